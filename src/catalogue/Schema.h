@@ -1,0 +1,72 @@
+#pragma once
+// The catalogue's tables and columns, in the exact order of the file format.
+// Creation, the identifier check and the tests all read this one description.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kinorell {
+
+enum class TypeColonne { Entier, Texte, Memo };
+
+enum class GenreTable {
+  Fiche,      // Film, LFilms, Acteur, Realis, Support, Divers: key in column 0
+  Liste,      // lookup list: key, Nom
+  Lien,       // link table: value key, NFilm
+  Piste       // audio-track table: three keys
+};
+
+struct Colonne {
+  QString nom;
+  TypeColonne type = TypeColonne::Texte;
+  int limite = 0;               // maximum characters of a text column, 0 = none (memo, numbers)
+  bool ajouteeParMiseAJour = false;  // memo columns appended by MettreAJourBase
+};
+
+struct Table {
+  QString nom;
+  GenreTable genre = GenreTable::Fiche;
+  std::vector<Colonne> colonnes;
+
+  int position(const QString& colonne) const;  // -1 when unknown (case-insensitive)
+  const Colonne* colonne(const QString& nom) const;
+  bool aCle() const { return genre == GenreTable::Fiche || genre == GenreTable::Liste; }
+  // Columns as the create statement writes them (without the upgrade's memo columns).
+  std::vector<Colonne> colonnesCreation() const;
+};
+
+namespace Schema {
+
+// Every table of the catalogue, in a fixed order.
+const std::vector<Table>& tables();
+
+// Case-insensitive lookup; nullptr when the name is not one of the catalogue's tables.
+const Table* table(const QString& nom);
+
+// The canonical spelling of a table or column name, checked against the schema.
+// Throws ErreurCatalogue when the name is unknown: outside text never reaches SQL unchecked.
+QString nomTable(const QString& nom);
+QString nomColonne(const QString& table, const QString& colonne);
+
+// Quoted identifier, ready for SQL.
+QString sqlTable(const QString& nom);
+QString sqlColonne(const QString& table, const QString& colonne);
+
+// Character limit of a column (0 for none).
+int limite(const QString& table, const QString& colonne);
+
+// A text cut to its column's limit (titles to 50 characters, other texts to 255).
+QString couper(const QString& table, const QString& colonne, const QString& texte);
+
+// The link tables of a film (eighteen two-column tables and the two audio-track tables).
+QStringList tablesLiensFilm();
+
+// The SQL statements that create an empty catalogue (tables and indexes, no memo columns).
+QStringList instructionsCreation();
+
+// Name of the collation every text column uses.
+inline const char* collation() { return "FRANCAIS"; }
+
+}  // namespace Schema
+}  // namespace kinorell

@@ -1,0 +1,95 @@
+#include "shell/Dossiers.h"
+
+#include "catalogue/Catalogue.h"
+#include "shell/PageAide.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace kinorell::Dossiers {
+
+QString racine() {
+  const QString env = qEnvironmentVariable("KINORELL_HOME");
+  if (!env.isEmpty()) return QDir::cleanPath(QDir(env).absolutePath());
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString fichier(const QString& relatif) {
+  QString courant = racine();
+  const QStringList parties = QDir::fromNativeSeparators(relatif).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  for (const QString& p : parties) {
+    const QString exact = courant + QLatin1Char('/') + p;
+    if (QFileInfo::exists(exact)) {
+      courant = exact;
+      continue;
+    }
+    QString trouve;
+    const QDir d(courant);
+    if (d.exists()) {
+      const QStringList noms = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+      for (const QString& n : noms)
+        if (n.compare(p, Qt::CaseInsensitive) == 0) {
+          trouve = n;
+          break;
+        }
+    }
+    courant += QLatin1Char('/') + (trouve.isEmpty() ? p : trouve);
+  }
+  return courant;
+}
+
+QString dossier(const QString& nom) {
+  const QString c = fichier(nom);
+  QDir().mkpath(c);
+  return c;
+}
+
+QStringList sousDossiers() {
+  return {QStringLiteral("Fond Ecran"), QStringLiteral("Help"),      QStringLiteral("print"),
+          QStringLiteral("Stats"),      QStringLiteral("image"),     QStringLiteral("jaquettes"),
+          QStringLiteral("ZIP"),        QStringLiteral("movies"),    QStringLiteral("covers"),
+          QStringLiteral("Xml")};
+}
+
+bool preparer(QString* erreur) {
+  const QString r = racine();
+  if (!QDir().mkpath(r)) {
+    if (erreur)
+      *erreur = QStringLiteral("Impossible de créer le dossier des données « %1 ».").arg(QDir::toNativeSeparators(r));
+    return false;
+  }
+  for (const QString& s : sousDossiers()) dossier(s);
+
+  const QString base = fichier(QStringLiteral("Video.mdb"));
+  if (!QFileInfo::exists(base)) {
+    try {
+      Catalogue::creer(base, Catalogue::motDePasse());
+    } catch (const ErreurCatalogue& e) {
+      if (erreur) *erreur = e.message();
+      return false;
+    }
+  }
+  const QString aide = fichier(QStringLiteral("Help/index.htm"));
+  if (!QFileInfo::exists(aide)) {
+    QFile f(aide);
+    if (f.open(QIODevice::WriteOnly)) f.write(PageAide::contenu().toUtf8());
+  }
+  return true;
+}
+
+QString nomSur(const QString& nom) {
+  QString n = QDir::fromNativeSeparators(nom);
+  n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  n = n.section(QLatin1Char('/'), -1);
+  QString propre;
+  for (const QChar c : n)
+    if (c.unicode() >= 0x20 && c.unicode() != 0x7f && c != QLatin1Char(':')) propre += c;
+  propre = propre.trimmed();
+  while (propre.startsWith(QLatin1Char('.'))) propre.remove(0, 1);
+  if (propre == QLatin1String("..") || propre == QLatin1String(".")) return {};
+  return propre;
+}
+
+}  // namespace kinorell::Dossiers

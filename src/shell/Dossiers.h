@@ -1,0 +1,30 @@
+#pragma once
+// The data folder: $KINORELL_HOME when set, otherwise the user's application data folder.
+// It holds the catalogue, the pictures, the exported lists and the help page.
+
+#include <QString>
+#include <QStringList>
+
+namespace kinorell::Dossiers {
+
+QString racine();
+
+// Path of `relatif` under the data folder. An existing file or folder whose name differs only in
+// letter case is found and returned with its own spelling; otherwise the canonical spelling.
+QString fichier(const QString& relatif);
+
+// A sub-folder of the data folder, created when missing.
+QString dossier(const QString& nom);
+
+// The sub-folders the program uses.
+QStringList sousDossiers();
+
+// First start: creates the data folder, its sub-folders, the catalogue when it is missing and
+// the help page. Returns false with a French reason when the data folder cannot be prepared.
+bool preparer(QString* erreur);
+
+// A name taken from outside (archive member, downloaded title, identifier) made safe as a file
+// name: base name only, no separators, no "..", no control characters. Empty when nothing is left.
+QString nomSur(const QString& nom);
+
+}  // namespace kinorell::Dossiers

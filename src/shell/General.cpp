@@ -1,0 +1,119 @@
+#include "shell/General.h"
+
+#include "shell/Dialogues.h"
+
+namespace kinorell::General {
+
+const QString& MarqueurVide() {
+  static const QString m(855, QLatin1Char('.'));
+  return m;
+}
+
+bool EstVide(const QString& legende) { return legende == MarqueurVide(); }
+
+bool EstVidePourMenu(const QString& legende) {
+  return EstVide(legende) || legende.startsWith(QString(10, QLatin1Char('.')));
+}
+
+void ChargerLibelles() {
+  static const char* const textes[] = {
+      "",
+      "Bonus (Remplacement)",
+      "Durée ",
+      "Année ",
+      "Genre (Remplacement)",
+      "Pays (Remplacement)",
+      "Collection (Remplacement)",
+      "Acteur (Remplacement)",
+      "Réalisateur (Remplacement)",
+      "Musicien (Remplacement)",
+      "Scénariste (Remplacement)",
+      "Monteur (Remplacement)",
+      "Décorateur (Remplacement)",
+      "Costumier (Remplacement)",
+      "Effets spéciaux (Remplacement)",
+      "Date de Prêt",
+      "Prêt ",
+      "Date Achat",
+      "Prix Achat",
+      "Sous Titre (Remplacement)",
+      "Pistes Audios (Remplacement)",
+      "Format Cinéma (Remplacement)",
+      "Distributeur (Remplacement)",
+      "Date de Naissance",
+      "Producteur (Remplacement)",
+      "Genre (Remplacement)",
+      "Médias (Remplacement)",
+      "Type de Support",
+      "Type Sonore (Remplacement)",
+  };
+  for (int i = 1; i <= 28; ++i) Libelle[size_t(i)] = QString::fromUtf8(textes[i]);
+}
+
+void ChargerMessages() {
+  static const char* const textes[] = {
+      "L'impression est lancée !",
+      "Arrêt du programme en cours ...",
+      "Chargement de la liste des films de www.moviecovers.com ...",
+      "Voulez vous vraiment supprimer la fiche film : ",
+      "",
+      " Le chemin d'accès complet est : ",
+      "Connection ...",
+      "Veuillez recommencer plus tard ! ",
+      "Le téléchargement du fichier ",
+      ".ZIP a échoué !!!  ",
+      "Chargement Terminé ...",
+      " chargement de ... ",
+      "' terminé ...",
+      "Décompression de ",
+      " a échoué !!!",
+      "Début de Chargement ...",
+      "La mise à jour de la liste a échoué !!!  ",
+      "Début de Décompression ...",
+      " Rechargement de la liste ...",
+      " chargement du fichier Movies.txt terminé ...",
+      "Rechercher des fichiers .ZIP (de moviecovers)",
+      "Veuillez d'abord saisir un titre de film",
+      "Voulez vous sauvegarder votre fichier ",
+      "Ouvrir un fichier d'enregistrement",
+      "Fichier d'enregistrement incorrect !",
+  };
+  for (size_t i = 0; i < std::size(textes); ++i) MessageImport[i] = QString::fromUtf8(textes[i]);
+}
+
+int ModeLibelle(const QString& titre) {
+  for (int i = 1; i <= 28; ++i)
+    if (!Libelle[size_t(i)].isEmpty() && titre.contains(Libelle[size_t(i)])) return i;
+  return 0;
+}
+
+void OuvrirFichier(const QString& filtre, const QString& titre, QString& fichier) {
+  fichier.clear();
+  fichier = Dialogues::courant().ouvrirFichier(titre, filtre, QString());
+}
+
+QString CleElement(qint32 numero) { return QStringLiteral("N ") + QString::number(numero); }
+
+qint32 NumeroCle(const QString& cle) {
+  bool ok = false;
+  const qint64 n = cle.mid(1).trimmed().toLongLong(&ok);
+  return ok && n >= INT32_MIN && n <= INT32_MAX ? qint32(n) : 0;
+}
+
+void Reinitialiser() {
+  OrigineAppel = 0;
+  FenetreReduite = 0;
+  AffichageHaut = true;
+  CouleurSelection = 255;
+  TexteSelection.clear();
+  NumSelection = 0;
+  TypeFiche.clear();
+  TableListe.clear();
+  TypePopup.clear();
+  CleSelection.clear();
+  Libelle.fill(QString());
+  MessageImport.fill(QString());
+  ErreurUnzip = 0;
+}
+
+}  // namespace kinorell::General

@@ -1,0 +1,60 @@
+#pragma once
+// Program-wide state shared by the windows, the two text tables and the empty-value marker.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace kinorell::General {
+
+// The program's title: window captions, the settings store, the quit question.
+inline const QString TitreProgramme = QStringLiteral("Kinorell V2.0");
+
+// What opened the current window (launcher button, 98 back to the launcher, 99 main window).
+inline int OrigineAppel = 0;
+// Code of the window to show again when the task-bar window is restored.
+inline int FenetreReduite = 0;
+// true: the detail panel follows the upper list; false: the lower list.
+inline bool AffichageHaut = true;
+// Colour of the highlighted list item, as a &H00BBGGRR number.
+inline qint64 CouleurSelection = 255;
+inline QString TexteSelection;
+// Key of the record shown in the detail panel.
+inline qint32 NumSelection = 0;
+// "Film", "Acteur" or "Realis".
+inline QString TypeFiche;
+// Catalogue table of the upper list's kind.
+inline QString TableListe;
+// Context of the popup menu: "Film", "Acteur" or "Real".
+inline QString TypePopup;
+// Key of the selected upper-list item ("N " followed by the number).
+inline QString CleSelection;
+// Titles of the value-chooser dialog (entries 1 to 28) and texts of the MovieCovers window.
+inline std::array<QString, 101> Libelle;
+inline std::array<QString, 31> MessageImport;
+// Result of the last archive extraction, 0 on success.
+inline int ErreurUnzip = 0;
+
+// 855 full stops: the caption of an empty value. Never stored in the catalogue.
+const QString& MarqueurVide();
+// A caption equal to the whole marker means no value.
+bool EstVide(const QString& legende);
+// The popup menu also takes a caption starting with ten full stops as empty.
+bool EstVidePourMenu(const QString& legende);
+
+void ChargerLibelles();
+void ChargerMessages();
+// Mode of the value-chooser dialog: the number of the first entry 1 to 28 found in `titre`.
+int ModeLibelle(const QString& titre);
+
+// The open-file dialog; an empty path when cancelled or when the dialog fails.
+void OuvrirFichier(const QString& filtre, const QString& titre, QString& fichier);
+
+// List item keys: "N " followed by the record number, read back from the second character on.
+QString CleElement(qint32 numero);
+qint32 NumeroCle(const QString& cle);
+
+// Puts every variable back to its starting value (used between tests).
+void Reinitialiser();
+
+}  // namespace kinorell::General

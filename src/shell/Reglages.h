@@ -1,0 +1,74 @@
+#pragma once
+// The user's settings: one INI store named after the program, every value a text.
+// Every key the program reads is listed once, with its default, in Reglages.cpp.
+
+#include <QString>
+
+namespace kinorell {
+
+enum class Reglage {
+  // Splash
+  SplashMode,
+  // Settings
+  SplashAuto, Tris, FirstTime, Repertoire, MeLeft, MeTop, MeWidth, Loop, FondScreen, RepFondScreen,
+  Apercu, Genre, Langue, STitre, Pays, Version, SVideo, TSuport, Monnaie, TMonnaie, ZipDefaut,
+  ChoixCateg, ChoixPaper, Impression, ImpPlus, LSupp,
+  // PrintMarge
+  Marge, MargeTop, MargeLeft,
+  // DVD
+  DvdVhs, RectoVerso, EtiquetteDVD, EtiquetteDVDLivret,
+  // Etiquettes
+  NumEtiquette,
+  // Color
+  Forecolor, FontBold, FontItalic, FontSize, FontName,
+  // ColorJaq
+  JaqTitre, JaqLib, JaqDataa, JaqFond, JaqPoliceName, JaqPoliceSize, JaqGTitre, JaqGLib, JaqGDataa,
+  JaqITitre, JaqILib, JaqIDataa,
+  // Proxy
+  ProxyKey, ProxyUser, ProxyUtil,
+  // Form
+  FormRecherche,
+  // Keys of our own
+  MotDePasse, WebMovieCovers, WebPageAuteur, WebTmdbApi, WebTmdbImages, TmdbCle,
+  Nombre_
+};
+
+struct DefinitionReglage {
+  const char* section;
+  const char* cle;
+  const char* defaut;
+};
+
+namespace Reglages {
+
+const DefinitionReglage& definition(Reglage r);
+
+// The stored text, or the key's default (or the caller's own default) when missing.
+QString texte(Reglage r);
+QString texte(Reglage r, const QString& defaut);
+// A whole number; a missing key or a text that is not a number gives the default.
+int entier(Reglage r);
+int entier(Reglage r, int defaut);
+// A truth value: "Vrai", "True" and "-1" are true, "Faux", "False" and "0" false; anything
+// else gives the default.
+bool booleen(Reglage r);
+bool booleen(Reglage r, bool defaut);
+// The font readers' truth value: true only for the exact text "Vrai".
+bool vraiStrict(Reglage r);
+
+void ecrire(Reglage r, const QString& valeur);
+void ecrire(Reglage r, int valeur);
+void ecrireBooleen(Reglage r, bool valeur);  // "Vrai" / "Faux"
+
+// Keys built at run time (the print list's columns): section and key given as texts.
+QString lire(const QString& section, const QString& cle, const QString& defaut = {});
+void ecrire(const QString& section, const QString& cle, const QString& valeur);
+
+// Converts a stored truth word; `ok` false when the text is not one.
+bool versBooleen(const QString& texte, bool* ok);
+
+// Writes pending changes to disk.
+void synchroniser();
+
+}  // namespace Reglages
+}  // namespace kinorell

@@ -1,0 +1,249 @@
+#include "Constructeur.h"
+#include "Environnement.h"
+#include "catalogue/AccesBase.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/MiseAJour.h"
+#include "catalogue/Schema.h"
+#include "shell/Dossiers.h"
+#include "shell/Reglages.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+class TestCatalogue : public QObject {
+  Q_OBJECT
+
+  static QStringList noms(const char* sql) {
+    QStringList l;
+    Requete r(QString::fromUtf8(sql));
+    while (r.suivante()) l << r.texte(0);
+    return l;
+  }
+
+ private slots:
+  void creationEtStructure() {
+    Environnement env;
+    const QString chemin = env.chemin(QStringLiteral("Video.mdb"));
+    QVERIFY(QFile::exists(chemin));
+    // Encrypted: no plain SQLite header.
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(!f.read(16).startsWith("SQLite format 3"));
+
+    QCOMPARE(int(Schema::tables().size()), 42);
+    for (const auto& t : Schema::tables()) {
+      QStringList attendues;
+      for (const auto& c : t.colonnes) attendues << c.nom;
+      QCOMPARE(Catalogue::instance().colonnesStockees(t.nom), attendues);
+    }
+    // Memo columns at the positions the editors write them.
+    QCOMPARE(Schema::table(QStringLiteral("LFilms"))->position(QStringLiteral("Histoire")), 10);
+    QCOMPARE(Schema::table(QStringLiteral("Realis"))->position(QStringLiteral("Observ")), 15);
+  }
+
+  void lignesInitiales() {
+    Environnement env;
+    QString n;
+    QVERIFY(AccesBase::LireNumero(QStringLiteral("TSupport"), QStringLiteral("NTSupport"), {}, 1, n));
+    Requete vhs(QStringLiteral("SELECT Nom FROM TSupport WHERE NTSupport = ?"), {1});
+    QVERIFY(vhs.suivante());
+    QCOMPARE(vhs.texte(0), QStringLiteral("VHS"));
+    Requete dvd(QStringLiteral("SELECT Nom FROM TSupport WHERE NTSupport = ?"), {8});
+    QVERIFY(dvd.suivante());
+    QCOMPARE(dvd.texte(0), QStringLiteral("DVD"));
+    const QStringList supports = noms("SELECT Nom FROM TSupport");
+    for (const char* s : {"LASER DISC", "Vidéo CD", "Super Vidéo CD"}) QVERIFY(supports.contains(QString::fromUtf8(s)));
+    const QStringList pays = noms("SELECT Nom FROM Pays");
+    for (const char* p : {"Etats Unis", "France", "Hong -kong", "Nouvelle -zélande", "Tchécoslovaquie", "Suede",
+                          "Anglais", "Français"})
+      QVERIFY2(pays.contains(QString::fromUtf8(p)), p);
+    QVERIFY(!noms("SELECT Nom FROM Genre").isEmpty());
+    QVERIFY(!noms("SELECT Nom FROM TSonore").isEmpty());
+    QVERIFY(!noms("SELECT Nom FROM FormatCinema").isEmpty());
+  }
+
+  void miseAJourAjouteLesMemosUneFois() {
+    Environnement env(false);
+    QString erreur;
+    QVERIFY(Dossiers::preparer(&erreur));
+    auto& c = Catalogue::instance();
+    QCOMPARE(c.colonnesStockees(QStringLiteral("LFilms")).size(), 10);
+    QCOMPARE(c.colonnesStockees(QStringLiteral("Acteur")).size(), 14);
+    MettreAJourBase();
+    const QStringList lf = c.colonnesStockees(QStringLiteral("LFilms"));
+    QCOMPARE(lf.mid(10), (QStringList{QStringLiteral("Histoire"), QStringLiteral("Commentaire")}));
+    QCOMPARE(c.colonnesStockees(QStringLiteral("Acteur")).mid(14),
+             (QStringList{QStringLiteral("Bio"), QStringLiteral("Observ")}));
+    QCOMPARE(c.colonnesStockees(QStringLiteral("Realis")).mid(14),
+             (QStringList{QStringLiteral("Bio"), QStringLiteral("Observ")}));
+    MettreAJourBase();
+    QCOMPARE(c.colonnesStockees(QStringLiteral("LFilms")).size(), 12);
+    QCOMPARE(c.colonnesStockees(QStringLiteral("Acteur")).size(), 16);
+  }
+
+  void miseAJourSansCatalogue() {
+    Environnement env(false);
+    MettreAJourBase();
+    QVERIFY(!QFile::exists(Catalogue::chemin()));
+  }
+
+  void fichiersRefuses_data() {
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("motDePasse");
+    QTest::newRow("mauvais mot de passe") << QByteArray() << QStringLiteral("autre");
+    QTest::newRow("pas une base") << QByteArray("Ceci n'est pas un catalogue.\n").repeated(200) << QString();
+    QTest::newRow("vide") << QByteArray("") << QString();
+    QTest::newRow("tronqué") << QByteArray("tronque") << QString();
+  }
+  void fichiersRefuses() {
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, motDePasse);
+    Environnement env;
+    const QString chemin = Catalogue::chemin();
+    Catalogue::instance().fermer();
+    if (QTest::currentDataTag() == QByteArray("tronqué")) {
+      QFile f(chemin);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.resize(f.size() / 3));
+    } else if (!contenu.isNull() || QTest::currentDataTag() == QByteArray("vide")) {
+      QFile f(chemin);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(contenu);
+    }
+    if (!motDePasse.isEmpty()) Reglages::ecrire(Reglage::MotDePasse, motDePasse);
+
+    QString raison;
+    QVERIFY(!Catalogue::verifierFichier(chemin, Catalogue::motDePasse(), &raison));
+    QVERIFY(!raison.isEmpty());
+    QVERIFY(!raison.contains(QStringLiteral("Qerbim")));
+    bool refuse = false;
+    try {
+      Requete r(QStringLiteral("SELECT count(*) FROM LFilms"));
+      r.suivante();
+    } catch (const ErreurCatalogue& e) {
+      refuse = true;
+      QVERIFY(!e.message().isEmpty());
+      QVERIFY(!e.message().contains(QStringLiteral("autre")));
+    }
+    QVERIFY(refuse);
+    QVERIFY(QFile::exists(chemin));
+  }
+
+  void baseSQLiteEtrangere() {
+    Environnement env;
+    // A file that opens with the password but holds other tables.
+    const QString autre = env.chemin(QStringLiteral("autre.mdb"));
+    Catalogue::creer(autre, Catalogue::motDePasse());
+    QString raison;
+    QVERIFY(Catalogue::verifierFichier(autre, Catalogue::motDePasse(), &raison));
+    QVERIFY(!Catalogue::verifierFichier(autre, QStringLiteral("faux"), &raison));
+  }
+
+  void collationFrancaise() {
+    Environnement env;
+    Constructeur c;
+    for (const char* t : {"Fable", "élan", "Eau", "Zorro", "Éléphant", "abeille"}) c.ajouter(DescFilm(QString::fromUtf8(t)));
+    QCOMPARE(noms("SELECT TFilm FROM LFilms ORDER BY TFilm"),
+             (QStringList{QStringLiteral("abeille"), QStringLiteral("Eau"), QStringLiteral("élan"),
+                          QStringLiteral("Éléphant"), QStringLiteral("Fable"), QStringLiteral("Zorro")}));
+    Requete egal(QStringLiteral("SELECT count(*) FROM LFilms WHERE TFilm = ?"), {QStringLiteral("ÉLAN")});
+    QVERIFY(egal.suivante());
+    QCOMPARE(egal.entier(0), 1);
+    Requete sansAccent(QStringLiteral("SELECT count(*) FROM LFilms WHERE TFilm = ?"), {QStringLiteral("elan")});
+    QVERIFY(sansAccent.suivante());
+    QCOMPARE(sansAccent.entier(0), 0);
+  }
+
+  void transactionsImbriquees() {
+    Environnement env;
+    auto compte = [] {
+      Requete r(QStringLiteral("SELECT count(*) FROM Genre"));
+      r.suivante();
+      return r.entier(0);
+    };
+    const qint64 avant = compte();
+    {
+      Transaction t;
+      AccesBase::AjouterSiAbsent(QStringLiteral("Genre"), QStringLiteral("NGenre"), 500, QStringLiteral("A"));
+      {
+        Transaction interne;
+        AccesBase::AjouterSiAbsent(QStringLiteral("Genre"), QStringLiteral("NGenre"), 501, QStringLiteral("B"));
+      }  // inner rolled back
+      t.valider();
+    }
+    QCOMPARE(compte(), avant + 1);
+    {
+      Transaction t;
+      AccesBase::AjouterSiAbsent(QStringLiteral("Genre"), QStringLiteral("NGenre"), 502, QStringLiteral("C"));
+    }  // outer rolled back
+    QCOMPARE(compte(), avant + 1);
+  }
+
+  void textesEtLimites() {
+    Environnement env;
+    Constructeur c;
+    const QString titre = QStringLiteral("L'été d'\"Élodie\" 🎬 ; DROP TABLE Film; --");
+    const qint32 n = c.ajouter(DescFilm(titre));
+    JeuResultats jeu = JeuResultats::selection(QStringLiteral("lfilms"), QStringLiteral("nfilm"), n);
+    QCOMPARE(jeu.nombre(), 1);
+    QCOMPARE(jeu.valeur(QStringLiteral("TFilm")).toString(), titre);
+
+    jeu.modifier();
+    bool refuse = false;
+    try {
+      jeu.definir(1, QString(51, QLatin1Char('x')));
+    } catch (const ErreurCatalogue& e) {
+      refuse = e.message().contains(QStringLiteral("50"));
+    }
+    QVERIFY(refuse);
+    QCOMPARE(Schema::couper(QStringLiteral("LFilms"), QStringLiteral("TFilm"), QString(60, QLatin1Char('y'))).size(), 50);
+    // The engine refuses too, whatever path the text takes.
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, Requete(QStringLiteral("UPDATE LFilms SET TFilm = ?"),
+                                                      {QString(51, QLatin1Char('z'))}).executer());
+    jeu.definir(1, QStringLiteral("Nouveau"));
+    jeu.mettreAJour();
+    QCOMPARE(noms("SELECT TFilm FROM LFilms"), QStringList{QStringLiteral("Nouveau")});
+  }
+
+  void identifiantsVerifies() {
+    Environnement env;
+    QCOMPARE(Schema::nomColonne(QStringLiteral("SUPPORT"), QStringLiteral("NSupport")), QStringLiteral("nsupport"));
+    QCOMPARE(Schema::nomTable(QStringLiteral("acteurfilms")), QStringLiteral("ActeurFilms"));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, Schema::nomTable(QStringLiteral("Film; DROP TABLE Film")));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, Schema::nomColonne(QStringLiteral("Film"), QStringLiteral("Nom")));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, JeuResultats(QStringLiteral("sqlite_master")));
+  }
+
+  void clesSur32Bits() {
+    Environnement env;
+    Constructeur c;
+    Requete(QStringLiteral("INSERT INTO Film (NFilm) VALUES (39999)")).executer();
+    const qint32 n = c.ajouter(DescFilm(QStringLiteral("Le quarante millième")).avec(QStringLiteral("Genre"), {QStringLiteral("Drame")}));
+    QCOMPARE(n, 40000);
+    qint32 suivant = 0;
+    QCOMPARE(AccesBase::ProchainNumero(QStringLiteral("NFilm"), QStringLiteral("Film"), suivant), 40001);
+    QString lu;
+    QVERIFY(AccesBase::LireNumero(QStringLiteral("GenreFilms"), QStringLiteral("NFilm"), {}, n, lu));
+    QVERIFY(AccesBase::ModifierValeur(QStringLiteral("LFilms"), QStringLiteral("NFilm"), n, 1, QStringLiteral("Quarante mille")));
+    QCOMPARE(noms("SELECT TFilm FROM LFilms WHERE NFilm = 40000"), QStringList{QStringLiteral("Quarante mille")});
+  }
+
+  void dossierImpossibleACreer() {
+    Environnement env(false);
+    // A data folder below a plain file cannot be created, whatever the user's rights.
+    QFile bloc(env.chemin(QStringLiteral("fichier")));
+    QVERIFY(bloc.open(QIODevice::WriteOnly));
+    bloc.close();
+    qputenv("KINORELL_HOME", env.chemin(QStringLiteral("fichier/donnees")).toUtf8());
+    QString erreur;
+    QVERIFY(!Dossiers::preparer(&erreur));
+    QVERIFY(erreur.contains(QStringLiteral("Impossible")));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, Catalogue::instance().connexion());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"

@@ -1,0 +1,36 @@
+#include "Environnement.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/MiseAJour.h"
+#include "shell/Dialogues.h"
+#include "shell/Dossiers.h"
+#include "shell/General.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace kinorell::test {
+
+Environnement::Environnement(bool avecCatalogue)
+    : ancienHome_(qgetenv("KINORELL_HOME")), ancienConfig_(qgetenv("XDG_CONFIG_HOME")) {
+  Catalogue::instance().fermer();
+  QDir().mkpath(racine());
+  QDir().mkpath(configuration());
+  qputenv("KINORELL_HOME", racine().toUtf8());
+  qputenv("XDG_CONFIG_HOME", configuration().toUtf8());
+  General::Reinitialiser();
+  if (avecCatalogue) {
+    QString erreur;
+    if (!Dossiers::preparer(&erreur)) qFatal("Préparation du dossier des données : %s", qPrintable(erreur));
+    MettreAJourBase();
+  }
+}
+
+Environnement::~Environnement() {
+  Catalogue::instance().fermer();
+  Dialogues::installer(nullptr);
+  if (ancienHome_.isEmpty()) qunsetenv("KINORELL_HOME"); else qputenv("KINORELL_HOME", ancienHome_);
+  if (ancienConfig_.isEmpty()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", ancienConfig_);
+}
+
+}  // namespace kinorell::test
