@@ -1,0 +1,93 @@
+#include "shell/ui/BoutonImage.h"
+
+#include <QEnterEvent>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+namespace kinorell {
+
+BoutonImage::BoutonImage(QWidget* parent, Genre genre) : QAbstractButton(parent), genre_(genre) {
+  setCheckable(genre == Genre::Bascule);
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void BoutonImage::definirImages(const QString& normale, const QString& survol, const QString& enfoncee) {
+  normale_ = normale;
+  survolee_ = survol;
+  enfoncee_ = enfoncee;
+  update();
+}
+
+void BoutonImage::relacher() {
+  const bool bloque = blockSignals(true);
+  setChecked(false);
+  setDown(false);
+  blockSignals(bloque);
+  update();
+}
+
+QSize BoutonImage::sizeHint() const {
+  if (!normale_.isEmpty()) {
+    if (normale_.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+      QSvgRenderer r(normale_);
+      if (r.isValid()) return r.defaultSize();
+    }
+    const QPixmap p(normale_);
+    if (!p.isNull()) return p.size();
+  }
+  return {24, 24};
+}
+
+void BoutonImage::dessinerImage(QPainter& p, const QString& chemin) {
+  if (chemin.isEmpty()) return;
+  if (chemin.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    // One renderer per picture for the whole run.
+    static QHash<QString, QSvgRenderer*> rendus;
+    QSvgRenderer*& r = rendus[chemin];
+    if (!r) r = new QSvgRenderer(chemin);
+    if (r->isValid()) r->render(&p, QRectF(rect()));
+  } else {
+    p.drawPixmap(rect(), QPixmap(chemin));
+  }
+}
+
+void BoutonImage::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  QString image = normale_;
+  const bool enfonce = isDown() || (genre_ == Genre::Bascule && isChecked());
+  if (enfonce && !enfoncee_.isEmpty())
+    image = enfoncee_;
+  else if ((survol_ || underMouse()) && isEnabled() && !survolee_.isEmpty())
+    image = survolee_;
+  if (!isEnabled()) p.setOpacity(0.45);
+  dessinerImage(p, image);
+  if (!text().isEmpty()) {
+    p.setOpacity(isEnabled() ? 1.0 : 0.6);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::ButtonText));
+    QRect zone = rect().adjusted(4, 0, -4, 0);
+    if (enfonce) zone.translate(1, 1);
+    p.drawText(zone, Qt::AlignCenter | Qt::TextWordWrap, text());
+  }
+}
+
+void BoutonImage::enterEvent(QEnterEvent* e) {
+  survol_ = true;
+  update();
+  emit entre();
+  QAbstractButton::enterEvent(e);
+}
+
+void BoutonImage::leaveEvent(QEvent* e) {
+  survol_ = false;
+  update();
+  emit sorti();
+  QAbstractButton::leaveEvent(e);
+}
+
+}  // namespace kinorell

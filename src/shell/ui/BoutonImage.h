@@ -1,0 +1,50 @@
+#pragma once
+// A picture button with three pictures: normal, under the pointer, and pressed.
+//
+// Two kinds: Poussoir (an ordinary push button) and Bascule (a toggle, as the program's picture
+// buttons are: the click handler acts only when the click has left the button pressed, and
+// releases the button itself with relacher()). Pictures are resource paths (SVG or PNG); a
+// missing hover or pressed picture falls back to the normal one. An optional caption is drawn
+// over the picture.
+
+#include <QAbstractButton>
+#include <QString>
+
+namespace kinorell {
+
+class BoutonImage : public QAbstractButton {
+  Q_OBJECT
+ public:
+  enum class Genre { Poussoir, Bascule };
+
+  explicit BoutonImage(QWidget* parent = nullptr, Genre genre = Genre::Poussoir);
+
+  void definirImages(const QString& normale, const QString& survol = {}, const QString& enfoncee = {});
+  Genre genre() const { return genre_; }
+
+  // Toggle kind: whether the button is pressed (checked) now.
+  bool estEnfonce() const { return isChecked(); }
+  // Releases a toggle button without running its handler again.
+  void relacher();
+  // Shows the hover picture even without the pointer (the Mini and Quit buttons use it).
+  bool survole() const { return survol_; }
+
+  QSize sizeHint() const override;
+
+ signals:
+  void entre();
+  void sorti();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+
+ private:
+  void dessinerImage(QPainter& p, const QString& chemin);
+  Genre genre_;
+  QString normale_, survolee_, enfoncee_;
+  bool survol_ = false;
+};
+
+}  // namespace kinorell

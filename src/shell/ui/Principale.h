@@ -1,0 +1,36 @@
+#pragma once
+// What the shell windows (launcher, task-bar window, textures, fonts, backup and restore) need of
+// the main window. The main window installs itself at start-up; tests install a stand-in.
+
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+namespace kinorell {
+
+class Principale {
+ public:
+  virtual ~Principale() = default;
+
+  // The main window itself (shown, hidden, parent of modal windows).
+  virtual QWidget* fenetre() = 0;
+  // Reloads the upper list for list kind `tris` (0 to 8).
+  virtual void ChargerTypeListe(int tris) = 0;
+  // Shows the selected record again (after a restore of the catalogue, say).
+  virtual void Raffraichir() = 0;
+  // The background picture of the main window's `Fond` panel (the chosen texture); the
+  // secondary windows paint their background with it.
+  virtual QPixmap imageFond() const = 0;
+  // Loads a background picture into `Fond` (empty path: the built-in texture).
+  virtual void ChargerFond(const QString& chemin) = 0;
+  // Applies the saved list font and colours to the main window's controls.
+  virtual void AppliquerPolicesPrincipal() = 0;
+  // The tag of the close button Btn_Quit ("1" while the program is quitting).
+  virtual QString tagQuitter() const = 0;
+
+  static Principale* instance();
+  static void installer(Principale* p);  // not owned
+};
+
+}  // namespace kinorell
