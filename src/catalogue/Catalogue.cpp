@@ -152,6 +152,11 @@ sqlite3* Catalogue::connexion() {
     sqlite3_close_v2(db);
     throw ErreurCatalogue(manque, SQLITE_NOTADB);
   }
+  // Write-ahead journal: a user action's commit costs no flush of the whole file, and a crash
+  // still leaves the catalogue whole. Closing the connection folds the journal back into the
+  // file. A file that cannot take it (read-only) keeps its own journal.
+  sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
   db_ = db;
   return db_;
 }
@@ -167,6 +172,7 @@ void Catalogue::fermer() {
   }
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  ++generation_;
 }
 
 void Catalogue::executer(const QString& sql) { executerBrut(connexion(), sql); }
@@ -342,11 +348,17 @@ void Transaction::valider() {
 
 Requete::Requete(const QString& sql, const QVariantList& valeurs) : sql_(sql) {
   stmt_ = Catalogue::instance().preparer(sql, &duCache_);
+  generation_ = Catalogue::instance().generation();
   if (!valeurs.isEmpty()) lier(valeurs);
 }
 
 Requete::~Requete() {
-  if (stmt_) Catalogue::instance().rendre(sql_, stmt_, duCache_);
+  if (!stmt_) return;
+  if (!duCache_)
+    sqlite3_finalize(stmt_);  // also frees a connection closed meanwhile
+  else if (generation_ == Catalogue::instance().generation())
+    Catalogue::instance().rendre(sql_, stmt_, duCache_);
+  // else: a kept statement of a connection closed meanwhile was finalized with it.
 }
 
 Requete& Requete::lier(int position, const QVariant& v) {

@@ -52,6 +52,8 @@ class Catalogue {
   void oublierStructure() { structure_.clear(); }
 
   int profondeurTransaction() const { return profondeur_; }
+  // Changes each time the connection closes: statements of an older connection are dead.
+  quint64 generation() const { return generation_; }
 
   // Prepared statements are kept per SQL text for the life of the connection.
   sqlite3_stmt* preparer(const QString& sql, bool* duCache);
@@ -68,6 +70,7 @@ class Catalogue {
 
   sqlite3* db_ = nullptr;
   int profondeur_ = 0;
+  quint64 generation_ = 0;
   struct Preparee {
     sqlite3_stmt* stmt = nullptr;
     bool occupee = false;
@@ -123,6 +126,7 @@ class Requete {
   sqlite3_stmt* stmt_ = nullptr;
   bool duCache_ = false;
   bool fin_ = false;
+  quint64 generation_ = 0;
 };
 
 // A set of rows of one table, in the manner of an updatable record set: walked from the first

@@ -171,7 +171,10 @@ QStringList instructionsCreation() {
     const QString n = t.nom;
     if (t.genre == GenreTable::Lien || t.genre == GenreTable::Piste) {
       sql << QStringLiteral("CREATE INDEX \"ix_%1_valeur\" ON \"%1\" (\"%2\", \"NFilm\")").arg(n, cols[0].nom);
-      sql << QStringLiteral("CREATE INDEX \"ix_%1_film\" ON \"%1\" (\"NFilm\")").arg(n);
+      // Film first and covering: a film's links are read from the index alone.
+      QStringList cles{QStringLiteral("\"NFilm\""), QLatin1Char('"') + cols[0].nom + QLatin1Char('"')};
+      if (t.genre == GenreTable::Piste) cles << QLatin1Char('"') + cols[2].nom + QLatin1Char('"');
+      sql << QStringLiteral("CREATE INDEX \"ix_%1_film\" ON \"%1\" (%2)").arg(n, cles.join(QStringLiteral(", ")));
     } else if (t.position(QStringLiteral("Nom")) >= 0) {
       sql << QStringLiteral("CREATE INDEX \"ix_%1_nom\" ON \"%1\" (\"Nom\")").arg(n);
     }

@@ -182,6 +182,21 @@ class TestCatalogue : public QObject {
     QCOMPARE(compte(), avant + 1);
   }
 
+  void fermetureEtReouverture() {
+    Environnement env;
+    {
+      // Closing around a file copy while a statement is still held must not break it.
+      Requete r(QStringLiteral("SELECT Nom FROM Genre"));
+      QVERIFY(r.suivante());
+      Catalogue::instance().fermer();
+    }
+    Transaction t;  // reopens on first use
+    QVERIFY(AccesBase::AjouterSiAbsent(QStringLiteral("Genre"), QStringLiteral("NGenre"), 900, QStringLiteral("Z")));
+    t.valider();
+    Catalogue::instance().fermer();
+    QCOMPARE(noms("SELECT Nom FROM Genre WHERE NGenre = 900"), QStringList{QStringLiteral("Z")});
+  }
+
   void textesEtLimites() {
     Environnement env;
     Constructeur c;
