@@ -192,9 +192,15 @@ void PanneauDetail::construirePages() {
     s->setFrameShape(QFrame::NoFrame);
     s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     s->setWidgetResizable(false);
-    s->viewport()->setAutoFillBackground(false);
+    s->setStyleSheet(QStringLiteral("QScrollArea#SSScroll, QScrollArea#SSScroll > QWidget#qt_scrollarea_viewport,"
+                                    " QWidget#contenu { background: transparent; }"
+                                    "QScrollBar:vertical { background: #e0d2b0; width: 12px; margin: 0; }"
+                                    "QScrollBar::handle:vertical { background: #7a1c2e; border: 1px solid #c9a227;"
+                                    " border-radius: 5px; min-height: 24px; }"
+                                    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                                    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     auto* c = new QWidget;
-    c->setAutoFillBackground(false);
+    c->setObjectName(QStringLiteral("contenu"));
     s->setWidget(c);
     SSScroll.push_back(s);
     contenus_.push_back(c);
