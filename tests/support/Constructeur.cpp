@@ -80,6 +80,19 @@ qint32 Constructeur::support(const QString& nom, const QString& type) {
   return cle;
 }
 
+qint32 Constructeur::personne(const QString& table, const QString& nom, const QMap<QString, QVariant>& champs) {
+  const QString t = Schema::nomTable(table);
+  const qint32 cle = valeur(t, nom);
+  const QString colonneCle = Schema::table(t)->colonnes[0].nom;
+  for (auto it = champs.begin(); it != champs.end(); ++it) {
+    Requete r(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                  .arg(Schema::sqlTable(t), Schema::sqlColonne(t, it.key()), Schema::sqlColonne(t, colonneCle)),
+              {it.value(), cle});
+    r.executer();
+  }
+  return cle;
+}
+
 void Constructeur::lier(const QString& table, qint32 cle, qint32 film) { inserer(table, {cle, film}); }
 
 qint32 Constructeur::ajouter(const DescFilm& f) {

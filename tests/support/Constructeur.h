@@ -66,6 +66,9 @@ class Constructeur {
   qint32 support(const QString& nom, const QString& type);
   // Adds one link row (value key, film).
   void lier(const QString& tableLien, qint32 cle, qint32 film);
+  // An actor or a director ("Acteur" or "Realis") named `nom`, with further columns by name
+  // (found by name or added; the columns are written either way). Returns its key.
+  qint32 personne(const QString& table, const QString& nom, const QMap<QString, QVariant>& champs = {});
 
  private:
   qint32 prochain(const QString& table);

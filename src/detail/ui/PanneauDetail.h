@@ -1,0 +1,161 @@
+#pragma once
+// The detail panel of the main window (the right-hand region `droit`): header strip, the tab bar
+// BarreVert with Btn_Detail_Film(0..6) and the seven pages Detail_Film(0..6) showing one film or
+// one person. The data comes from ChargerData; the flow layout from PreparerInfos; this class
+// only applies them to its controls.
+//
+// Control arrays are vectors whose size is the element count; the last element of every value
+// list is the empty slot (caption MarqueurVide). A control's tag (key of the value, photo path,
+// face shown, page on view) is its "tag" property: tag() / definirTag().
+
+#include "detail/ChargerData.h"
+#include "detail/PreparerInfos.h"
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+
+namespace kinorell {
+
+class BoutonImage;
+
+QString tag(const QObject* o);
+void definirTag(QObject* o, const QString& valeur);
+
+class PanneauDetail : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PanneauDetail(QWidget* parent = nullptr);
+
+  // Every film loader in the fixed order, then the page layouts; shows the film's pages.
+  // A catalogue failure shows a French message and leaves the panel as it was.
+  void ChargerFilm(qint32 nfilm);
+  // `table` "Acteur" or "Realis": the person's page 6 and photos; pages 1 to 5 are not offered.
+  void ChargerPersonne(const QString& table, qint32 numero);
+  // Nothing selected: every value shows MarqueurVide, the photo the placeholder.
+  void Vider();
+  // Hides the pages and the tab bar (the upper list is empty or holds lookup values).
+  void CacherPages();
+  // The tab buttons: shows page 0..6, puts every in-place editor away.
+  void AfficherPage(int page);
+  int pageCourante() const;
+  // Whether the record shown is a person (page 6 shows the person block).
+  bool personneAffichee() const { return personne_; }
+
+  // The region's size, in twips: lays out header, tab bar, pages, photo page and flows.
+  void ReTailler(int largeurTwips, int hauteurTwips);
+  // The saved list font and text colour on the panel's labels, values and editors.
+  void AppliquerPolices();
+
+  // Front/back photo buttons: shows the face whose path is the button's tag (the placeholder
+  // when there is none or it cannot be read), fitted in Cadre; Cadre's tag becomes the face.
+  void Rectoverso_Click(int index, bool valeur);
+  // The zoom toggle: tooltip, setting Settings/Loop, photo fitted again.
+  void Loops_Click();
+  // Fits the current photo into Cadre.
+  void AjusterPhoto();
+
+  // The page layouts; they read no catalogue data and can run again at any moment.
+  void PlacerDetailFilm();
+  void PlacerDetailSupport();
+  void PlacerDetailEquipe();
+  void PlacerDetailAnnexes();
+
+  // Width of a detail page, twips.
+  double largeurPage() const { return region_.Detail_Film.width; }
+  // Geometry of a control in twips, as the layout last set it.
+  Boite boite(const QWidget* w) const;
+  // The scroll extent (content height, twips) of SSScroll(k).
+  double etendue(int k) const;
+
+  // ---- Controls, by their names ----
+  QWidget* TDroit = nullptr;
+  QLabel* LTDroit = nullptr;
+  QWidget* BDroit = nullptr;
+  QWidget* BarreVert = nullptr;
+  std::vector<BoutonImage*> Btn_Detail_Film;
+  std::vector<QFrame*> Detail_Film;
+  std::vector<QScrollArea*> SSScroll;
+  std::vector<QFrame*> Saisie;
+  std::vector<QLineEdit*> TSaisie;
+  std::vector<BoutonImage*> Valider;
+
+  // Page 0
+  QWidget* Cadre = nullptr;
+  QLabel* Photo = nullptr;
+  QWidget* CadreBouton = nullptr;
+  std::vector<BoutonImage*> Rectoverso;
+  BoutonImage* Loops = nullptr;
+  QImage PasPhoto;  // the picture shown when a record has no photo
+
+  // Page 1
+  QLabel *LTOriginal, *LDuree, *LAnnee, *LGenre, *LHist, *LInfos, *LPays, *LColl;
+  BoutonImage *TOriginal, *Duree, *Annee, *Qualite;
+  std::vector<BoutonImage*> Genre, Pays, Coll;
+  QPlainTextEdit *Hist, *Infos;
+
+  // Page 2
+  QLabel *LNom, *LTSupport, *LZone, *LDPret, *LNPret, *LDA, *LPrixA, *LStandard, *LCouleur, *LFVideo,
+      *LFCinema, *LSTitre, *LPiste;
+  BoutonImage *Nom, *TSupport, *Zone, *DPret, *NPret, *DA, *PrixA, *Standard, *Couleur, *FVideo, *FCinema;
+  std::vector<BoutonImage*> STitre, Piste;
+
+  // Pages 3 and 4
+  std::vector<BoutonImage*> Acteur, Real;
+
+  // Page 5
+  QLabel *LDist, *LMusic, *LScen, *LMont, *LProd, *LDecor, *LEff, *LCost;
+  std::vector<BoutonImage*> Dist, Music, Scen, Mont, Prod, Decor, Eff, Cost;
+
+  // Page 6
+  QLabel *LLiens, *LBA, *LMus, *LBonus, *LDNaiss, *LLieu, *LBiog, *LObs;
+  std::vector<BoutonImage*> Liens, BA, Mus, Bonus;
+  BoutonImage* DNaiss;
+  QPlainTextEdit *Lieu, *Biog, *Obs;
+
+ signals:
+  void pageChangee(int page);
+  // A value button was clicked (left or right button); `index` is its element index.
+  void champClique(const QString& champ, int index, Qt::MouseButton bouton);
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ private:
+  void construirePages();
+  QLabel* creerLabel(QWidget* parent, const QString& nom, const QString& legende, double largeur, double hauteur);
+  BoutonImage* creerValeur(QWidget* parent, const QString& nom, int index, double largeur, double hauteur);
+  QPlainTextEdit* creerTexte(QWidget* parent, const QString& nom, double largeur, double hauteur);
+  void remplir(std::vector<BoutonImage*>& tableau, const ListeValeurs& valeurs);
+  void placer(QWidget* w, const Boite& b);
+  void placerGeometrie();
+  void placerFlux();
+  void definirEtendue(int k, double etendue);
+  void montrerSuite(std::vector<BoutonImage*>& tableau);
+  void blocPersonne(bool personne);
+  void montrerPages(bool personne);
+  void montrerFace();
+  void ajusterLabels();
+  void appliquerFilm(const ChargerData::Film& f);
+  void appliquerPersonne(const ChargerData::Personne& p);
+
+  PreparerInfos::RegionDetail region_;
+  QHash<const QWidget*, Boite> boites_;      // twips geometry of every control
+  QHash<const QWidget*, Boite> conception_;  // design sizes
+  QHash<QString, std::vector<BoutonImage*>> reserve_;  // spare elements of each array
+  std::vector<QWidget*> contenus_;
+  std::vector<double> etendues_;
+  QImage imagePhoto_;
+  bool personne_ = false;
+};
+
+}  // namespace kinorell
