@@ -127,6 +127,28 @@ void FenetreSecondaire::rafraichirFonds() {
     }
 }
 
+BoutonImage* FenetreSecondaire::boutonTexte(QWidget* parent, const QString& texte, int points) {
+  auto* b = new BoutonImage(parent);
+  b->definirImages(QStringLiteral(":/images/commun/bouton.svg"), QStringLiteral(":/images/commun/bouton_survol.svg"),
+                   QStringLiteral(":/images/commun/bouton_enfonce.svg"));
+  b->setText(texte);
+  QFont f = b->font();
+  f.setPointSize(points);
+  f.setBold(true);
+  b->setFont(f);
+  QPalette p = b->palette();
+  p.setColor(QPalette::ButtonText, QColor(0xf3, 0xea, 0xd6));
+  b->setPalette(p);
+  return b;
+}
+
+QLabel* FenetreSecondaire::bandeau(QWidget* parent) {
+  auto* b = new QLabel(parent);
+  b->setPixmap(QPixmap(QStringLiteral(":/images/commun/bande.svg")));
+  b->setScaledContents(true);
+  return b;
+}
+
 void FenetreSecondaire::placer(QWidget* w, int left, int top, int largeur, int hauteur) {
   w->setGeometry(twips(left), twips(top), twips(largeur), twips(hauteur));
 }
@@ -168,7 +190,7 @@ void FenetreSecondaire::fermer() {
 }
 
 void FenetreSecondaire::reafficher() {
-  if (isVisible()) return;
+  if (isVisible() || fermee_) return;
   exec();
 }
 
@@ -204,6 +226,9 @@ void FenetreSecondaire::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void FenetreSecondaire::showEvent(QShowEvent* e) {
+  // Shown again after a minimise: no hover left from the click that hid it.
+  Mini->reprendreImageNormale();
+  Quit->reprendreImageNormale();
   // Kept above the main window by the window manager, without a task-bar entry of its own.
   if (Principale* p = Principale::instance())
     if (QWidget* f = p->fenetre(); f && f->windowHandle() && windowHandle() && f != this)

@@ -57,6 +57,11 @@ class FenetreSecondaire : public QDialog {
   // Repaints the background of every open window (after a new texture was applied).
   static void rafraichirFonds();
 
+  // A picture button of the windows' common look with a caption in cream.
+  static BoutonImage* boutonTexte(QWidget* parent, const QString& texte, int points = 8);
+  // A header strip (above a list, under a title).
+  static QLabel* bandeau(QWidget* parent);
+
   // Places a control in twips, relative to its container.
   static void placer(QWidget* w, int left, int top, int largeur, int hauteur);
   // The window's own title beside the program's: Titre(3) dark grey under Titre(2) light yellow.

@@ -30,28 +30,6 @@ QTreeWidget* liste(QWidget* parent, const QString& entete) {
   return l;
 }
 
-QLabel* bande(QWidget* parent) {
-  auto* b = new QLabel(parent);
-  b->setPixmap(QPixmap(QStringLiteral(":/images/commun/bande.svg")));
-  b->setScaledContents(true);
-  return b;
-}
-
-BoutonImage* bouton(QWidget* parent, const QString& texte) {
-  auto* b = new BoutonImage(parent);
-  b->definirImages(QStringLiteral(":/images/commun/bouton.svg"), QStringLiteral(":/images/commun/bouton_survol.svg"),
-                   QStringLiteral(":/images/commun/bouton_enfonce.svg"));
-  b->setText(texte);
-  QFont f = b->font();
-  f.setPointSize(9);
-  f.setBold(true);
-  b->setFont(f);
-  QPalette p = b->palette();
-  p.setColor(QPalette::ButtonText, QColor(0xf3, 0xea, 0xd6));
-  b->setPalette(p);
-  return b;
-}
-
 QLabel* etiquetteBlanche(const QString& texte, QWidget* parent) {
   auto* l = new QLabel(texte, parent);
   l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
@@ -65,21 +43,22 @@ Polices::Polices() : FenetreSecondaire(CodeFenetre::Polices, Taille::Petite, 880
   placer(Quit, 7965, 30, 375, 350);
   placer(Fond, 120, 405, 8535, 4935);
 
-  placer(bande(Fond), 240, 240, 3780, 300);
+  placer(bandeau(Fond), 240, 240, 3780, 300);
   placer(etiquetteBlanche(QStringLiteral("Liste des polices"), Fond), 360, 255, 3615, 255);
   Police = liste(Fond, QStringLiteral("police"));
   placer(Police, 240, 525, 3780, 3675);
-  placer(bande(Fond), 240, 4200, 3780, 300);
-  placer(bande(Fond), 4320, 240, 1140, 300);
+  placer(bandeau(Fond), 240, 4200, 3780, 300);
+  placer(bandeau(Fond), 4320, 240, 1140, 300);
   placer(etiquetteBlanche(QStringLiteral("Taille"), Fond), 4440, 255, 975, 255);
   Taille = liste(Fond, QStringLiteral("Taille"));
   placer(Taille, 4320, 525, 1140, 3675);
-  placer(bande(Fond), 4320, 4200, 1140, 300);
+  placer(bandeau(Fond), 4320, 4200, 1140, 300);
 
   SSFrame1 = new QGroupBox(QStringLiteral("Aperçu"), Fond);
   SSFrame1->setStyleSheet(QStringLiteral(
       "QGroupBox { background: #f3ead6; border: 1px solid #c9a227; border-radius: 4px; margin-top: 8px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 8px; color: white; font-weight: bold; }"));
+      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; color: #5c1020; background: #f3ead6;"
+      " font-weight: bold; }"));
   placer(SSFrame1, 5760, 240, 2535, 2175);
   TExemple = new QLabel(QStringLiteral("Exemple"), SSFrame1);
   TExemple->setAlignment(Qt::AlignCenter);
@@ -92,10 +71,10 @@ Polices::Polices() : FenetreSecondaire(CodeFenetre::Polices, Taille::Petite, 880
     Options[i]->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     connect(Options[i], &QCheckBox::clicked, this, [this, i] { Options_Click(i); });
   }
-  Couleur = bouton(Fond, QStringLiteral("Couleur"));
+  Couleur = boutonTexte(Fond, QStringLiteral("Couleur"), 9);
   placer(Couleur, 6120, 3000, 1965, 705);
   connect(Couleur, &QAbstractButton::clicked, this, &Polices::Couleur_Click);
-  Valider = bouton(Fond, QStringLiteral("Appliquer"));
+  Valider = boutonTexte(Fond, QStringLiteral("Appliquer"), 9);
   placer(Valider, 6120, 3900, 1965, 705);
   connect(Valider, &QAbstractButton::clicked, this, &Polices::Valider_Click);
 

@@ -38,9 +38,6 @@ QString hoteMovieCovers() { return hote(Reglages::texte(Reglage::WebMovieCovers)
 QString domaineTmdb() { return domaine(Reglages::texte(Reglage::WebTmdbApi)); }
 QString hoteTmdb() { return QStringLiteral("www.") + domaineTmdb(); }
 
-const QString kImageBouton = QStringLiteral(":/images/commun/bouton.svg");
-const QString kImageBoutonSurvol = QStringLiteral(":/images/commun/bouton_survol.svg");
-const QString kImageBoutonEnfonce = QStringLiteral(":/images/commun/bouton_enfonce.svg");
 
 // A whole-window pointer for the time of an action.
 struct Sablier {
@@ -65,7 +62,7 @@ Splash::Splash() : FenetreSecondaire(CodeFenetre::Lanceur, Taille::Petite, 8820,
   placer(SphashAuto, 3800, 60, 255, 255);
   LSphashAuto = new QLabel(QStringLiteral("Afficher cet écran au démarrage"), this);
   placer(LSphashAuto, 4080, 85, 2790, 235);
-  LSphashAuto->setStyleSheet(QStringLiteral("color: white;"));
+  LSphashAuto->setStyleSheet(QStringLiteral("color: white; font-size: 8pt;"));
   LSphashAuto->installEventFilter(this);
   LSphashAuto->setCursor(Qt::PointingHandCursor);
 
@@ -210,16 +207,7 @@ Splash::Splash() : FenetreSecondaire(CodeFenetre::Lanceur, Taille::Petite, 8820,
 }
 
 BoutonImage* Splash::boutonPage(QWidget* page, const QString& texte, int left, int top, int largeur, int hauteur) {
-  auto* b = new BoutonImage(page);
-  b->definirImages(kImageBouton, kImageBoutonSurvol, kImageBoutonEnfonce);
-  b->setText(texte);
-  QFont f = b->font();
-  f.setPointSize(8);
-  f.setBold(true);
-  b->setFont(f);
-  QPalette p = b->palette();
-  p.setColor(QPalette::ButtonText, QColor(0xf3, 0xea, 0xd6));
-  b->setPalette(p);
+  BoutonImage* b = boutonTexte(page, texte);
   placer(b, left, top, largeur, hauteur);
   return b;
 }
@@ -318,7 +306,7 @@ void Splash::Outils_Click(int index) {
   switch (index) {
     case 0: ouvrir(Fenetre::Pret, QStringLiteral("Gestion des Prêts")); break;
     case 1:
-      if (!ouvertures().contains(int(Fenetre::Stats))) {
+      if (!ouvertures().value(int(Fenetre::Stats))) {
         ouvrir(Fenetre::Stats, QStringLiteral("Statistiques"));
         break;
       }

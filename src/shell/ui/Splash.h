@@ -16,7 +16,8 @@ class Splash : public FenetreSecondaire {
   Q_OBJECT
  public:
   // Windows of other modules that the launcher opens; each module registers how to show its
-  // window modally. A window not registered yet gets a short message instead.
+  // window modally (an empty function withdraws it). A window not registered yet gets a short
+  // message instead.
   enum class Fenetre { Manuelle, Facile, MovieCovers, Tmdb, Pret, Stats, Reparation, Impression, Acquisition };
   static void enregistrerFenetre(Fenetre f, std::function<void()> ouvrir);
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QTreeWidget>
 
 namespace kinorell {
@@ -18,21 +19,6 @@ namespace kinorell {
 namespace {
 constexpr int kRoleFichier = Qt::UserRole;      // the file inside the texture folder
 constexpr int kRoleCleAjout = Qt::UserRole + 1;  // the key of an item added since the window opened
-
-BoutonImage* boutonTexte(QWidget* parent, const QString& texte) {
-  auto* b = new BoutonImage(parent);
-  b->definirImages(QStringLiteral(":/images/commun/bouton.svg"), QStringLiteral(":/images/commun/bouton_survol.svg"),
-                   QStringLiteral(":/images/commun/bouton_enfonce.svg"));
-  b->setText(texte);
-  QFont f = b->font();
-  f.setPointSize(8);
-  f.setBold(true);
-  b->setFont(f);
-  QPalette p = b->palette();
-  p.setColor(QPalette::ButtonText, QColor(0xf3, 0xea, 0xd6));
-  b->setPalette(p);
-  return b;
-}
 }  // namespace
 
 Textures::Textures() : FenetreSecondaire(CodeFenetre::Textures, Taille::Petite, 8805, 5820) {
@@ -41,10 +27,7 @@ Textures::Textures() : FenetreSecondaire(CodeFenetre::Textures, Taille::Petite, 
   placer(Quit, 7965, 30, 375, 350);
   placer(Fond, 120, 480, 8535, 4815);
 
-  auto* bande = new QLabel(Fond);
-  bande->setPixmap(QPixmap(QStringLiteral(":/images/commun/bande.svg")));
-  bande->setScaledContents(true);
-  placer(bande, 360, 450, 3180, 285);
+  placer(bandeau(Fond), 360, 450, 3180, 285);
   Label1 = new QLabel(QStringLiteral("Liste des fonds d'écran"), Fond);
   Label1->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
   placer(Label1, 480, 480, 3015, 255);
@@ -86,8 +69,17 @@ Textures::Textures() : FenetreSecondaire(CodeFenetre::Textures, Taille::Petite, 
 }
 
 void Textures::peindreFondListe() {
+  // The texture under a cream veil, so that the list's text stays readable on dark textures.
+  const QPixmap texture = imageFondCommune();
+  QPixmap fond(texture.size().isEmpty() ? QSize(1, 1) : texture.size());
+  fond.fill(QColor(0xf3, 0xea, 0xd6));
+  {
+    QPainter p(&fond);
+    p.setOpacity(0.22);
+    p.drawPixmap(0, 0, texture);
+  }
   QPalette p = ListeFond->palette();
-  p.setBrush(QPalette::Base, QBrush(imageFondCommune()));
+  p.setBrush(QPalette::Base, QBrush(fond));
   ListeFond->setPalette(p);
 }
 
@@ -110,7 +102,7 @@ void Textures::ListeFond_Click() {
 void Textures::Apercu_Click(bool coche) {
   if (!ListeFond->currentItem()) return;
   if (coche) {
-    Fond->definirImage(Visu->isVisible() ? Visu->image() : QPixmap());
+    Fond->definirImage(Visu->aImagePropre() ? Visu->image() : QPixmap());
     fichierFond_ = fichierVisu_;
   } else {
     if (fichierFond_.isEmpty()) return;
