@@ -1,6 +1,7 @@
 #include "shell/Dossiers.h"
 
 #include "catalogue/Catalogue.h"
+#include "shell/FondsEcran.h"
 #include "shell/PageAide.h"
 
 #include <QDir>
@@ -61,6 +62,7 @@ bool preparer(QString* erreur) {
     return false;
   }
   for (const QString& s : sousDossiers()) dossier(s);
+  FondsEcran::ecrireIntegres(FondsEcran::dossier());
 
   const QString base = fichier(QStringLiteral("Video.mdb"));
   if (!QFileInfo::exists(base)) {

@@ -29,6 +29,17 @@ void BoutonImage::relacher() {
   update();
 }
 
+void BoutonImage::montrerSurbrillance(bool oui) {
+  surbrillance_ = oui;
+  update();
+}
+
+void BoutonImage::reprendreImageNormale() {
+  survol_ = false;
+  surbrillance_ = false;
+  update();
+}
+
 QSize BoutonImage::sizeHint() const {
   if (!normale_.isEmpty()) {
     if (normale_.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
@@ -62,7 +73,7 @@ void BoutonImage::paintEvent(QPaintEvent*) {
   const bool enfonce = isDown() || (genre_ == Genre::Bascule && isChecked());
   if (enfonce && !enfoncee_.isEmpty())
     image = enfoncee_;
-  else if ((survol_ || underMouse()) && isEnabled() && !survolee_.isEmpty())
+  else if ((survol_ || surbrillance_ || underMouse()) && isEnabled() && !survolee_.isEmpty())
     image = survolee_;
   if (!isEnabled()) p.setOpacity(0.45);
   dessinerImage(p, image);

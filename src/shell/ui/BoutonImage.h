@@ -26,8 +26,13 @@ class BoutonImage : public QAbstractButton {
   bool estEnfonce() const { return isChecked(); }
   // Releases a toggle button without running its handler again.
   void relacher();
-  // Shows the hover picture even without the pointer (the Mini and Quit buttons use it).
+  // Whether the pointer is over the button (the hover picture shows).
   bool survole() const { return survol_; }
+  // Keeps the hover picture shown without the pointer (the current tab, the current list kind).
+  void montrerSurbrillance(bool oui);
+  bool enSurbrillance() const { return surbrillance_; }
+  // Back to the normal picture (a window hidden under the pointer gets no leave event).
+  void reprendreImageNormale();
 
   QSize sizeHint() const override;
 
@@ -45,6 +50,7 @@ class BoutonImage : public QAbstractButton {
   Genre genre_;
   QString normale_, survolee_, enfoncee_;
   bool survol_ = false;
+  bool surbrillance_ = false;
 };
 
 }  // namespace kinorell

@@ -1,0 +1,112 @@
+#include "shell/Sauvegarde.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/MiseAJour.h"
+#include "shell/Dialogues.h"
+#include "shell/Dossiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kinorell {
+
+namespace {
+
+QString nomNatif(const QString& chemin) { return QDir::toNativeSeparators(chemin); }
+
+// The live catalogue, by any spelling: the same file, or a name that differs only in letter
+// case inside the data folder (where the program looks files up without regard to case).
+bool estLeCatalogue(const QString& chemin) {
+  if (memeFichier(chemin, Catalogue::chemin())) return true;
+  const QFileInfo f(chemin);
+  const QString dossier = QFileInfo(f.absolutePath()).canonicalFilePath();
+  return !dossier.isEmpty() && dossier == QFileInfo(Dossiers::racine()).canonicalFilePath() &&
+         f.fileName().compare(QLatin1String("video.mdb"), Qt::CaseInsensitive) == 0;
+}
+
+// Closes the connection for the life of the object; the next use opens it again.
+struct ConnexionFermee {
+  ConnexionFermee() { Catalogue::instance().fermer(); }
+};
+
+}  // namespace
+
+bool memeFichier(const QString& a, const QString& b) {
+  const QString ca = QFileInfo(a).canonicalFilePath();
+  return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+QString copierFichier(const QString& source, const QString& destination) {
+  if (memeFichier(source, destination)) return {};
+  QFile entree(source);
+  if (!entree.open(QIODevice::ReadOnly))
+    return QStringLiteral("Impossible de lire le fichier « %1 ».").arg(nomNatif(source));
+  QSaveFile sortie(destination);
+  if (!sortie.open(QIODevice::WriteOnly))
+    return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(nomNatif(destination), sortie.errorString());
+  QByteArray bloc;
+  while (!(bloc = entree.read(1 << 20)).isEmpty())
+    if (sortie.write(bloc) != bloc.size()) break;
+  if (entree.error() != QFileDevice::NoError || !sortie.commit())
+    return QStringLiteral("La copie vers « %1 » a échoué : %2").arg(nomNatif(destination), sortie.errorString());
+  return {};
+}
+
+QString SauvegarderBase(const QString& destination) {
+  if (estLeCatalogue(destination)) return QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!");
+  ConnexionFermee fermee;
+  return copierFichier(Catalogue::chemin(), destination);
+}
+
+void SauvegarderBase() {
+  const QString chemin = Dialogues::courant().enregistrerFichier(
+      QStringLiteral("Sauvegarder la base de donnée"), QStringLiteral("Tous les fichiers MDB (*.mdb)|*.mdb"), QString());
+  if (chemin.isEmpty()) return;
+  const QString erreur = SauvegarderBase(chemin);
+  if (erreur.isEmpty()) return;
+  if (estLeCatalogue(chemin))
+    Dialogues::information(erreur);
+  else
+    Dialogues::erreur(erreur);
+}
+
+QString RestaurerBase(const QString& source) {
+  if (source.contains(QLatin1String("database.dat")))
+    return QStringLiteral("Vous ne devriez pas restaurer ce fichier (database.dat)  !!!");
+  const QString live = Catalogue::chemin();
+  if (memeFichier(source, live)) return QStringLiteral("Ce fichier est déjà le catalogue en service.");
+  QString raison;
+  if (!Catalogue::verifierFichier(source, Catalogue::motDePasse(), &raison))
+    return QStringLiteral("« %1 » n'est pas un catalogue utilisable : %2").arg(nomNatif(source), raison);
+
+  {
+    ConnexionFermee fermee;
+    if (QFileInfo::exists(live)) {
+      const QString erreur = copierFichier(live, live + QStringLiteral(".bak"));
+      if (!erreur.isEmpty()) return erreur;
+    }
+    // The copy replaces the live file in one rename once it is whole.
+    const QString erreur = copierFichier(source, live);
+    if (!erreur.isEmpty()) return erreur;
+  }
+  MettreAJourBase();
+  return {};
+}
+
+bool RestaurerBase() {
+  const QString chemin = Dialogues::courant().ouvrirFichier(
+      QStringLiteral("Restaurer une ancienne base de donnée"),
+      QStringLiteral("Tous les fichiers MDB, DAT (*.mdb;*.dat)|*.mdb;*.dat"), QString());
+  if (chemin.isEmpty()) return false;
+  const QString erreur = RestaurerBase(chemin);
+  if (erreur.isEmpty()) return true;
+  if (chemin.contains(QLatin1String("database.dat")))
+    Dialogues::information(erreur);
+  else
+    Dialogues::erreur(erreur);
+  return false;
+}
+
+}  // namespace kinorell

@@ -1,0 +1,34 @@
+#pragma once
+// Backup and restore of the catalogue file. Both are file copies made with the connection closed;
+// it reopens on the next use.
+
+#include <QString>
+
+namespace kinorell {
+
+// Copies the live catalogue to `destination`, replacing a file of that name only once the copy
+// is whole. Refuses the live catalogue's own name (any spelling of it). Returns an empty text on
+// success, otherwise the French reason.
+QString SauvegarderBase(const QString& destination);
+
+// Asks for the backup file's name and saves there; a refusal or a failure is told to the user.
+void SauvegarderBase();
+
+// Replaces the live catalogue with `source`, after checking that it opens with the password and
+// holds the catalogue's tables. The previous catalogue is kept beside it as `Video.mdb.bak`; the
+// new one is upgraded (MettreAJourBase). Returns an empty text on success, else the French reason
+// (the live catalogue is then as it was).
+QString RestaurerBase(const QString& source);
+
+// Asks for the file to restore and restores it; a refusal or a failure is told to the user.
+// True when a catalogue was restored.
+bool RestaurerBase();
+
+// Copies a file through a temporary file that replaces `destination` only when complete.
+// Returns an empty text on success, else the French reason.
+QString copierFichier(const QString& source, const QString& destination);
+
+// Whether two paths name the same existing file, whatever their spelling (links, "..", "./").
+bool memeFichier(const QString& a, const QString& b);
+
+}  // namespace kinorell

@@ -1,0 +1,239 @@
+#include "shell/ui/FenetreSecondaire.h"
+
+#include "shell/FondsEcran.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+#include "shell/Restauration.h"
+#include "shell/Unites.h"
+#include "shell/ui/BoutonImage.h"
+#include "shell/ui/Principale.h"
+#include "shell/ui/Splash.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QWindow>
+
+namespace kinorell {
+
+namespace {
+// Height of the title band, where the window is dragged.
+constexpr int kBandeTitreTwips = 360;
+
+QLabel* etiquetteTitre(QWidget* parent, const QString& texte, const QColor& couleur) {
+  auto* l = new QLabel(texte, parent);
+  QFont f = l->font();
+  f.setBold(true);
+  f.setPointSize(9);
+  l->setFont(f);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, couleur);
+  l->setPalette(p);
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return l;
+}
+}  // namespace
+
+// --- PanneauFond -----------------------------------------------------------------------------
+
+PanneauFond::PanneauFond(QWidget* parent) : QWidget(parent) {}
+
+void PanneauFond::definirImage(const QPixmap& image) {
+  propre_ = image;
+  update();
+}
+
+QPixmap PanneauFond::image() const { return propre_.isNull() ? FenetreSecondaire::imageFondCommune() : propre_; }
+
+void PanneauFond::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QPixmap img = image();
+  if (img.isNull())
+    p.fillRect(rect(), QColor(0x5c, 0x10, 0x20));
+  else
+    p.drawTiledPixmap(rect(), img);
+}
+
+// --- FenetreSecondaire -----------------------------------------------------------------------
+
+FenetreSecondaire::FenetreSecondaire(int code, Taille taille, int largeurTwips, int hauteurTwips, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), code_(code), taille_(taille) {
+  setFixedSize(twips(largeurTwips), twips(hauteurTwips));
+  setWindowTitle(General::TitreProgramme);
+  setModal(true);
+
+  Fond = new PanneauFond(this);
+
+  const QString titre = QStringLiteral(" ") + General::TitreProgramme;
+  Titre[0] = etiquetteTitre(this, titre, couleurVb(0x404040));
+  Titre[1] = etiquetteTitre(this, titre, Qt::white);
+  placer(Titre[0], 480, 80, 2700, 240);
+  placer(Titre[1], 460, 45, 2700, 240);
+
+  Mini = new BoutonImage(this);
+  Mini->definirImages(QStringLiteral(":/images/commun/mini.svg"), QStringLiteral(":/images/commun/mini_survol.svg"),
+                      QStringLiteral(":/images/commun/mini_enfonce.svg"));
+  Mini->setToolTip(QStringLiteral("Minimiser"));
+  Quit = new BoutonImage(this);
+  Quit->definirImages(QStringLiteral(":/images/commun/quit.svg"), QStringLiteral(":/images/commun/quit_survol.svg"),
+                      QStringLiteral(":/images/commun/quit_enfonce.svg"));
+  Quit->setToolTip(QStringLiteral("Fermer"));
+  placer(Mini, largeurTwips - 1260, 30, 375, 350);
+  placer(Quit, largeurTwips - 855, 30, 375, 350);
+  connect(Mini, &QAbstractButton::clicked, this, &FenetreSecondaire::Mini_Click);
+  connect(Quit, &QAbstractButton::clicked, this, &FenetreSecondaire::Quit_Click);
+}
+
+FenetreSecondaire::~FenetreSecondaire() { retirerEnregistrements(); }
+
+void FenetreSecondaire::retirerEnregistrements() {
+  // A window that is gone can no longer be shown again.
+  for (int c : std::as_const(enregistres_)) Restauration::retirer(c);
+  enregistres_.clear();
+}
+
+QString FenetreSecondaire::imagePeau() const {
+  return taille_ == Taille::Petite ? QStringLiteral(":/images/commun/petit_ecran.svg")
+                                   : QStringLiteral(":/images/commun/grand_ecran.svg");
+}
+
+QPixmap FenetreSecondaire::imageFondCommune() {
+  if (Principale* p = Principale::instance()) {
+    const QPixmap img = p->imageFond();
+    if (!img.isNull()) return img;
+  } else {
+    // No main window: the chosen texture itself.
+    static QString chemin;
+    static QPixmap choisie;
+    const QString c = Reglages::texte(Reglage::FondScreen);
+    if (c != chemin) {
+      chemin = c;
+      choisie = c.isEmpty() ? QPixmap() : QPixmap(c);
+    }
+    if (!choisie.isNull()) return choisie;
+  }
+  static const QPixmap integree = QPixmap::fromImage(FondsEcran::parDefaut());
+  return integree;
+}
+
+void FenetreSecondaire::rafraichirFonds() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<FenetreSecondaire*>(w)) {
+      for (PanneauFond* p : w->findChildren<PanneauFond*>()) p->update();
+      w->update();
+    }
+}
+
+BoutonImage* FenetreSecondaire::boutonTexte(QWidget* parent, const QString& texte, int points) {
+  auto* b = new BoutonImage(parent);
+  b->definirImages(QStringLiteral(":/images/commun/bouton.svg"), QStringLiteral(":/images/commun/bouton_survol.svg"),
+                   QStringLiteral(":/images/commun/bouton_enfonce.svg"));
+  b->setText(texte);
+  QFont f = b->font();
+  f.setPointSize(points);
+  f.setBold(true);
+  b->setFont(f);
+  QPalette p = b->palette();
+  p.setColor(QPalette::ButtonText, QColor(0xf3, 0xea, 0xd6));
+  b->setPalette(p);
+  return b;
+}
+
+QLabel* FenetreSecondaire::bandeau(QWidget* parent) {
+  auto* b = new QLabel(parent);
+  b->setPixmap(QPixmap(QStringLiteral(":/images/commun/bande.svg")));
+  b->setScaledContents(true);
+  return b;
+}
+
+void FenetreSecondaire::placer(QWidget* w, int left, int top, int largeur, int hauteur) {
+  w->setGeometry(twips(left), twips(top), twips(largeur), twips(hauteur));
+}
+
+void FenetreSecondaire::definirSousTitre(const QString& texte, int left, int top, int largeur) {
+  if (!Titre[3]) {
+    Titre[3] = etiquetteTitre(this, texte, couleurVb(0x404040));
+    Titre[2] = etiquetteTitre(this, texte, couleurVb(0x80FFFF));
+  }
+  Titre[3]->setText(texte);
+  Titre[2]->setText(texte);
+  placer(Titre[3], left, top, largeur, 240);
+  placer(Titre[2], left - 15, top - 35, largeur, 240);
+  Titre[3]->show();
+  Titre[2]->show();
+}
+
+void FenetreSecondaire::Mini_Click() {
+  QPointer<FenetreSecondaire> moi(this);
+  if (Restauration::enregistrer(code(), [moi] {
+        if (moi) moi->reafficher();
+      }))
+    enregistres_.append(code());
+  Mini->reprendreImageNormale();
+  Restauration::reduire(code(), [this] { hide(); });
+}
+
+void FenetreSecondaire::Quit_Click() {
+  General::OrigineAppel = 98;
+  fermer();
+  if (retourLanceur_) QTimer::singleShot(0, [] { Splash::afficher(); });
+}
+
+void FenetreSecondaire::fermer() {
+  fermee_ = true;
+  retirerEnregistrements();
+  QDialog::done(QDialog::Rejected);
+  deleteLater();
+}
+
+void FenetreSecondaire::reafficher() {
+  if (isVisible() || fermee_) return;
+  exec();
+}
+
+void FenetreSecondaire::reject() { Quit_Click(); }
+
+void FenetreSecondaire::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(rect(), QColor(0x2a, 0x24, 0x22));
+  static QSvgRenderer petit(QStringLiteral(":/images/commun/petit_ecran.svg"));
+  static QSvgRenderer grand(QStringLiteral(":/images/commun/grand_ecran.svg"));
+  (taille_ == Taille::Petite ? petit : grand).render(&p, QRectF(rect()));
+}
+
+void FenetreSecondaire::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && e->position().y() < twips(kBandeTitreTwips)) {
+    // The window system moves the window; where it cannot, the window follows the pointer.
+    if (windowHandle() && windowHandle()->startSystemMove()) return;
+    glisse_ = true;
+    prise_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    return;
+  }
+  QDialog::mousePressEvent(e);
+}
+
+void FenetreSecondaire::mouseMoveEvent(QMouseEvent* e) {
+  if (glisse_ && (e->buttons() & Qt::LeftButton)) {
+    move(e->globalPosition().toPoint() - prise_);
+    return;
+  }
+  glisse_ = false;
+  QDialog::mouseMoveEvent(e);
+}
+
+void FenetreSecondaire::showEvent(QShowEvent* e) {
+  // Shown again after a minimise: no hover left from the click that hid it.
+  Mini->reprendreImageNormale();
+  Quit->reprendreImageNormale();
+  // Kept above the main window by the window manager, without a task-bar entry of its own.
+  if (Principale* p = Principale::instance())
+    if (QWidget* f = p->fenetre(); f && f->windowHandle() && windowHandle() && f != this)
+      windowHandle()->setTransientParent(f->windowHandle());
+  QDialog::showEvent(e);
+}
+
+}  // namespace kinorell

@@ -1,0 +1,425 @@
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "shell/FondsEcran.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+#include "shell/Restauration.h"
+#include "shell/ui/BoutonImage.h"
+#include "shell/ui/Polices.h"
+#include "shell/ui/Pop.h"
+#include "shell/ui/Principale.h"
+#include "shell/ui/Splash.h"
+#include "shell/ui/Textures.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+
+// The main window as the shell windows see it.
+struct PrincipaleFactice : Principale {
+  QWidget w;
+  QList<int> listes;
+  QStringList fonds;
+  int polices = 0;
+  QPixmap fond;
+  QWidget* fenetre() override { return &w; }
+  void ChargerTypeListe(int tris) override { listes << tris; }
+  void Raffraichir() override {}
+  QPixmap imageFond() const override { return fond; }
+  void ChargerFond(const QString& chemin) override {
+    fonds << chemin;
+    fond = QPixmap(chemin);
+  }
+  void AppliquerPolicesPrincipal() override { ++polices; }
+  QString tagQuitter() const override { return {}; }
+};
+
+class Liens : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> ouvertes;
+ public slots:
+  void ouvrir(const QUrl& u) { ouvertes << u; }
+};
+
+// Runs `f` once the modal loop about to start is running.
+void ensuite(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
+
+// Runs `f` once `w` is shown (by a modal loop started later).
+void quandVisible(QWidget* w, std::function<void()> f) {
+  auto* t = new QTimer(qApp);
+  QObject::connect(t, &QTimer::timeout, t, [t, w, f] {
+    if (!w->isVisible()) return;
+    t->deleteLater();
+    t->stop();
+    f();
+  });
+  t->start(5);
+}
+
+}  // namespace
+
+class TestFenetres : public QObject {
+  Q_OBJECT
+  std::unique_ptr<Environnement> env;
+  std::unique_ptr<PrincipaleFactice> principale;
+
+  static Splash* lanceur() { return instanceDe<Splash>(); }
+
+ private slots:
+  void init() {
+    env = std::make_unique<Environnement>();
+    principale = std::make_unique<PrincipaleFactice>();
+    Principale::installer(principale.get());
+    principale->w.show();
+  }
+  void cleanup() {
+    for (FenetreSecondaire* f : {static_cast<FenetreSecondaire*>(instanceExistante<Splash>()),
+                                 static_cast<FenetreSecondaire*>(instanceExistante<Textures>()),
+                                 static_cast<FenetreSecondaire*>(instanceExistante<Polices>())})
+      delete f;
+    Principale::installer(nullptr);
+    principale.reset();
+    env.reset();
+  }
+
+  void lanceurPremierDemarrage() {
+    Splash* s = lanceur();
+    QVERIFY(!s->logo->isHidden());
+    for (BoutonImage* b : s->Menu) QVERIFY(b->isHidden());
+    QCOMPARE(s->Commentaire->text(), QStringLiteral(" A Propos de Kinorell V2.0"));
+    QTest::mouseClick(s->logo, Qt::LeftButton);
+    QVERIFY(s->logo->isHidden());
+    QVERIFY(!s->Frames[0]->isHidden());
+    for (BoutonImage* b : s->Menu) QVERIFY(!b->isHidden());
+    QVERIFY(s->Menu[0]->isChecked());
+    QCOMPARE(s->ongletCourant(), 0);
+  }
+
+  void lanceurSurLesListes() {
+    Reglages::ecrire(Reglage::FirstTime, 1);
+    Reglages::ecrire(Reglage::Tris, 5);
+    Splash* s = lanceur();
+    QVERIFY(s->logo->isHidden());
+    QVERIFY(!s->Frames[0]->isHidden());
+    QVERIFY(s->Menu[0]->isChecked());
+    QVERIFY(!s->Menu[0]->enSurbrillance());
+    QVERIFY(s->Tris[5]->enSurbrillance());
+    QCOMPARE(s->Tris[8]->text(), QStringLiteral("Types de Support"));
+    QCOMPARE(s->Creation[3]->text(), QStringLiteral("Base de moviecovers.com"));
+    QCOMPARE(s->Creation[4]->text(), QStringLiteral("Base de themoviedb.org"));
+
+    // A tab opened again is highlighted; the About picture returns to the tab open before it.
+    s->Menu[3]->click();
+    QVERIFY(!s->Frames[3]->isHidden() && s->Frames[0]->isHidden());
+    QCOMPARE(s->ongletCourant(), 3);
+    s->Menu[3]->click();
+    QVERIFY(s->Menu[3]->enSurbrillance());
+    s->Menu[2]->click();
+    QVERIFY(!s->logo->isHidden());
+    s->logo->click();
+    QVERIFY(!s->Frames[3]->isHidden());
+    QCOMPARE(s->ongletCourant(), 3);
+  }
+
+  void choixDeLaListe() {
+    Reglages::ecrire(Reglage::FirstTime, 1);
+    Splash* s = lanceur();
+    s->Tris[0]->click();  // already current: nothing reloaded
+    QVERIFY(principale->listes.isEmpty());
+    s->Tris[2]->click();
+    QCOMPARE(principale->listes, QList<int>{2});
+    QCOMPARE(Reglages::texte(Reglage::Tris), QStringLiteral("2"));
+    QVERIFY(s->Tris[2]->enSurbrillance() && !s->Tris[0]->enSurbrillance());
+    QCOMPARE(s->ongletCourant(), 0);
+  }
+
+  void textesDeSurvol() {
+    Splash* s = lanceur();
+    emit s->Tris[8]->entre();
+    QCOMPARE(s->Commentaire->text(), QStringLiteral(" Sélectionner la liste des Types de Support"));
+    emit s->Tris[8]->sorti();
+    QCOMPARE(s->Commentaire->text(), QString());
+    emit s->Creation[3]->entre();
+    QCOMPARE(s->Commentaire->text(),
+             QStringLiteral("Sélectionner une fiche de film dans la base de données de films de www.moviecovers.com"));
+  }
+
+  void boutonsDesFenetres_data() {
+    QTest::addColumn<bool>("creation");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("fenetre");
+    QTest::addColumn<int>("origine");
+    QTest::newRow("manuelle") << true << 0 << int(Splash::Fenetre::Manuelle) << 0;
+    QTest::newRow("zone 1") << true << 1 << int(Splash::Fenetre::Facile) << 1;
+    QTest::newRow("moviecovers") << true << 3 << int(Splash::Fenetre::MovieCovers) << 3;
+    QTest::newRow("tmdb") << true << 4 << int(Splash::Fenetre::Tmdb) << 4;
+    QTest::newRow("prêts") << false << 0 << int(Splash::Fenetre::Pret) << 4;
+    QTest::newRow("statistiques") << false << 1 << int(Splash::Fenetre::Stats) << 5;
+    QTest::newRow("réparation") << false << 2 << int(Splash::Fenetre::Reparation) << 6;
+    QTest::newRow("impression") << false << 3 << int(Splash::Fenetre::Impression) << 7;
+    QTest::newRow("acquisition") << false << 4 << int(Splash::Fenetre::Acquisition) << 8;
+  }
+  void boutonsDesFenetres() {
+    QFETCH(bool, creation);
+    QFETCH(int, index);
+    QFETCH(int, fenetre);
+    QFETCH(int, origine);
+    DialoguesScriptes d;
+    const auto f = Splash::Fenetre(fenetre);
+    Splash* s = lanceur();
+    s->show();
+    BoutonImage* b = creation ? s->Creation[index] : s->Outils[index];
+
+    // Not available yet: a message, the launcher stays.
+    Splash::enregistrerFenetre(f, nullptr);
+    b->click();
+    QCOMPARE(d.messages.size(), 1);
+    QVERIFY(d.messages[0].texte.endsWith(QStringLiteral("» n'est pas encore disponible.")));
+    QVERIFY(s->isVisible());
+
+    bool ouverte = false;
+    bool lanceurCache = false;
+    Splash::enregistrerFenetre(f, [&] {
+      ouverte = true;
+      lanceurCache = !s->isVisible();
+    });
+    b->click();
+    QVERIFY(ouverte && lanceurCache);
+    QCOMPARE(General::OrigineAppel, origine);
+    Splash::enregistrerFenetre(f, nullptr);
+  }
+
+  void sauvegardeEtRestaurationRestentSurLeLanceur() {
+    DialoguesScriptes d;
+    QTemporaryDir ailleurs;
+    const QString copie = ailleurs.filePath(QStringLiteral("copie.mdb"));
+    d.fichiers << copie << copie;
+    Reglages::ecrire(Reglage::Tris, 6);
+    Splash* s = lanceur();
+    s->show();
+    s->Outils[5]->click();
+    QCOMPARE(General::OrigineAppel, 9);
+    QVERIFY(QFile::exists(copie));
+    s->Outils[6]->click();
+    QCOMPARE(General::OrigineAppel, 10);
+    QCOMPARE(principale->listes, QList<int>{6});
+    QVERIFY(s->isVisible());
+    QVERIFY(d.messages.isEmpty());
+  }
+
+  void caseDeDemarrage() {
+    Splash* s = lanceur();
+    QVERIFY(!s->SphashAuto->isChecked());
+    s->SphashAuto->click();
+    QCOMPARE(Reglages::texte(Reglage::SplashAuto), QStringLiteral("-1"));
+    s->SphashAuto->click();
+    QCOMPARE(Reglages::texte(Reglage::SplashAuto), QStringLiteral("0"));
+    QTest::mouseClick(s->LSphashAuto, Qt::LeftButton);
+    QVERIFY(s->SphashAuto->isChecked());
+    QCOMPARE(Reglages::texte(Reglage::SplashAuto), QStringLiteral("-1"));
+  }
+
+  void liensWeb() {
+    Liens liens;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &liens, "ouvrir");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &liens, "ouvrir");
+    Splash* s = lanceur();
+    s->Liens[0]->click();
+    s->Liens[1]->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(liens.ouvertes, (QList<QUrl>{QUrl(Reglages::texte(Reglage::WebMovieCovers)),
+                                          QUrl(Reglages::texte(Reglage::WebPageAuteur))}));
+    QCOMPARE(s->Liens[0]->toolTip(), Reglages::texte(Reglage::WebMovieCovers));
+  }
+
+  void fermerLanceur() {
+    Splash* s = lanceur();
+    s->show();
+    General::FenetreReduite = 4;
+    s->Quit->click();
+    QVERIFY(!s->isVisible());
+    QCOMPARE(General::FenetreReduite, 99);
+    QVERIFY(lanceur() != s);  // the next showing builds it again
+  }
+
+  // Minimise each shell window, then restore the task-bar window: the main window comes back
+  // and the window is shown again, modally, as it was.
+  void reduireEtRestaurer_data() {
+    QTest::addColumn<int>("code");
+    QTest::newRow("lanceur") << 80;
+    QTest::newRow("textures") << 15;
+    QTest::newRow("polices") << 11;
+  }
+  void reduireEtRestaurer() {
+    QFETCH(int, code);
+    Pop* pop = Pop::instance();
+    pop->montrerNormal();
+    Reglages::ecrire(Reglage::FirstTime, 1);
+    FenetreSecondaire* f = code == 80 ? static_cast<FenetreSecondaire*>(lanceur())
+                           : code == 15 ? static_cast<FenetreSecondaire*>(instanceDe<Textures>())
+                                        : static_cast<FenetreSecondaire*>(instanceDe<Polices>());
+    QCOMPARE(f->code(), code);
+    if (code == 80) lanceur()->Menu[4]->click();
+
+    ensuite([f] { f->Mini->click(); });
+    f->exec();  // returns when the window hides itself
+    QVERIFY(!f->isVisible());
+    QVERIFY(!principale->w.isVisible());
+    QCOMPARE(General::FenetreReduite, code);
+    QVERIFY(Restauration::estEnregistre(code));
+    QTRY_VERIFY(pop->estReduite());
+
+    bool revue = false;
+    bool retourAuLanceur = false;
+    quandVisible(f, [&] {
+      revue = f->isModal() && principale->w.isVisible();
+      if (code == 80) revue = revue && lanceur()->ongletCourant() == 4;
+      f->Quit->click();
+      if (code == 80) return;
+      // Closing a window opened from the launcher shows the launcher again.
+      QTimer::singleShot(0, [&] {
+        quandVisible(lanceur(), [&] {
+          retourAuLanceur = true;
+          lanceur()->Quit->click();
+        });
+      });
+    });
+    pop->montrerNormal();  // the task-bar entry is restored
+    QTRY_VERIFY(revue);
+    QTRY_COMPARE(retourAuLanceur, code != 80);
+    QVERIFY(!Restauration::estEnregistre(code));  // closed: nothing left to show again
+  }
+
+  void fermerLaBarreEtRepondreNon() {
+    DialoguesScriptes d;
+    Pop* pop = Pop::instance();
+    pop->montrerNormal();
+    QVERIFY(!pop->close());
+    QVERIFY(pop->isVisible());
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(d.messages[0].texte, QStringLiteral("Voulez vous quitter Kinorell V2.0 ?"));
+  }
+
+  void textures() {
+    DialoguesScriptes d;
+    auto* t = instanceDe<Textures>();
+    QCOMPARE(t->ListeFond->topLevelItemCount(), FondsEcran::nomsIntegres().size());
+    t->Valider->click();  // nothing chosen yet: nothing applied
+    QVERIFY(principale->fonds.isEmpty());
+
+    QTreeWidgetItem* bois = t->ListeFond->findItems(QStringLiteral("BOIS"), Qt::MatchExactly).value(0);
+    QVERIFY(bois);
+    t->ListeFond->setCurrentItem(bois);
+    t->ListeFond_Click();
+    QCOMPARE(t->fichierVisu(), QStringLiteral("Bois.jpg"));
+    QCOMPARE(t->surligne(), t->ListeFond->indexOfTopLevelItem(bois) + 1);
+    QVERIFY(bois->font(0).bold());
+    // The preview box is ticked by default: the window's own background shows the texture.
+    QVERIFY(t->Fond->aImagePropre());
+    QCOMPARE(t->fichierFond(), QStringLiteral("Bois.jpg"));
+    t->Apercu->click();
+    QVERIFY(!t->Fond->aImagePropre());
+    QCOMPARE(Reglages::texte(Reglage::Apercu), QStringLiteral("0"));
+
+    t->Valider->click();
+    const QString chemin = FondsEcran::dossier() + QStringLiteral("/Bois.jpg");
+    QCOMPARE(Reglages::texte(Reglage::FondScreen), chemin);
+    QCOMPARE(Reglages::texte(Reglage::RepFondScreen), FondsEcran::dossier() + QLatin1Char('/'));
+    QCOMPARE(principale->fonds, QStringList{chemin});
+    QCOMPARE(t->Fond->image().size(), QSize(256, 256));
+
+    // A picture of the user's joins the folder and the list.
+    QTemporaryDir ailleurs;
+    const QString brique = ailleurs.filePath(QStringLiteral("Brique rouge.jpg"));
+    QVERIFY(FondsEcran::generer(QStringLiteral("Cuir"), 32).save(brique, "JPG"));
+    d.fichiers << brique << brique;
+    t->TextureSuppl->click();
+    t->TextureSuppl->click();  // the same name again: no second item
+    QCOMPARE(t->ListeFond->topLevelItemCount(), FondsEcran::nomsIntegres().size() + 1);
+    QCOMPARE(t->ListeFond->currentItem()->text(0), QStringLiteral("Brique rouge"));
+    QCOMPARE(t->fichierVisu(), QStringLiteral("Brique rouge.jpg"));
+    QVERIFY(QFile::exists(FondsEcran::dossier() + QStringLiteral("/Brique rouge.jpg")));
+  }
+
+  void policesParDefaut() {
+    auto* p = instanceDe<Polices>();
+    QCOMPARE(p->Taille->topLevelItemCount(), 9);
+    QCOMPARE(p->surligneTaille(), 3);
+    QVERIFY(p->Taille->topLevelItem(2)->font(0).bold());
+    QCOMPARE(p->echantillon().taille, 10.0);
+    QCOMPARE(p->echantillon().couleur, 0);
+    QVERIFY(!p->echantillon().gras && !p->echantillon().italique);
+    QCOMPARE(p->Police->topLevelItemCount(), QFontDatabase::families().size());
+  }
+
+  void policesAppliquees_data() {
+    QTest::addColumn<QVariant>("couleur");
+    QTest::addColumn<QString>("forecolor");
+    QTest::addColumn<qint64>("selection");
+    QTest::newRow("rouge") << QVariant(QColor(255, 0, 0)) << "255" << qint64(0xFF0000);
+    QTest::newRow("vert") << QVariant(QColor(0, 128, 0)) << "32768" << qint64(255);
+    QTest::newRow("annulée") << QVariant() << "0" << qint64(255);
+  }
+  void policesAppliquees() {
+    QFETCH(QVariant, couleur);
+    QFETCH(QString, forecolor);
+    QFETCH(qint64, selection);
+    DialoguesScriptes d;
+    d.couleurs << couleur;
+    Reglages::ecrire(Reglage::FontName, QStringLiteral("DejaVu Sans"));
+    auto* p = instanceDe<Polices>();
+    QVERIFY(p->surlignePolice() > 0);  // the lists' font is highlighted
+    QCOMPARE(p->Police->topLevelItem(p->surlignePolice() - 1)->text(0), QStringLiteral("DejaVu Sans"));
+    p->Taille->setCurrentItem(p->Taille->topLevelItem(0));  // "08"
+    p->Taille_Click();
+    p->Options[0]->click();
+    p->Couleur->click();
+    p->Valider->click();
+    QCOMPARE(Reglages::texte(Reglage::FontSize), QStringLiteral("8"));
+    QCOMPARE(Reglages::texte(Reglage::FontBold), QStringLiteral("Vrai"));
+    QCOMPARE(Reglages::texte(Reglage::FontItalic), QStringLiteral("Faux"));
+    QCOMPARE(Reglages::texte(Reglage::Forecolor), forecolor);
+    QCOMPARE(Reglages::texte(Reglage::FontName), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(General::CouleurSelection, selection);
+    QCOMPARE(principale->polices, 1);
+    QVERIFY(p->isHidden() == !p->isVisible());  // the dialog stays as it was
+    QCOMPARE(p->echantillon().taille, 8.0);
+  }
+
+  // Pictures of the windows, for a look (KINORELL_CAPTURES names the folder).
+  void captures() {
+    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    Reglages::ecrire(Reglage::FirstTime, 1);
+    Splash* s = lanceur();
+    QList<QPair<QString, QWidget*>> vues;
+    for (int i = 0; i < 6; ++i) {
+      if (i == 2) continue;
+      s->Menu[i]->click();
+      const QImage img = s->grab().toImage();
+      QCOMPARE(img.size(), QSize(588, 390));
+      if (!dossier.isEmpty()) img.save(QStringLiteral("%1/lanceur_%2.png").arg(dossier).arg(i));
+    }
+    s->Menu[2]->click();
+    if (!dossier.isEmpty()) s->grab().save(dossier + QStringLiteral("/lanceur_2.png"));
+    if (!dossier.isEmpty()) {
+      Textures* t = instanceDe<Textures>();
+      t->ListeFond->setCurrentItem(t->ListeFond->topLevelItem(1));
+      t->ListeFond_Click();
+      t->grab().save(dossier + QStringLiteral("/textures.png"));
+      instanceDe<Polices>()->grab().save(dossier + QStringLiteral("/polices.png"));
+    }
+  }
+};
+
+QTEST_MAIN(TestFenetres)
+#include "tst_fenetres.moc"

@@ -1,0 +1,173 @@
+#include "Constructeur.h"
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "catalogue/Catalogue.h"
+#include "shell/Dossiers.h"
+#include "shell/FondsEcran.h"
+#include "shell/Sauvegarde.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+QStringList titres() {
+  QStringList t;
+  Requete r(QStringLiteral("SELECT \"TFilm\" FROM \"LFilms\" ORDER BY \"NFilm\""));
+  while (r.suivante()) t << r.texte(0);
+  return t;
+}
+
+void ecrire(const QString& chemin, const QByteArray& octets) {
+  QFile f(chemin);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(octets);
+}
+}  // namespace
+
+class TestSauvegarde : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sauvegardeEtRestauration() {
+    Environnement env;
+    QTemporaryDir ailleurs;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Avant")));
+    const QString copie = ailleurs.filePath(QStringLiteral("Video.mdb"));  // the live name, elsewhere
+    QCOMPARE(SauvegarderBase(copie), QString());
+    c.ajouter(DescFilm(QStringLiteral("Après")));
+    QCOMPARE(titres(), (QStringList{QStringLiteral("Avant"), QStringLiteral("Après")}));
+
+    QCOMPARE(RestaurerBase(copie), QString());
+    QCOMPARE(titres(), QStringList{QStringLiteral("Avant")});
+    // The replaced catalogue is kept beside the live one.
+    const QString bak = env.chemin(QStringLiteral("Video.mdb.bak"));
+    QVERIFY(Catalogue::verifierFichier(bak, Catalogue::motDePasse(), nullptr));
+
+    // A second backup replaces the first.
+    QCOMPARE(SauvegarderBase(copie), QString());
+    QVERIFY(Catalogue::verifierFichier(copie, Catalogue::motDePasse(), nullptr));
+  }
+
+  void restaurationMetAJour() {
+    Environnement env;
+    QTemporaryDir ailleurs;
+    const QString ancienne = ailleurs.filePath(QStringLiteral("ancienne.mdb"));
+    Catalogue::creer(ancienne, Catalogue::motDePasse());  // without the memo columns
+    QCOMPARE(RestaurerBase(ancienne), QString());
+    QVERIFY(Catalogue::instance().colonnesStockees(QStringLiteral("LFilms")).contains(QStringLiteral("Histoire")));
+    QVERIFY(Catalogue::instance().colonnesStockees(QStringLiteral("Realis")).contains(QStringLiteral("Observ")));
+  }
+
+  void restaurationRefusee_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("debutMessage");
+    QTest::newRow("pas un catalogue") << "notes.mdb" << QByteArray("pas une base") << "« ";
+    QTest::newRow("vide") << "vide.dat" << QByteArray() << "« ";
+    QTest::newRow("database.dat") << "database.dat" << QByteArray("x") << "Vous ne devriez pas restaurer ce fichier (database.dat)  !!!";
+  }
+  void restaurationRefusee() {
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, debutMessage);
+    Environnement env;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Reste")));
+    QTemporaryDir ailleurs;
+    const QString chemin = ailleurs.filePath(nom);
+    ecrire(chemin, contenu);
+    QVERIFY(RestaurerBase(chemin).startsWith(debutMessage));
+    QCOMPARE(titres(), QStringList{QStringLiteral("Reste")});
+    QVERIFY(!QFile::exists(env.chemin(QStringLiteral("Video.mdb.bak"))));
+  }
+
+  void restaurationDuCatalogueLuiMeme() {
+    Environnement env;
+    QVERIFY(!RestaurerBase(env.chemin(QStringLiteral("./Video.mdb"))).isEmpty());
+    QVERIFY(Catalogue::verifierFichier(Catalogue::chemin(), Catalogue::motDePasse(), nullptr));
+  }
+
+  void sauvegardeSurLeCatalogueRefusee_data() {
+    QTest::addColumn<QString>("relatif");
+    QTest::newRow("même nom") << "Video.mdb";
+    QTest::newRow("majuscules") << "VIDEO.MDB";
+    QTest::newRow("détour") << "print/../Video.mdb";
+    QTest::newRow("lien") << "lien/Video.mdb";
+  }
+  void sauvegardeSurLeCatalogueRefusee() {
+    QFETCH(QString, relatif);
+    Environnement env;
+    QVERIFY(QFile::link(env.racine(), env.chemin(QStringLiteral("lien"))));
+    const QByteArray avant = [] {
+      QFile f(Catalogue::chemin());
+      f.open(QIODevice::ReadOnly);
+      return f.readAll();
+    }();
+    QCOMPARE(SauvegarderBase(env.chemin(relatif)), QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!"));
+    QVERIFY(!QFile::exists(env.chemin(QStringLiteral("VIDEO.MDB"))));
+    QFile f(Catalogue::chemin());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), avant);
+  }
+
+  void dialogues() {
+    Environnement env;
+    DialoguesScriptes d;
+    // Cancelled: nothing, no message.
+    d.fichiers << QString() << env.chemin(QStringLiteral("video.mdb")) << QString();
+    SauvegarderBase();
+    QVERIFY(d.messages.isEmpty());
+    SauvegarderBase();
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(d.messages[0].icone, Dialogues::Icone::Information);
+    QVERIFY(!RestaurerBase());
+    QCOMPARE(d.titresFichiers, (QStringList{QStringLiteral("Sauvegarder la base de donnée"), QStringLiteral("Sauvegarder la base de donnée"),
+                                            QStringLiteral("Restaurer une ancienne base de donnée")}));
+  }
+
+  void texturesListees() {
+    Environnement env(false);
+    QTemporaryDir d;
+    for (const char* n : {"Bois.jpg", "mur.JPG", "notes.txt", "Ciel.jpeg"}) ecrire(d.filePath(QString::fromLatin1(n)), "x");
+    QDir(d.path()).mkdir(QStringLiteral("dossier.jpg"));
+    QStringList vus;
+    for (const auto& t : FondsEcran::lister(d.path())) vus << t.titre + QLatin1Char('=') + t.fichier;
+    QCOMPARE(vus, (QStringList{QStringLiteral("BOIS=Bois.jpg"), QStringLiteral("CIEL=Ciel.jpeg"), QStringLiteral("MUR=mur.JPG")}));
+  }
+
+  void texturesIntegrees() {
+    Environnement env;  // the first start writes them
+    const auto liste = FondsEcran::lister(FondsEcran::dossier());
+    QCOMPARE(liste.size(), FondsEcran::nomsIntegres().size());
+    const QImage bois(FondsEcran::dossier() + QStringLiteral("/Bois.jpg"));
+    QCOMPARE(bois.size(), QSize(256, 256));
+    // A texture of our own tiles: its opposite edges meet.
+    const QImage velours = FondsEcran::generer(QStringLiteral("Velours"));
+    QVERIFY(qAbs(qRed(velours.pixel(0, 10)) - qRed(velours.pixel(255, 10))) < 24);
+  }
+
+  void textureAjoutee() {
+    Environnement env;
+    QTemporaryDir ailleurs;
+    const QString source = ailleurs.filePath(QStringLiteral("Brique rouge.jpg"));
+    ecrire(source, "image");
+    QString fichier;
+    QCOMPARE(FondsEcran::ajouter(source, &fichier), QString());
+    QCOMPARE(fichier, QStringLiteral("Brique rouge.jpg"));
+    // The same picture chosen from the texture folder itself is left as it is.
+    const QString dedans = FondsEcran::dossier() + QStringLiteral("/../Fond Ecran/Brique rouge.jpg");
+    QCOMPARE(FondsEcran::ajouter(dedans, &fichier), QString());
+    QFile f(FondsEcran::dossier() + QStringLiteral("/Brique rouge.jpg"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("image"));
+    QVERIFY(!FondsEcran::ajouter(ailleurs.filePath(QStringLiteral("notes.txt")), &fichier).isEmpty());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSauvegarde)
+#include "tst_sauvegarde.moc"
