@@ -39,6 +39,12 @@ void lireBrut(sqlite3* db, qint32 n) {
       "s.NTSonore = l.NTSonore WHERE l.NFilm = ?1",
       "SELECT v.* FROM FormatCinemaFilms l JOIN FormatCinema v ON v.NFormatCinema = l.NFormatCinema WHERE l.NFilm = ?1"};
   static std::vector<sqlite3_stmt*> stmts;
+  static sqlite3* prepareesSur = nullptr;
+  if (prepareesSur != db) {  // a new catalogue: prepare again
+    for (sqlite3_stmt* st : stmts) sqlite3_finalize(st);
+    stmts.clear();
+    prepareesSur = db;
+  }
   if (stmts.empty())
     for (const char* s : sql) {
       sqlite3_stmt* st = nullptr;
