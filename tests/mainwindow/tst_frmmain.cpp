@@ -61,7 +61,7 @@ class TestFrmmain : public QObject {
   qint32 drame_ = 0;
 
   // Three films, two of them dramas; the window started on list kind `tris`.
-  void ouvrir(int tris, bool remplir = true) {
+  void ouvrir(int tris, bool remplir = true, bool espion = true) {
     env_ = std::make_unique<Environnement>();
     dialogues_ = std::make_unique<DialoguesScriptes>();
     if (remplir) {
@@ -74,7 +74,8 @@ class TestFrmmain : public QObject {
     }
     Reglages::ecrire(Reglage::Tris, tris);
     Reglages::ecrireBooleen(Reglage::SplashAuto, false);
-    f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
+    f_ = espion ? std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); })
+                : std::make_unique<Frmmain>();
     f_->Form_Load();
   }
 
@@ -294,6 +295,28 @@ class TestFrmmain : public QObject {
     QVERIFY(f_->estMaximisee());
     QCOMPARE(Reglages::entier(Reglage::MeWidth), e.width() * 15);
     QVERIFY(!f_->Btn_Max->isChecked());
+  }
+
+  // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
+  void captures_data() {
+    QTest::addColumn<bool>("remplir");
+    QTest::addColumn<bool>("restauree");
+    QTest::newRow("vide-maximisee") << false << false;
+    QTest::newRow("remplie-maximisee") << true << false;
+    QTest::newRow("remplie-restauree") << true << true;
+  }
+  void captures() {
+    QFETCH(bool, remplir);
+    QFETCH(bool, restauree);
+    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
+    ouvrir(5, remplir, false);
+    if (restauree) f_->Btn_Max->click();
+    if (remplir) {
+      cliquer(f_->Liste, f_->modeleHaut()->ligneDe(drame_));
+      cliquer(f_->LFilms, 0);
+    }
+    f_->grab().save(dossier + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
   }
 
   // A second start: the launcher is shown on the first layout pass only.
