@@ -60,7 +60,7 @@ QString titre(QRandomGenerator& g, int n) {
 void generer(int films) {
   QRandomGenerator g(20261212);
   test::Constructeur c;
-  const QStringList genres = {S("Action"), S("Aventure"), S("Comédie"), S("Drame"), S("Policier"), S("Thriller"),
+  const QStringList genres = {S("Action"), S("Aventure"), S("Comédie"), S("Policier"), S("Thriller"),
                               S("Western"), S("Science-fiction"), S("Horreur"), S("Animation"), S("Documentaire"),
                               S("Romance"), S("Guerre"), S("Fantastique"), S("Historique")};
   const QStringList pays = {S("France"), S("Etats Unis"), S("Italie"), S("Angleterre"), S("Allemagne"), S("Espagne"),
@@ -81,7 +81,9 @@ void generer(int films) {
     for (int i = 0, k = 1 + g.bounded(2); i < k; ++i) noms << personne(g, realisateurs);
     f.avec(S("Realis"), noms);
     noms.clear();
-    for (int i = 0, k = 1 + g.bounded(3); i < k; ++i) noms << genres[g.bounded(genres.size())];
+    // A fifth of the films are dramas: the lower list of a genre linked to 20,000 films.
+    if (g.bounded(5) == 0) noms << QStringLiteral("Drame");
+    for (int i = 0, k = 1 + g.bounded(2); i < k; ++i) noms << genres[g.bounded(genres.size())];
     f.avec(S("Genre"), noms);
     noms.clear();
     for (int i = 0, k = 1 + g.bounded(2); i < k; ++i) noms << pays[g.bounded(pays.size())];
@@ -100,7 +102,7 @@ void generer(int films) {
 }
 
 void preparerCatalogue(int films) {
-  const QString dossier = QDir::tempPath() + QStringLiteral("/kinorell-bench-v2/%1").arg(films);
+  const QString dossier = QDir::tempPath() + QStringLiteral("/kinorell-bench-v3/%1").arg(films);
   qputenv("KINORELL_HOME", dossier.toUtf8());
   qputenv("XDG_CONFIG_HOME", (dossier + QStringLiteral("/config")).toUtf8());
   Catalogue::instance().fermer();

@@ -1,12 +1,11 @@
-#include "catalogue/Catalogue.h"
-#include "catalogue/MiseAJour.h"
+#include "mainwindow/lists/InstanceUnique.h"
+#include "mainwindow/lists/ui/Frmmain.h"
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
 #include "shell/ui/DialoguesQt.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -31,21 +30,13 @@ int main(int argc, char* argv[]) {
     Dialogues::erreur(erreur);
     return 1;
   }
-  MettreAJourBase();
-  General::ChargerLibelles();
-
-  qint64 films = 0;
-  try {
-    Requete r(QStringLiteral("SELECT count(*) FROM \"Film\""));
-    if (r.suivante()) films = r.entier(0);
-  } catch (const ErreurCatalogue& e) {
-    Dialogues::erreur(e.message());
-    return 1;
+  if (!InstanceUnique::verrouiller()) {
+    Dialogues::courant().message(InstanceUnique::messageDejaOuvert(), Dialogues::Icone::Critique,
+                                 Dialogues::Boutons::Ok, General::TitreProgramme);
+    return 0;
   }
 
-  QLabel fenetre(QStringLiteral("Le catalogue contient %1 film(s).").arg(films));
-  fenetre.setWindowTitle(General::TitreProgramme);
-  fenetre.setMargin(40);
-  fenetre.show();
+  Frmmain fenetre;
+  fenetre.Form_Load();
   return app.exec();
 }

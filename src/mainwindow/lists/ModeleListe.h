@@ -1,0 +1,65 @@
+#pragma once
+// The model behind the main window's two lists: one row per record, its key "N " + number, its
+// text and the icon of its list kind. One row at most is highlighted (the record shown in the
+// detail panel): it is drawn in the highlight colour and in bold, every other row in the list's
+// text colour.
+
+#include "mainwindow/lists/RequetesListes.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QIcon>
+
+namespace kinorell {
+
+class ModeleListe : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  // The record number and key of a row.
+  enum Role { NumeroRole = Qt::UserRole + 1, CleRole, SurligneRole };
+
+  explicit ModeleListe(QObject* parent = nullptr);
+
+  // Replaces every row; nothing is highlighted afterwards.
+  void remplir(LignesListe lignes, const QIcon& icone);
+  void vider();
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // An edit of a row's text is not taken at once: renommageDemande() is sent, and the window
+  // changes the text with definirTexte() once the catalogue took it.
+  bool setData(const QModelIndex& index, const QVariant& valeur, int role) override;
+
+  qint32 numero(int ligne) const { return lignes_.numeros.value(ligne); }
+  QString texte(int ligne) const { return lignes_.textes.value(ligne); }
+  QString cle(int ligne) const;
+  void definirTexte(int ligne, const QString& texte);
+  // Row of the record `numero`, or -1.
+  int ligneDe(qint32 numero) const;
+
+  // The highlighted row (-1: none).
+  int surligne() const { return surligne_; }
+  void surligner(int ligne);
+  bool estSurligne(int ligne) const { return ligne >= 0 && ligne == surligne_; }
+
+  // Colours and font of the rows (the list's text colour and the highlight colour).
+  void definirCouleurs(const QColor& texte, const QColor& surlignage);
+  QColor couleurTexte() const { return couleurTexte_; }
+  QColor couleurSurlignage() const { return couleurSurlignage_; }
+  // The colour of a row as drawn.
+  QColor couleur(int ligne) const { return estSurligne(ligne) ? couleurSurlignage_ : couleurTexte_; }
+
+ signals:
+  void renommageDemande(int ligne, const QString& texte);
+
+ private:
+  void changerLigne(int ligne);
+  LignesListe lignes_;
+  QIcon icone_;
+  int surligne_ = -1;
+  QColor couleurTexte_{Qt::black};
+  QColor couleurSurlignage_{Qt::red};
+};
+
+}  // namespace kinorell

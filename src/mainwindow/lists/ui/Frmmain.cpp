@@ -1,0 +1,846 @@
+#include "mainwindow/lists/ui/Frmmain.h"
+
+#include "catalogue/ErreurCatalogue.h"
+#include "catalogue/MiseAJour.h"
+#include "mainwindow/lists/Disposition.h"
+#include "mainwindow/lists/ModeleListe.h"
+#include "mainwindow/lists/RequetesListes.h"
+#include "mainwindow/lists/TypesListe.h"
+#include "mainwindow/lists/ui/AppliquerPolices.h"
+#include "mainwindow/lists/ui/FenetresVoisines.h"
+#include "mainwindow/lists/ui/ImageEtiree.h"
+#include "mainwindow/lists/ui/PanneauDetailProvisoire.h"
+#include "mainwindow/lists/ui/VueDetail.h"
+#include "mainwindow/lists/ui/VueListe.h"
+#include "shell/Dialogues.h"
+#include "shell/Dossiers.h"
+#include "shell/General.h"
+#include "shell/Programme.h"
+#include "shell/Reglages.h"
+#include "shell/Unites.h"
+#include "shell/ui/BoutonImage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QSvgRenderer>
+#include <QUrl>
+#include <QWindow>
+
+namespace kinorell {
+
+// The detail panel the window builds when given no other.
+using PanneauDetailChoisi = PanneauDetailProvisoire;
+
+namespace {
+
+const QString kImages = QStringLiteral(":/images/principale/");
+QString image(const QString& nom) { return kImages + nom + QStringLiteral(".svg"); }
+
+const QColor kCreme(0xf3, 0xea, 0xd6);
+const QColor kOr(0xc9, 0xa2, 0x27);
+const QColor kJauneClair(0xff, 0xf4, 0xb8);
+
+// Keeps the text colour of the list's model on the selected row, over a light gold band.
+class DelegueListe : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    const QVariant c = i.data(Qt::ForegroundRole);
+    if (c.canConvert<QColor>()) o->palette.setColor(QPalette::HighlightedText, c.value<QColor>());
+    o->palette.setColor(QPalette::Highlight, QColor(0xc9, 0xa2, 0x27, 90));
+  }
+};
+
+QPixmap textureParDefaut() {
+  QPixmap p(256, 256);
+  p.fill(kCreme);
+  QSvgRenderer r(image(QStringLiteral("fond")));
+  if (r.isValid()) {
+    QPainter painter(&p);
+    r.render(&painter);
+  }
+  return p;
+}
+
+QIcon iconeType(int position) { return QIcon(image(QStringLiteral("icone_%1").arg(position))); }
+
+QLabel* etiquette(QWidget* parent, const QString& texte, const QColor& couleur, Qt::Alignment a = Qt::AlignLeft) {
+  auto* l = new QLabel(texte, parent);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, couleur);
+  l->setPalette(p);
+  l->setAlignment(a | Qt::AlignVCenter);
+  l->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  return l;
+}
+
+void placer(QWidget* w, const QRect& twips) { w->setGeometry(enPixels(twips)); }
+
+QRect enTwips(const QRect& pixels) {
+  return QRect(versTwips(pixels.x()), versTwips(pixels.y()), versTwips(pixels.width()), versTwips(pixels.height()));
+}
+
+}  // namespace
+
+void CadrePopup::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, 0, height());
+  g.setColorAt(0, QColor(0x7a, 0x1c, 0x2e));
+  g.setColorAt(1, QColor(0x5c, 0x10, 0x20));
+  p.setBrush(g);
+  p.setPen(QPen(kOr, 2));
+  p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+}
+
+Frmmain::Frmmain(FabriqueDetail fabrique, QWidget* parent) : QWidget(parent) {
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setWindowTitle(General::TitreProgramme);
+  construire(std::move(fabrique));
+}
+
+Frmmain::~Frmmain() {
+  if (Principale::instance() == this) Principale::installer(nullptr);
+}
+
+void Frmmain::construire(FabriqueDetail fabrique) {
+  imageFond_ = textureParDefaut();
+  Fond = new ImageEtiree(this, true);
+  Fond->definirPixmap(imageFond_);
+  Fond->installEventFilter(this);
+
+  // Title bar.
+  Anim = new ImageEtiree(Fond);
+  Anim->definirImage(image(QStringLiteral("titre")));
+  QFont verdana(QStringLiteral("Verdana"));
+  verdana.setPointSizeF(10);
+  verdana.setBold(true);
+  Anim->setFont(verdana);
+  Anim->definirLegende(General::TitreProgramme, kCreme);
+  Anim->installEventFilter(this);
+  CoinGauche = new ImageEtiree(Fond);
+  CoinGauche->definirImage(image(QStringLiteral("coin_gauche")));
+  CoinGauche->installEventFilter(this);
+  Icone_DEco = new QLabel(Fond);
+  Icone_DEco->setAlignment(Qt::AlignCenter);
+  Coin = new ImageEtiree(Fond);
+  Coin->definirImage(image(QStringLiteral("coin_droit")));
+  Coin->installEventFilter(this);
+
+  auto boutonFenetre = [this](const QString& nom, const QString& bulle) {
+    auto* b = new BoutonImage(Fond, BoutonImage::Genre::Bascule);
+    b->definirImages(image(nom), image(nom + QStringLiteral("_survol")), image(nom + QStringLiteral("_survol")));
+    b->setToolTip(bulle);
+    return b;
+  };
+  Btn_Min = boutonFenetre(QStringLiteral("btn_min"), QStringLiteral("Minimiser"));
+  Btn_Max = boutonFenetre(QStringLiteral("btn_max"), QStringLiteral("Maximiser"));
+  Btn_Quit = boutonFenetre(QStringLiteral("btn_quit"), QStringLiteral("Fermer"));
+  connect(Btn_Min, &QAbstractButton::clicked, this, [this](bool v) { if (v) Btn_Min_Click(); });
+  connect(Btn_Max, &QAbstractButton::clicked, this, [this](bool v) { if (v) Btn_Max_Click(); });
+  connect(Btn_Quit, &QAbstractButton::clicked, this, [this](bool v) { if (v) Btn_Quit_Click(); });
+
+  // List column.
+  Gauche = new QWidget(Fond);
+  TGauche = new ImageEtiree(Gauche);
+  TGauche->definirImage(image(QStringLiteral("bandeau")));
+  QFont titres(QStringLiteral("Verdana"));
+  titres.setPointSizeF(9);
+  titres.setBold(true);
+  LTGauche = etiquette(Gauche, QStringLiteral("Liste des films"), Qt::white);
+  LTGauche->setFont(titres);
+  LTGauche->installEventFilter(this);
+  TCentre = new ImageEtiree(Gauche);
+  TCentre->definirImage(image(QStringLiteral("bandeau")));
+  LTCentre = etiquette(Gauche, QStringLiteral("Liste des films"), Qt::white);
+  LTCentre->setFont(titres);
+  BGauche = new ImageEtiree(Gauche);
+  BGauche->definirImage(image(QStringLiteral("bandeau")));
+  LBGauche = etiquette(Gauche, QString(), kJauneClair);
+  LBGauche->setFont(titres);
+  LBGauche->installEventFilter(this);
+
+  modeleHaut_ = new ModeleListe(this);
+  modeleBas_ = new ModeleListe(this);
+  for (auto [vue, modele] : {std::pair{&Liste, modeleHaut_}, std::pair{&LFilms, modeleBas_}}) {
+    *vue = new VueListe(Gauche);
+    (*vue)->setModel(modele);
+    (*vue)->setItemDelegate(new DelegueListe(*vue));
+    QPalette p = (*vue)->palette();
+    p.setBrush(QPalette::Base, QBrush(imageFond_));
+    (*vue)->setPalette(p);
+  }
+  connect(Liste, &VueListe::sourisEnfoncee, this, &Frmmain::Liste_MouseDown);
+  connect(Liste, &VueListe::sourisRelachee, this, &Frmmain::Liste_MouseUp);
+  connect(Liste, &QAbstractItemView::clicked, this, &Frmmain::Liste_Click);
+  connect(Liste, &VueListe::toucheRelachee, this, &Frmmain::Liste_KeyUp);
+  connect(modeleHaut_, &ModeleListe::renommageDemande, this, &Frmmain::Liste_AfterLabelEdit);
+  connect(LFilms, &VueListe::sourisEnfoncee, this, &Frmmain::LFilms_MouseDown);
+  connect(LFilms, &VueListe::sourisRelachee, this, &Frmmain::LFilms_MouseUp);
+  connect(LFilms, &QAbstractItemView::clicked, this, &Frmmain::LFilms_Click);
+  connect(LFilms, &VueListe::toucheRelachee, this, &Frmmain::LFilms_KeyUp);
+  connect(modeleBas_, &ModeleListe::renommageDemande, this, &Frmmain::LFilms_AfterLabelEdit);
+
+  // Detail side.
+  droit = new QWidget(Fond);
+  droit->installEventFilter(this);
+  TDroit = new ImageEtiree(droit);
+  TDroit->definirImage(image(QStringLiteral("bandeau")));
+  LTDroit = etiquette(droit, QString(), Qt::white, Qt::AlignHCenter);
+  LTDroit->setFont(titres);
+  LTDroit->installEventFilter(this);
+  BDroit = new ImageEtiree(droit);
+  BDroit->definirImage(image(QStringLiteral("bandeau")));
+  BDroit->installEventFilter(this);
+  detail_ = fabrique ? fabrique(droit) : new DetailAdapte<PanneauDetailChoisi>(droit);
+  detail_->setParent(droit);
+  connect(detail_, &VueDetail::pageChangee, this, [this] { cacherPopup(); });
+
+  // Bottom bar and menu.
+  BarreHor = new ImageEtiree(Fond);
+  BarreHor->definirImage(image(QStringLiteral("barre_bas")));
+  QFont titreBas(QStringLiteral("Verdana"));
+  titreBas.setPointSizeF(10);
+  titreBas.setBold(true);
+  Titre[1] = etiquette(BarreHor, General::TitreProgramme, QColor(0x40, 0x40, 0x40));
+  Titre[0] = etiquette(BarreHor, General::TitreProgramme, QColor(0xff, 0xe0, 0x40));
+  for (QLabel* t : Titre) t->setFont(titreBas);
+  placer(Titre[0], QRect(120, 80, 2670, 240));
+  placer(Titre[1], QRect(120, 100, 2670, 240));
+
+  const QStringList bulles = {QStringLiteral("Accueil"), QStringLiteral("Impression"), QStringLiteral("Recherche"),
+                              QStringLiteral("Aide"), QStringLiteral("Mode d'affichage")};
+  for (int i = 0; i < 5; ++i) {
+    auto* b = new BoutonImage(Fond, BoutonImage::Genre::Bascule);
+    const QString nom = QStringLiteral("menu_%1").arg(i);
+    b->definirImages(image(nom), image(nom + QStringLiteral("_survol")), image(nom + QStringLiteral("_enfonce")));
+    b->setToolTip(bulles[i]);
+    connect(b, &QAbstractButton::clicked, this, [this, i](bool v) { if (v) Menu_Click(i); });
+    Menu.push_back(b);
+  }
+  QPalette pm = Menu[4]->palette();
+  pm.setColor(QPalette::ButtonText, kCreme);
+  Menu[4]->setPalette(pm);
+  QFont fm(QStringLiteral("Verdana"));
+  fm.setPointSizeF(9);
+  fm.setBold(true);
+  Menu[4]->setFont(fm);
+
+  construirePopup();
+
+  // Loading box, shown while a long list comes in.
+  Chargement = new QFrame(Fond);
+  Chargement->setFrameShape(QFrame::Panel);
+  Chargement->setAutoFillBackground(true);
+  QPalette pc = Chargement->palette();
+  pc.setColor(QPalette::Window, kCreme);
+  Chargement->setPalette(pc);
+  Pb = new QProgressBar(Chargement);
+  Pb->setRange(0, 0);
+  Pb->setTextVisible(false);
+  Label1 = etiquette(Chargement, QStringLiteral("Chargement en cours ..."), QColor(0x2a, 0x24, 0x22));
+  placer(Chargement, QRect(120, 480, 4680, 840));
+  placer(Pb, QRect(170, 120, 4215, 255));
+  placer(Label1, QRect(170, 450, 4215, 300));
+  Chargement->hide();
+
+  // Design size until the first layout pass.
+  resize(twips(11415), twips(8415));
+}
+
+void Frmmain::construirePopup() {
+  PopMenus = new CadrePopup(Fond);
+  PopMenus->hide();
+  struct Groupe {
+    int haut, hauteur;
+  };
+  const Groupe groupes[] = {{0, 1635}, {1620, 615}, {2220, 615}, {2820, 615}, {3405, 615}, {4005, 1650}};
+  for (const Groupe& g : groupes) {
+    auto* f = new QFrame(PopMenus);
+    placer(f, QRect(0, g.haut, 2900, g.hauteur));
+    Panneau.push_back(f);
+  }
+  auto bouton = [this](QFrame* groupe, const QString& texte, int haut) {
+    auto* b = new QPushButton(texte, groupe);
+    placer(b, QRect(60, haut, 2745, 495));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #f3ead6; border: 1px solid #c9a227; border-radius: 5px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a2a3c, stop:1 #5c1020); }"
+        "QPushButton:hover { border: 2px solid #e0c050; background: #9a3448; }"
+        "QPushButton:pressed { background: #4a0c18; }"
+        "QPushButton:disabled { color: #a08080; border-color: #806030; }"));
+    return b;
+  };
+  Ajout = bouton(Panneau[0], QStringLiteral("Ajouter"), 45);
+  Modif = bouton(Panneau[0], QStringLiteral("Modifier"), 555);
+  Supp = bouton(Panneau[0], QStringLiteral("Supprimer"), 1080);
+  Consult = bouton(Panneau[1], QStringLiteral("Consulter"), 45);
+  Visu = bouton(Panneau[2], QStringLiteral("Visualiser"), 45);
+  Voir = bouton(Panneau[3], QStringLiteral("Voir"), 45);
+  Ecoute = bouton(Panneau[4], QStringLiteral("Écouter"), 45);
+  // The four one-button groups share one place.
+  for (int i = 2; i <= 4; ++i) Panneau[size_t(i)]->move(Panneau[1]->pos());
+  connect(Modif, &QPushButton::clicked, this, &Frmmain::Modif_Click);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void Frmmain::Form_Load() {
+  Principale::installer(this);
+  Reglages::ecrire(Reglage::Repertoire, Dossiers::racine());
+  hide();
+  Menu[4]->setText(QStringLiteral("Mode : ") + Reglages::texte(Reglage::SplashMode));
+  MettreAJourBase();
+  AppliquerPolicesPrincipal();
+  General::ChargerLibelles();
+  const QString fondEcran = Reglages::texte(Reglage::FondScreen);
+  const QString fondNet = fondEcran.trimmed();
+  if (!fondNet.isEmpty() && !fondNet.endsWith(QLatin1Char('\\')) && !fondNet.endsWith(QLatin1Char('/')))
+    ChargerFond(fondEcran);
+  General::OrigineAppel = 99;
+  General::FenetreReduite = 99;
+
+  const QRect e = ecran();
+  setGeometry(e);
+  redimensionneur_ = true;
+
+  // Size and place: a width stored smaller than the screen's means the window was restored.
+  const int largeurEcran = versTwips(e.width());
+  const int largeur = Reglages::entier(Reglage::MeWidth, largeurEcran);
+  if (largeur < largeurEcran) {
+    Btn_Max->setChecked(true);
+    Btn_Max_Click();
+    // Kept on the screen, without storing the correction.
+    QRect g = geometry();
+    if (g.right() + 1 < e.left() || g.right() + 1 >= e.right() + 1) g.moveLeft(e.left());
+    if (g.bottom() + 1 < e.top() || g.bottom() + 1 >= e.bottom() + 1) g.moveTop(e.top());
+    if (g.topLeft() != geometry().topLeft()) move(g.topLeft());
+  } else {
+    ReTailler();
+  }
+}
+
+QRect Frmmain::ecran() const {
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+bool Frmmain::estMaximisee() const { return width() == ecran().width(); }
+
+void Frmmain::ChargerFond(const QString& chemin) {
+  QPixmap p;
+  if (!chemin.trimmed().isEmpty()) p.load(chemin.trimmed());
+  imageFond_ = p.isNull() ? textureParDefaut() : p;
+  Fond->definirPixmap(imageFond_);
+  for (VueListe* v : {Liste, LFilms}) {
+    QPalette pal = v->palette();
+    pal.setBrush(QPalette::Base, QBrush(imageFond_));
+    v->setPalette(pal);
+  }
+}
+
+void Frmmain::AppliquerPolicesPrincipal() {
+  AppliquerPoliceListe(Liste, modeleHaut_->surligne() + 1);
+  AppliquerPoliceListe(LFilms, modeleBas_->surligne() + 1);
+  detail_->AppliquerPolices();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void Frmmain::disposer() {
+  const int W = versTwips(width()), H = versTwips(height());
+  const DispositionPrincipale d = Disposer(W, H, H);
+  Fond->setGeometry(rect());
+  placer(Gauche, d.Gauche);
+  placer(droit, d.droit);
+  placer(TGauche, QRect(0, 0, d.largeurColonne, 300));
+  placer(LTGauche, QRect(60, 20, d.largeurColonne - 60, 255));
+  placer(BGauche, d.BGauche);
+  placer(LBGauche, d.LBGauche.adjusted(60, 0, 0, 0));
+  Liste->setColumnWidth(0, twips(d.largeurTitreColonne));
+  LFilms->setColumnWidth(0, twips(d.largeurTitreColonne));
+  placer(TDroit, d.TDroit);
+  placer(LTDroit, d.LTDroit);
+  placer(BDroit, d.BDroit);
+  const QRect zoneDetail(0, d.TDroit.height(), d.droit.width(), d.BarreVert.height());
+  placer(detail_, zoneDetail);
+  detail_->ReTailler(zoneDetail.width(), zoneDetail.height());
+  for (int i = 0; i < 5; ++i) placer(Menu[size_t(i)], d.Menu[size_t(i)]);
+  placer(BarreHor, d.BarreHor);
+  placer(Anim, d.Anim);
+  placer(CoinGauche, QRect(0, 0, 810, 390));
+  placer(Icone_DEco, QRect(0, 0, 495, 495));
+  placer(Coin, d.Coin);
+  placer(Btn_Quit, d.Btn_Quit);
+  placer(Btn_Max, d.Btn_Max);
+  placer(Btn_Min, d.Btn_Min);
+  droit->show();
+  Gauche->show();
+  Btn_Quit->show();
+  Btn_Min->show();
+  Btn_Max->show();
+  for (int i = 0; i < 4; ++i) Menu[size_t(i)]->show();
+  // Stacking: the title bar's ends over its strip, the icon and the window buttons on top.
+  Coin->raise();
+  CoinGauche->raise();
+  Icone_DEco->raise();
+  Btn_Min->raise();
+  Btn_Quit->raise();
+  Btn_Max->raise();
+  PopMenus->raise();
+  const bool maximisee = estMaximisee();
+  const QString nom = maximisee ? QStringLiteral("btn_restaurer") : QStringLiteral("btn_max");
+  Btn_Max->definirImages(image(nom), image(nom + QStringLiteral("_survol")), image(nom + QStringLiteral("_survol")));
+  if (trisListe_ >= 0) disposerColonne(trisListe_);
+}
+
+void Frmmain::disposerColonne(int tris) {
+  const QRect g = enTwips(Gauche->geometry());
+  const DispositionColonne c = DisposerColonne(tris, g.width(), g.height());
+  placer(Liste, c.Liste);
+  placer(TCentre, c.TCentre);
+  placer(LTCentre, c.LTCentre.adjusted(60, 20, 0, 0));
+  placer(LFilms, c.LFilms);
+  TCentre->setVisible(c.basVisible);
+  LFilms->setVisible(c.basVisible);
+  LTCentre->setVisible(c.basVisible && c.titreCentreVisible);
+}
+
+void Frmmain::ReTailler() {
+  if (enDisposition_) return;
+  enDisposition_ = true;
+  disposer();
+  // From here a failure of one step does not stop the next ones.
+  try {
+    ChargerTypeListe(Reglages::entier(Reglage::Tris, 0));
+  } catch (...) {
+  }
+  if (!isVisible()) show();
+  if (isVisible() && FenetresVoisines::afficherTache) FenetresVoisines::afficherTache();
+  enDisposition_ = false;
+  if (!dejaAffiche_) {
+    // A value that does not read as a truth value shows the launcher.
+    if (Reglages::booleen(Reglage::SplashAuto, true)) {
+      Reglages::ecrireBooleen(Reglage::SplashAuto, true);
+      if (FenetresVoisines::lanceur) FenetresVoisines::lanceur();
+    }
+    dejaAffiche_ = true;
+  }
+  Reglages::ecrire(Reglage::FirstTime, QStringLiteral("1"));
+  try {
+    const int l = Liste->ligneSelectionnee();
+    if (l < 0 || LTDroit->text() == modeleHaut_->texte(l))
+      ListeHaute();
+    else
+      ListeBasse();
+  } catch (...) {
+  }
+  General::CleSelection.clear();
+}
+
+void Frmmain::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Fond->setGeometry(rect());
+  // While the window follows outside size changes (until its first restore), each one is a
+  // layout pass.
+  if (redimensionneur_ && !enDisposition_ && isVisible()) ReTailler();
+}
+
+void Frmmain::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (deplacement_ && !estMaximisee()) {
+    Reglages::ecrire(Reglage::MeLeft, versTwips(x()));
+    Reglages::ecrire(Reglage::MeTop, versTwips(y()));
+  }
+}
+
+void Frmmain::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  Btn_Quit_Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void Frmmain::Btn_Max_Click() {
+  const QRect e = ecran();
+  enDisposition_ = true;
+  if (estMaximisee()) {
+    redimensionneur_ = false;
+    resize(twips(kLargeurRestauree), twips(kHauteurRestauree));
+    const int l = Reglages::entier(Reglage::MeLeft, (versTwips(e.width()) - versTwips(width())) / 2);
+    const int h = Reglages::entier(Reglage::MeTop, (versTwips(e.height()) - versTwips(height())) / 2);
+    move(twips(l), twips(h));
+    Reglages::ecrire(Reglage::MeLeft, versTwips(x()));
+    Reglages::ecrire(Reglage::MeTop, versTwips(y()));
+    enDisposition_ = false;
+    ReTailler();
+    show();
+    setWindowState(Qt::WindowNoState);
+  } else {
+    setGeometry(e);
+    enDisposition_ = false;
+    ReTailler();
+  }
+  Reglages::ecrire(Reglage::MeWidth, versTwips(width()));
+  Btn_Max->relacher();
+}
+
+void Frmmain::Btn_Min_Click() {
+  General::FenetreReduite = 99;
+  if (FenetresVoisines::reduire)
+    FenetresVoisines::reduire();
+  else
+    showMinimized();
+  Btn_Min->relacher();
+}
+
+void Frmmain::Btn_Quit_Click() {
+  QuitterProgramme();
+  Btn_Quit->relacher();
+}
+
+void Frmmain::Menu_Click(int index) {
+  cacherPopup();
+  if (index < 0 || index >= int(Menu.size())) return;
+  auto ouvrir = [](const std::function<void()>& fenetre, const QString& absente) {
+    if (fenetre)
+      fenetre();
+    else
+      Dialogues::information(absente);
+  };
+  switch (index) {
+    case 0:
+      ouvrir(FenetresVoisines::lanceur, QStringLiteral("La fenêtre d'accueil n'est pas disponible dans cette version."));
+      break;
+    case 1:
+      tag = QStringLiteral("Main");
+      ouvrir(FenetresVoisines::impression, QStringLiteral("L'impression n'est pas disponible dans cette version."));
+      break;
+    case 2:
+      ouvrir(FenetresVoisines::recherche, QStringLiteral("La recherche n'est pas disponible dans cette version."));
+      break;
+    case 3: {
+      const QUrl page = QUrl::fromLocalFile(Dossiers::fichier(QStringLiteral("Help/index.htm")));
+      if (FenetresVoisines::ouvrirPage)
+        FenetresVoisines::ouvrirPage(page);
+      else
+        QDesktopServices::openUrl(page);
+      break;
+    }
+    case 4: {
+      const int mode = Reglages::entier(Reglage::SplashMode, 0);
+      const QString suivant = mode == 2 ? QStringLiteral("0") : mode == 0 ? QStringLiteral("1") : QStringLiteral("2");
+      Reglages::ecrire(Reglage::SplashMode, suivant);
+      Menu[4]->setText(QStringLiteral("Mode : ") + suivant);
+      break;
+    }
+  }
+  Menu[size_t(index)]->relacher();
+  // A released menu button brings the task-bar window back.
+  if (FenetresVoisines::afficherTache) FenetresVoisines::afficherTache();
+}
+
+void Frmmain::Coin_DblClick() { Menu[4]->setVisible(!Menu[4]->isVisible()); }
+
+void Frmmain::deplacer() {
+  if (estMaximisee()) return;
+  if (QWindow* w = windowHandle()) {
+    deplacement_ = true;
+    w->startSystemMove();
+  }
+}
+
+void Frmmain::cacherPopup() { PopMenus->hide(); }
+
+bool Frmmain::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick && objet == Coin) {
+    Coin_DblClick();
+    return true;
+  }
+  if (e->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(objet, e);
+  deplacement_ = false;
+  if (objet == Anim || objet == Coin || objet == CoinGauche) {
+    deplacer();
+    return true;
+  }
+  if (objet == Fond) {
+    cacherPopup();
+    deplacer();
+    return true;
+  }
+  if (objet == BDroit || objet == LBGauche || objet == LTDroit || objet == LTGauche || objet == droit) {
+    cacherPopup();
+    return true;
+  }
+  return QWidget::eventFilter(objet, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists
+
+void Frmmain::ChargerTypeListe(int tris) {
+  if (TypesListe::type(tris)) {
+    try {
+      RemplirListe(tris);
+    } catch (const ErreurCatalogue& e) {
+      Chargement->hide();
+      QApplication::restoreOverrideCursor();
+      Dialogues::erreur(QStringLiteral("La liste n'a pas pu être chargée : ") + e.message());
+    }
+  }
+  if (modeleHaut_->rowCount() == 0) {
+    Liste->unsetCursor();
+    return;
+  }
+  ListeHaute();
+  Liste->setCursor(Qt::PointingHandCursor);
+}
+
+void Frmmain::RemplirListe(int tris) {
+  const TypeListe* t = TypesListe::type(tris);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool chargementAffiche = false;
+  LignesListe lignes = RequetesListes::lireListe(tris, [&](int) {
+    if (!chargementAffiche) {
+      chargementAffiche = true;
+      Chargement->raise();
+      Chargement->show();
+    }
+    Chargement->repaint();
+  });
+  modeleHaut_->remplir(std::move(lignes), iconeType(t->icone));
+  trisListe_ = tris;
+  if (t->aFilmsLies()) modeleBas_->vider();
+  if (!t->estFilm() && !t->estPersonne()) detail_->Vider();
+  disposerColonne(tris);
+  LTGauche->setText(t->titre);
+  LBGauche->setText(QString::number(modeleHaut_->rowCount()) + t->compteur);
+  if (modeleHaut_->rowCount() > 0) {
+    Liste->selectionner(0);
+    LTDroit->setText(modeleHaut_->texte(0));
+    modeleHaut_->surligner(0);
+    detail_->AfficherPage(0);
+  }
+  Chargement->hide();
+  QApplication::restoreOverrideCursor();
+}
+
+void Frmmain::ChargerFilmsLies(int tris) {
+  const TypeListe* t = TypesListe::type(tris);
+  if (!t || !t->aFilmsLies()) return;
+  const int l = Liste->ligneSelectionnee();
+  LignesListe films;
+  try {
+    if (l >= 0) films = RequetesListes::lireFilmsLies(tris, modeleHaut_->numero(l));
+  } catch (const ErreurCatalogue&) {
+    // The lower list stays empty; the upper item is still shown.
+  }
+  modeleBas_->remplir(std::move(films), iconeType(1));
+}
+
+void Frmmain::ListeHaute() {
+  General::AffichageHaut = true;
+  if (modeleHaut_->rowCount() == 0) {
+    detail_->Vider();
+    LTDroit->clear();
+    return;
+  }
+  const int l = Liste->ligneSelectionnee();
+  if (l < 0) return;
+  const TypeListe* t = TypesListe::type(trisListe_);
+  LTDroit->setText(modeleHaut_->texte(l));
+  Icone_DEco->setPixmap(iconeType(t ? t->icone : 1).pixmap(twips(300), twips(300)));
+  modeleHaut_->surligner(l);
+  General::TypePopup.clear();
+  General::TypeFiche.clear();
+  General::TableListe.clear();
+  General::TexteSelection = modeleHaut_->texte(l);
+  General::NumSelection = modeleHaut_->numero(l);
+  if (!t) return;
+  const qint32 n = modeleHaut_->numero(l);
+  if (t->estFilm()) {
+    detail_->ChargerFilm(n);
+  } else if (t->estPersonne()) {
+    detail_->ChargerPersonne(t->table, n);
+    // A person has no pages 1 to 5.
+    const int page = detail_->pageCourante();
+    if (page != 0 && page != 6) detail_->AfficherPage(0);
+  }
+  General::TypeFiche = t->typeFiche;
+  General::TableListe = t->tableListe;
+  General::TypePopup = t->typePopup;
+  if ((t->estFilm() || t->estPersonne()) && detail_->pageCourante() == 0) detail_->Rectoverso_Click(0, true);
+  if (t->aFilmsLies()) ChargerFilmsLies(t->tris);
+  if (!t->estFilm() && !t->estPersonne()) detail_->Vider();
+  curseurListes();
+}
+
+void Frmmain::ListeBasse() {
+  General::AffichageHaut = false;
+  if (modeleBas_->rowCount() == 0) return;
+  const int l = LFilms->ligneSelectionnee();
+  if (l < 0) return;
+  LTDroit->setText(modeleBas_->texte(l));
+  Icone_DEco->setPixmap(iconeType(1).pixmap(twips(300), twips(300)));
+  modeleBas_->surligner(l);
+  detail_->ChargerFilm(modeleBas_->numero(l));
+  if (detail_->pageCourante() == 0) detail_->Rectoverso_Click(0, true);
+}
+
+void Frmmain::Raffraichir() {
+  if (General::AffichageHaut)
+    ListeHaute();
+  else
+    ListeBasse();
+}
+
+void Frmmain::curseurListes() {
+  if (modeleBas_->rowCount() > 0)
+    LFilms->setCursor(Qt::PointingHandCursor);
+  else
+    LFilms->unsetCursor();
+}
+
+void Frmmain::testPopup(VueListe* liste, Qt::MouseButton bouton, QPoint position, const QString& contexte) {
+  ModeleListe* m = liste->modele();
+  const int l = liste->ligneSelectionnee();
+  if (l >= 0 && m->estSurligne(l) && bouton == Qt::RightButton) {
+    // The support types open no popup.
+    if (liste == Liste && Reglages::entier(Reglage::Tris, 0) == 8) return;
+    const QPoint decalage = liste->viewport()->mapTo(Fond, QPoint(0, 0));
+    AfficherPopMenus(versTwips(position.x()), versTwips(position.y()), versTwips(decalage.y()),
+                     versTwips(decalage.x()), contexte, m->texte(l), QString());
+  }
+  if (bouton == Qt::LeftButton && PopMenus->isVisible()) cacherPopup();
+}
+
+void Frmmain::AfficherPopMenus(double x, double y, double offTop, double offLeft, const QString& champ,
+                               const QString&, const QString& index) {
+  PopMenus->tag = champ;
+  PopMenus->legende = index;
+  const bool liste = champ == QLatin1String("Liste1") || champ == QLatin1String("Liste2");
+  // A list item can only be given a new name from here.
+  Ajout->setEnabled(!liste);
+  Supp->setEnabled(!liste);
+  Modif->setEnabled(true);
+  Panneau[0]->show();
+  for (size_t i = 1; i < Panneau.size(); ++i) Panneau[i]->setVisible(!liste);
+  QRect cadre;
+  for (QFrame* p : Panneau)
+    if (!p->isHidden()) cadre |= p->geometry();
+  PopMenus->resize(cadre.right() + 1, cadre.bottom() + 1);
+  int gauche = twips(x + offLeft), haut = twips(y + offTop);
+  if (gauche + PopMenus->width() > Fond->width()) gauche -= PopMenus->width();
+  if (haut + PopMenus->height() > Fond->height()) haut -= PopMenus->height();
+  PopMenus->move(qMax(0, gauche), qMax(0, haut));
+  PopMenus->raise();
+  PopMenus->show();
+}
+
+void Frmmain::Modif_Click() {
+  cacherPopup();
+  VueListe* liste = PopMenus->tag == QLatin1String("Liste1")   ? Liste
+                    : PopMenus->tag == QLatin1String("Liste2") ? LFilms
+                                                                : nullptr;
+  if (!liste) return;
+  liste->raise();
+  liste->setFocus();
+  liste->editerSelection();
+}
+
+void Frmmain::Liste_MouseDown(Qt::MouseButton bouton, QPoint position) {
+  if (modeleHaut_->rowCount() == 0) return;
+  testPopup(Liste, bouton, position, QStringLiteral("Liste1"));
+}
+
+void Frmmain::Liste_MouseUp(Qt::MouseButton bouton, QPoint position) {
+  if (modeleHaut_->rowCount() == 0) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ListeHaute();
+  QApplication::restoreOverrideCursor();
+  testPopup(Liste, bouton, position, QStringLiteral("Liste1"));
+}
+
+void Frmmain::Liste_Click() {
+  const int l = Liste->ligneSelectionnee();
+  if (modeleHaut_->rowCount() == 0 || l < 0) return;
+  General::CleSelection = modeleHaut_->cle(l);
+  Liste->setToolTip(modeleHaut_->texte(l));
+}
+
+void Frmmain::Liste_KeyUp(int touche) {
+  if (touche == Qt::Key_PageUp || touche == Qt::Key_PageDown || touche == Qt::Key_Up || touche == Qt::Key_Down)
+    ListeHaute();
+}
+
+void Frmmain::Liste_AfterLabelEdit(int ligne, const QString& texte) {
+  const TypesListe::Cible c = TypesListe::cibleRenommage(General::TableListe);
+  if (!c.valide()) return;
+  const RequetesListes::Renommage r = RequetesListes::renommer(c.table, c.cle, modeleHaut_->numero(ligne), texte);
+  if (r.ecrit)
+    modeleHaut_->definirTexte(ligne, r.texte);
+  else
+    Dialogues::erreur(r.raison);
+}
+
+void Frmmain::LFilms_MouseDown(Qt::MouseButton bouton, QPoint position) {
+  if (modeleBas_->rowCount() == 0) return;
+  testPopup(LFilms, bouton, position, QStringLiteral("Liste2"));
+}
+
+void Frmmain::LFilms_MouseUp(Qt::MouseButton bouton, QPoint position) {
+  if (modeleBas_->rowCount() == 0) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ListeBasse();
+  QApplication::restoreOverrideCursor();
+  testPopup(LFilms, bouton, position, QStringLiteral("Liste2"));
+  enregistrerSelectionBas();
+}
+
+void Frmmain::LFilms_Click() {
+  const int l = LFilms->ligneSelectionnee();
+  if (l >= 0) LFilms->setToolTip(modeleBas_->texte(l));
+}
+
+void Frmmain::LFilms_KeyUp(int touche) {
+  if (touche == Qt::Key_PageUp || touche == Qt::Key_PageDown || touche == Qt::Key_Up || touche == Qt::Key_Down) {
+    ListeBasse();
+    enregistrerSelectionBas();
+  }
+}
+
+void Frmmain::enregistrerSelectionBas() {
+  const int l = LFilms->ligneSelectionnee();
+  if (l < 0) return;
+  // The film shown from the lower list is the one the field editors write to.
+  General::TexteSelection = modeleBas_->texte(l);
+  General::NumSelection = modeleBas_->numero(l);
+  General::TypeFiche = QStringLiteral("Film");
+  General::TypePopup = QStringLiteral("Film");
+}
+
+void Frmmain::LFilms_AfterLabelEdit(int ligne, const QString& texte) {
+  const TypesListe::Cible c = TypesListe::cibleFilms();
+  const RequetesListes::Renommage r = RequetesListes::renommer(c.table, c.cle, modeleBas_->numero(ligne), texte);
+  if (r.ecrit)
+    modeleBas_->definirTexte(ligne, r.texte);
+  else
+    Dialogues::erreur(r.raison);
+}
+
+}  // namespace kinorell

@@ -1,0 +1,75 @@
+#include "mainwindow/lists/ui/VueListe.h"
+
+#include "mainwindow/lists/ModeleListe.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace kinorell {
+
+VueListe::VueListe(QWidget* parent) : QTreeView(parent) {
+  setRootIsDecorated(false);
+  setUniformRowHeights(true);
+  setHeaderHidden(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Items are renamed only through the popup's modify action.
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextElideMode(Qt::ElideRight);
+  setFrameShape(QFrame::NoFrame);
+  setAllColumnsShowFocus(true);
+  setIconSize(QSize(16, 16));
+}
+
+ModeleListe* VueListe::modele() const { return qobject_cast<ModeleListe*>(model()); }
+
+int VueListe::ligneSelectionnee() const {
+  const QModelIndex i = currentIndex();
+  if (i.isValid() && selectionModel() && selectionModel()->isSelected(i)) return i.row();
+  const QModelIndexList l = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+  return l.isEmpty() ? -1 : l.first().row();
+}
+
+void VueListe::selectionner(int ligne) {
+  if (!model() || ligne < 0 || ligne >= model()->rowCount()) {
+    clearSelection();
+    return;
+  }
+  const QModelIndex i = model()->index(ligne, 0);
+  setCurrentIndex(i);
+  scrollTo(i);
+}
+
+void VueListe::editerSelection() {
+  const int l = ligneSelectionnee();
+  if (l >= 0) edit(model()->index(l, 0));
+}
+
+QRect VueListe::rectLigne(int ligne) const {
+  return model() ? visualRect(model()->index(ligne, 0)) : QRect();
+}
+
+void VueListe::mousePressEvent(QMouseEvent* e) {
+  QTreeView::mousePressEvent(e);
+  emit sourisEnfoncee(e->button(), e->position().toPoint());
+}
+
+void VueListe::mouseReleaseEvent(QMouseEvent* e) {
+  // The release is reported before the view sends its click.
+  emit sourisRelachee(e->button(), e->position().toPoint());
+  QTreeView::mouseReleaseEvent(e);
+}
+
+void VueListe::keyReleaseEvent(QKeyEvent* e) {
+  QTreeView::keyReleaseEvent(e);
+  emit toucheRelachee(e->key());
+}
+
+void VueListe::focusInEvent(QFocusEvent* e) {
+  QTreeView::focusInEvent(e);
+  emit focusRecu();
+}
+
+}  // namespace kinorell

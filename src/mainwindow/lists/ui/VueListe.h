@@ -1,0 +1,40 @@
+#pragma once
+// The view of the main window's two lists: one column "Titre", no header, one selected row.
+// It reports its mouse, keyboard and focus events as signals, in the order the window's
+// handlers rely on: mouse down, mouse up, then click.
+
+#include <QTreeView>
+
+namespace kinorell {
+
+class ModeleListe;
+
+class VueListe : public QTreeView {
+  Q_OBJECT
+ public:
+  explicit VueListe(QWidget* parent = nullptr);
+
+  ModeleListe* modele() const;
+  // The selected row, or -1.
+  int ligneSelectionnee() const;
+  void selectionner(int ligne);
+  // Starts the in-place edit of the selected row.
+  void editerSelection();
+  // Position of a row's rectangle in the view's own coordinates.
+  QRect rectLigne(int ligne) const;
+
+ signals:
+  // Positions relative to the list (its viewport).
+  void sourisEnfoncee(Qt::MouseButton bouton, QPoint position);
+  void sourisRelachee(Qt::MouseButton bouton, QPoint position);
+  void toucheRelachee(int touche);
+  void focusRecu();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+};
+
+}  // namespace kinorell

@@ -1,0 +1,350 @@
+#include "Constructeur.h"
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "catalogue/Catalogue.h"
+#include "mainwindow/lists/ModeleListe.h"
+#include "mainwindow/lists/ui/FenetresVoisines.h"
+#include "mainwindow/lists/ui/Frmmain.h"
+#include "mainwindow/lists/ui/VueDetail.h"
+#include "mainwindow/lists/ui/VueListe.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+#include "shell/ui/BoutonImage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+// Records what the window asks of its detail panel.
+class EspionDetail : public VueDetail {
+ public:
+  using VueDetail::VueDetail;
+  QStringList appels;
+  int page = 0;
+  void ChargerFilm(qint32 n) override { appels << QStringLiteral("film %1").arg(n); }
+  void ChargerPersonne(const QString& t, qint32 n) override { appels << QStringLiteral("%1 %2").arg(t).arg(n); }
+  void Vider() override { appels << QStringLiteral("vider"); }
+  void AfficherPage(int p) override { page = p; }
+  int pageCourante() const override { return page; }
+  void ReTailler(int, int) override {}
+  void AppliquerPolices() override { appels << QStringLiteral("polices"); }
+  void Rectoverso_Click(int, bool) override {}
+  void Loops_Click() override {}
+  QString dernier() const { return appels.isEmpty() ? QString() : appels.last(); }
+};
+
+namespace {
+QString nomDe(const QString& table, const QString& cle, qint32 numero) {
+  Requete r(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?").arg(table, cle), {numero});
+  return r.suivante() ? r.texte(1) : QString();
+}
+
+void cliquer(VueListe* v, int ligne, Qt::MouseButton bouton = Qt::LeftButton) {
+  const QPoint p = v->rectLigne(ligne).center();
+  QTest::mousePress(v->viewport(), bouton, {}, p);
+  QTest::mouseRelease(v->viewport(), bouton, {}, p);
+}
+}  // namespace
+
+class TestFrmmain : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Environnement> env_;
+  std::unique_ptr<DialoguesScriptes> dialogues_;
+  std::unique_ptr<Frmmain> f_;
+  EspionDetail* detail_ = nullptr;
+  qint32 films_[3] = {};
+  qint32 drame_ = 0;
+
+  // Three films, two of them dramas; the window started on list kind `tris`.
+  void ouvrir(int tris, bool remplir = true, bool espion = true) {
+    env_ = std::make_unique<Environnement>();
+    dialogues_ = std::make_unique<DialoguesScriptes>();
+    if (remplir) {
+      Constructeur c;
+      films_[0] = c.ajouter(DescFilm(QStringLiteral("Zorro")).avec(QStringLiteral("Genre"), {QStringLiteral("Drame")}));
+      films_[1] = c.ajouter(DescFilm(QStringLiteral("Amélie")).avec(QStringLiteral("Genre"), {QStringLiteral("Drame")})
+                                .avec(QStringLiteral("Acteur"), {QStringLiteral("Audrey Tautou")}));
+      films_[2] = c.ajouter(DescFilm(QStringLiteral("Été")).avec(QStringLiteral("Genre"), {QStringLiteral("Comédie")}));
+      drame_ = c.valeur(QStringLiteral("Genre"), QStringLiteral("Drame"));
+    }
+    Reglages::ecrire(Reglage::Tris, tris);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    f_ = espion ? std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); })
+                : std::make_unique<Frmmain>();
+    f_->Form_Load();
+  }
+
+ private slots:
+  void init() { FenetresVoisines::oublier(); }
+  void cleanup() {
+    f_.reset();
+    dialogues_.reset();
+    env_.reset();
+  }
+
+  void startUp() {
+    ouvrir(0);
+    QVERIFY(f_->isVisible());
+    QVERIFY(f_->estMaximisee());
+    QCOMPARE(f_->geometry(), f_->ecran());
+    QCOMPARE(General::OrigineAppel, 99);
+    QCOMPARE(General::FenetreReduite, 99);
+    QCOMPARE(f_->Menu[4]->text(), QStringLiteral("Mode : 0"));
+    QCOMPARE(Reglages::texte(Reglage::Repertoire), env_->racine());
+    QCOMPARE(Reglages::texte(Reglage::FirstTime), QStringLiteral("1"));
+    QVERIFY(detail_->appels.contains(QStringLiteral("polices")));
+  }
+
+  void chargementParType_data() {
+    QTest::addColumn<int>("tris");
+    QTest::addColumn<QStringList>("textes");
+    QTest::addColumn<QString>("compteur");
+    QTest::addColumn<QString>("appel");
+    QTest::newRow("films") << 0 << QStringList{"Amélie", "Été", "Zorro"} << "3 Film(s) ..." << "film %1";
+    QTest::newRow("acteurs") << 1 << QStringList{"Audrey Tautou"} << "1 Acteur(s) ..." << "Acteur %1";
+    QTest::newRow("genres") << 5 << QStringList{"Comédie", "Drame"} << "2 Genre(s) de Films ..." << "vider";
+  }
+  void chargementParType() {
+    QFETCH(int, tris);
+    QFETCH(QStringList, textes);
+    QFETCH(QString, compteur);
+    QFETCH(QString, appel);
+    ouvrir(tris);
+    ModeleListe* m = f_->modeleHaut();
+    QStringList lus;
+    for (int i = 0; i < m->rowCount(); ++i) lus << m->texte(i);
+    // Kinds with lookup rows from the catalogue's creation: only the films' own rows are checked.
+    for (const QString& t : textes) QVERIFY2(lus.contains(t), qPrintable(t));
+    if (tris != 5) QCOMPARE(lus, textes);
+    QCOMPARE(f_->LBGauche->text(), QString::number(m->rowCount()) + QLatin1Char(' ') + compteur.section(' ', 1));
+    QCOMPARE(f_->Liste->ligneSelectionnee(), 0);
+    QCOMPARE(m->surligne(), 0);
+    QCOMPARE(f_->LTDroit->text(), m->texte(0));
+    QCOMPARE(General::NumSelection, m->numero(0));
+    QCOMPARE(detail_->dernier(), QString(appel).replace(QStringLiteral("%1"), QString::number(m->numero(0))));
+    QCOMPARE(f_->LFilms->isVisible(), tris != 0);
+  }
+
+  void clicEtTouches() {
+    ouvrir(0);
+    ModeleListe* m = f_->modeleHaut();
+    cliquer(f_->Liste, 2);
+    QCOMPARE(detail_->dernier(), QStringLiteral("film %1").arg(films_[0]));
+    QCOMPARE(m->surligne(), 2);
+    QCOMPARE(General::CleSelection, QStringLiteral("N %1").arg(films_[0]));
+    QCOMPARE(f_->Liste->toolTip(), QStringLiteral("Zorro"));
+    QCOMPARE(General::TypeFiche, QStringLiteral("Film"));
+
+    f_->Liste->setFocus();
+    QTest::keyClick(f_->Liste, Qt::Key_Up);
+    QCOMPARE(m->surligne(), 1);
+    QCOMPARE(detail_->dernier(), QStringLiteral("film %1").arg(films_[2]));
+    // Keys to the first or the last item move the selection but show nothing new.
+    const int appels = detail_->appels.size();
+    QTest::keyClick(f_->Liste, Qt::Key_Home);
+    QCOMPARE(detail_->appels.size(), appels);
+    QCOMPARE(m->surligne(), 1);
+    QCOMPARE(General::CleSelection, QStringLiteral("N %1").arg(films_[0]));  // keys leave it
+  }
+
+  void listeBasse() {
+    ouvrir(5);
+    ModeleListe* m = f_->modeleHaut();
+    cliquer(f_->Liste, m->ligneDe(drame_));
+    QCOMPARE(General::TableListe, QStringLiteral("Genre"));
+    QCOMPARE(General::TypeFiche, QString());
+    QCOMPARE(General::NumSelection, drame_);
+    ModeleListe* b = f_->modeleBas();
+    QCOMPARE(b->rowCount(), 2);
+    QCOMPARE(b->surligne(), -1);
+    const int l = b->ligneDe(films_[1]);
+    cliquer(f_->LFilms, l);
+    QCOMPARE(detail_->dernier(), QStringLiteral("film %1").arg(films_[1]));
+    QCOMPARE(b->surligne(), l);
+    QVERIFY(!General::AffichageHaut);
+    QCOMPARE(General::NumSelection, films_[1]);
+    QCOMPARE(General::TypeFiche, QStringLiteral("Film"));
+    QCOMPARE(General::TypePopup, QStringLiteral("Film"));
+    QCOMPARE(f_->LTDroit->text(), QStringLiteral("Amélie"));
+    f_->LFilms->setFocus();
+    QTest::keyClick(f_->LFilms, l == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(General::NumSelection, films_[0]);
+    f_->Raffraichir();
+    QCOMPARE(detail_->dernier(), QStringLiteral("film %1").arg(films_[0]));
+  }
+
+  void popup() {
+    ouvrir(0);
+    cliquer(f_->Liste, 1, Qt::RightButton);
+    QVERIFY(f_->PopMenus->isVisible());
+    QCOMPARE(f_->PopMenus->tag, QStringLiteral("Liste1"));
+    QVERIFY(f_->rect().contains(f_->PopMenus->geometry()));
+    cliquer(f_->Liste, 1);
+    QVERIFY(!f_->PopMenus->isVisible());
+    Reglages::ecrire(Reglage::Tris, 8);
+    cliquer(f_->Liste, 1, Qt::RightButton);
+    QVERIFY(!f_->PopMenus->isVisible());
+  }
+
+  void renommage_data() {
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<bool>("supprime");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("écrit") << "Amélie Poulain" << false << "Amélie Poulain";
+    QTest::newRow("coupé") << QString(70, QLatin1Char('a')) << false << QString(50, QLatin1Char('a'));
+    QTest::newRow("refusé") << "Autre" << true << "Amélie";
+  }
+  void renommage() {
+    QFETCH(QString, saisi);
+    QFETCH(bool, supprime);
+    QFETCH(QString, attendu);
+    ouvrir(0);
+    if (supprime) Requete(QStringLiteral("DELETE FROM \"LFilms\" WHERE \"NFilm\" = ?"), {films_[1]}).executer();
+    cliquer(f_->Liste, 0, Qt::RightButton);
+    QCOMPARE(f_->PopMenus->tag, QStringLiteral("Liste1"));
+    f_->Modif->click();
+    QVERIFY(!f_->PopMenus->isVisible());
+    auto* editeur = f_->Liste->findChild<QLineEdit*>();
+    QVERIFY(editeur);
+    editeur->setText(saisi);
+    QTest::keyClick(editeur, Qt::Key_Return);  // the view takes the text on its next turn
+    QTRY_COMPARE(f_->modeleHaut()->texte(0), attendu);
+    if (supprime) {
+      QTRY_COMPARE(dialogues_->messages.size(), 1);
+      QVERIFY(dialogues_->messages[0].texte.contains(QStringLiteral("n'existe plus")));
+    } else {
+      QCOMPARE(nomDe(QStringLiteral("LFilms"), QStringLiteral("NFilm"), films_[1]), attendu);
+    }
+  }
+
+  void renommageAbandonne() {
+    ouvrir(0);
+    cliquer(f_->Liste, 0, Qt::RightButton);
+    f_->Modif_Click();
+    auto* editeur = f_->Liste->findChild<QLineEdit*>();
+    QVERIFY(editeur);
+    editeur->setText(QStringLiteral("Rien"));
+    QTest::keyClick(editeur, Qt::Key_Escape);
+    QTest::qWait(20);
+    QCOMPARE(f_->modeleHaut()->texte(0), QStringLiteral("Amélie"));
+    QCOMPARE(nomDe(QStringLiteral("LFilms"), QStringLiteral("NFilm"), films_[1]), QStringLiteral("Amélie"));
+  }
+
+  void policesEtCouleurs() {
+    ouvrir(0);
+    Reglages::ecrire(Reglage::Forecolor, QStringLiteral("255"));
+    Reglages::ecrire(Reglage::FontName, QStringLiteral("DejaVu Serif"));
+    Reglages::ecrire(Reglage::FontBold, QStringLiteral("True"));
+    f_->AppliquerPolicesPrincipal();
+    ModeleListe* m = f_->modeleHaut();
+    QCOMPARE(m->couleur(0), QColor(0, 0, 255));
+    QCOMPARE(m->couleur(1), QColor(255, 0, 0));
+    QCOMPARE(f_->Liste->font().family(), QStringLiteral("DejaVu Serif"));
+    QVERIFY(!f_->Liste->font().bold());
+    QCOMPARE(General::CouleurSelection, qint64(0xFF0000));
+  }
+
+  void menu() {
+    ouvrir(0, false);
+    QCOMPARE(f_->modeleHaut()->rowCount(), 0);
+    QCOMPARE(f_->LBGauche->text(), QStringLiteral("0 Film(s) ..."));
+    QVERIFY(detail_->appels.contains(QStringLiteral("vider")));
+    for (const char* attendu : {"Mode : 1", "Mode : 2", "Mode : 0"}) {
+      f_->Menu[4]->click();
+      QCOMPARE(f_->Menu[4]->text(), QString::fromLatin1(attendu));
+      QVERIFY(!f_->Menu[4]->isChecked());
+    }
+    Reglages::ecrire(Reglage::SplashMode, QStringLiteral("5"));
+    f_->Menu[4]->click();
+    QCOMPARE(f_->Menu[4]->text(), QStringLiteral("Mode : 2"));
+
+    f_->Menu[1]->click();
+    QCOMPARE(f_->tag, QStringLiteral("Main"));
+    QCOMPARE(dialogues_->messages.size(), 1);
+    int recherches = 0;
+    FenetresVoisines::recherche = [&] { ++recherches; };
+    f_->Menu[2]->click();
+    QCOMPARE(recherches, 1);
+    QUrl ouverte;
+    FenetresVoisines::ouvrirPage = [&](const QUrl& u) { ouverte = u; };
+    f_->Menu[3]->click();
+    QVERIFY(ouverte.toLocalFile().endsWith(QStringLiteral("Help/index.htm")));
+    QVERIFY(QFile::exists(ouverte.toLocalFile()));
+
+    const bool visible = f_->Menu[4]->isVisible();
+    f_->Coin_DblClick();
+    QCOMPARE(f_->Menu[4]->isVisible(), !visible);
+  }
+
+  void restaurerEtMaximiser() {
+    env_ = std::make_unique<Environnement>();
+    Reglages::ecrire(Reglage::MeWidth, 12000);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
+    f_->Form_Load();
+    const QRect e = f_->ecran();
+    QCOMPARE(f_->size(), QSize(800, 600));
+    QCOMPARE(f_->pos(), e.topLeft() + QPoint((e.width() - 800) / 2, (e.height() - 600) / 2));
+    QCOMPARE(Reglages::entier(Reglage::MeWidth), 12000);
+    f_->Btn_Max->click();
+    QVERIFY(f_->estMaximisee());
+    QCOMPARE(Reglages::entier(Reglage::MeWidth), e.width() * 15);
+    QVERIFY(!f_->Btn_Max->isChecked());
+  }
+
+  // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
+  void captures_data() {
+    QTest::addColumn<bool>("remplir");
+    QTest::addColumn<bool>("restauree");
+    QTest::newRow("vide-maximisee") << false << false;
+    QTest::newRow("remplie-maximisee") << true << false;
+    QTest::newRow("remplie-restauree") << true << true;
+  }
+  void captures() {
+    QFETCH(bool, remplir);
+    QFETCH(bool, restauree);
+    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
+    ouvrir(5, remplir, false);
+    if (restauree) f_->Btn_Max->click();
+    if (remplir) {
+      cliquer(f_->Liste, f_->modeleHaut()->ligneDe(drame_));
+      cliquer(f_->LFilms, 0);
+    }
+    f_->grab().save(dossier + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+  }
+
+  // A second start: the launcher is shown on the first layout pass only.
+  void lanceurPremierPassage() {
+    env_ = std::make_unique<Environnement>();
+    int lanceur = 0;
+    FenetresVoisines::lanceur = [&] { ++lanceur; };
+    f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
+    f_->Form_Load();
+    QCOMPARE(lanceur, 1);
+    QCOMPARE(Reglages::texte(Reglage::SplashAuto), QStringLiteral("Vrai"));
+    f_->ReTailler();
+    QCOMPARE(lanceur, 1);
+  }
+};
+
+int main(int argc, char** argv) {
+  // A 1280 x 1024 screen, so that the restored size is smaller than the screen.
+  QTemporaryDir dir;
+  const QString config = dir.filePath(QStringLiteral("ecran.json"));
+  QFile f(config);
+  f.open(QIODevice::WriteOnly);
+  f.write(R"({"screens":[{"name":"E","x":0,"y":0,"width":1280,"height":1024,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+  f.close();
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toUtf8());
+  QApplication app(argc, argv);
+  TestFrmmain t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_frmmain.moc"

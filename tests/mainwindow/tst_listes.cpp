@@ -1,0 +1,253 @@
+#include "Constructeur.h"
+#include "Environnement.h"
+#include "catalogue/Catalogue.h"
+#include "mainwindow/lists/Disposition.h"
+#include "mainwindow/lists/ModeleListe.h"
+#include "mainwindow/lists/PoliceListe.h"
+#include "mainwindow/lists/RequetesListes.h"
+#include "mainwindow/lists/TypesListe.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+QString nomDe(const QString& table, const QString& cle, qint32 numero) {
+  Requete r(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?").arg(table, cle), {numero});
+  return r.suivante() ? r.texte(1) : QStringLiteral("<absent>");
+}
+void executer(const QString& sql, const QVariantList& v = {}) { Requete(sql, v).executer(); }
+}  // namespace
+
+class TestListes : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void typesDeListe_data() {
+    QTest::addColumn<int>("tris");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("compteur");
+    QTest::addColumn<int>("icone");
+    QTest::addColumn<QString>("tableListe");
+    QTest::addColumn<QString>("tableRenommee");
+    QTest::newRow("films") << 0 << " Liste des Films " << " Film(s) ..." << 1 << "Film" << "LFilms";
+    QTest::newRow("acteurs") << 1 << " Liste des Acteurs " << " Acteur(s) ..." << 2 << "Acteur" << "Acteur";
+    QTest::newRow("réalisateurs") << 2 << " Liste des Réalisateurs" << " Réalisateur(s) ..." << 3 << "Realis"
+                                  << "Realis";
+    QTest::newRow("pays") << 3 << " Liste des Pays" << " Pays ..." << 4 << "Pays" << "Pays";
+    QTest::newRow("collections") << 4 << " Liste des Collections" << " Collection(s) ..." << 5 << "Coll" << "Coll";
+    QTest::newRow("genres") << 5 << " Liste des Genres de Films" << " Genre(s) de Films ..." << 6 << "Genre"
+                            << "Genre";
+    QTest::newRow("médias") << 6 << " Liste des Médias" << " Média(s) ..." << 7 << "Medias" << "Support";
+    QTest::newRow("sons") << 7 << " Liste des Types Sonores" << " Type(s) sonore(s) ..." << 8 << "" << "TSonore";
+    QTest::newRow("types") << 8 << " Liste des Types de Support" << " Type(s) de Support ..." << 9 << "TSupport"
+                           << "TSupport";
+  }
+  void typesDeListe() {
+    QFETCH(int, tris);
+    QFETCH(QString, titre);
+    QFETCH(QString, compteur);
+    QFETCH(int, icone);
+    QFETCH(QString, tableListe);
+    QFETCH(QString, tableRenommee);
+    const TypeListe* t = TypesListe::type(tris);
+    QVERIFY(t);
+    QCOMPARE(t->titre, titre);
+    QCOMPARE(t->compteur, compteur);
+    QCOMPARE(t->icone, icone);
+    QCOMPARE(t->tableListe, tableListe);
+    QCOMPARE(t->aFilmsLies(), tris != 0);
+    QCOMPARE(TypesListe::cibleRenommage(tableListe).table, tableRenommee);
+  }
+
+  void typesHorsLimites() {
+    QVERIFY(!TypesListe::type(-1));
+    QVERIFY(!TypesListe::type(9));
+    QVERIFY(!TypesListe::cibleRenommage(QStringLiteral("Distr")).valide());
+  }
+
+  // Names in French order, doubled apostrophes made single, a missing name as one blank.
+  void lectureListe() {
+    Environnement env;
+    executer(QStringLiteral("INSERT INTO \"Pays\" VALUES (40001, 'france'), (40002, 'Écosse'), "
+                            "(40003, 'Danemark'), (40004, 'Côte d''''Ivoire'), (40005, NULL)"));
+    const LignesListe l = RequetesListes::lireListe(3);
+    const int d = l.numeros.indexOf(40003), e = l.numeros.indexOf(40002), f = l.numeros.indexOf(40001);
+    QVERIFY(d >= 0 && d < e && e < f);
+    QCOMPARE(l.textes[l.numeros.indexOf(40004)], QStringLiteral("Côte d'Ivoire"));
+    QCOMPARE(l.textes[l.numeros.indexOf(40005)], QStringLiteral(" "));
+    QCOMPARE(RequetesListes::lireListe(9).taille(), 0);
+  }
+
+  void filmsLies() {
+    Environnement env;
+    Constructeur c;
+    const qint32 a = c.ajouter(DescFilm(QStringLiteral("L''Ours")).avec(QStringLiteral("Acteur"), {QStringLiteral("Jean Reno")}));
+    const qint32 b = c.ajouter(DescFilm(QStringLiteral("Nikita")).avec(QStringLiteral("Acteur"), {QStringLiteral("Jean Reno")}));
+    const qint32 reno = c.valeur(QStringLiteral("Acteur"), QStringLiteral("Jean Reno"));
+    c.lier(QStringLiteral("ActeurFilms"), reno, a);  // linked twice
+    c.lier(QStringLiteral("ActeurFilms"), reno, 99999);  // no such film
+    const LignesListe l = RequetesListes::lireFilmsLies(1, reno);
+    QCOMPARE(l.taille(), 2);
+    QVERIFY(l.numeros.contains(a) && l.numeros.contains(b));
+    QCOMPARE(l.textes[l.numeros.indexOf(a)], QStringLiteral("L''Ours"));  // as stored
+    QCOMPARE(RequetesListes::lireFilmsLies(0, reno).taille(), 0);
+  }
+
+  void renommage_data() {
+    QTest::addColumn<QString>("tableListe");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("ecrit");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("son") << "" << "Stéréo large" << true << "Stéréo large";
+    QTest::newRow("titre coupé") << "Film" << QString(60, QLatin1Char('x')) << true << QString(50, QLatin1Char('x'));
+    QTest::newRow("nom coupé") << "Acteur" << QString(300, QLatin1Char('y')) << true << QString(255, QLatin1Char('y'));
+    QTest::newRow("absent") << "Genre" << "Western" << false << "";
+  }
+  void renommage() {
+    QFETCH(QString, tableListe);
+    QFETCH(QString, texte);
+    QFETCH(bool, ecrit);
+    QFETCH(QString, attendu);
+    Environnement env;
+    Constructeur c;
+    const qint32 film = c.ajouter(DescFilm(QStringLiteral("Titre")).avec(QStringLiteral("Acteur"), {QStringLiteral("A")}));
+    const qint32 son = c.valeur(QStringLiteral("TSonore"), QStringLiteral("Mono"));
+    const auto cible = TypesListe::cibleRenommage(tableListe);
+    const qint32 numero = tableListe == QLatin1String("Film") ? film
+                          : tableListe.isEmpty()               ? son
+                          : tableListe == QLatin1String("Acteur") ? c.valeur(QStringLiteral("Acteur"), QStringLiteral("A"))
+                                                                  : 77777;
+    const auto r = RequetesListes::renommer(cible.table, cible.cle, numero, texte);
+    QCOMPARE(r.ecrit, ecrit);
+    if (ecrit) {
+      QCOMPARE(r.texte, attendu);
+      QCOMPARE(nomDe(cible.table, cible.cle, numero), attendu);
+    } else {
+      QVERIFY(r.raison.contains(QStringLiteral("n'existe plus")));
+    }
+  }
+
+  // A window of 1024 x 768 pixels, and the restored size.
+  void disposition() {
+    const DispositionPrincipale d = Disposer(15360, 11520, 11520);
+    QCOMPARE(d.Gauche, QRect(360, 480, 4370, 9495));
+    QCOMPARE(d.droit, QRect(4760, 480, 10240, 9495));
+    QCOMPARE(d.BarreVert.height(), 8895);
+    QCOMPARE(d.page, QRect(0, 300, 9385, 8895));
+    QCOMPARE(d.largeurScroll, 9335);
+    QCOMPARE(d.hauteurScroll, 8595);
+    for (const QRect& m : d.Menu) QCOMPARE(m.y(), 10215);
+    QCOMPARE(d.Btn_Quit.x(), 14435);
+    QCOMPARE(d.Btn_Max.x(), 14110);
+    QCOMPARE(d.Btn_Min.x(), 13735);
+    QCOMPARE(d.Coin.x(), 12990);
+    QCOMPARE(d.Anim.width(), 12270);
+    QCOMPARE(d.BarreHor, QRect(0, 11115, 15360, 405));
+    QCOMPARE(d.BGauche.y(), 9195);
+    QCOMPARE(d.LBGauche.y(), 9200);
+    QCOMPARE(d.largeurTitreColonne, 4320);
+
+    const DispositionPrincipale r = Disposer(kLargeurRestauree, kHauteurRestauree, kHauteurRestauree);
+    QCOMPARE(r.Gauche.width(), 3250);
+    QCOMPARE(r.droit.width(), 8000);
+    // Nothing leaves the window at either size.
+    for (const DispositionPrincipale& x : {d, r}) {
+      QVERIFY(x.droit.right() < x.BarreHor.width());
+      QVERIFY(x.Menu[0].bottom() < x.BarreHor.top());
+    }
+  }
+
+  void colonne_data() {
+    QTest::addColumn<int>("tris");
+    QTest::addColumn<QRect>("liste");
+    QTest::addColumn<QRect>("films");
+    QTest::newRow("films") << 0 << QRect(0, 300, 4370, 8895) << QRect();
+    QTest::newRow("pays") << 3 << QRect(0, 300, 4370, 4447) << QRect(0, 5047, 4370, 4147);
+  }
+  void colonne() {
+    QFETCH(int, tris);
+    QFETCH(QRect, liste);
+    QFETCH(QRect, films);
+    const DispositionColonne c = DisposerColonne(tris, 4370, 9495);
+    QCOMPARE(c.Liste, liste);
+    QCOMPARE(c.basVisible, tris != 0);
+    if (c.basVisible) {
+      QCOMPARE(c.LFilms, films);
+      QCOMPARE(c.TCentre.top(), 4747);
+      QVERIFY(qAbs(c.LFilms.bottom() + 1 - (9495 - 300)) <= 1);  // ends on the bottom strip
+    }
+  }
+
+  void police_data() {
+    QTest::addColumn<QString>("couleur");
+    QTest::addColumn<QString>("gras");
+    QTest::addColumn<QString>("taille");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<qint64>("couleurLue");
+    QTest::addColumn<bool>("grasLu");
+    QTest::addColumn<double>("tailleLue");
+    QTest::addColumn<QString>("nomLu");
+    QTest::addColumn<qint64>("surlignage");
+    QTest::newRow("défauts") << QString() << QString() << QString() << QString() << qint64(0) << false << 10.0
+                             << "Verdana" << qint64(255);
+    QTest::newRow("rouge") << "255" << "Vrai" << "12" << "Arial" << qint64(255) << true << 12.0 << "Arial"
+                           << qint64(0xFF0000);
+    QTest::newRow("anglais") << "16711680" << "True" << "9,5" << "Arial" << qint64(0xFF0000) << false << 9.5
+                             << "Arial" << qint64(255);
+    QTest::newRow("illisibles") << "bleu" << "-1" << "grand" << "  " << qint64(0) << false << 10.0 << "Verdana"
+                                << qint64(255);
+  }
+  void police() {
+    QFETCH(QString, couleur);
+    QFETCH(QString, gras);
+    QFETCH(QString, taille);
+    QFETCH(QString, nom);
+    QFETCH(qint64, couleurLue);
+    QFETCH(bool, grasLu);
+    QFETCH(double, tailleLue);
+    QFETCH(QString, nomLu);
+    QFETCH(qint64, surlignage);
+    Environnement env(false);
+    if (!couleur.isNull()) Reglages::ecrire(Reglage::Forecolor, couleur);
+    if (!gras.isNull()) Reglages::ecrire(Reglage::FontBold, gras);
+    if (!taille.isNull()) Reglages::ecrire(Reglage::FontSize, taille);
+    if (!nom.isNull()) Reglages::ecrire(Reglage::FontName, nom);
+    const PoliceListe p = LirePoliceEtSurlignage();
+    QCOMPARE(p.couleur, couleurLue);
+    QCOMPARE(p.gras, grasLu);
+    QVERIFY(!p.italique);
+    QCOMPARE(p.taille, tailleLue);
+    QCOMPARE(p.nom, nomLu);
+    QCOMPARE(General::CouleurSelection, surlignage);
+  }
+
+  void modeleSurlignage() {
+    ModeleListe m;
+    LignesListe l;
+    l.numeros = {40000, 7, 9};
+    l.textes = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    m.remplir(l, {});
+    m.definirCouleurs(Qt::black, Qt::red);
+    QCOMPARE(m.cle(0), QStringLiteral("N 40000"));
+    QCOMPARE(m.surligne(), -1);
+    m.surligner(2);
+    m.surligner(1);
+    int surlignes = 0;
+    for (int i = 0; i < 3; ++i) {
+      const QModelIndex x = m.index(i);
+      const bool s = x.data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red);
+      QCOMPARE(s, i == 1);
+      QCOMPARE(x.data(Qt::FontRole).value<QFont>().bold(), i == 1);
+      surlignes += s;
+    }
+    QCOMPARE(surlignes, 1);
+    QCOMPARE(m.ligneDe(9), 2);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestListes)
+#include "tst_listes.moc"
