@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace kinorell {
@@ -72,11 +73,25 @@ class PageDetail : public QFrame {
   QSvgRenderer bandeau_;
 };
 
-// Caption of a picture button; an ampersand in a value is text, never a shortcut.
+// Caption of a picture button; an ampersand in a value is text, never a shortcut. An unchanged
+// caption is left alone (setting it again would repaint and notify for nothing).
 void legende(BoutonImage* b, const QString& texte) {
+  if (b->text() == texte) return;
   b->setText(texte);
   b->setShortcut(QKeySequence());
   b->setToolTip(General::EstVide(texte) ? QString() : texte);
+}
+
+// The text of a read-only memo, shown from its start. The document takes the text directly:
+// the editor's own setPlainText lays a long text out again for a selection, a format and the
+// cursor. The memo's cursor keeps its place on insertion (see creerTexte), so it stays at the
+// start without being moved (a move lays the text out once more).
+void texteMemo(QPlainTextEdit* t, const QString& texte) {
+  QTextDocument* d = t->document();
+  if (d->characterCount() - 1 == texte.size() && d->toPlainText() == texte) return;
+  d->setPlainText(texte);
+  t->verticalScrollBar()->setValue(0);
+  t->horizontalScrollBar()->setValue(0);
 }
 
 void couleurTexte(QWidget* w, QPalette::ColorRole role, const QColor& c) {
@@ -133,6 +148,9 @@ QPlainTextEdit* PanneauDetail::creerTexte(QWidget* parent, const QString& nom, d
   auto* t = new QPlainTextEdit(parent);
   t->setObjectName(nom);
   t->setReadOnly(true);
+  QTextCursor debut = t->textCursor();
+  debut.setKeepPositionOnInsert(true);
+  t->setTextCursor(debut);
   t->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fbf6ea; border: 1px solid #b8995a; border-radius: 3px; }"));
   conception_[t] = {0, 0, l, h};
   placer(t, conception_[t]);
@@ -581,8 +599,8 @@ void PanneauDetail::appliquerFilm(const ChargerData::Film& f) {
   q.width = i.largeurQualite;
   placer(Qualite, q);
   Qualite->setToolTip(i.texteQualite);
-  Hist->setPlainText(i.Hist + f.extras.histoire);
-  Infos->setPlainText(i.Infos + f.extras.commentaire);
+  texteMemo(Hist, i.Hist + f.extras.histoire);
+  texteMemo(Infos, i.Infos + f.extras.commentaire);
   legende(Couleur, i.Couleur);
   legende(FVideo, i.FVideo);
   remplir(Genre, i.Genre);
@@ -630,15 +648,15 @@ void PanneauDetail::appliquerFilm(const ChargerData::Film& f) {
 
 void PanneauDetail::appliquerPersonne(const ChargerData::Personne& p) {
   legende(DNaiss, p.DNaiss);
-  Lieu->setPlainText(p.Lieu);
+  texteMemo(Lieu, p.Lieu);
   definirTag(Rectoverso[0], p.photoRecto);
   definirTag(Rectoverso[1], p.photoVerso);
   for (int k = 0; k < 2; ++k) {
     legende(Liens[size_t(k)], p.Liens[size_t(k)]);
     legende(BA[size_t(k)], p.BA[size_t(k)]);
   }
-  Biog->setPlainText(p.Biog);
-  Obs->setPlainText(p.Obs);
+  texteMemo(Biog, p.Biog);
+  texteMemo(Obs, p.Obs);
   // A person has no bonus: the list is back to its empty slot.
   remplir(Bonus, {});
 }
@@ -696,7 +714,7 @@ void PanneauDetail::ChargerPersonne(const QString& table, qint32 numero) {
 void PanneauDetail::Vider() {
   personne_ = false;
   appliquerFilm(ChargerData::FilmVide());
-  for (QPlainTextEdit* t : {Lieu, Biog, Obs}) t->clear();
+  for (QPlainTextEdit* t : {Lieu, Biog, Obs}) texteMemo(t, QString());
   legende(DNaiss, General::MarqueurVide());
   blocPersonne(false);
   LTDroit->clear();
@@ -789,8 +807,11 @@ void PanneauDetail::ajusterLabels() {
 void PanneauDetail::AppliquerPolices() {
   const PoliceEnregistree p = LirePoliceEnregistree();
   const QColor texte = p.couleurTexte();
+  // Memos hold long texts laid out again at every load: plain Latin text needs no shaping.
+  QFont policeMemo = p.police;
+  policeMemo.setStyleStrategy(QFont::StyleStrategy(policeMemo.styleStrategy() | QFont::PreferNoShaping));
   auto appliquer = [&](QWidget* w) {
-    w->setFont(p.police);
+    w->setFont(qobject_cast<QPlainTextEdit*>(w) ? policeMemo : p.police);
     couleurTexte(w, qobject_cast<QLabel*>(w) ? QPalette::WindowText
                     : qobject_cast<QPlainTextEdit*>(w) ? QPalette::Text
                                                        : QPalette::ButtonText,
