@@ -24,9 +24,15 @@
 
 namespace kinorell {
 
-QString tag(const QObject* o) { return o ? o->property("tag").toString() : QString(); }
+QString tag(const QObject* o) {
+  if (auto* b = qobject_cast<const BoutonImage*>(o)) return b->tag();
+  return o ? o->property("tag").toString() : QString();
+}
 void definirTag(QObject* o, const QString& valeur) {
-  if (o) o->setProperty("tag", valeur);
+  if (auto* b = qobject_cast<BoutonImage*>(o))
+    b->definirTag(valeur);
+  else if (o)
+    o->setProperty("tag", valeur);
 }
 
 namespace {
@@ -550,7 +556,7 @@ void PanneauDetail::remplir(std::vector<BoutonImage*>& t, const ListeValeurs& va
   BoutonImage* e0 = t[0];
   e0->relacher();
   const size_t n = std::max<size_t>(1, valeurs.size());
-  auto& reserve = reserve_[e0->objectName()];
+  auto& reserve = reserve_[e0];
   while (t.size() > n) {
     BoutonImage* b = t.back();
     t.pop_back();
@@ -678,15 +684,13 @@ void PanneauDetail::ChargerFilm(qint32 nfilm) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     const ChargerData::Film f = ChargerData::ChargerFilm(nfilm);
-    for (auto* s : SSScroll) s->setUpdatesEnabled(false);
+    // No repaint happens before the event loop runs again: the whole fill paints once.
     personne_ = false;
     appliquerFilm(f);
     blocPersonne(false);
     placerFlux();
-    for (auto* s : SSScroll) s->setUpdatesEnabled(true);
     montrerPages(false);
   } catch (const ErreurCatalogue& e) {
-    for (auto* s : SSScroll) s->setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
     Dialogues::erreur(e.message());
     return;
