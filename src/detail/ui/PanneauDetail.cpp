@@ -55,6 +55,35 @@ class ImageEtiree : public QWidget {
   QSvgRenderer rendu_;
 };
 
+// The photo frame: a burgundy border of a fixed width (kBordureCadre) around a dark inner
+// area, gold lines on both edges. Its width does not grow with the frame, so the picture
+// fitted into the inner area never covers it.
+class CadrePhoto : public QWidget {
+ public:
+  explicit CadrePhoto(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(0x7a, 0x1c, 0x2e));
+    g.setColorAt(1, QColor(0x5c, 0x10, 0x20));
+    p.setPen(QPen(QColor(0xc9, 0xa2, 0x27), 2));
+    p.setBrush(g);
+    p.drawRoundedRect(r, 6, 6);
+    const double b = twips(kBordureCadre);
+    const QRectF interieur = QRectF(rect()).adjusted(b, b, -b, -b);
+    if (interieur.isEmpty()) return;
+    QColor or_(0xc9, 0xa2, 0x27);
+    or_.setAlphaF(0.8);
+    p.setPen(QPen(or_, 1));
+    p.setBrush(QColor(0x2a, 0x10, 0x15));
+    p.drawRoundedRect(interieur.adjusted(-0.5, -0.5, 0.5, 0.5), 3, 3);
+  }
+};
+
 // A detail page: parchment background under a caption strip 300 twips high.
 class PageDetail : public QFrame {
  public:
@@ -256,7 +285,7 @@ void PanneauDetail::construirePages() {
 
   // Page 0: the photo.
   QWidget* p0 = Detail_Film[0];
-  Cadre = new ImageEtiree(p0, image("cadre.svg"));
+  Cadre = new CadrePhoto(p0);
   Cadre->setObjectName(QStringLiteral("Cadre"));
   Photo = new QLabel(p0);
   Photo->setObjectName(QStringLiteral("Photo"));
@@ -775,7 +804,8 @@ void PanneauDetail::Loops_Click() {
 }
 
 void PanneauDetail::AjusterPhoto() {
-  const PhotoAjustee a = kinorell::AjusterPhoto(TailleNaturelle(imagePhoto_), boite(Cadre), Loops->isChecked());
+  const PhotoAjustee a =
+      kinorell::AjusterPhoto(TailleNaturelle(imagePhoto_), InterieurCadre(boite(Cadre)), Loops->isChecked());
   placer(Photo, a.place);
   const QSize taille = Photo->size();
   if (taille.isEmpty() || imagePhoto_.isNull())
