@@ -43,6 +43,11 @@ PhotoAjustee placer(QSizeF n, const Boite& cadre, bool loupe, Mode mode) {
 
 }  // namespace
 
+Boite InterieurCadre(const Boite& cadre) {
+  const double b = kBordureCadre;
+  return {cadre.left + b, cadre.top + b, std::max(0.0, cadre.width - 2 * b), std::max(0.0, cadre.height - 2 * b)};
+}
+
 PhotoAjustee AjusterPhoto(QSizeF naturelle, const Boite& cadre, bool loupe) {
   return placer(naturelle, cadre, loupe, Mode::Ajuster);
 }

@@ -16,6 +16,12 @@ struct PhotoAjustee {
   bool etiree = false;  // drawn at `place`'s size rather than its natural size
 };
 
+// Width of the photo frame's border, twips: pictures are fitted into the frame's inner area so
+// the border stays in view around them.
+constexpr double kBordureCadre = 150;
+// The frame's inner area (the frame less its border on every side; never a negative size).
+Boite InterieurCadre(const Boite& cadre);
+
 // `naturelle`: the picture's natural size in twips; `cadre`: the frame. A picture or a frame of
 // zero size gives an empty place at the frame's centre; sizes are never negative.
 PhotoAjustee AjusterPhoto(QSizeF naturelle, const Boite& cadre, bool loupe);

@@ -6,8 +6,10 @@
 #include "shell/General.h"
 #include "shell/Reglages.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace kinorell::ChargerData {
 
@@ -69,8 +71,9 @@ using Masque = quint32;
 constexpr Masque bit(Liste l) { return Masque(1) << l; }
 
 // One statement for every list of `masque`: columns list number, key, name, second key, second
-// name; ordered by list, then the list's own order, then the order of the link rows.
-QString sqlListes(Masque masque) {
+// name, sort key, link row. Rows come unordered (a sort in the statement costs a temporary
+// tree on every load); lireListes orders each list by its sort key, then its link rows.
+QString construireSqlListes(Masque masque) {
   QStringList branches;
   for (int i = 0; i < NombreListes; ++i) {
     if (!(masque & bit(Liste(i)))) continue;
@@ -94,25 +97,45 @@ QString sqlListes(Masque masque) {
                     .arg(i)
                     .arg(QLatin1String(d.lien), QLatin1String(d.table), QLatin1String(d.cleTable), tri, cle);
   }
-  return branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 6, 7");
+  return branches.join(QStringLiteral(" UNION ALL "));
+}
+
+// The statement text is built once per mask (the loaders use a handful of masks).
+const QString& sqlListes(Masque masque) {
+  static QHash<Masque, QString> textes;
+  auto it = textes.constFind(masque);
+  if (it == textes.cend()) it = textes.insert(masque, construireSqlListes(masque));
+  return *it;
 }
 
 // Closes a list: the trailing empty element, or element 0 alone showing the marker.
 void terminer(ListeValeurs& l) { l.push_back({vide(), QString()}); }
 
 std::array<ListeValeurs, NombreListes> lireListes(qint32 nfilm, Masque masque) {
-  std::array<ListeValeurs, NombreListes> listes;
+  struct Ligne {
+    qint64 tri, lien;
+    ValeurListe valeur;
+  };
+  std::array<std::vector<Ligne>, NombreListes> lignes;
   Requete r(sqlListes(masque), {nfilm});
   while (r.suivante()) {
     const int i = int(r.entier(0));
     if (i < 0 || i >= NombreListes) continue;
-    if (i == LPiste)
-      listes[size_t(i)].push_back({LegendePiste(r.texte(2), r.texte(4)), TagPiste(r.entier(1), r.entier(3))});
-    else
-      listes[size_t(i)].push_back({r.texte(2), QString::number(r.entier(1))});
+    const ValeurListe v = i == LPiste
+                              ? ValeurListe{LegendePiste(r.texte(2), r.texte(4)), TagPiste(r.entier(1), r.entier(3))}
+                              : ValeurListe{r.texte(2), QString::number(r.entier(1))};
+    lignes[size_t(i)].push_back({r.entier(5), r.entier(6), v});
   }
-  for (int i = 0; i < NombreListes; ++i)
-    if (masque & bit(Liste(i))) terminer(listes[size_t(i)]);
+  std::array<ListeValeurs, NombreListes> listes;
+  for (int i = 0; i < NombreListes; ++i) {
+    if (!(masque & bit(Liste(i)))) continue;
+    auto& l = lignes[size_t(i)];
+    std::sort(l.begin(), l.end(),
+              [](const Ligne& a, const Ligne& b) { return a.tri != b.tri ? a.tri < b.tri : a.lien < b.lien; });
+    listes[size_t(i)].reserve(l.size() + 1);
+    for (Ligne& x : l) listes[size_t(i)].push_back(std::move(x.valeur));
+    terminer(listes[size_t(i)]);
+  }
   return listes;
 }
 

@@ -1,6 +1,7 @@
 // The detail panel: a film or a person applied to the controls, pages, photo and fonts.
 #include "Constructeur.h"
 #include "Environnement.h"
+#include "detail/AjusterPhoto.h"
 #include "detail/ui/PanneauDetail.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -136,6 +137,10 @@ class TestPanneauDetail : public QObject {
     QCOMPARE(tag(p.Cadre), "0");
     const Boite cadre = p.boite(p.Cadre), image = p.boite(p.Photo);
     QVERIFY(image.width > 0 && image.left >= cadre.left && image.bas() <= cadre.bas() + 15);
+    // It stays inside the frame's inner area: the border shows all round.
+    const Boite interieur = InterieurCadre(cadre);
+    QVERIFY(image.left >= interieur.left && image.top >= interieur.top);
+    QVERIFY(image.left + image.width <= interieur.left + interieur.width && image.bas() <= interieur.bas());
     QVERIFY(p.Photo->pixmap().toImage().pixelColor(5, 5) == QColor(0x30, 0x60, 0xa0));
 
     // A look at every page at the size of the restored window.

@@ -19,13 +19,20 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace kinorell {
 
-QString tag(const QObject* o) { return o ? o->property("tag").toString() : QString(); }
+QString tag(const QObject* o) {
+  if (auto* b = qobject_cast<const BoutonImage*>(o)) return b->tag();
+  return o ? o->property("tag").toString() : QString();
+}
 void definirTag(QObject* o, const QString& valeur) {
-  if (o) o->setProperty("tag", valeur);
+  if (auto* b = qobject_cast<BoutonImage*>(o))
+    b->definirTag(valeur);
+  else if (o)
+    o->setProperty("tag", valeur);
 }
 
 namespace {
@@ -46,6 +53,35 @@ class ImageEtiree : public QWidget {
 
  private:
   QSvgRenderer rendu_;
+};
+
+// The photo frame: a burgundy border of a fixed width (kBordureCadre) around a dark inner
+// area, gold lines on both edges. Its width does not grow with the frame, so the picture
+// fitted into the inner area never covers it.
+class CadrePhoto : public QWidget {
+ public:
+  explicit CadrePhoto(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(0x7a, 0x1c, 0x2e));
+    g.setColorAt(1, QColor(0x5c, 0x10, 0x20));
+    p.setPen(QPen(QColor(0xc9, 0xa2, 0x27), 2));
+    p.setBrush(g);
+    p.drawRoundedRect(r, 6, 6);
+    const double b = twips(kBordureCadre);
+    const QRectF interieur = QRectF(rect()).adjusted(b, b, -b, -b);
+    if (interieur.isEmpty()) return;
+    QColor or_(0xc9, 0xa2, 0x27);
+    or_.setAlphaF(0.8);
+    p.setPen(QPen(or_, 1));
+    p.setBrush(QColor(0x2a, 0x10, 0x15));
+    p.drawRoundedRect(interieur.adjusted(-0.5, -0.5, 0.5, 0.5), 3, 3);
+  }
 };
 
 // A detail page: parchment background under a caption strip 300 twips high.
@@ -72,11 +108,25 @@ class PageDetail : public QFrame {
   QSvgRenderer bandeau_;
 };
 
-// Caption of a picture button; an ampersand in a value is text, never a shortcut.
+// Caption of a picture button; an ampersand in a value is text, never a shortcut. An unchanged
+// caption is left alone (setting it again would repaint and notify for nothing).
 void legende(BoutonImage* b, const QString& texte) {
+  if (b->text() == texte) return;
   b->setText(texte);
   b->setShortcut(QKeySequence());
   b->setToolTip(General::EstVide(texte) ? QString() : texte);
+}
+
+// The text of a read-only memo, shown from its start. The document takes the text directly:
+// the editor's own setPlainText lays a long text out again for a selection, a format and the
+// cursor. The memo's cursor keeps its place on insertion (see creerTexte), so it stays at the
+// start without being moved (a move lays the text out once more).
+void texteMemo(QPlainTextEdit* t, const QString& texte) {
+  QTextDocument* d = t->document();
+  if (d->characterCount() - 1 == texte.size() && d->toPlainText() == texte) return;
+  d->setPlainText(texte);
+  t->verticalScrollBar()->setValue(0);
+  t->horizontalScrollBar()->setValue(0);
 }
 
 void couleurTexte(QWidget* w, QPalette::ColorRole role, const QColor& c) {
@@ -133,6 +183,9 @@ QPlainTextEdit* PanneauDetail::creerTexte(QWidget* parent, const QString& nom, d
   auto* t = new QPlainTextEdit(parent);
   t->setObjectName(nom);
   t->setReadOnly(true);
+  QTextCursor debut = t->textCursor();
+  debut.setKeepPositionOnInsert(true);
+  t->setTextCursor(debut);
   t->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fbf6ea; border: 1px solid #b8995a; border-radius: 3px; }"));
   conception_[t] = {0, 0, l, h};
   placer(t, conception_[t]);
@@ -232,7 +285,7 @@ void PanneauDetail::construirePages() {
 
   // Page 0: the photo.
   QWidget* p0 = Detail_Film[0];
-  Cadre = new ImageEtiree(p0, image("cadre.svg"));
+  Cadre = new CadrePhoto(p0);
   Cadre->setObjectName(QStringLiteral("Cadre"));
   Photo = new QLabel(p0);
   Photo->setObjectName(QStringLiteral("Photo"));
@@ -532,7 +585,7 @@ void PanneauDetail::remplir(std::vector<BoutonImage*>& t, const ListeValeurs& va
   BoutonImage* e0 = t[0];
   e0->relacher();
   const size_t n = std::max<size_t>(1, valeurs.size());
-  auto& reserve = reserve_[e0->objectName()];
+  auto& reserve = reserve_[e0];
   while (t.size() > n) {
     BoutonImage* b = t.back();
     t.pop_back();
@@ -581,8 +634,8 @@ void PanneauDetail::appliquerFilm(const ChargerData::Film& f) {
   q.width = i.largeurQualite;
   placer(Qualite, q);
   Qualite->setToolTip(i.texteQualite);
-  Hist->setPlainText(i.Hist + f.extras.histoire);
-  Infos->setPlainText(i.Infos + f.extras.commentaire);
+  texteMemo(Hist, i.Hist + f.extras.histoire);
+  texteMemo(Infos, i.Infos + f.extras.commentaire);
   legende(Couleur, i.Couleur);
   legende(FVideo, i.FVideo);
   remplir(Genre, i.Genre);
@@ -630,15 +683,15 @@ void PanneauDetail::appliquerFilm(const ChargerData::Film& f) {
 
 void PanneauDetail::appliquerPersonne(const ChargerData::Personne& p) {
   legende(DNaiss, p.DNaiss);
-  Lieu->setPlainText(p.Lieu);
+  texteMemo(Lieu, p.Lieu);
   definirTag(Rectoverso[0], p.photoRecto);
   definirTag(Rectoverso[1], p.photoVerso);
   for (int k = 0; k < 2; ++k) {
     legende(Liens[size_t(k)], p.Liens[size_t(k)]);
     legende(BA[size_t(k)], p.BA[size_t(k)]);
   }
-  Biog->setPlainText(p.Biog);
-  Obs->setPlainText(p.Obs);
+  texteMemo(Biog, p.Biog);
+  texteMemo(Obs, p.Obs);
   // A person has no bonus: the list is back to its empty slot.
   remplir(Bonus, {});
 }
@@ -660,15 +713,13 @@ void PanneauDetail::ChargerFilm(qint32 nfilm) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     const ChargerData::Film f = ChargerData::ChargerFilm(nfilm);
-    for (auto* s : SSScroll) s->setUpdatesEnabled(false);
+    // No repaint happens before the event loop runs again: the whole fill paints once.
     personne_ = false;
     appliquerFilm(f);
     blocPersonne(false);
     placerFlux();
-    for (auto* s : SSScroll) s->setUpdatesEnabled(true);
     montrerPages(false);
   } catch (const ErreurCatalogue& e) {
-    for (auto* s : SSScroll) s->setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
     Dialogues::erreur(e.message());
     return;
@@ -696,7 +747,7 @@ void PanneauDetail::ChargerPersonne(const QString& table, qint32 numero) {
 void PanneauDetail::Vider() {
   personne_ = false;
   appliquerFilm(ChargerData::FilmVide());
-  for (QPlainTextEdit* t : {Lieu, Biog, Obs}) t->clear();
+  for (QPlainTextEdit* t : {Lieu, Biog, Obs}) texteMemo(t, QString());
   legende(DNaiss, General::MarqueurVide());
   blocPersonne(false);
   LTDroit->clear();
@@ -753,7 +804,8 @@ void PanneauDetail::Loops_Click() {
 }
 
 void PanneauDetail::AjusterPhoto() {
-  const PhotoAjustee a = kinorell::AjusterPhoto(TailleNaturelle(imagePhoto_), boite(Cadre), Loops->isChecked());
+  const PhotoAjustee a =
+      kinorell::AjusterPhoto(TailleNaturelle(imagePhoto_), InterieurCadre(boite(Cadre)), Loops->isChecked());
   placer(Photo, a.place);
   const QSize taille = Photo->size();
   if (taille.isEmpty() || imagePhoto_.isNull())
@@ -789,8 +841,11 @@ void PanneauDetail::ajusterLabels() {
 void PanneauDetail::AppliquerPolices() {
   const PoliceEnregistree p = LirePoliceEnregistree();
   const QColor texte = p.couleurTexte();
+  // Memos hold long texts laid out again at every load: plain Latin text needs no shaping.
+  QFont policeMemo = p.police;
+  policeMemo.setStyleStrategy(QFont::StyleStrategy(policeMemo.styleStrategy() | QFont::PreferNoShaping));
   auto appliquer = [&](QWidget* w) {
-    w->setFont(p.police);
+    w->setFont(qobject_cast<QPlainTextEdit*>(w) ? policeMemo : p.police);
     couleurTexte(w, qobject_cast<QLabel*>(w) ? QPalette::WindowText
                     : qobject_cast<QPlainTextEdit*>(w) ? QPalette::Text
                                                        : QPalette::ButtonText,

@@ -151,7 +151,7 @@ class PanneauDetail : public QWidget {
   PreparerInfos::RegionDetail region_;
   QHash<const QWidget*, Boite> boites_;      // twips geometry of every control
   QHash<const QWidget*, Boite> conception_;  // design sizes
-  QHash<QString, std::vector<BoutonImage*>> reserve_;  // spare elements of each array
+  QHash<const BoutonImage*, std::vector<BoutonImage*>> reserve_;  // spare elements, by element 0
   std::vector<QWidget*> contenus_;
   std::vector<double> etendues_;
   QImage imagePhoto_;

@@ -14,6 +14,9 @@ namespace kinorell {
 
 class BoutonImage : public QAbstractButton {
   Q_OBJECT
+  // The control's tag (the key of the value shown, a path...): a declared property, read and
+  // written without the lookup and change event of a dynamic one.
+  Q_PROPERTY(QString tag READ tag WRITE definirTag)
  public:
   enum class Genre { Poussoir, Bascule };
 
@@ -34,6 +37,9 @@ class BoutonImage : public QAbstractButton {
   // Back to the normal picture (a window hidden under the pointer gets no leave event).
   void reprendreImageNormale();
 
+  const QString& tag() const { return tag_; }
+  void definirTag(const QString& tag) { tag_ = tag; }
+
   QSize sizeHint() const override;
 
  signals:
@@ -49,6 +55,7 @@ class BoutonImage : public QAbstractButton {
   void dessinerImage(QPainter& p, const QString& chemin);
   Genre genre_;
   QString normale_, survolee_, enfoncee_;
+  QString tag_;
   bool survol_ = false;
   bool surbrillance_ = false;
 };
