@@ -45,8 +45,7 @@ void ListeBasse_Plancher(benchmark::State& s) {
   preparerCatalogue(int(s.range(0)));
   const qint32 drame = cleDrame();
   for (auto _ : s) {
-    Brut b("SELECT f.NFilm, f.TFilm FROM GenreFilms l JOIN LFilms f ON f.NFilm = l.NFilm WHERE l.NGenre = ? "
-           "ORDER BY f.TFilm");
+    Brut b("SELECT f.NFilm, f.TFilm FROM GenreFilms l JOIN LFilms f ON f.NFilm = l.NFilm WHERE l.NGenre = ?");
     b.lier(1, drame);
     std::vector<QPair<qint32, QString>> l;
     while (b.pas()) l.push_back({qint32(b.entier(0)), b.texte(1)});
