@@ -84,15 +84,26 @@ class CadrePhoto : public QWidget {
   }
 };
 
-// A detail page: parchment background under a caption strip 300 twips high.
+}  // namespace
+
+// A detail page: the background texture (parchment until one is given) under a caption strip
+// 300 twips high.
 class PageDetail : public QFrame {
  public:
   PageDetail(QWidget* parent, const QString& legende) : QFrame(parent), legende_(legende), bandeau_(image("bandeau.svg")) {}
 
+  void definirFond(const QPixmap& fond) {
+    fond_ = fond;
+    update();
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0xec, 0xe0, 0xc4));
+    if (fond_.isNull())
+      p.fillRect(rect(), QColor(0xec, 0xe0, 0xc4));
+    else
+      p.drawTiledPixmap(rect(), fond_);
     const QRect strip(0, 0, width(), twips(300));
     bandeau_.render(&p, QRectF(strip));
     QFont f(QStringLiteral("Verdana"));
@@ -106,7 +117,10 @@ class PageDetail : public QFrame {
  private:
   QString legende_;
   QSvgRenderer bandeau_;
+  QPixmap fond_;
 };
+
+namespace {
 
 // Caption of a picture button; an ampersand in a value is text, never a shortcut. An unchanged
 // caption is left alone (setting it again would repaint and notify for nothing).
@@ -232,7 +246,8 @@ void PanneauDetail::construirePages() {
       emit pageChangee(i);
     });
     Btn_Detail_Film.push_back(b);
-    Detail_Film.push_back(new PageDetail(this, QString::fromUtf8(legendes[i])));
+    pages_.push_back(new PageDetail(this, QString::fromUtf8(legendes[i])));
+    Detail_Film.push_back(pages_.back());
     Detail_Film.back()->setObjectName(QStringLiteral("Detail_Film"));
     Detail_Film.back()->hide();
   }
@@ -434,7 +449,7 @@ void PanneauDetail::definirEtendue(int k, double e) {
 
 void PanneauDetail::resizeEvent(QResizeEvent*) {
   const int l = versTwips(width()), h = versTwips(height());
-  if (std::lround(region_.TDroit.width + 30) != l || std::lround(region_.BarreVert.height + 600) != h) {
+  if (std::lround(region_.TDroit.width) != l || std::lround(region_.BarreVert.height + 600) != h) {
     region_ = PreparerInfos::PlacerRegion(l, h);
     placerGeometrie();
   }
@@ -754,6 +769,15 @@ void PanneauDetail::Vider() {
   placerGeometrie();
   imagePhoto_ = PasPhoto;
   AjusterPhoto();
+}
+
+void PanneauDetail::definirFond(const QPixmap& fond) {
+  for (PageDetail* p : pages_) p->definirFond(fond);
+}
+
+void PanneauDetail::RepeindrePhoto() {
+  Photo->raise();
+  Photo->update();
 }
 
 void PanneauDetail::CacherPages() {
