@@ -139,6 +139,13 @@ void texteMemo(QPlainTextEdit* t, const QString& texte) {
   QTextDocument* d = t->document();
   if (d->characterCount() - 1 == texte.size() && d->toPlainText() == texte) return;
   d->setPlainText(texte);
+  // The editor's cursor kept its start while the text went in, but its anchor followed the
+  // insertion: without this the whole text would show selected.
+  if (t->textCursor().hasSelection()) {
+    QTextCursor debut(d);
+    debut.setKeepPositionOnInsert(true);
+    t->setTextCursor(debut);
+  }
   t->verticalScrollBar()->setValue(0);
   t->horizontalScrollBar()->setValue(0);
 }

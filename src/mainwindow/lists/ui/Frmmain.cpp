@@ -204,6 +204,8 @@ void Frmmain::construire(FabriqueDetail fabrique) {
   LTDroit->installEventFilter(this);
   connect(detail_, &VueDetail::pageChangee, this, [this] { cacherPopup(); });
   connect(detail_, &VueDetail::champClique, this, [this] { cacherPopup(); });
+  // Nothing on view until a list shows its first item.
+  detail_->Vider();
 
   // Bottom bar and menu.
   BarreHor = new ImageEtiree(Fond);
