@@ -2,10 +2,10 @@
 
 #include "catalogue/ErreurCatalogue.h"
 #include "detail/AjusterPhoto.h"
-#include "detail/Police.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
+#include "shell/StyleListe.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
 
@@ -870,23 +870,24 @@ void PanneauDetail::ajusterLabels() {
 }
 
 void PanneauDetail::AppliquerPolices() {
-  const PoliceEnregistree p = LirePoliceEnregistree();
-  const QColor texte = p.couleurTexte();
+  const StyleListe style = LireStyleEtSurlignage();
+  const QColor texte = style.couleurTexte();
+  const QFont police = style.police();
   // Memos hold long texts laid out again at every load: plain Latin text needs no shaping.
-  QFont policeMemo = p.police;
+  QFont policeMemo = police;
   policeMemo.setStyleStrategy(QFont::StyleStrategy(policeMemo.styleStrategy() | QFont::PreferNoShaping));
   auto appliquer = [&](QWidget* w) {
-    w->setFont(qobject_cast<QPlainTextEdit*>(w) ? policeMemo : p.police);
+    w->setFont(qobject_cast<QPlainTextEdit*>(w) ? policeMemo : police);
     couleurTexte(w, qobject_cast<QLabel*>(w) ? QPalette::WindowText
                     : qobject_cast<QPlainTextEdit*>(w) ? QPalette::Text
                                                        : QPalette::ButtonText,
                  texte);
   };
   for (size_t k = 0; k < TSaisie.size(); ++k) {
-    TSaisie[k]->setFont(p.police);
+    TSaisie[k]->setFont(police);
     TSaisie[k]->setStyleSheet(QStringLiteral("QLineEdit { background: #c0c0c0; color: black; }"));
     Saisie[k]->setStyleSheet(QStringLiteral("QFrame#Saisie { background: #c0c0c0; color: black; }"));
-    Valider[k]->setFont(p.police);
+    Valider[k]->setFont(police);
     couleurTexte(Valider[k], QPalette::ButtonText, Qt::white);
   }
   for (auto* t : {&Acteur, &Real, &Genre, &Coll, &Pays, &STitre, &Piste, &Dist, &Music, &Scen, &Mont, &Prod,

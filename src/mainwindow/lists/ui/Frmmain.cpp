@@ -7,7 +7,6 @@
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/RequetesListes.h"
 #include "mainwindow/lists/TypesListe.h"
-#include "mainwindow/lists/ui/AppliquerPolices.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/ImageEtiree.h"
 #include "mainwindow/lists/ui/VueDetail.h"
