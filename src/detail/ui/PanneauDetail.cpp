@@ -8,6 +8,7 @@
 #include "shell/StyleListe.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/ImageEtiree.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -41,19 +42,11 @@ const QString kImages = QStringLiteral(":/images/detail/");
 QString image(const char* nom) { return kImages + QLatin1String(nom); }
 
 // A strip or a frame: one picture stretched over the widget.
-class ImageEtiree : public QWidget {
- public:
-  ImageEtiree(QWidget* parent, const QString& chemin) : QWidget(parent), rendu_(chemin) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    rendu_.render(&p, QRectF(rect()));
-  }
-
- private:
-  QSvgRenderer rendu_;
-};
+ImageEtiree* bande(QWidget* parent, const QString& chemin) {
+  auto* i = new ImageEtiree(parent);
+  i->definirImage(chemin);
+  return i;
+}
 
 // The photo frame: a burgundy border of a fixed width (kBordureCadre) around a dark inner
 // area, gold lines on both edges. Its width does not grow with the frame, so the picture
@@ -214,13 +207,13 @@ QPlainTextEdit* PanneauDetail::creerTexte(QWidget* parent, const QString& nom, d
 }
 
 void PanneauDetail::construirePages() {
-  TDroit = new ImageEtiree(this, image("bandeau.svg"));
-  BDroit = new ImageEtiree(this, image("bandeau.svg"));
+  TDroit = bande(this, image("bandeau.svg"));
+  BDroit = bande(this, image("bandeau.svg"));
   LTDroit = new QLabel(this);
   LTDroit->setObjectName(QStringLiteral("LTDroit"));
   LTDroit->setAlignment(Qt::AlignCenter);
   couleurTexte(LTDroit, QPalette::WindowText, Qt::white);
-  BarreVert = new ImageEtiree(this, image("barre.svg"));
+  BarreVert = bande(this, image("barre.svg"));
 
   static const char* const icones[7] = {"photos", "film", "support", "acteurs", "realisateurs", "divers", "annexes"};
   static const char* const bulles[7] = {"Photo(s)",

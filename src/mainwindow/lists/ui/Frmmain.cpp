@@ -8,7 +8,7 @@
 #include "mainwindow/lists/RequetesListes.h"
 #include "mainwindow/lists/TypesListe.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
-#include "mainwindow/lists/ui/ImageEtiree.h"
+#include "shell/ui/ImageEtiree.h"
 #include "mainwindow/lists/ui/VueDetail.h"
 #include "mainwindow/lists/ui/VueListe.h"
 #include "shell/Dialogues.h"
