@@ -1,9 +1,13 @@
 #include "mainwindow/lists/InstanceUnique.h"
+#include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
+#include "shell/Restauration.h"
 #include "shell/ui/DialoguesQt.h"
+#include "shell/ui/Pop.h"
+#include "shell/ui/Splash.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -35,6 +39,12 @@ int main(int argc, char* argv[]) {
                                  Dialogues::Boutons::Ok, General::TitreProgramme);
     return 0;
   }
+
+  // The shell windows the main window opens: the launcher, and the task-bar window through which
+  // every window minimises and comes back.
+  FenetresVoisines::lanceur = [] { Splash::afficher(); };
+  FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
+  FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
 
   Frmmain fenetre;
   fenetre.Form_Load();

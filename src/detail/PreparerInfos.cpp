@@ -173,7 +173,7 @@ PagePhoto PlacerPagePhoto(double W, double H) {
 RegionDetail PlacerRegion(double largeur, double hauteur) {
   constexpr double bande = 300, barre = 855;
   RegionDetail r;
-  r.TDroit = {0, 0, std::max(0.0, largeur - 30), bande};
+  r.TDroit = {0, 0, largeur, bande};
   r.LTDroit = {0, 15, largeur, 240};
   r.BDroit = {0, std::max(0.0, hauteur - bande), std::max(0.0, largeur - 30), bande};
   r.BarreVert = {0, bande, barre, std::max(0.0, hauteur - 2 * bande)};

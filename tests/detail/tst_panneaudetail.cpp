@@ -98,6 +98,7 @@ class TestPanneauDetail : public QObject {
     p.LTDroit->setText("Le Grand Bleu");
     p.ChargerFilm(n);
     QCOMPARE(p.TOriginal->text(), "The Big Blue");
+    for (auto* memo : {p.Hist, p.Infos}) QVERIFY(!memo->textCursor().hasSelection());
     QCOMPARE(p.Duree->text(), "168 min");
     // Values in the order of their keys, then the empty slot.
     QStringList genres{"Drame", "Aventure"};

@@ -3,7 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "mainwindow/lists/Disposition.h"
 #include "mainwindow/lists/ModeleListe.h"
-#include "mainwindow/lists/PoliceListe.h"
+#include "shell/StyleListe.h"
 #include "mainwindow/lists/RequetesListes.h"
 #include "mainwindow/lists/TypesListe.h"
 #include "shell/General.h"
@@ -216,7 +216,7 @@ class TestListes : public QObject {
     if (!gras.isNull()) Reglages::ecrire(Reglage::FontBold, gras);
     if (!taille.isNull()) Reglages::ecrire(Reglage::FontSize, taille);
     if (!nom.isNull()) Reglages::ecrire(Reglage::FontName, nom);
-    const PoliceListe p = LirePoliceEtSurlignage();
+    const StyleListe p = LireStyleEtSurlignage();
     QCOMPARE(p.couleur, couleurLue);
     QCOMPARE(p.gras, grasLu);
     QVERIFY(!p.italique);

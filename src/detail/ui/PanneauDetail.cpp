@@ -2,12 +2,13 @@
 
 #include "catalogue/ErreurCatalogue.h"
 #include "detail/AjusterPhoto.h"
-#include "detail/Police.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
+#include "shell/StyleListe.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/ImageEtiree.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -41,19 +42,11 @@ const QString kImages = QStringLiteral(":/images/detail/");
 QString image(const char* nom) { return kImages + QLatin1String(nom); }
 
 // A strip or a frame: one picture stretched over the widget.
-class ImageEtiree : public QWidget {
- public:
-  ImageEtiree(QWidget* parent, const QString& chemin) : QWidget(parent), rendu_(chemin) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    rendu_.render(&p, QRectF(rect()));
-  }
-
- private:
-  QSvgRenderer rendu_;
-};
+ImageEtiree* bande(QWidget* parent, const QString& chemin) {
+  auto* i = new ImageEtiree(parent);
+  i->definirImage(chemin);
+  return i;
+}
 
 // The photo frame: a burgundy border of a fixed width (kBordureCadre) around a dark inner
 // area, gold lines on both edges. Its width does not grow with the frame, so the picture
@@ -84,15 +77,26 @@ class CadrePhoto : public QWidget {
   }
 };
 
-// A detail page: parchment background under a caption strip 300 twips high.
+}  // namespace
+
+// A detail page: the background texture (parchment until one is given) under a caption strip
+// 300 twips high.
 class PageDetail : public QFrame {
  public:
   PageDetail(QWidget* parent, const QString& legende) : QFrame(parent), legende_(legende), bandeau_(image("bandeau.svg")) {}
 
+  void definirFond(const QPixmap& fond) {
+    fond_ = fond;
+    update();
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0xec, 0xe0, 0xc4));
+    if (fond_.isNull())
+      p.fillRect(rect(), QColor(0xec, 0xe0, 0xc4));
+    else
+      p.drawTiledPixmap(rect(), fond_);
     const QRect strip(0, 0, width(), twips(300));
     bandeau_.render(&p, QRectF(strip));
     QFont f(QStringLiteral("Verdana"));
@@ -106,7 +110,10 @@ class PageDetail : public QFrame {
  private:
   QString legende_;
   QSvgRenderer bandeau_;
+  QPixmap fond_;
 };
+
+namespace {
 
 // Caption of a picture button; an ampersand in a value is text, never a shortcut. An unchanged
 // caption is left alone (setting it again would repaint and notify for nothing).
@@ -125,6 +132,13 @@ void texteMemo(QPlainTextEdit* t, const QString& texte) {
   QTextDocument* d = t->document();
   if (d->characterCount() - 1 == texte.size() && d->toPlainText() == texte) return;
   d->setPlainText(texte);
+  // The editor's cursor kept its start while the text went in, but its anchor followed the
+  // insertion: without this the whole text would show selected.
+  if (t->textCursor().hasSelection()) {
+    QTextCursor debut(d);
+    debut.setKeepPositionOnInsert(true);
+    t->setTextCursor(debut);
+  }
   t->verticalScrollBar()->setValue(0);
   t->horizontalScrollBar()->setValue(0);
 }
@@ -193,13 +207,13 @@ QPlainTextEdit* PanneauDetail::creerTexte(QWidget* parent, const QString& nom, d
 }
 
 void PanneauDetail::construirePages() {
-  TDroit = new ImageEtiree(this, image("bandeau.svg"));
-  BDroit = new ImageEtiree(this, image("bandeau.svg"));
+  TDroit = bande(this, image("bandeau.svg"));
+  BDroit = bande(this, image("bandeau.svg"));
   LTDroit = new QLabel(this);
   LTDroit->setObjectName(QStringLiteral("LTDroit"));
   LTDroit->setAlignment(Qt::AlignCenter);
   couleurTexte(LTDroit, QPalette::WindowText, Qt::white);
-  BarreVert = new ImageEtiree(this, image("barre.svg"));
+  BarreVert = bande(this, image("barre.svg"));
 
   static const char* const icones[7] = {"photos", "film", "support", "acteurs", "realisateurs", "divers", "annexes"};
   static const char* const bulles[7] = {"Photo(s)",
@@ -232,7 +246,8 @@ void PanneauDetail::construirePages() {
       emit pageChangee(i);
     });
     Btn_Detail_Film.push_back(b);
-    Detail_Film.push_back(new PageDetail(this, QString::fromUtf8(legendes[i])));
+    pages_.push_back(new PageDetail(this, QString::fromUtf8(legendes[i])));
+    Detail_Film.push_back(pages_.back());
     Detail_Film.back()->setObjectName(QStringLiteral("Detail_Film"));
     Detail_Film.back()->hide();
   }
@@ -434,7 +449,7 @@ void PanneauDetail::definirEtendue(int k, double e) {
 
 void PanneauDetail::resizeEvent(QResizeEvent*) {
   const int l = versTwips(width()), h = versTwips(height());
-  if (std::lround(region_.TDroit.width + 30) != l || std::lround(region_.BarreVert.height + 600) != h) {
+  if (std::lround(region_.TDroit.width) != l || std::lround(region_.BarreVert.height + 600) != h) {
     region_ = PreparerInfos::PlacerRegion(l, h);
     placerGeometrie();
   }
@@ -756,6 +771,15 @@ void PanneauDetail::Vider() {
   AjusterPhoto();
 }
 
+void PanneauDetail::definirFond(const QPixmap& fond) {
+  for (PageDetail* p : pages_) p->definirFond(fond);
+}
+
+void PanneauDetail::RepeindrePhoto() {
+  Photo->raise();
+  Photo->update();
+}
+
 void PanneauDetail::CacherPages() {
   for (auto* p : Detail_Film) p->hide();
   BarreVert->hide();
@@ -839,23 +863,24 @@ void PanneauDetail::ajusterLabels() {
 }
 
 void PanneauDetail::AppliquerPolices() {
-  const PoliceEnregistree p = LirePoliceEnregistree();
-  const QColor texte = p.couleurTexte();
+  const StyleListe style = LireStyleEtSurlignage();
+  const QColor texte = style.couleurTexte();
+  const QFont police = style.police();
   // Memos hold long texts laid out again at every load: plain Latin text needs no shaping.
-  QFont policeMemo = p.police;
+  QFont policeMemo = police;
   policeMemo.setStyleStrategy(QFont::StyleStrategy(policeMemo.styleStrategy() | QFont::PreferNoShaping));
   auto appliquer = [&](QWidget* w) {
-    w->setFont(qobject_cast<QPlainTextEdit*>(w) ? policeMemo : p.police);
+    w->setFont(qobject_cast<QPlainTextEdit*>(w) ? policeMemo : police);
     couleurTexte(w, qobject_cast<QLabel*>(w) ? QPalette::WindowText
                     : qobject_cast<QPlainTextEdit*>(w) ? QPalette::Text
                                                        : QPalette::ButtonText,
                  texte);
   };
   for (size_t k = 0; k < TSaisie.size(); ++k) {
-    TSaisie[k]->setFont(p.police);
+    TSaisie[k]->setFont(police);
     TSaisie[k]->setStyleSheet(QStringLiteral("QLineEdit { background: #c0c0c0; color: black; }"));
     Saisie[k]->setStyleSheet(QStringLiteral("QFrame#Saisie { background: #c0c0c0; color: black; }"));
-    Valider[k]->setFont(p.police);
+    Valider[k]->setFont(police);
     couleurTexte(Valider[k], QPalette::ButtonText, Qt::white);
   }
   for (auto* t : {&Acteur, &Real, &Genre, &Coll, &Pays, &STitre, &Piste, &Dist, &Music, &Scen, &Mont, &Prod,

@@ -26,6 +26,7 @@ class QScrollArea;
 namespace kinorell {
 
 class BoutonImage;
+class PageDetail;
 
 QString tag(const QObject* o);
 void definirTag(QObject* o, const QString& valeur);
@@ -60,6 +61,10 @@ class PanneauDetail : public QWidget {
   void Rectoverso_Click(int index, bool valeur);
   // The zoom toggle: tooltip, setting Settings/Loop, photo fitted again.
   void Loops_Click();
+  // The background texture of the pages, under their scroll containers (null: parchment).
+  void definirFond(const QPixmap& fond);
+  // The photo brought to the front and painted again (a window that covered it has closed).
+  void RepeindrePhoto();
   // Fits the current photo into Cadre.
   void AjusterPhoto();
 
@@ -152,6 +157,7 @@ class PanneauDetail : public QWidget {
   QHash<const QWidget*, Boite> boites_;      // twips geometry of every control
   QHash<const QWidget*, Boite> conception_;  // design sizes
   QHash<const BoutonImage*, std::vector<BoutonImage*>> reserve_;  // spare elements, by element 0
+  std::vector<PageDetail*> pages_;
   std::vector<QWidget*> contenus_;
   std::vector<double> etendues_;
   QImage imagePhoto_;

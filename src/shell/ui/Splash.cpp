@@ -316,7 +316,10 @@ void Splash::Outils_Click(int index) {
       Commentaire->clear();
       break;
     case 2: ouvrir(Fenetre::Reparation, QStringLiteral("Réparation des données")); break;
-    case 3: ouvrir(Fenetre::Impression, QStringLiteral("Impression")); break;
+    case 3:
+      if (Principale* p = Principale::instance()) p->effacerTag();
+      ouvrir(Fenetre::Impression, QStringLiteral("Impression"));
+      break;
     case 4: ouvrir(Fenetre::Acquisition, QStringLiteral("Acquisition")); break;
     case 5: SauvegarderBase(); break;
     case 6: Restaurer(); break;
@@ -325,14 +328,18 @@ void Splash::Outils_Click(int index) {
 }
 
 void Splash::Restaurer() {
-  if (!RestaurerBase()) return;
-  if (Principale* p = Principale::instance()) {
+  const bool restauree = RestaurerBase();
+  Principale* p = Principale::instance();
+  if (!p) return;
+  if (restauree) {
     try {
       p->ChargerTypeListe(Reglages::entier(Reglage::Tris));
     } catch (const ErreurCatalogue& e) {
       Dialogues::erreur(e.message());
     }
   }
+  // Restored or not, an empty list leaves nothing on view.
+  p->ViderDetailSiListeVide();
 }
 
 void Splash::Interf_Click(int index) {

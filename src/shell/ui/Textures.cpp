@@ -5,7 +5,7 @@
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
-#include "shell/ui/ListeStylee.h"
+#include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/Principale.h"
 
 #include <QCheckBox>

@@ -2,14 +2,13 @@
 
 #include "catalogue/ErreurCatalogue.h"
 #include "catalogue/MiseAJour.h"
+#include "detail/ui/PanneauDetail.h"
 #include "mainwindow/lists/Disposition.h"
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/RequetesListes.h"
 #include "mainwindow/lists/TypesListe.h"
-#include "mainwindow/lists/ui/AppliquerPolices.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
-#include "mainwindow/lists/ui/ImageEtiree.h"
-#include "mainwindow/lists/ui/PanneauDetailProvisoire.h"
+#include "shell/ui/ImageEtiree.h"
 #include "mainwindow/lists/ui/VueDetail.h"
 #include "mainwindow/lists/ui/VueListe.h"
 #include "shell/Dialogues.h"
@@ -37,7 +36,7 @@
 namespace kinorell {
 
 // The detail panel the window builds when given no other.
-using PanneauDetailChoisi = PanneauDetailProvisoire;
+using PanneauDetailChoisi = PanneauDetail;
 
 namespace {
 
@@ -195,17 +194,17 @@ void Frmmain::construire(FabriqueDetail fabrique) {
   // Detail side.
   droit = new QWidget(Fond);
   droit->installEventFilter(this);
-  TDroit = new ImageEtiree(droit);
-  TDroit->definirImage(image(QStringLiteral("bandeau")));
-  LTDroit = etiquette(droit, QString(), Qt::white, Qt::AlignHCenter);
-  LTDroit->setFont(titres);
-  LTDroit->installEventFilter(this);
-  BDroit = new ImageEtiree(droit);
-  BDroit->definirImage(image(QStringLiteral("bandeau")));
-  BDroit->installEventFilter(this);
+  // The panel covers the region and draws its header and footer strips; the window writes the
+  // header's caption.
   detail_ = fabrique ? fabrique(droit) : new DetailAdapte<PanneauDetailChoisi>(droit);
   detail_->setParent(droit);
+  LTDroit = detail_->enTete();
+  LTDroit->setFont(titres);
+  LTDroit->installEventFilter(this);
   connect(detail_, &VueDetail::pageChangee, this, [this] { cacherPopup(); });
+  connect(detail_, &VueDetail::champClique, this, [this] { cacherPopup(); });
+  // Nothing on view until a list shows its first item.
+  detail_->Vider();
 
   // Bottom bar and menu.
   BarreHor = new ImageEtiree(Fond);
@@ -254,6 +253,9 @@ void Frmmain::construire(FabriqueDetail fabrique) {
   placer(Pb, QRect(170, 120, 4215, 255));
   placer(Label1, QRect(170, 450, 4215, 300));
   Chargement->hide();
+
+  // The built-in texture everywhere the background shows, until a chosen one is loaded.
+  ChargerFond(QString());
 
   // Design size until the first layout pass.
   resize(twips(11415), twips(8415));
@@ -345,10 +347,17 @@ void Frmmain::ChargerFond(const QString& chemin) {
   if (!chemin.trimmed().isEmpty()) p.load(chemin.trimmed());
   imageFond_ = p.isNull() ? textureParDefaut() : p;
   Fond->definirPixmap(imageFond_);
+  detail_->definirFond(imageFond_);
   for (VueListe* v : {Liste, LFilms}) {
     QPalette pal = v->palette();
     pal.setBrush(QPalette::Base, QBrush(imageFond_));
     v->setPalette(pal);
+  }
+  for (QFrame* f : Panneau) {
+    QPalette pal = f->palette();
+    pal.setBrush(QPalette::Window, QBrush(imageFond_));
+    f->setPalette(pal);
+    f->setAutoFillBackground(true);
   }
 }
 
@@ -373,12 +382,8 @@ void Frmmain::disposer() {
   placer(LBGauche, d.LBGauche.adjusted(60, 0, 0, 0));
   Liste->setColumnWidth(0, twips(d.largeurTitreColonne));
   LFilms->setColumnWidth(0, twips(d.largeurTitreColonne));
-  placer(TDroit, d.TDroit);
-  placer(LTDroit, d.LTDroit);
-  placer(BDroit, d.BDroit);
-  const QRect zoneDetail(0, d.TDroit.height(), d.droit.width(), d.BarreVert.height());
-  placer(detail_, zoneDetail);
-  detail_->ReTailler(zoneDetail.width(), zoneDetail.height());
+  placer(detail_, QRect(0, 0, d.droit.width(), d.droit.height()));
+  detail_->ReTailler(d.droit.width(), d.droit.height());
   for (int i = 0; i < 5; ++i) placer(Menu[size_t(i)], d.Menu[size_t(i)]);
   placer(BarreHor, d.BarreHor);
   placer(Anim, d.Anim);
@@ -436,7 +441,10 @@ void Frmmain::ReTailler() {
     // A value that does not read as a truth value shows the launcher.
     if (Reglages::booleen(Reglage::SplashAuto, true)) {
       Reglages::ecrireBooleen(Reglage::SplashAuto, true);
-      if (FenetresVoisines::lanceur) FenetresVoisines::lanceur();
+      if (FenetresVoisines::lanceur) {
+        FenetresVoisines::lanceur();
+        detail_->RepeindrePhoto();
+      }
     }
     dejaAffiche_ = true;
   }
@@ -526,6 +534,7 @@ void Frmmain::Menu_Click(int index) {
   switch (index) {
     case 0:
       ouvrir(FenetresVoisines::lanceur, QStringLiteral("La fenêtre d'accueil n'est pas disponible dans cette version."));
+      detail_->RepeindrePhoto();
       break;
     case 1:
       tag = QStringLiteral("Main");
@@ -583,7 +592,7 @@ bool Frmmain::eventFilter(QObject* objet, QEvent* e) {
     deplacer();
     return true;
   }
-  if (objet == BDroit || objet == LBGauche || objet == LTDroit || objet == LTGauche || objet == droit) {
+  if (objet == LBGauche || objet == LTDroit || objet == LTGauche || objet == droit) {
     cacherPopup();
     return true;
   }
@@ -663,6 +672,8 @@ void Frmmain::ListeHaute() {
   const int l = Liste->ligneSelectionnee();
   if (l < 0) return;
   const TypeListe* t = TypesListe::type(trisListe_);
+  // Lookup kinds show no record: the panel is emptied before the header takes the item's text.
+  if (t && !t->estFilm() && !t->estPersonne()) detail_->Vider();
   LTDroit->setText(modeleHaut_->texte(l));
   Icone_DEco->setPixmap(iconeType(t ? t->icone : 1).pixmap(twips(300), twips(300)));
   modeleHaut_->surligner(l);
@@ -686,7 +697,6 @@ void Frmmain::ListeHaute() {
   General::TypePopup = t->typePopup;
   if ((t->estFilm() || t->estPersonne()) && detail_->pageCourante() == 0) detail_->Rectoverso_Click(0, true);
   if (t->aFilmsLies()) ChargerFilmsLies(t->tris);
-  if (!t->estFilm() && !t->estPersonne()) detail_->Vider();
   curseurListes();
 }
 
@@ -700,6 +710,12 @@ void Frmmain::ListeBasse() {
   modeleBas_->surligner(l);
   detail_->ChargerFilm(modeleBas_->numero(l));
   if (detail_->pageCourante() == 0) detail_->Rectoverso_Click(0, true);
+}
+
+void Frmmain::ViderDetailSiListeVide() {
+  if (modeleHaut_->rowCount() > 0) return;
+  detail_->Vider();
+  LTDroit->clear();
 }
 
 void Frmmain::Raffraichir() {

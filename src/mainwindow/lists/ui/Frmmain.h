@@ -62,6 +62,8 @@ class Frmmain : public QWidget, public Principale {
   void ChargerFond(const QString& chemin) override;
   void AppliquerPolicesPrincipal() override;
   QString tagQuitter() const override { return tagQuitter_; }
+  void effacerTag() override { tag.clear(); }
+  void ViderDetailSiListeVide() override;
 
   // Lays every region out for the window's size, then reloads the upper list with the stored
   // list kind and shows the selected record again.
@@ -117,9 +119,7 @@ class Frmmain : public QWidget, public Principale {
   ImageEtiree* BGauche;
   QLabel* LBGauche;
   QWidget* droit;
-  ImageEtiree* TDroit;
-  QLabel* LTDroit;
-  ImageEtiree* BDroit;
+  QLabel* LTDroit;  // the detail panel's header label
   ImageEtiree* BarreHor;
   std::array<QLabel*, 2> Titre{};
   std::vector<BoutonImage*> Menu;

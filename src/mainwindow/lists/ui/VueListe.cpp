@@ -1,5 +1,10 @@
 #include "mainwindow/lists/ui/VueListe.h"
 
+#include "shell/General.h"
+#include "shell/StyleListe.h"
+#include "shell/Unites.h"
+#include "shell/ui/AppliquerPolices.h"
+
 #include "mainwindow/lists/ModeleListe.h"
 
 #include <QHeaderView>
@@ -70,6 +75,13 @@ void VueListe::keyReleaseEvent(QKeyEvent* e) {
 void VueListe::focusInEvent(QFocusEvent* e) {
   QTreeView::focusInEvent(e);
   emit focusRecu();
+}
+
+void AppliquerPoliceListe(VueListe* liste, int) {
+  if (!liste) return;
+  AppliquerPolice(liste);
+  if (ModeleListe* m = liste->modele())
+    m->definirCouleurs(StyleListe::lire().couleurTexte(), couleurVb(General::CouleurSelection));
 }
 
 }  // namespace kinorell

@@ -37,4 +37,9 @@ class VueListe : public QTreeView {
   void focusInEvent(QFocusEvent* e) override;
 };
 
+// The saved list font and text colour on one of the main window's lists; its model draws the
+// highlighted row (ModeleListe::surligner) in CouleurSelection and bold. `surligne` is the
+// highlighted row numbered from 1, as the model already holds it.
+void AppliquerPoliceListe(VueListe* liste, int surligne);
+
 }  // namespace kinorell

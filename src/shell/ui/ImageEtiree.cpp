@@ -1,4 +1,4 @@
-#include "mainwindow/lists/ui/ImageEtiree.h"
+#include "shell/ui/ImageEtiree.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

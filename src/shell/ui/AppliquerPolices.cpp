@@ -1,4 +1,4 @@
-#include "shell/ui/ListeStylee.h"
+#include "shell/ui/AppliquerPolices.h"
 
 #include "shell/General.h"
 #include "shell/StyleListe.h"
@@ -8,13 +8,24 @@
 
 namespace kinorell {
 
+namespace {
+void appliquer(QWidget* controle, bool avecTaille) {
+  if (!controle) return;
+  const StyleListe s = LireStyleEtSurlignage();
+  QPalette p = controle->palette();
+  for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(r, s.couleurTexte());
+  controle->setPalette(p);
+  controle->setFont(s.police(controle->font(), avecTaille));
+}
+}  // namespace
+
+void AppliquerPolice(QWidget* controle) { appliquer(controle, true); }
+
+void AppliquerPoliceSansTaille(QWidget* controle) { appliquer(controle, false); }
+
 void AppliquerPoliceListe(QTreeWidget* liste, int surligne) {
-  const StyleListe style = StyleListe::lire();
-  QPalette p = liste->palette();
-  p.setColor(QPalette::Text, couleurVb(style.couleur));
-  liste->setPalette(p);
-  General::CouleurSelection = couleurSelectionPour(style.couleur);
-  liste->setFont(style.police());
+  if (!liste) return;
+  AppliquerPolice(liste);
   for (int i = 0; i < liste->topLevelItemCount(); ++i) surligner(liste->topLevelItem(i), i + 1 == surligne);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// Applies the saved list font and text colour (StyleListe) to windows' controls. Each call reads
+// the settings again and sets General::CouleurSelection from the text colour.
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace kinorell {
+
+// Any control: text colour and font.
+void AppliquerPolice(QWidget* controle);
+// The same without the font size.
+void AppliquerPoliceSansTaille(QWidget* controle);
+
+// A short list: text colour and font; the item numbered `surligne` (from 1; 0 or beyond the last
+// item for none) is drawn highlighted. The main window's catalogue-size lists have their own
+// (VueListe.h).
+void AppliquerPoliceListe(QTreeWidget* liste, int surligne);
+// Draws `item` highlighted (bold, in CouleurSelection) or plain (the list's text colour).
+void surligner(QTreeWidgetItem* item, bool oui);
+
+}  // namespace kinorell

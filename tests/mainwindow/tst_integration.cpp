@@ -1,0 +1,108 @@
+#include "Constructeur.h"
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "detail/ui/PanneauDetail.h"
+#include "mainwindow/lists/ModeleListe.h"
+#include "mainwindow/lists/ui/FenetresVoisines.h"
+#include "mainwindow/lists/ui/Frmmain.h"
+#include "mainwindow/lists/ui/VueDetail.h"
+#include "mainwindow/lists/ui/VueListe.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+#include "shell/Restauration.h"
+#include "shell/ui/BoutonImage.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+// The task-bar window as the protocol drives it, acting on the main window.
+struct BarreFactice : BarreDesTaches {
+  QWidget* principale = nullptr;
+  void reduireBarre() override {}
+  void afficherBarre() override {}
+  void cacherPrincipale() override { principale->hide(); }
+  void montrerPrincipale() override { principale->show(); }
+};
+
+void cliquer(VueListe* v, int ligne) {
+  const QPoint p = v->rectLigne(ligne).center();
+  QTest::mousePress(v->viewport(), Qt::LeftButton, {}, p);
+  QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, p);
+}
+}  // namespace
+
+// The main window with its real detail panel, from a list kind to the record on view.
+class TestIntegration : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void route() {
+    Environnement env;
+    DialoguesScriptes dialogues;
+    Constructeur c;
+    const qint32 bleu = c.ajouter(DescFilm(QStringLiteral("Le Grand Bleu"))
+                                      .avec(QStringLiteral("Acteur"), {QStringLiteral("Jean Reno")})
+                                      .avec(QStringLiteral("Genre"), {QStringLiteral("Drame")})
+                                      .champ(QStringLiteral("TOriginal"), QStringLiteral("The Big Blue"))
+                                      .champ(QStringLiteral("DSalle"), 1988));
+    const qint32 reno = c.valeur(QStringLiteral("Acteur"), QStringLiteral("Jean Reno"));
+    Reglages::ecrire(Reglage::Tris, 1);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+
+    Frmmain f;
+    f.Form_Load();
+    auto* adapte = dynamic_cast<DetailAdapte<PanneauDetail>*>(f.detail());
+    QVERIFY(adapte);
+    PanneauDetail* p = adapte->panneau();
+    QCOMPARE(f.LTDroit, p->LTDroit);  // one header, the panel's
+
+    // Actors: the first one is on view as a person, without the film tabs.
+    QCOMPARE(f.LBGauche->text(), QStringLiteral("1 Acteur(s) ..."));
+    QCOMPARE(f.LTDroit->text(), QStringLiteral("Jean Reno"));
+    QCOMPARE(General::NumSelection, reno);
+    QVERIFY(p->personneAffichee());
+    QVERIFY(p->BarreVert->isVisible() && p->Btn_Detail_Film[6]->isVisible() && !p->Btn_Detail_Film[1]->isVisible());
+
+    // A film of the lower list fills the panel.
+    QCOMPARE(f.modeleBas()->rowCount(), 1);
+    cliquer(f.LFilms, 0);
+    QCOMPARE(f.LTDroit->text(), QStringLiteral("Le Grand Bleu"));
+    QCOMPARE(General::NumSelection, bleu);
+    QVERIFY(!p->personneAffichee());
+    QCOMPARE(p->TOriginal->text(), QStringLiteral("The Big Blue"));
+    QCOMPARE(p->Annee->text(), QStringLiteral("1988"));
+    QCOMPARE(p->Acteur[0]->text(), QStringLiteral("Jean Reno"));
+    QVERIFY(p->Btn_Detail_Film[1]->isVisible());
+
+    // Back to the actor.
+    cliquer(f.Liste, 0);
+    QVERIFY(p->personneAffichee());
+    QCOMPARE(f.LTDroit->text(), QStringLiteral("Jean Reno"));
+
+    // A lookup kind shows no record: pages and tabs hidden, the header names the item.
+    f.ChargerTypeListe(5);
+    QVERIFY(!p->BarreVert->isVisible());
+    QCOMPARE(f.LTDroit->text(), f.modeleHaut()->texte(0));
+
+    // Minimised through its own button, back through the task-bar window.
+    BarreFactice barre;
+    barre.principale = &f;
+    Restauration::installer(&barre);
+    FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
+    General::FenetreReduite = 0;
+    f.Btn_Min->click();
+    QCOMPARE(General::FenetreReduite, 99);
+    QVERIFY(!f.isVisible());
+    Restauration::etatBarreChange(true);
+    QVERIFY(f.isVisible());
+    Restauration::installer(nullptr);
+    FenetresVoisines::oublier();
+  }
+};
+
+QTEST_MAIN(TestIntegration)
+#include "tst_integration.moc"
