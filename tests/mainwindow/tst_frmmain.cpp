@@ -130,6 +130,18 @@ class TestFrmmain : public QObject {
     QCOMPARE(f_->LFilms->isVisible(), tris != 0);
   }
 
+  void catalogueVideGuideLUtilisateur() {
+    ouvrir(0, false);
+    QVERIFY(f_->AideListeVide->isVisible());
+    QVERIFY(f_->AideListeVide->text().contains(QStringLiteral("Création")));
+    Constructeur().ajouter(DescFilm(QStringLiteral("Premier film")));
+    f_->ChargerTypeListe(0);
+    QVERIFY(!f_->AideListeVide->isVisible());
+    f_->ChargerTypeListe(4);  // no collection yet
+    QVERIFY(f_->AideListeVide->isVisible());
+    QCOMPARE(f_->AideListeVide->text(), QStringLiteral("Cette liste est vide."));
+  }
+
   void clicEtTouches() {
     ouvrir(0);
     ModeleListe* m = f_->modeleHaut();

@@ -205,6 +205,12 @@ void Frmmain::construire(FabriqueDetail fabrique) {
   connect(detail_, &VueDetail::champClique, this, [this] { cacherPopup(); });
   // Nothing on view until a list shows its first item.
   detail_->Vider();
+  AideListeVide = new QLabel(droit);
+  AideListeVide->setObjectName(QStringLiteral("AideListeVide"));
+  AideListeVide->setAlignment(Qt::AlignCenter);
+  AideListeVide->setWordWrap(true);
+  AideListeVide->setStyleSheet(QStringLiteral("color: #5c1020; font-size: 12pt;"));
+  AideListeVide->hide();
 
   // Bottom bar and menu.
   BarreHor = new ImageEtiree(Fond);
@@ -383,6 +389,7 @@ void Frmmain::disposer() {
   Liste->setColumnWidth(0, twips(d.largeurTitreColonne));
   LFilms->setColumnWidth(0, twips(d.largeurTitreColonne));
   placer(detail_, QRect(0, 0, d.droit.width(), d.droit.height()));
+  placer(AideListeVide, QRect(600, 900, std::max(0, d.droit.width() - 1200), std::max(0, d.droit.height() - 1800)));
   detail_->ReTailler(d.droit.width(), d.droit.height());
   for (int i = 0; i < 5; ++i) placer(Menu[size_t(i)], d.Menu[size_t(i)]);
   placer(BarreHor, d.BarreHor);
@@ -612,6 +619,7 @@ void Frmmain::ChargerTypeListe(int tris) {
       Dialogues::erreur(QStringLiteral("La liste n'a pas pu être chargée : ") + e.message());
     }
   }
+  montrerAideListeVide();
   if (modeleHaut_->rowCount() == 0) {
     Liste->unsetCursor();
     return;
@@ -713,9 +721,25 @@ void Frmmain::ListeBasse() {
 }
 
 void Frmmain::ViderDetailSiListeVide() {
+  montrerAideListeVide();
   if (modeleHaut_->rowCount() > 0) return;
   detail_->Vider();
   LTDroit->clear();
+}
+
+void Frmmain::montrerAideListeVide() {
+  if (modeleHaut_->rowCount() > 0) {
+    AideListeVide->hide();
+    return;
+  }
+  const TypeListe* t = TypesListe::type(trisListe_);
+  AideListeVide->setText(
+      t && t->estFilm()
+          ? QStringLiteral("Le catalogue ne contient encore aucun film.\n\nCliquez sur « Accueil », puis sur "
+                           "l'onglet « Création », pour saisir votre premier film ou l'importer.")
+          : QStringLiteral("Cette liste est vide."));
+  AideListeVide->raise();
+  AideListeVide->show();
 }
 
 void Frmmain::Raffraichir() {

@@ -133,6 +133,8 @@ class Frmmain : public QWidget, public Principale {
   QPushButton* Voir;
   QPushButton* Ecoute;
   QFrame* Chargement;
+  // Shown over the detail side while the upper list is empty.
+  QLabel* AideListeVide;
   QProgressBar* Pb;
   QLabel* Label1;
 
@@ -165,6 +167,7 @@ class Frmmain : public QWidget, public Principale {
   void testPopup(VueListe* liste, Qt::MouseButton bouton, QPoint position, const QString& contexte);
   void cacherPopup();
   void curseurListes();
+  void montrerAideListeVide();
 
   VueDetail* detail_ = nullptr;
   ModeleListe* modeleHaut_;
