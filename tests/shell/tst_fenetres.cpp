@@ -2,6 +2,7 @@
 #include "Environnement.h"
 #include "shell/FondsEcran.h"
 #include "shell/General.h"
+#include "shell/Habillage.h"
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
@@ -396,6 +397,41 @@ class TestFenetres : public QObject {
     QCOMPARE(p->echantillon().taille, 8.0);
   }
 
+  // The frame takes the stored skin mode when the window is built, and again when it is shown.
+  void habillage() {
+    Reglages::ecrire(Reglage::SplashMode, 1);
+    const PaletteHabillage& nuit = Habillage::palette(1);
+    FenetreSecondaire f(0, FenetreSecondaire::Taille::Petite, 8805, 5820);
+    f.definirSousTitre(QStringLiteral("Essai"), 4625, 80, 2355);
+    QCOMPARE(f.modeHabillage(), 1);
+    QCOMPARE(f.Titre[1]->palette().color(QPalette::WindowText), nuit.titre);
+    QCOMPARE(f.Titre[2]->palette().color(QPalette::WindowText), nuit.sousTitre);
+    // The title strip, clear of the titles and buttons, shades from bandeHaut to cadreMilieu.
+    const QImage img = f.grab().toImage();
+    const QColor bande = img.pixelColor(260, 13);
+    auto entre = [](int v, int a, int b) { return v >= std::min(a, b) - 4 && v <= std::max(a, b) + 4; };
+    QVERIFY2(entre(bande.red(), nuit.bandeHaut.red(), nuit.cadreMilieu.red()) &&
+                 entre(bande.green(), nuit.bandeHaut.green(), nuit.cadreMilieu.green()) &&
+                 entre(bande.blue(), nuit.bandeHaut.blue(), nuit.cadreMilieu.blue()),
+             qPrintable(bande.name()));
+
+    Reglages::ecrire(Reglage::SplashMode, QStringLiteral("9"));
+    f.show();
+    QCOMPARE(f.modeHabillage(), 0);
+    QCOMPARE(f.Titre[2]->palette().color(QPalette::WindowText), QColor(0xffff80));
+    f.hide();
+
+    // Every colour of the frame pictures belongs to the skin: none of mode 0's is left elsewhere.
+    for (const QString& chemin : {Pop::PetitEcran(), Pop::GrandEcran()}) {
+      QFile fichier(chemin);
+      QVERIFY(fichier.open(QIODevice::ReadOnly));
+      const QByteArray nuitSvg = Habillage::recolorer(fichier.readAll(), nuit);
+      for (const QColor& c :
+           {Habillage::palette(0).cadreHaut, Habillage::palette(0).cadreMilieu, Habillage::palette(0).accent})
+        QVERIFY2(!nuitSvg.contains(c.name().toUtf8()), qPrintable(chemin));
+    }
+  }
+
   // Pictures of the windows, for a look (KINORELL_CAPTURES names the folder).
   void captures() {
     const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
@@ -417,6 +453,19 @@ class TestFenetres : public QObject {
       t->ListeFond_Click();
       t->grab().save(dossier + QStringLiteral("/textures.png"));
       instanceDe<Polices>()->grab().save(dossier + QStringLiteral("/polices.png"));
+      // The windows in each skin mode, built anew.
+      for (int mode = 0; mode < Habillage::kNombreModes; ++mode) {
+        Reglages::ecrire(Reglage::SplashMode, mode);
+        delete instanceExistante<Splash>();
+        delete instanceExistante<Polices>();
+        delete instanceExistante<Textures>();
+        Splash* l = lanceur();
+        l->Commentaire->setText(l->texteSurvol(l->Menu[0]));
+        const QString nom = QStringLiteral("%1/habillage-%3-%2.png").arg(dossier).arg(mode);
+        l->grab().save(nom.arg(QStringLiteral("lanceur")));
+        instanceDe<Polices>()->grab().save(nom.arg(QStringLiteral("polices")));
+        instanceDe<Textures>()->grab().save(nom.arg(QStringLiteral("textures")));
+      }
     }
   }
 };

@@ -2,14 +2,18 @@
 
 #include "shell/FondsEcran.h"
 #include "shell/General.h"
+#include "shell/Habillage.h"
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/Pop.h"
 #include "shell/ui/Principale.h"
 #include "shell/ui/Splash.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,11 +33,22 @@ QLabel* etiquetteTitre(QWidget* parent, const QString& texte, const QColor& coul
   f.setBold(true);
   f.setPointSize(9);
   l->setFont(f);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, couleur);
-  l->setPalette(p);
+  FenetreSecondaire::colorerTexte(l, couleur);
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
   return l;
+}
+
+// The frame picture of a size in a skin mode, drawn once.
+QSvgRenderer& peau(FenetreSecondaire::Taille taille, int mode) {
+  static QHash<int, QSvgRenderer*> rendus;
+  const int cle = mode * 2 + (taille == FenetreSecondaire::Taille::Grande ? 1 : 0);
+  QSvgRenderer*& r = rendus[cle];
+  if (!r) {
+    QFile f(taille == FenetreSecondaire::Taille::Petite ? Pop::PetitEcran() : Pop::GrandEcran());
+    const QByteArray svg = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    r = new QSvgRenderer(mode == 0 ? svg : Habillage::recolorer(svg, Habillage::palette(mode)));
+  }
+  return *r;
 }
 }  // namespace
 
@@ -68,8 +83,8 @@ FenetreSecondaire::FenetreSecondaire(int code, Taille taille, int largeurTwips, 
   Fond = new PanneauFond(this);
 
   const QString titre = QStringLiteral(" ") + General::TitreProgramme;
-  Titre[0] = etiquetteTitre(this, titre, couleurVb(0x404040));
-  Titre[1] = etiquetteTitre(this, titre, Qt::white);
+  Titre[0] = etiquetteTitre(this, titre, QColor());
+  Titre[1] = etiquetteTitre(this, titre, QColor());
   placer(Titre[0], 480, 80, 2700, 240);
   placer(Titre[1], 460, 45, 2700, 240);
 
@@ -85,6 +100,8 @@ FenetreSecondaire::FenetreSecondaire(int code, Taille taille, int largeurTwips, 
   placer(Quit, largeurTwips - 855, 30, 375, 350);
   connect(Mini, &QAbstractButton::clicked, this, &FenetreSecondaire::Mini_Click);
   connect(Quit, &QAbstractButton::clicked, this, &FenetreSecondaire::Quit_Click);
+
+  appliquerHabillage(Habillage::modeEnregistre());
 }
 
 FenetreSecondaire::~FenetreSecondaire() { retirerEnregistrements(); }
@@ -96,8 +113,25 @@ void FenetreSecondaire::retirerEnregistrements() {
 }
 
 QString FenetreSecondaire::imagePeau() const {
-  return taille_ == Taille::Petite ? QStringLiteral(":/images/commun/petit_ecran.svg")
-                                   : QStringLiteral(":/images/commun/grand_ecran.svg");
+  return taille_ == Taille::Petite ? Pop::PetitEcran() : Pop::GrandEcran();
+}
+
+void FenetreSecondaire::colorerTexte(QWidget* w, const QColor& couleur) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, couleur);
+  w->setPalette(p);
+}
+
+void FenetreSecondaire::appliquerHabillage(int mode) {
+  mode_ = Habillage::modeValide(mode);
+  const PaletteHabillage& p = Habillage::palette(mode_);
+  colorerTexte(Titre[0], p.ombreTitre);
+  colorerTexte(Titre[1], p.titre);
+  if (Titre[3]) {
+    colorerTexte(Titre[3], p.ombreSousTitre);
+    colorerTexte(Titre[2], p.sousTitre);
+  }
+  update();
 }
 
 QPixmap FenetreSecondaire::imageFondCommune() {
@@ -155,8 +189,9 @@ void FenetreSecondaire::placer(QWidget* w, int left, int top, int largeur, int h
 
 void FenetreSecondaire::definirSousTitre(const QString& texte, int left, int top, int largeur) {
   if (!Titre[3]) {
-    Titre[3] = etiquetteTitre(this, texte, couleurVb(0x404040));
-    Titre[2] = etiquetteTitre(this, texte, couleurVb(0x80FFFF));
+    const PaletteHabillage& p = Habillage::palette(mode_);
+    Titre[3] = etiquetteTitre(this, texte, p.ombreSousTitre);
+    Titre[2] = etiquetteTitre(this, texte, p.sousTitre);
   }
   Titre[3]->setText(texte);
   Titre[2]->setText(texte);
@@ -199,10 +234,8 @@ void FenetreSecondaire::reject() { Quit_Click(); }
 void FenetreSecondaire::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), QColor(0x2a, 0x24, 0x22));
-  static QSvgRenderer petit(QStringLiteral(":/images/commun/petit_ecran.svg"));
-  static QSvgRenderer grand(QStringLiteral(":/images/commun/grand_ecran.svg"));
-  (taille_ == Taille::Petite ? petit : grand).render(&p, QRectF(rect()));
+  p.fillRect(rect(), Habillage::palette(mode_).pourtour);
+  peau(taille_, mode_).render(&p, QRectF(rect()));
 }
 
 void FenetreSecondaire::mousePressEvent(QMouseEvent* e) {
@@ -226,6 +259,8 @@ void FenetreSecondaire::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void FenetreSecondaire::showEvent(QShowEvent* e) {
+  // The skin mode may have changed since the window was built.
+  if (const int mode = Habillage::modeEnregistre(); mode != mode_) appliquerHabillage(mode);
   // Shown again after a minimise: no hover left from the click that hid it.
   Mini->reprendreImageNormale();
   Quit->reprendreImageNormale();

@@ -1,8 +1,8 @@
 #pragma once
-// The base of every secondary window: frameless, its skin picture (small or large), the shadowed
-// double title `Titre`, the minimise `Mini` and close `Quit` buttons, a background panel `Fond`
-// painted with the chosen texture, drag by the title band, modal show with exec(), and the
-// minimise protocol with the window's restore code.
+// The base of every secondary window: frameless, its skin picture (small or large) in the stored
+// skin mode, the shadowed double title `Titre`, the minimise `Mini` and close `Quit` buttons, a
+// background panel `Fond` painted with the chosen texture, drag by the title band, modal show
+// with exec(), and the minimise protocol with the window's restore code.
 //
 // A window declares its restore code (CodeFenetre), its size class and its client size in twips,
 // then places its own controls with placer(). Its minimise button records the code and registers
@@ -50,6 +50,10 @@ class FenetreSecondaire : public QDialog {
   virtual int code() const { return code_; }
   Taille taille() const { return taille_; }
   QString imagePeau() const;
+  // The skin mode of the frame (Splash/Splash, read when the window is built and shown).
+  int modeHabillage() const { return mode_; }
+  // A window with text of its own on the frame recolours it too (after this base).
+  virtual void appliquerHabillage(int mode);
 
   // The common background of every window: the main window's texture, or our own when there is
   // no main window (or it has no picture).
@@ -62,6 +66,8 @@ class FenetreSecondaire : public QDialog {
   // A header strip (above a list, under a title).
   static QLabel* bandeau(QWidget* parent);
 
+  // The colour of a label's text.
+  static void colorerTexte(QWidget* w, const QColor& couleur);
   // Places a control in twips, relative to its container.
   static void placer(QWidget* w, int left, int top, int largeur, int hauteur);
   // The window's own title beside the program's: Titre(3) dark grey under Titre(2) light yellow.
@@ -103,6 +109,7 @@ class FenetreSecondaire : public QDialog {
   void retirerEnregistrements();
   int code_;
   Taille taille_;
+  int mode_ = 0;
   QList<int> enregistres_;  // restore codes this window registered
   bool retourLanceur_ = true;
   bool fermee_ = false;

@@ -3,6 +3,7 @@
 #include "catalogue/ErreurCatalogue.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
+#include "shell/Habillage.h"
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/Sauvegarde.h"
@@ -62,7 +63,9 @@ Splash::Splash() : FenetreSecondaire(CodeFenetre::Lanceur, Taille::Petite, 8820,
   placer(SphashAuto, 3800, 60, 255, 255);
   LSphashAuto = new QLabel(QStringLiteral("Afficher cet écran au démarrage"), this);
   placer(LSphashAuto, 4080, 85, 2790, 235);
-  LSphashAuto->setStyleSheet(QStringLiteral("color: white; font-size: 8pt;"));
+  QFont fl = LSphashAuto->font();
+  fl.setPointSize(8);
+  LSphashAuto->setFont(fl);
   LSphashAuto->installEventFilter(this);
   LSphashAuto->setCursor(Qt::PointingHandCursor);
 
@@ -70,11 +73,11 @@ Splash::Splash() : FenetreSecondaire(CodeFenetre::Lanceur, Taille::Petite, 8820,
 
   Commentaire = new QLabel(this);
   placer(Commentaire, 120, 5220, 8570, 495);
-  Commentaire->setStyleSheet(QStringLiteral("color: #f3ead6;"));
   QFont fc = Commentaire->font();
   fc.setPointSize(8);
   Commentaire->setFont(fc);
   Commentaire->setWordWrap(true);
+  Splash::appliquerHabillage(modeHabillage());
 
   // Tabs.
   static const char* const kOnglets[6] = {"listes", "creation", "apropos", "outils", "interface", "liens"};
@@ -355,6 +358,13 @@ void Splash::Liens_Click(int index) {
   const Reglage r = index == 0 ? Reglage::WebMovieCovers : Reglage::WebPageAuteur;
   // The browser's answer is not looked at: without a browser, nothing happens.
   QDesktopServices::openUrl(QUrl(Reglages::texte(r)));
+}
+
+void Splash::appliquerHabillage(int mode) {
+  FenetreSecondaire::appliquerHabillage(mode);
+  const PaletteHabillage& p = Habillage::palette(modeHabillage());
+  colorerTexte(LSphashAuto, p.titre);
+  colorerTexte(Commentaire, p.texteCadre);
 }
 
 void Splash::SphashAuto_Click(bool coche) { Reglages::ecrire(Reglage::SplashAuto, coche ? QStringLiteral("-1") : QStringLiteral("0")); }

@@ -39,6 +39,7 @@ class Splash : public FenetreSecondaire {
   void SphashAuto_Click(bool coche);
   void LSphashAuto_Click();
   void Quit_Click() override;
+  void appliquerHabillage(int mode) override;
 
   // The records kept by the window: the current tab (99 before the first) and list kind.
   int ongletCourant() const { return ongletCourant_; }
