@@ -26,9 +26,22 @@ bool estLeCatalogue(const QString& chemin) {
          f.fileName().compare(QLatin1String("video.mdb"), Qt::CaseInsensitive) == 0;
 }
 
-// Closes the connection for the life of the object; the next use opens it again.
+QString journal(const QString& base) { return base + QStringLiteral("-wal"); }
+
+// Closes the connection for the life of the object; the next use opens it again. A write-ahead
+// journal left beside the file by a run that did not close the catalogue is folded into the file
+// first: a copy of the file alone would miss its writes.
 struct ConnexionFermee {
-  ConnexionFermee() { Catalogue::instance().fermer(); }
+  ConnexionFermee() {
+    Catalogue& c = Catalogue::instance();
+    if (!c.estOuvert() && QFileInfo::exists(journal(Catalogue::chemin()))) {
+      try {
+        c.connexion();
+      } catch (const ErreurCatalogue&) {
+      }
+    }
+    c.fermer();
+  }
 };
 
 }  // namespace
@@ -83,12 +96,28 @@ QString RestaurerBase(const QString& source) {
 
   {
     ConnexionFermee fermee;
-    if (QFileInfo::exists(live)) {
-      const QString erreur = copierFichier(live, live + QStringLiteral(".bak"));
-      if (!erreur.isEmpty()) return erreur;
+    // The chosen file is read first: it may be the copy kept by an earlier restore, which the
+    // copy of the replaced catalogue overwrites.
+    const QString entrant = live + QStringLiteral(".restauration");
+    QString erreur = copierFichier(source, entrant);
+    const QString bak = live + QStringLiteral(".bak");
+    if (erreur.isEmpty() && QFileInfo::exists(live)) {
+      // A journal that could not be folded belongs to the replaced file: it goes with the kept
+      // copy, never onto the restored file; an older copy's journal goes away with that copy.
+      QFile::remove(journal(bak));
+      QFile::remove(bak + QStringLiteral("-shm"));
+      erreur = copierFichier(live, bak);
+      if (erreur.isEmpty() && QFileInfo::exists(journal(live))) {
+        erreur = copierFichier(journal(live), journal(bak));
+        if (erreur.isEmpty()) {
+          QFile::remove(journal(live));
+          QFile::remove(live + QStringLiteral("-shm"));
+        }
+      }
     }
     // The copy replaces the live file in one rename once it is whole.
-    const QString erreur = copierFichier(source, live);
+    if (erreur.isEmpty()) erreur = copierFichier(entrant, live);
+    QFile::remove(entrant);
     if (!erreur.isEmpty()) return erreur;
   }
   MettreAJourBase();

@@ -53,6 +53,44 @@ class TestSauvegarde : public QObject {
     QVERIFY(Catalogue::verifierFichier(copie, Catalogue::motDePasse(), nullptr));
   }
 
+  void journalLaisseParUnArret_data() {
+    QTest::addColumn<bool>("restaurer");
+    QTest::newRow("sauvegarde") << false;
+    QTest::newRow("restauration") << true;
+  }
+  void journalLaisseParUnArret() {
+    QFETCH(bool, restaurer);
+    Environnement env;
+    QTemporaryDir ailleurs, arret;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Avant")));
+    Catalogue::instance().fermer();
+    c.ajouter(DescFilm(QStringLiteral("Journal")));  // still in the write-ahead journal
+    // A run that ended without closing the catalogue: the file and its journal as they are now.
+    const QString live = Catalogue::chemin();
+    for (const QString& suffixe : {QString(), QStringLiteral("-wal")})
+      QVERIFY(QFile::copy(live + suffixe, arret.filePath(QStringLiteral("v")) + suffixe));
+    Catalogue::instance().fermer();
+    for (const QString& suffixe : {QString(), QStringLiteral("-wal")}) {
+      QFile::remove(live + suffixe);
+      QVERIFY(QFile::copy(arret.filePath(QStringLiteral("v")) + suffixe, live + suffixe));
+    }
+    const QStringList tous{QStringLiteral("Avant"), QStringLiteral("Journal")};
+    if (restaurer) {
+      // The restored file is not mixed with the old catalogue's journal; the kept copy is whole.
+      const QString ancienne = ailleurs.filePath(QStringLiteral("ancienne.mdb"));
+      Catalogue::creer(ancienne, Catalogue::motDePasse());
+      QCOMPARE(RestaurerBase(ancienne), QString());
+      QCOMPARE(titres(), QStringList());
+      QCOMPARE(RestaurerBase(env.chemin(QStringLiteral("Video.mdb.bak"))), QString());
+    } else {
+      const QString copie = ailleurs.filePath(QStringLiteral("copie.mdb"));
+      QCOMPARE(SauvegarderBase(copie), QString());
+      QCOMPARE(RestaurerBase(copie), QString());
+    }
+    QCOMPARE(titres(), tous);
+  }
+
   void restaurationMetAJour() {
     Environnement env;
     QTemporaryDir ailleurs;
