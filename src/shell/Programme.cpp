@@ -1,5 +1,6 @@
 #include "shell/Programme.h"
 
+#include "catalogue/Catalogue.h"
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
@@ -27,6 +28,8 @@ void QuitterProgramme() {
     return;
   const QString temp = Dossiers::fichier(QStringLiteral("temp.bmp"));
   if (QFile::exists(temp)) QFile::remove(temp);
+  // Closing folds the write-ahead journal into Video.mdb: the file alone holds every write.
+  Catalogue::instance().fermer();
   fin()();
 }
 

@@ -5,8 +5,8 @@
 
 namespace kinorell {
 
-// Asks "Voulez vous quitter Kinorell V2.0 ?"; on Yes deletes temp.bmp from the data folder and
-// ends the process at once (through the ending hook). Returns only when the user declines.
+// Asks "Voulez vous quitter Kinorell V2.0 ?"; on Yes deletes temp.bmp from the data folder, closes
+// the catalogue and ends the process at once (through the ending hook). Returns only when the user declines.
 void QuitterProgramme();
 
 // What ending the process means: by default the settings are written and the process exits

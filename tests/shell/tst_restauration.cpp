@@ -1,5 +1,7 @@
+#include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "catalogue/Catalogue.h"
 #include "shell/General.h"
 #include "shell/Programme.h"
 #include "shell/Restauration.h"
@@ -101,7 +103,8 @@ class TestRestauration : public QObject {
   }
   void quitter() {
     QFETCH(bool, oui);
-    Environnement env(false);
+    Environnement env;
+    Constructeur().ajouter(DescFilm(QStringLiteral("Écrit avant de quitter")));
     DialoguesScriptes d;
     d.reponses << (oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
     QFile temp(env.chemin(QStringLiteral("temp.bmp")));
@@ -115,6 +118,9 @@ class TestRestauration : public QObject {
     QCOMPARE(d.messages[0].icone, Dialogues::Icone::Question);
     QCOMPARE(fini, oui);
     QCOMPARE(QFile::exists(env.chemin(QStringLiteral("temp.bmp"))), !oui);
+    // Quitting leaves the catalogue whole in its one file, no journal beside it.
+    QCOMPARE(Catalogue::instance().estOuvert(), !oui);
+    QCOMPARE(QFile::exists(env.chemin(QStringLiteral("Video.mdb-wal"))), !oui);
   }
 };
 
