@@ -204,7 +204,8 @@ InfosFilm infosDepuis(const Enregistrement& e) {
   if (!i.trouve) return i;
   i.Duree = TexteDuree(e[FDuree]);
   if (!estVide(e[FTOriginal])) i.TOriginal = texte(e[FTOriginal]);
-  if (!e[FDSalle].isNull()) i.Annee = e[FDSalle].toString();
+  // An emptied year is kept as an empty text in its number column.
+  if (!estVide(e[FDSalle])) i.Annee = e[FDSalle].toString();
   i.Infos = joindre(e, {FCom1, FCom2, FCom3, FCom4});
   i.Hist = joindre(e, {FHist1, FHist2, FHist3, FHist4});
   return i;

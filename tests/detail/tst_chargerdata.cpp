@@ -200,6 +200,11 @@ class TestChargerData : public QObject {
     QCOMPARE(textes(rien.infos.Genre), QStringList({"·|"}));
     QCOMPARE(textes(CD::FilmVide().Acteur), QStringList({"·|"}));
     QCOMPARE(CD::FilmVide().support.Standard, "  PAL");
+
+    // An emptied number is kept as an empty text: it shows no value, as a missing one does.
+    const CD::InfosFilm blanc = CD::ChargerInfosFilm(c.ajouter(DescFilm("Blanc").champ("DSalle", "").champ("Duree", " ")));
+    QCOMPARE(blanc.Annee, M);
+    QCOMPARE(blanc.Duree, M);
   }
 
   void supportsEtLiensPendants() {
