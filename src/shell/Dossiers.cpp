@@ -87,7 +87,7 @@ QString nomSur(const QString& nom) {
   n = n.section(QLatin1Char('/'), -1);
   QString propre;
   for (const QChar c : n)
-    if (c.unicode() >= 0x20 && c.unicode() != 0x7f && c != QLatin1Char(':')) propre += c;
+    if (c.category() != QChar::Other_Control && c != QLatin1Char(':')) propre += c;
   propre = propre.trimmed();
   while (propre.startsWith(QLatin1Char('.'))) propre.remove(0, 1);
   if (propre == QLatin1String("..") || propre == QLatin1String(".")) return {};

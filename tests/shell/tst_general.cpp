@@ -138,6 +138,8 @@ class TestGeneral : public QObject {
     QTest::newRow("points") << ".." << "";
     QTest::newRow("contrôle") << QStringLiteral("a\nb\tc.txt") << "abc.txt";
     QTest::newRow("caché") << ".bashrc" << "bashrc";
+    QTest::newRow("contrôle C1") << QStringLiteral("a\u0085b\u009bc.film") << "abc.film";
+    QTest::newRow("suppression") << QStringLiteral("a\u007fb") << "ab";
   }
   void nomsSurs() {
     QFETCH(QString, entree);
