@@ -47,10 +47,7 @@ QString colonneEnPosition(const QString& table, int position) {
 void verifierLimite(const QString& table, const QString& colonneSql, const QVariant& v) {
   QString nom = colonneSql;
   nom.remove(QLatin1Char('"'));
-  const int l = Schema::limite(table, nom);
-  if (l > 0 && v.typeId() == QMetaType::QString && v.toString().size() > l)
-    throw ErreurCatalogue(
-        QStringLiteral("Le texte est trop long pour le champ %1 : %2 caractères au plus.").arg(nom).arg(l));
+  Schema::verifierLongueur(table, nom, v);
 }
 
 // rowid of the first row matching `filtre`, or -1.

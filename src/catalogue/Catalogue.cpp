@@ -478,6 +478,7 @@ JeuResultats::JeuResultats(const QString& table, const QString& filtre, const QV
     for (int i = 1; i < n; ++i) ligne << r.valeur(i);
     lignes_.push_back(std::move(ligne));
   }
+  effacees_.assign(lignes_.size(), false);
 }
 
 JeuResultats JeuResultats::selection(const QString& table, const QString& colonne, const QVariant& valeur) {
@@ -490,8 +491,14 @@ int JeuResultats::position(const QString& colonne) const {
   throw ErreurCatalogue(QStringLiteral("La colonne « %1 » n'existe pas dans la table %2.").arg(colonne, table_));
 }
 
+void JeuResultats::verifierCourante(const QString& action) const {
+  if (fin() || effacees_[size_t(courante_)])
+    throw ErreurCatalogue(QStringLiteral("Aucune ligne courante à %1 (table %2).").arg(action, table_));
+}
+
 QVariant JeuResultats::valeur(int p) const {
-  if (fin() || p < 0 || p >= colonnes_.size())
+  verifierCourante(QStringLiteral("lire"));
+  if (p < 0 || p >= colonnes_.size())
     throw ErreurCatalogue(QStringLiteral("Lecture hors du jeu de résultats (table %1).").arg(table_));
   return lignes_[size_t(courante_)][p];
 }
@@ -506,18 +513,10 @@ void JeuResultats::ajouter() {
 }
 
 void JeuResultats::modifier() {
-  if (fin()) throw ErreurCatalogue(QStringLiteral("Aucune ligne courante à modifier (table %1).").arg(table_));
+  verifierCourante(QStringLiteral("modifier"));
   mode_ = Mode::Modification;
   tampon_ = lignes_[size_t(courante_)];
   modifiees_.assign(size_t(colonnes_.size()), false);
-}
-
-void JeuResultats::verifierLimite(int p, const QVariant& v) const {
-  const int l = Schema::limite(table_, colonnes_[p]);
-  if (l > 0 && v.typeId() == QMetaType::QString && v.toString().size() > l)
-    throw ErreurCatalogue(QStringLiteral("Le texte est trop long pour le champ %1 : %2 caractères au plus.")
-                              .arg(colonnes_[p])
-                              .arg(l));
 }
 
 void JeuResultats::definir(int p, const QVariant& v) {
@@ -525,7 +524,7 @@ void JeuResultats::definir(int p, const QVariant& v) {
     throw ErreurCatalogue(QStringLiteral("Écriture hors d'un ajout ou d'une modification (table %1).").arg(table_));
   if (p < 0 || p >= colonnes_.size())
     throw ErreurCatalogue(QStringLiteral("La table %1 n'a pas de colonne en position %2.").arg(table_).arg(p));
-  verifierLimite(p, v);
+  Schema::verifierLongueur(table_, colonnes_[p], v);
   tampon_[p] = v;
   modifiees_[size_t(p)] = true;
 }
@@ -556,6 +555,7 @@ void JeuResultats::mettreAJour() {
     r.executer();
     rowids_.push_back(sqlite3_last_insert_rowid(Catalogue::instance().connexion()));
     lignes_.push_back(tampon_);
+    effacees_.push_back(false);
   } else if (!noms.isEmpty()) {
     QStringList affectations;
     for (const auto& n : noms) affectations << n + QStringLiteral(" = ?");
@@ -570,9 +570,11 @@ void JeuResultats::mettreAJour() {
 }
 
 void JeuResultats::supprimer() {
-  if (fin()) throw ErreurCatalogue(QStringLiteral("Aucune ligne courante à supprimer (table %1).").arg(table_));
+  verifierCourante(QStringLiteral("supprimer"));
   Requete r(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(table_), {rowids_[size_t(courante_)]});
   r.executer();
+  effacees_[size_t(courante_)] = true;
+  ++supprimees_;
 }
 
 }  // namespace kinorell

@@ -143,8 +143,9 @@ class JeuResultats {
   static JeuResultats selection(const QString& table, const QString& colonne, const QVariant& valeur);
 
   const QString& table() const { return table_; }
-  int nombre() const { return int(lignes_.size()); }
-  bool vide() const { return lignes_.empty(); }
+  // Rows in the set, less those deleted through it.
+  int nombre() const { return int(lignes_.size()) - supprimees_; }
+  bool vide() const { return nombre() == 0; }
   bool fin() const { return courante_ >= int(lignes_.size()); }
   void premier() { courante_ = 0; }
   void suivant() { ++courante_; }
@@ -160,17 +161,20 @@ class JeuResultats {
   void definir(int position, const QVariant& valeur);
   void definir(const QString& colonne, const QVariant& valeur);
   void mettreAJour();
-  // Deletes the current row.
+  // Deletes the current row; it can no longer be read, edited or deleted (move to another).
   void supprimer();
 
  private:
   int position(const QString& colonne) const;
-  void verifierLimite(int position, const QVariant& valeur) const;
+  // Throws when there is no current row (past the end, or deleted).
+  void verifierCourante(const QString& action) const;
 
   QString table_;
   QStringList colonnes_;
   std::vector<qint64> rowids_;
   std::vector<QVariantList> lignes_;
+  std::vector<bool> effacees_;
+  int supprimees_ = 0;
   int courante_ = 0;
   enum class Mode { Aucun, Ajout, Modification } mode_ = Mode::Aucun;
   QVariantList tampon_;

@@ -140,6 +140,13 @@ QString couper(const QString& t, const QString& c, const QString& texte) {
   return (l > 0 && texte.size() > l) ? texte.left(l) : texte;
 }
 
+void verifierLongueur(const QString& t, const QString& c, const QVariant& v) {
+  const int l = limite(t, c);
+  if (l > 0 && v.typeId() == QMetaType::QString && v.toString().size() > l)
+    throw ErreurCatalogue(
+        QStringLiteral("Le texte est trop long pour le champ %1 : %2 caractères au plus.").arg(c).arg(l));
+}
+
 QStringList tablesLiensFilm() {
   QStringList l;
   for (const auto& t : tables())

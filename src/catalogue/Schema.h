@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <vector>
 
 namespace kinorell {
@@ -58,6 +59,9 @@ int limite(const QString& table, const QString& colonne);
 
 // A text cut to its column's limit (titles to 50 characters, other texts to 255).
 QString couper(const QString& table, const QString& colonne, const QString& texte);
+
+// Refuses, with ErreurCatalogue and a French message, a text longer than its column allows.
+void verifierLongueur(const QString& table, const QString& colonne, const QVariant& valeur);
 
 // The link tables of a film (eighteen two-column tables and the two audio-track tables).
 QStringList tablesLiensFilm();

@@ -221,6 +221,15 @@ class TestCatalogue : public QObject {
     jeu.definir(1, QStringLiteral("Nouveau"));
     jeu.mettreAJour();
     QCOMPARE(noms("SELECT TFilm FROM LFilms"), QStringList{QStringLiteral("Nouveau")});
+
+    // A deleted row is gone from the set too: neither read, edited nor deleted again.
+    jeu.supprimer();
+    QCOMPARE(jeu.nombre(), 0);
+    QVERIFY(jeu.vide());
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, jeu.valeur(1));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, jeu.modifier());
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, jeu.supprimer());
+    QCOMPARE(noms("SELECT TFilm FROM LFilms"), QStringList());
   }
 
   void identifiantsVerifies() {
