@@ -170,6 +170,9 @@ void Catalogue::fermer() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     profondeur_ = 0;
   }
+  // Fold the journal back into the file now, even if a statement is still held somewhere:
+  // a copy of Video.mdb made after this point is whole.
+  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   sqlite3_close_v2(db_);
   db_ = nullptr;
   ++generation_;
