@@ -16,6 +16,7 @@
 #include "shell/General.h"
 #include "shell/Programme.h"
 #include "shell/Reglages.h"
+#include "shell/Restauration.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
 
@@ -567,8 +568,9 @@ void Frmmain::Menu_Click(int index) {
     }
   }
   Menu[size_t(index)]->relacher();
-  // A released menu button brings the task-bar window back.
-  if (FenetresVoisines::afficherTache) FenetresVoisines::afficherTache();
+  // A released menu button makes the task-bar window visible, in whatever state it is: a window
+  // opened from the menu may have minimised the program meanwhile, and stays minimised.
+  Restauration::afficherBarre();
 }
 
 void Frmmain::Coin_DblClick() { Menu[4]->setVisible(!Menu[4]->isVisible()); }
