@@ -363,6 +363,16 @@ class TestFrmmain : public QObject {
     QCOMPARE(Reglages::texte(Reglage::SplashAuto), QStringLiteral("Vrai"));
     f_->ReTailler();
     QCOMPARE(lanceur, 1);
+
+    // A layout pass while the first launcher is open (the screen changed size) opens no other.
+    f_.reset();
+    lanceur = 0;
+    FenetresVoisines::lanceur = [&] {
+      if (++lanceur == 1) f_->ReTailler();
+    };
+    f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
+    f_->Form_Load();
+    QCOMPARE(lanceur, 1);
   }
 };
 

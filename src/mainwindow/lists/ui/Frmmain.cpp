@@ -446,6 +446,9 @@ void Frmmain::ReTailler() {
   if (isVisible() && FenetresVoisines::afficherTache) FenetresVoisines::afficherTache();
   enDisposition_ = false;
   if (!dejaAffiche_) {
+    // Marked before the launcher opens: a pass that runs while it is open (the screen's size
+    // changed) must not open a second one.
+    dejaAffiche_ = true;
     // A value that does not read as a truth value shows the launcher.
     if (Reglages::booleen(Reglage::SplashAuto, true)) {
       Reglages::ecrireBooleen(Reglage::SplashAuto, true);
@@ -454,7 +457,6 @@ void Frmmain::ReTailler() {
         detail_->RepeindrePhoto();
       }
     }
-    dejaAffiche_ = true;
   }
   Reglages::ecrire(Reglage::FirstTime, QStringLiteral("1"));
   try {
