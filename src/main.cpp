@@ -10,6 +10,7 @@
 #include "shell/ui/Splash.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -29,15 +30,17 @@ int main(int argc, char* argv[]) {
   DialoguesQt dialogues;
   Dialogues::installer(&dialogues);
 
+  // A second copy is refused before it writes anything into the data folder (its lock file
+  // lives there, so only the folder itself is made first).
+  if (QDir().mkpath(Dossiers::racine()) && !InstanceUnique::verrouiller()) {
+    Dialogues::courant().message(InstanceUnique::messageDejaOuvert(), Dialogues::Icone::Critique,
+                                 Dialogues::Boutons::Ok, General::TitreProgramme);
+    return 0;
+  }
   QString erreur;
   if (!Dossiers::preparer(&erreur)) {
     Dialogues::erreur(erreur);
     return 1;
-  }
-  if (!InstanceUnique::verrouiller()) {
-    Dialogues::courant().message(InstanceUnique::messageDejaOuvert(), Dialogues::Icone::Critique,
-                                 Dialogues::Boutons::Ok, General::TitreProgramme);
-    return 0;
   }
 
   // The shell windows the main window opens: the launcher, and the task-bar window through which

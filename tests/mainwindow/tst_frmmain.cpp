@@ -9,6 +9,7 @@
 #include "mainwindow/lists/ui/VueListe.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
+#include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
 
 #include <QApplication>
@@ -291,6 +292,26 @@ class TestFrmmain : public QObject {
     const bool visible = f_->Menu[4]->isVisible();
     f_->Coin_DblClick();
     QCOMPARE(f_->Menu[4]->isVisible(), !visible);
+
+    // The launcher minimises the program while the menu waits for it: once the menu button is
+    // released the task-bar window is made visible, but stays minimised.
+    struct Barre : BarreDesTaches {
+      QStringList appels;
+      void reduireBarre() override { appels << QStringLiteral("reduire"); }
+      void afficherBarre() override { appels << QStringLiteral("afficher"); }
+      void cacherPrincipale() override {}
+      void montrerPrincipale() override {}
+    } barre;
+    Restauration::installer(&barre);
+    int normales = 0;
+    FenetresVoisines::afficherTache = [&] { ++normales; };
+    FenetresVoisines::lanceur = [] { Restauration::reduire(CodeFenetre::Lanceur, {}); };
+    f_->Menu[0]->click();
+    Restauration::installer(nullptr);
+    QCOMPARE(General::FenetreReduite, CodeFenetre::Lanceur);
+    QCOMPARE(normales, 0);
+    QCOMPARE(barre.appels, (QStringList{"reduire", "afficher", "afficher"}));
+    QVERIFY(!f_->Menu[0]->isChecked());
   }
 
   void restaurerEtMaximiser() {
@@ -341,6 +362,16 @@ class TestFrmmain : public QObject {
     QCOMPARE(lanceur, 1);
     QCOMPARE(Reglages::texte(Reglage::SplashAuto), QStringLiteral("Vrai"));
     f_->ReTailler();
+    QCOMPARE(lanceur, 1);
+
+    // A layout pass while the first launcher is open (the screen changed size) opens no other.
+    f_.reset();
+    lanceur = 0;
+    FenetresVoisines::lanceur = [&] {
+      if (++lanceur == 1) f_->ReTailler();
+    };
+    f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
+    f_->Form_Load();
     QCOMPARE(lanceur, 1);
   }
 };

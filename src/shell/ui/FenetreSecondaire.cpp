@@ -12,6 +12,7 @@
 #include "shell/ui/Splash.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
@@ -181,6 +182,13 @@ QLabel* FenetreSecondaire::bandeau(QWidget* parent) {
   b->setPixmap(QPixmap(QStringLiteral(":/images/commun/bande.svg")));
   b->setScaledContents(true);
   return b;
+}
+
+QCheckBox* FenetreSecondaire::caseACocher(QWidget* parent, const QString& texte) {
+  auto* c = new QCheckBox(texte, parent);
+  c->setStyleSheet(QStringLiteral("QCheckBox { color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"
+                                  " border-radius: 3px; padding: 0 3px; }"));
+  return c;
 }
 
 void FenetreSecondaire::placer(QWidget* w, int left, int top, int largeur, int hauteur) {

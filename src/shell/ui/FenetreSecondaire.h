@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <array>
 
+class QCheckBox;
 class QLabel;
 
 namespace kinorell {
@@ -65,6 +66,8 @@ class FenetreSecondaire : public QDialog {
   static BoutonImage* boutonTexte(QWidget* parent, const QString& texte, int points = 8);
   // A header strip (above a list, under a title).
   static QLabel* bandeau(QWidget* parent);
+  // A check box on the background panel: dark text on a cream plate, readable on any texture.
+  static QCheckBox* caseACocher(QWidget* parent, const QString& texte);
 
   // The colour of a label's text.
   static void colorerTexte(QWidget* w, const QColor& couleur);

@@ -51,6 +51,9 @@ Polices::Polices() : FenetreSecondaire(CodeFenetre::Polices, Taille::Petite, 880
   placer(bandeau(Fond), 4320, 240, 1140, 300);
   placer(etiquetteBlanche(QStringLiteral("Taille"), Fond), 4440, 255, 975, 255);
   Taille = liste(Fond, QStringLiteral("Taille"));
+  // The sizes fit the narrow list: no horizontal scroll bar over its last items.
+  Taille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Taille->header()->setMinimumSectionSize(0);
   placer(Taille, 4320, 525, 1140, 3675);
   placer(bandeau(Fond), 4320, 4200, 1140, 300);
 
@@ -64,11 +67,11 @@ Polices::Polices() : FenetreSecondaire(CodeFenetre::Polices, Taille::Petite, 880
   TExemple->setAlignment(Qt::AlignCenter);
   placer(TExemple, 60, 240, 2415, 1860);
 
-  Options = {new QCheckBox(QStringLiteral("Gras"), Fond), new QCheckBox(QStringLiteral("Italic"), Fond)};
+  Options = {caseACocher(Fond, QStringLiteral("Gras")), caseACocher(Fond, QStringLiteral("Italic"))};
   placer(Options[0], 5760, 2520, 975, 375);
-  placer(Options[1], 7440, 2520, 855, 375);
+  // Wide enough for its caption on its plate; its right edge stays where it was designed.
+  placer(Options[1], 7200, 2520, 1095, 375);
   for (int i : {0, 1}) {
-    Options[i]->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     connect(Options[i], &QCheckBox::clicked, this, [this, i] { Options_Click(i); });
   }
   Couleur = boutonTexte(Fond, QStringLiteral("Couleur"), 9);

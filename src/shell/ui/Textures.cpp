@@ -47,8 +47,7 @@ Textures::Textures() : FenetreSecondaire(CodeFenetre::Textures, Taille::Petite, 
   placer(Visu, 4200, 600, 3495, 1935);
   Visu->hide();
 
-  Apercu = new QCheckBox(QStringLiteral("Aperçu"), Fond);
-  Apercu->setStyleSheet(QStringLiteral("color: white;"));
+  Apercu = caseACocher(Fond, QStringLiteral("Aperçu"));
   placer(Apercu, 4080, 2760, 1275, 300);
   connect(Apercu, &QCheckBox::clicked, this, &Textures::Apercu_Click);
 

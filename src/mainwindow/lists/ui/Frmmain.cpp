@@ -16,6 +16,7 @@
 #include "shell/General.h"
 #include "shell/Programme.h"
 #include "shell/Reglages.h"
+#include "shell/Restauration.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
 
@@ -445,6 +446,9 @@ void Frmmain::ReTailler() {
   if (isVisible() && FenetresVoisines::afficherTache) FenetresVoisines::afficherTache();
   enDisposition_ = false;
   if (!dejaAffiche_) {
+    // Marked before the launcher opens: a pass that runs while it is open (the screen's size
+    // changed) must not open a second one.
+    dejaAffiche_ = true;
     // A value that does not read as a truth value shows the launcher.
     if (Reglages::booleen(Reglage::SplashAuto, true)) {
       Reglages::ecrireBooleen(Reglage::SplashAuto, true);
@@ -453,7 +457,6 @@ void Frmmain::ReTailler() {
         detail_->RepeindrePhoto();
       }
     }
-    dejaAffiche_ = true;
   }
   Reglages::ecrire(Reglage::FirstTime, QStringLiteral("1"));
   try {
@@ -567,8 +570,9 @@ void Frmmain::Menu_Click(int index) {
     }
   }
   Menu[size_t(index)]->relacher();
-  // A released menu button brings the task-bar window back.
-  if (FenetresVoisines::afficherTache) FenetresVoisines::afficherTache();
+  // A released menu button makes the task-bar window visible, in whatever state it is: a window
+  // opened from the menu may have minimised the program meanwhile, and stays minimised.
+  Restauration::afficherBarre();
 }
 
 void Frmmain::Coin_DblClick() { Menu[4]->setVisible(!Menu[4]->isVisible()); }
