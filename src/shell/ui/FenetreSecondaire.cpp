@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
@@ -78,6 +79,10 @@ void PanneauFond::paintEvent(QPaintEvent*) {
 FenetreSecondaire::FenetreSecondaire(int code, Taille taille, int largeurTwips, int hauteurTwips, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), code_(code), taille_(taille) {
   setFixedSize(twips(largeurTwips), twips(hauteurTwips));
+  // The window takes the rounded shape of its skin: no dark corners around it.
+  QPainterPath forme;
+  forme.addRoundedRect(QRectF(rect()), 12, 12);
+  setMask(QRegion(forme.toFillPolygon().toPolygon()));
   setWindowTitle(General::TitreProgramme);
   setModal(true);
 
