@@ -1,5 +1,6 @@
 #include "mainwindow/lists/Disposition.h"
 
+#include "detail/PreparerInfos.h"
 #include "shell/Unites.h"
 
 #include <cmath>
@@ -9,12 +10,12 @@ namespace kinorell {
 namespace {
 // Rounded to the nearest whole number, a half going to the even neighbour.
 int arrondi(double v) { return int(std::nearbyint(v)); }
+QRect rectangle(const Boite& b) { return QRect(arrondi(b.left), arrondi(b.top), arrondi(b.width), arrondi(b.height)); }
 }  // namespace
 
 DispositionPrincipale Disposer(int W, int H, int F, const ConceptionPrincipale& c) {
   DispositionPrincipale d;
   const int hauteurGauche = arrondi(F - 3.5 * c.gT - c.hauteurBarreHor + 60);
-  const int hauteurBarreVert = hauteurGauche - 2 * c.hauteurBandeau;
   const int largeurGauche = arrondi(W) / 3 - 2 * c.gL - 30;
   const int largeurDroit = W - 2 * c.gL - 30 - largeurGauche;
 
@@ -26,14 +27,18 @@ DispositionPrincipale Disposer(int W, int H, int F, const ConceptionPrincipale& 
   d.BGauche = QRect(0, hauteurGauche - c.hauteurBandeau, largeurGauche, c.hauteurBandeau);
   d.LBGauche = QRect(0, d.BGauche.y() + 5, largeurGauche, 255);
 
-  d.TDroit = QRect(0, 0, largeurDroit, c.hauteurBandeau);
-  d.LTDroit = QRect(0, 15, largeurDroit, 240);
-  d.BDroit = QRect(0, hauteurGauche - c.hauteurBandeau, largeurDroit - 30, c.hauteurBandeau);
-  d.BarreVert = QRect(0, c.hauteurBandeau, c.largeurBarreVert, hauteurBarreVert);
-  d.page = QRect(0, c.hauteurBandeau, largeurDroit - c.largeurBarreVert, hauteurBarreVert);
-  d.largeurScroll = largeurDroit - c.largeurBarreVert - 50;
-  d.hauteurScroll = hauteurBarreVert - c.hautScroll;
-  d.etendueH = arrondi(d.largeurScroll - 300);
+  // Inside `droit`: the detail panel's own arithmetic, written once.
+  const PreparerInfos::RegionDetail r = PreparerInfos::PlacerRegion(largeurDroit, hauteurGauche);
+  d.TDroit = rectangle(r.TDroit);
+  d.LTDroit = rectangle(r.LTDroit);
+  d.BDroit = rectangle(r.BDroit);
+  d.BarreVert = rectangle(r.BarreVert);
+  // The layout pass puts every page at the panel's left edge; the record shown then moves it
+  // beside the tab bar (the panel's own place).
+  d.page = rectangle(r.Detail_Film).translated(-arrondi(r.Detail_Film.left), 0);
+  d.largeurScroll = arrondi(r.SSScroll.width);
+  d.hauteurScroll = arrondi(r.SSScroll.height);
+  d.etendueH = arrondi(r.largeurContenu);
   d.etendueV = arrondi(d.hauteurScroll - 300);
 
   const int hautMenu = arrondi(c.gT * 1.5 + hauteurGauche);

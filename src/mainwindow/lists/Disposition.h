@@ -13,12 +13,10 @@ namespace kinorell {
 struct ConceptionPrincipale {
   int gL = 360, gT = 480;           // Left and Top of the list area `Gauche`
   int hauteurBarreHor = 405;
-  int hauteurBandeau = 300;         // TGauche, TCentre, BGauche, TDroit, BDroit
-  int largeurBarreVert = 855;
+  int hauteurBandeau = 300;         // BGauche (the detail side's strips are the panel's)
   int largeurCoin = 2370;
   int gaucheAnim = 720, hauteurAnim = 390;
   int largeurBouton = 375, hauteurBouton = 405;  // Btn_Min, Btn_Max, Btn_Quit
-  int hautScroll = 300;             // Top of each page's scroll container
   std::array<int, 5> gaucheMenu{{360, 2400, 4440, 6480, 8520}};
   std::array<int, 5> largeurMenu{{1965, 1935, 1965, 1935, 1815}};
   std::array<int, 5> hauteurMenu{{705, 705, 705, 705, 700}};

@@ -189,6 +189,12 @@ QLabel* FenetreSecondaire::bandeau(QWidget* parent) {
   return b;
 }
 
+QLabel* FenetreSecondaire::titreBandeau(QWidget* parent, const QString& texte) {
+  auto* l = new QLabel(texte, parent);
+  l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+  return l;
+}
+
 QCheckBox* FenetreSecondaire::caseACocher(QWidget* parent, const QString& texte) {
   auto* c = new QCheckBox(texte, parent);
   c->setStyleSheet(QStringLiteral("QCheckBox { color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"

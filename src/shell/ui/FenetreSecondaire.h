@@ -66,6 +66,8 @@ class FenetreSecondaire : public QDialog {
   static BoutonImage* boutonTexte(QWidget* parent, const QString& texte, int points = 8);
   // A header strip (above a list, under a title).
   static QLabel* bandeau(QWidget* parent);
+  // The white bold caption written on a header strip.
+  static QLabel* titreBandeau(QWidget* parent, const QString& texte);
   // A check box on the background panel: dark text on a cream plate, readable on any texture.
   static QCheckBox* caseACocher(QWidget* parent, const QString& texte);
 

@@ -30,11 +30,6 @@ QTreeWidget* liste(QWidget* parent, const QString& entete) {
   return l;
 }
 
-QLabel* etiquetteBlanche(const QString& texte, QWidget* parent) {
-  auto* l = new QLabel(texte, parent);
-  l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-  return l;
-}
 }  // namespace
 
 Polices::Polices() : FenetreSecondaire(CodeFenetre::Polices, Taille::Petite, 8805, 5820) {
@@ -44,12 +39,12 @@ Polices::Polices() : FenetreSecondaire(CodeFenetre::Polices, Taille::Petite, 880
   placer(Fond, 120, 405, 8535, 4935);
 
   placer(bandeau(Fond), 240, 240, 3780, 300);
-  placer(etiquetteBlanche(QStringLiteral("Liste des polices"), Fond), 360, 255, 3615, 255);
+  placer(titreBandeau(Fond, QStringLiteral("Liste des polices")), 360, 255, 3615, 255);
   Police = liste(Fond, QStringLiteral("police"));
   placer(Police, 240, 525, 3780, 3675);
   placer(bandeau(Fond), 240, 4200, 3780, 300);
   placer(bandeau(Fond), 4320, 240, 1140, 300);
-  placer(etiquetteBlanche(QStringLiteral("Taille"), Fond), 4440, 255, 975, 255);
+  placer(titreBandeau(Fond, QStringLiteral("Taille")), 4440, 255, 975, 255);
   Taille = liste(Fond, QStringLiteral("Taille"));
   // The sizes fit the narrow list: no horizontal scroll bar over its last items.
   Taille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

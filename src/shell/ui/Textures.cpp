@@ -28,8 +28,7 @@ Textures::Textures() : FenetreSecondaire(CodeFenetre::Textures, Taille::Petite, 
   placer(Fond, 120, 480, 8535, 4815);
 
   placer(bandeau(Fond), 360, 450, 3180, 285);
-  Label1 = new QLabel(QStringLiteral("Liste des fonds d'écran"), Fond);
-  Label1->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+  Label1 = titreBandeau(Fond, QStringLiteral("Liste des fonds d'écran"));
   placer(Label1, 480, 480, 3015, 255);
 
   ListeFond = new QTreeWidget(Fond);
