@@ -15,8 +15,13 @@ namespace kinorell::Scan {
 
 namespace {
 
-// Rounded to the nearest whole number, halves to even (the default rounding mode).
-inline int arrondi(double v) { return int(std::nearbyint(v)); }
+// Rounded to the nearest whole number, halves to even: adding and taking away 1.5 x 2^52 leaves
+// the whole number the default rounding mode gives (for |v| < 2^51), without a library call.
+inline int arrondi(double v) {
+  constexpr double kMagique = 6755399441055744.0;
+  volatile double t = v + kMagique;
+  return int(t - kMagique);
+}
 
 // The largest coordinate the pixel arithmetic holds.
 constexpr int kMaxCoordonnee = std::numeric_limits<qint16>::max();
@@ -57,13 +62,38 @@ void TournerImage(const QImage& sourceBrute, QImage& destination, float angle, c
     lignesD[size_t(yd)][xd] = lignesS[size_t(ys)][xs];
   };
   const float angleVertical = float(3.14159265359 / 2);
-  auto ligne = [&](int i) {
-    for (int j = 0; j <= m; ++j) {
-      const float a = i == 0 ? angleVertical : float(std::atan(double(j) / double(i)));
-      const int r = arrondi(std::sqrt(double(j * j + i * i)));
-      const float somme = a + angle;
-      const int X = arrondi(r * std::cos(double(somme)));
-      const int Y = arrondi(r * std::sin(double(somme)));
+  // The point read for (i, j), exactly as the mapping says: angle in single precision, sum in
+  // single precision, radius and coordinates rounded halves to even.
+  auto exact = [&](int i, int j, int r, int& X, int& Y) {
+    const float a = i == 0 ? angleVertical : float(std::atan(double(j) / double(i)));
+    const float somme = a + angle;
+    X = arrondi(r * std::cos(double(somme)));
+    Y = arrondi(r * std::sin(double(somme)));
+  };
+  // The same point by the angle sum formulas, without arctangent, cosine or sine. The single
+  // precision angle and sum are within 1.8e-7 radian of the true angle plus `angle`, so the
+  // coordinates differ from the exact ones by less than r * 1.8e-7: away from a half, they round
+  // alike; near a half, the exact computation decides.
+  const double cosAngle = std::cos(double(angle)), sinAngle = std::sin(double(angle));
+  auto presDuMilieu = [](double v, double marge) { return std::fabs(std::fabs(v - arrondi(v)) - 0.5) <= marge; };
+  auto ligne = [&](int i, int j0, int j1) {
+    for (int j = j0; j <= j1; ++j) {
+      const double rho = std::sqrt(double(j * j + i * i));
+      const int r = arrondi(rho);
+      int X, Y;
+      if (i == 0) {
+        exact(i, j, r, X, Y);
+      } else {
+        const double c = double(i) / rho, s = double(j) / rho;
+        const double x = r * (c * cosAngle - s * sinAngle), y = r * (s * cosAngle + c * sinAngle);
+        const double marge = r * 2.5e-7 + 1e-9;
+        if (presDuMilieu(x, marge) || presDuMilieu(y, marge)) {
+          exact(i, j, r, X, Y);
+        } else {
+          X = arrondi(x);
+          Y = arrondi(y);
+        }
+      }
       // Each point read is written, in this order, to the offset turned alike.
       ecrire(cx1 + X, cy1 + Y, cx2 + i, cy2 + j);
       ecrire(cx1 - X, cy1 - Y, cx2 - i, cy2 - j);
@@ -75,11 +105,14 @@ void TournerImage(const QImage& sourceBrute, QImage& destination, float angle, c
   // The four quadrants meet only on the axes through the destination centre: there a pixel is
   // written by the row i = 0 (at j = k) and again later by the row i = k (at j = 0). The row 0 runs
   // first; every other row writes pixels no other row writes, so they run side by side.
-  ligne(0);
+  ligne(0, 0, m);
   if (progression) progression(0, m);
   if (m == 0) return;
 
-  constexpr int kBloc = 8;
+  // Rows go by blocks of 16, walked 64 columns at a time, so that the pixels read and written
+  // along the pictures' columns stay in the cache from one row to the next.
+  constexpr int kBloc = 16;
+  constexpr int kTuile = 64;
   std::atomic<int> prochaine{1};
   std::atomic<int> faites{0};
   // Takes the next block of rows and turns it; false when none is left.
@@ -87,7 +120,8 @@ void TournerImage(const QImage& sourceBrute, QImage& destination, float angle, c
     const int debut = prochaine.fetch_add(kBloc);
     if (debut > m) return false;
     const int fin = std::min(m, debut + kBloc - 1);
-    for (int i = debut; i <= fin; ++i) ligne(i);
+    for (int j0 = 0; j0 <= m; j0 += kTuile)
+      for (int i = debut; i <= fin; ++i) ligne(i, j0, std::min(m, j0 + kTuile - 1));
     faites.fetch_add(fin - debut + 1);
     return true;
   };
