@@ -6,6 +6,9 @@
 #include "Environnement.h"
 #include "scanning/Sane.h"
 #include "scanning/ui/Acquisition.h"
+#include "scanning/ui/FenetresScanning.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
 #include "shell/General.h"
 #include "shell/ui/BoutonImage.h"
 
@@ -52,6 +55,13 @@ class TstAcquisition : public QObject {
   void initTestCase() {
     // SANE reads its configuration once per run.
     qputenv("SANE_CONFIG_DIR", QByteArray(KINORELL_SANE_TESTS "/") + (sansScanner() ? "aucun" : "test"));
+  }
+
+  // The launcher opens the window by its restore code.
+  void enregistrement() {
+    enregistrerFenetresScanning();
+    QVERIFY(RegistreFenetres::estEnregistre(CodeFenetre::Acquisition));
+    RegistreFenetres::oublier();
   }
 
   void sources() {

@@ -1,12 +1,13 @@
 #include "scanning/ui/FenetresScanning.h"
 
 #include "scanning/ui/Acquisition.h"
-#include "shell/ui/Splash.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
 
 namespace kinorell {
 
 void enregistrerFenetresScanning() {
-  Splash::enregistrerFenetre(Splash::Fenetre::Acquisition, [] { instanceDe<Acquisition>()->exec(); });
+  RegistreFenetres::enregistrer(CodeFenetre::Acquisition, [] { instanceDe<Acquisition>()->reafficher(); });
 }
 
 }  // namespace kinorell
