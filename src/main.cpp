@@ -8,6 +8,7 @@
 #include "shell/ui/DialoguesQt.h"
 #include "shell/ui/Pop.h"
 #include "shell/ui/Splash.h"
+#include "web/ui/FenetresWeb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
   FenetresVoisines::lanceur = [] { Splash::afficher(); };
   FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
+  enregistrerFenetresWeb();
 
   Frmmain fenetre;
   fenetre.Form_Load();
