@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QHostAddress>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,8 +56,10 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
   placer(Quit, 11085, 10, 375, 405);
   placer(Fond, 120, 405, 11760, 8470);
 
+  // The service's domain name ("www.moviecovers.com" gives "moviecovers.com"; an address by
+  // number is shown whole).
   const QString site = QUrl(adresseMovieCovers()).host();
-  const QString domaine = site.section(QLatin1Char('.'), -2);
+  const QString domaine = QHostAddress().setAddress(site) ? site : site.section(QLatin1Char('.'), -2);
   for (int i : {1, 0}) {
     Creat[size_t(i)] = new QLabel(QStringLiteral("( ") + domaine + QStringLiteral(" )"), this);
     QFont f = Creat[size_t(i)]->font();
@@ -138,11 +141,11 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
   cadre(QStringLiteral("Zone"), Saisie[2], 3960, 2010, 1000, 570);
   cadre(QStringLiteral("Standard"), Saisie[9], 5020, 2010, 1355, 570);
   cadre(QStringLiteral("Histoire"), Saisie[13], 120, 2580, 6255, 1380);
-  cadre(QStringLiteral("Acteurs"), Liste[3], 120, 4020, 1800, 1560);
-  cadre(QStringLiteral("Réalisateurs"), Liste[1], 1980, 4020, 1740, 1560);
-  cadre(QStringLiteral("Langues"), Liste[2], 120, 5640, 1160, 1380);
-  cadre(QStringLiteral("Sous Titres"), Liste[4], 1340, 5640, 1160, 1380);
-  cadre(QStringLiteral("Format Cinéma"), Liste[5], 2560, 5640, 1160, 1380);
+  cadre(QStringLiteral("Acteurs"), Liste[3], 120, 4020, 2040, 1560);
+  cadre(QStringLiteral("Réalisateurs"), Liste[1], 2220, 4020, 1560, 1560);
+  cadre(QStringLiteral("Langues"), Liste[2], 120, 5640, 1000, 1380);
+  cadre(QStringLiteral("Sous Titres"), Liste[4], 1180, 5640, 1180, 1380);
+  cadre(QStringLiteral("Format Cinéma"), Liste[5], 2420, 5640, 1360, 1380);
 
   Photo = new QLabel(Detail);
   Photo->setAlignment(Qt::AlignCenter);
@@ -171,7 +174,7 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
 
 QWidget* MovieCovers::cadre(const QString& legende, QWidget* champ, int left, int top, int largeur, int hauteur) {
   auto* l = new QLabel(legende, Detail);
-  l->setStyleSheet(QStringLiteral("color: #5c1020; font-weight: bold;"));
+  l->setStyleSheet(QStringLiteral("color: #5c1020; font-weight: bold; font-size: 8pt;"));
   placer(l, left, top, largeur, 240);
   placer(champ, left, top + 240, largeur, hauteur - 270);
   champ->show();
@@ -206,8 +209,10 @@ void MovieCovers::ParametreCouleur() {
   for (QListWidget* l : Liste)
     l->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid #b8a88a; }")
                          .arg(fondChamp, texte.name()));
-  Liste1->setStyleSheet(QStringLiteral("QTreeView { background: #fbf6ea; color: %1; border: 1px solid #c9a227; }")
-                            .arg(texte.name()));
+  // The selected title keeps the highlight's colour on a light gold band.
+  Liste1->setStyleSheet(QStringLiteral("QTreeView { background: #fbf6ea; color: %1; border: 1px solid #c9a227;"
+                                       " selection-background-color: #ecdcae; selection-color: %2; }")
+                            .arg(texte.name(), couleurVb(General::CouleurSelection).name()));
   // The search box: white text on black whatever the style.
   TRecherche->setStyleSheet(QStringLiteral("background: black; color: white; border: 1px solid #c9a227;"));
 }
