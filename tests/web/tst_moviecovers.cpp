@@ -6,6 +6,9 @@
 #include "Environnement.h"
 #include "ServeurHttpTest.h"
 #include "shell/General.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
+#include "web/ui/FenetresWeb.h"
 #include "shell/Reglages.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
@@ -273,6 +276,22 @@ class TstMovieCovers : public QObject {
     QVERIFY(serveur->requetes.isEmpty());
     QVERIFY(f->Saisie[0]->styleSheet().contains(QStringLiteral("#808080")));
     QVERIFY(f->TRecherche->styleSheet().contains(QStringLiteral("background: black; color: white")));
+  }
+
+  void restauration() {
+    RegistreFenetres::oublier();
+    enregistrerFenetresWeb();
+    QVERIFY(RegistreFenetres::estEnregistre(CodeFenetre::MovieCovers));
+    ouvrir();
+    f->Mini_Click();
+    QCOMPARE(General::FenetreReduite, 50);
+    QVERIFY(Restauration::estReduite(CodeFenetre::MovieCovers));
+    // Closed, it hides but keeps its list; a restore no longer shows it.
+    f->Quit_Click();
+    QVERIFY(!Restauration::estReduite(CodeFenetre::MovieCovers));
+    QVERIFY(!f->estFermee());
+    QCOMPARE(f->modele()->nombre(), 3);
+    RegistreFenetres::oublier();
   }
 
   // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.

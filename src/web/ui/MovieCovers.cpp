@@ -415,7 +415,9 @@ void MovieCovers::Dezipper_Click() {
 }
 
 void MovieCovers::Quit_Click() {
-  // The window stays loaded: its list and sheet are there at the next opening.
+  // The window stays loaded: its list and sheet are there at the next opening. Closed, it is no
+  // longer the window a restore shows again.
+  Restauration::fenetreFermee(code());
   hide();
   QDialog::done(QDialog::Rejected);
   QTimer::singleShot(0, [] { Splash::afficher(); });
