@@ -35,6 +35,7 @@ QString titreSpecial(const QString& ligne) {
 }
 
 QString appliquerMarqueur(const QString& titre) {
+  if (!titre.contains(QLatin1Char('('))) return titre;
   for (const Marqueur& m : kMarqueurs) {
     const qsizetype p = titre.indexOf(QLatin1String(m.marqueur));
     if (p < 0) continue;
@@ -47,6 +48,7 @@ QString appliquerMarqueur(const QString& titre) {
 }
 
 QString defaireEchappements(const QString& titre) {
+  if (!titre.contains(QLatin1Char('%'))) return titre;
   QString t = titre;
   t.replace(QLatin1String("%2b"), QLatin1String("+"));
   t.replace(QLatin1String("%25"), QLatin1String("%"));
@@ -95,6 +97,13 @@ QStringList analyser(const QByteArray& contenu, const std::function<void(int)>& 
 
 QString nomFichier(const QString& titre) {
   QString t = titre.trimmed();
+  // Most titles hold nothing the sanitiser would change: they are their own file name.
+  bool simple = !t.isEmpty() && t[0] != QLatin1Char('.');
+  for (qsizetype i = 0; simple && i < t.size(); ++i) {
+    const char16_t c = t[i].unicode();
+    simple = c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && c != ':' && c != '/' && c != '\\';
+  }
+  if (simple) return t;
   t.replace(QLatin1Char(':'), QLatin1Char('-'));
   return Dossiers::nomSur(t);
 }
@@ -109,6 +118,7 @@ QSet<QString> fichesPresentes(const QString& dossierMovies) {
 }
 
 bool fichePresente(const QSet<QString>& fiches, const QString& titre) {
+  if (fiches.isEmpty()) return false;
   const QString nom = nomFichier(titre);
   return !nom.isEmpty() && fiches.contains((nom + QLatin1String(".film")).toLower());
 }
