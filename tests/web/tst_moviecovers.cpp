@@ -166,7 +166,7 @@ class TstMovieCovers : public QObject {
     QVERIFY(f->Export->isEnabled());
     QCOMPARE(f->texteSaisie(0), QStringLiteral("LES AMANTS"));
     QCOMPARE(f->photoTag(), env->chemin(QStringLiteral("covers/LES AMANTS.jpg")));
-    QVERIFY(!f->Photo->pixmap().isNull());
+    QCOMPARE(f->Photo->pixmap().size(), QPixmap(f->photoTag()).size().scaled(f->Photo->size() - QSize(4, 4), Qt::KeepAspectRatio));
     QCOMPARE(f->FConnect->text(), QStringLiteral("Décompression réussie"));
     QVERIFY(!f->FConnect->isVisible());
     QVERIFY(QFileInfo::exists(env->chemin(QStringLiteral("ZIP/LES AMANTS.zip"))));

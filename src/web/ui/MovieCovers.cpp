@@ -269,7 +269,7 @@ void MovieCovers::viderFeuille() {
   for (QListWidget* l : Liste) l->clear();
   photoTag_.clear();
   couverture_ = QPixmap();
-  Photo->clear();
+  placerPhoto();
 }
 
 void MovieCovers::afficherFeuille(const FichierFilm::FeuilleMovieCovers& f) {
@@ -292,11 +292,9 @@ void MovieCovers::afficherFeuille(const FichierFilm::FeuilleMovieCovers& f) {
 }
 
 void MovieCovers::placerPhoto() {
-  if (couverture_.isNull()) {
-    Photo->clear();
-    return;
-  }
-  Photo->setPixmap(couverture_.scaled(Photo->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  // Without a cover, the program's "no photo" picture.
+  const QPixmap image = couverture_.isNull() ? QPixmap(QStringLiteral(":/images/detail/pasphoto.svg")) : couverture_;
+  Photo->setPixmap(image.scaled(Photo->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void MovieCovers::afficherStatut(const QString& texte) {
