@@ -9,6 +9,7 @@
 #include "shell/ui/DialoguesQt.h"
 #include "shell/ui/Pop.h"
 #include "shell/ui/FenetresShell.h"
+#include "web/ui/FenetresWeb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
   enregistrerFenetresScanning();
   FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
+  enregistrerFenetresWeb();
 
   Frmmain fenetre;
   fenetre.Form_Load();
