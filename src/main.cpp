@@ -1,3 +1,4 @@
+#include "importing/GenerateurPresaisis.h"
 #include "mainwindow/lists/InstanceUnique.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[]) {
     Dialogues::erreur(erreur);
     return 1;
   }
+  // The sample pre-entered film databases, on the first start (or when one was removed).
+  if (!GenerateurPresaisis::fournirExemples(&erreur)) qWarning("%s", qPrintable(erreur));
 
   // The shell windows the main window opens: the launcher, and the task-bar window through which
   // every window minimises and comes back.
