@@ -1,4 +1,5 @@
 #include "importing/GenerateurPresaisis.h"
+#include "importing/ui/Facile.h"
 #include "mainwindow/lists/InstanceUnique.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
   FenetresVoisines::lanceur = [] { Splash::afficher(); };
   FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
+  enregistrerFenetresImportation();
 
   Frmmain fenetre;
   fenetre.Form_Load();

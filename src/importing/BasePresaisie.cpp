@@ -227,7 +227,8 @@ OptionsEcriture BasePresaisie::options() const {
 }
 
 int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const std::function<void(int)>& avant,
-                            const std::function<void(int)>& apres) {
+                            const std::function<void(int)>& apres,
+                            const std::function<void(int, const FichePresaisie&)>& montrer) {
   int ecrits = 0;
   for (int i = 0; i < films.size(); ++i) {
     if (avant) avant(i);
@@ -235,6 +236,7 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
     if (!s.trouve)
       throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
                                 .arg(films[i].second));
+    if (montrer) montrer(i, s);
     FicheFilm f = versFiche(s);
     if (base_ == BaseFichier::Zone1) f.jaquette.clear();
     EcrivainFilm::ecrire(f, options());

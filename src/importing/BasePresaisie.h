@@ -55,8 +55,10 @@ class BasePresaisie {
   // before film i is written (the window selects it and shows its title), `apres(i)` once it is
   // written. Stops at the first failure with ErreurCatalogue naming the film; the films written
   // before it stay. Returns the number written.
+  // `montrer(i, fiche)` receives each film's sheet as read, before it is written.
   int exporter(const QVector<QPair<qint64, QString>>& films, const std::function<void(int)>& avant = {},
-               const std::function<void(int)>& apres = {});
+               const std::function<void(int)>& apres = {},
+               const std::function<void(int, const FichePresaisie&)>& montrer = {});
 
  private:
   BaseFichier base_;
