@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
-#include <QSaveFile>
 
 namespace kinorell {
 
@@ -185,9 +184,19 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
       const QString base = QFileInfo(c_->chemin()).completeBaseName();
       const QString nom = Dossiers::nomSur(QStringLiteral("%1-%2.bmp").arg(base).arg(f.numero));
       const QString chemin = Dossiers::dossier(QStringLiteral("jaquettes")) + QLatin1Char('/') + nom;
-      QSaveFile sortie(chemin);
-      if (!nom.isEmpty() && sortie.open(QIODevice::WriteOnly) && sortie.write(octets) == octets.size() && sortie.commit())
+      // Written beside, then renamed: a reader never sees half a picture.
+      QFile sortie(chemin + QStringLiteral(".part"));
+      bool ecrit = !nom.isEmpty() && sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                   sortie.write(octets) == octets.size();
+      sortie.close();
+      if (ecrit) {
+        QFile::remove(chemin);
+        ecrit = QFile::rename(sortie.fileName(), chemin);
+      }
+      if (ecrit)
         f.jaquette = chemin;
+      else
+        QFile::remove(sortie.fileName());
     }
   }
   return f;
