@@ -5,11 +5,11 @@
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/StyleListe.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
-#include "shell/ui/Splash.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -335,7 +335,9 @@ void Facile::Export_Click() {
 }
 
 void enregistrerFenetresImportation() {
-  Splash::enregistrerFenetre(Splash::Fenetre::Facile, [] { instanceDe<Facile>()->exec(); });
+  // The launcher opens zone 1; the restore brings back the window in the mode it had.
+  for (int code : {CodeFenetre::FacileZone1, CodeFenetre::FacileZone2})
+    RegistreFenetres::enregistrer(code, [] { instanceDe<Facile>()->reafficher(); });
 }
 
 }  // namespace kinorell

@@ -73,7 +73,7 @@ class Facile : public FenetreSecondaire {
   FichePresaisie fiche_;
 };
 
-// Registers the window with the launcher and the task-bar window's restore.
+// Registers the window (restore codes 1 and 2) for the launcher and the task-bar window.
 void enregistrerFenetresImportation();
 
 }  // namespace kinorell
