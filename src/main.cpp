@@ -1,3 +1,5 @@
+#include "importing/GenerateurPresaisis.h"
+#include "importing/ui/Facile.h"
 #include "mainwindow/lists/InstanceUnique.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
@@ -44,6 +46,8 @@ int main(int argc, char* argv[]) {
     Dialogues::erreur(erreur);
     return 1;
   }
+  // The sample pre-entered film databases, on the first start (or when one was removed).
+  if (!GenerateurPresaisis::fournirExemples(&erreur)) qWarning("%s", qPrintable(erreur));
 
   // Every window registers once how it opens; the task-bar window, through which every window
   // minimises and comes back, is the main window's neighbour.
@@ -52,6 +56,7 @@ int main(int argc, char* argv[]) {
   FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
   enregistrerFenetresWeb();
+  enregistrerFenetresImportation();
 
   Frmmain fenetre;
   fenetre.Form_Load();
