@@ -26,6 +26,10 @@ bool estLeCatalogue(const QString& chemin) {
          f.fileName().compare(QLatin1String("video.mdb"), Qt::CaseInsensitive) == 0;
 }
 
+QString refusCatalogue(const QString& chemin) {
+  return estLeCatalogue(chemin) ? QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!") : QString();
+}
+
 QString journal(const QString& base) { return base + QStringLiteral("-wal"); }
 
 // Closes the connection for the life of the object; the next use opens it again. A write-ahead
@@ -68,21 +72,22 @@ QString copierFichier(const QString& source, const QString& destination) {
 }
 
 QString SauvegarderBase(const QString& destination) {
-  if (estLeCatalogue(destination)) return QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!");
+  if (QString refus = refusCatalogue(destination); !refus.isEmpty()) return refus;
   ConnexionFermee fermee;
   return copierFichier(Catalogue::chemin(), destination);
 }
 
 void SauvegarderBase() {
-  const QString chemin = Dialogues::courant().enregistrerFichier(
-      QStringLiteral("Sauvegarder la base de donnée"), QStringLiteral("Tous les fichiers MDB (*.mdb)|*.mdb"), QString());
+  // The live catalogue is refused before the question about replacing it.
+  const QString chemin = Dialogues::fichierAEcrire(
+      QStringLiteral("Sauvegarder la base de donnée"), QStringLiteral("Tous les fichiers MDB (*.mdb)|*.mdb"), QString(),
+      [](const QString& c) {
+        return estLeCatalogue(c) ? QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!")
+                                 : QString();
+      });
   if (chemin.isEmpty()) return;
   const QString erreur = SauvegarderBase(chemin);
-  if (erreur.isEmpty()) return;
-  if (estLeCatalogue(chemin))
-    Dialogues::information(erreur);
-  else
-    Dialogues::erreur(erreur);
+  if (!erreur.isEmpty()) Dialogues::erreur(erreur);
 }
 
 QString RestaurerBase(const QString& source) {

@@ -168,6 +168,29 @@ class TestSauvegarde : public QObject {
                                             QStringLiteral("Restaurer une ancienne base de donnée")}));
   }
 
+  // The live catalogue is refused before any question about replacing it; another existing file
+  // is replaced only when the user says so, and "No" opens the chooser again.
+  void remplacementDemande() {
+    Environnement env;
+    DialoguesScriptes d;
+    d.fichiers << Catalogue::chemin();
+    SauvegarderBase();
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(d.messages[0].texte, QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!"));
+
+    const QString ancienne = env.chemin(QStringLiteral("ancienne.mdb"));
+    ecrire(ancienne, "ancienne sauvegarde");
+    d.messages.clear();
+    d.fichiers << ancienne << ancienne;
+    d.reponses << Dialogues::Reponse::Non << Dialogues::Reponse::Oui;
+    SauvegarderBase();
+    QCOMPARE(d.messages.size(), 2);
+    QVERIFY(d.messages[0].texte.startsWith(QStringLiteral("Le fichier « ancienne.mdb » existe déjà.")));
+    QFile f(ancienne);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.size(), QFileInfo(Catalogue::chemin()).size());
+  }
+
   void texturesListees() {
     Environnement env(false);
     QTemporaryDir d;
