@@ -606,7 +606,9 @@ bool Frmmain::eventFilter(QObject* objet, QEvent* e) {
 // Lists
 
 void Frmmain::ChargerTypeListe(int tris) {
-  if (TypesListe::type(tris)) {
+  // A stored kind out of range (a hand-edited setting) shows the films.
+  if (!TypesListe::type(tris)) tris = 0;
+  {
     try {
       RemplirListe(tris);
     } catch (const ErreurCatalogue& e) {
