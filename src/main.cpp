@@ -36,10 +36,17 @@ int main(int argc, char* argv[]) {
 
   // A second copy is refused before it writes anything into the data folder (its lock file
   // lives there, so only the folder itself is made first).
-  if (QDir().mkpath(Dossiers::racine()) && !InstanceUnique::verrouiller()) {
-    Dialogues::courant().message(InstanceUnique::messageDejaOuvert(), Dialogues::Icone::Critique,
-                                 Dialogues::Boutons::Ok, General::TitreProgramme);
-    return 0;
+  if (QDir().mkpath(Dossiers::racine())) {
+    switch (InstanceUnique::verrouiller()) {
+      case InstanceUnique::Verrou::Obtenu: break;
+      case InstanceUnique::Verrou::DejaOuvert:
+        Dialogues::courant().message(InstanceUnique::messageDejaOuvert(), Dialogues::Icone::Critique,
+                                     Dialogues::Boutons::Ok, General::TitreProgramme);
+        return 0;
+      case InstanceUnique::Verrou::Impossible:
+        Dialogues::erreur(InstanceUnique::messageDossierProtege(Dossiers::racine()));
+        return 1;
+    }
   }
   QString erreur;
   if (!Dossiers::preparer(&erreur)) {
