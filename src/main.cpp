@@ -8,6 +8,7 @@
 #include "shell/ui/DialoguesQt.h"
 #include "shell/ui/Pop.h"
 #include "shell/ui/Splash.h"
+#include "tools/ui/FenetresOutils.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
   FenetresVoisines::lanceur = [] { Splash::afficher(); };
   FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
+  enregistrerFenetresOutils();
 
   Frmmain fenetre;
   fenetre.Form_Load();
