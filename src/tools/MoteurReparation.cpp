@@ -157,12 +157,14 @@ int ReparerDatabaseTotal(const QString& tag) {
   Transaction tr;
   // A. Link rows that point to nothing.
   if (compter(QStringLiteral("SELECT count(*) FROM %1").arg(l)) > 0) {
-    n += executer(QStringLiteral("DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %2 v WHERE v.%3 = %1.%3) "
-                                 "OR NOT EXISTS (SELECT 1 FROM LFilms f WHERE f.NFilm = %1.NFilm)")
+    // The keys of the values and of the list rows are gathered once ("+" keeps them apart from
+    // the tables' own order), rather than looked up in the large rows link by link.
+    n += executer(QStringLiteral("DELETE FROM %1 WHERE %3 IS NULL OR %3 NOT IN (SELECT +%3 FROM %2) "
+                                 "OR NFilm IS NULL OR NFilm NOT IN (SELECT +NFilm FROM LFilms)")
                       .arg(l, t, k));
     if (support)
-      n += executer(QStringLiteral("DELETE FROM TSupportFilms WHERE NOT EXISTS "
-                                   "(SELECT 1 FROM LFilms f WHERE f.NFilm = TSupportFilms.NFilm)"));
+      n += executer(QStringLiteral("DELETE FROM TSupportFilms WHERE NFilm IS NULL "
+                                   "OR NFilm NOT IN (SELECT +NFilm FROM LFilms)"));
   }
 
   // B. Values used by no film, values without a name, missing texts.
@@ -209,7 +211,7 @@ int ReparerDatabaseFilms() {
   Transaction tr;
   int n = executer(QStringLiteral("DELETE FROM LFilms WHERE TFilm IS NULL"));
   n += remplirTextes(QStringLiteral("LFilms"));
-  n += executer(QStringLiteral("DELETE FROM Film WHERE NOT EXISTS (SELECT 1 FROM LFilms l WHERE l.NFilm = Film.NFilm)"));
+  n += executer(QStringLiteral("DELETE FROM Film WHERE NFilm NOT IN (SELECT +NFilm FROM LFilms)"));
   n += remplirTextes(QStringLiteral("Film"));
   tr.valider();
   return n;

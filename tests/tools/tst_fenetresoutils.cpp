@@ -13,6 +13,7 @@
 #include "tools/ui/Stats.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -33,6 +34,14 @@ struct PrincipaleFactice : Principale {
   void ChargerFond(const QString&) override {}
   void AppliquerPolicesPrincipal() override {}
   QString tagQuitter() const override { return {}; }
+};
+
+class Liens : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> ouvertes;
+ public slots:
+  void ouvrir(const QUrl& u) { ouvertes << u; }
 };
 
 void sql(const QString& s) { Catalogue::instance().executer(s); }
@@ -239,6 +248,19 @@ class TestFenetresOutils : public QObject {
     QVERIFY(QDir().mkpath(env->chemin(QStringLiteral("Stats/Statistiques.htm"))));
     QVERIFY(s->Statistiques().startsWith(QStringLiteral("La page des statistiques")));
     QCOMPARE(s->WebBrowser1->toPlainText(), QString());
+
+    // A page too large for the window's browser is offered to the user's.
+    QDir(env->chemin(QStringLiteral("Stats/Statistiques.htm"))).removeRecursively();
+    sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) "
+                       "INSERT INTO Acteur (NActeur, Nom) SELECT 1000 + i, 'Acteur ' || i FROM n"));
+    QCOMPARE(s->Statistiques(), QString());
+    QVERIFY(QFileInfo(env->chemin(QStringLiteral("Stats/Statistiques.htm"))).size() > Stats::kTailleMaxAffichee);
+    QVERIFY(s->WebBrowser1->toPlainText().contains(QStringLiteral("trop grande pour être affichée ici")));
+    Liens liens;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &liens, "ouvrir");
+    emit s->WebBrowser1->anchorClicked(QUrl(QStringLiteral("file:///page")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(liens.ouvertes, QList<QUrl>{QUrl::fromLocalFile(env->chemin(QStringLiteral("Stats/Statistiques.htm")))});
   }
 };
 

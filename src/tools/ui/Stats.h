@@ -23,8 +23,9 @@ class Stats : public FenetreSecondaire {
 
   QTextBrowser* WebBrowser1 = nullptr;
 
-  // Pages above this size are not laid out by the window's browser.
-  static constexpr qint64 kTailleMaxAffichee = 3 * 1024 * 1024;
+  // Pages above this size (some 2,000 entries) are offered to the user's browser: the window's
+  // own would take seconds to lay them out.
+  static constexpr qint64 kTailleMaxAffichee = 1024 * 1024;
 };
 
 }  // namespace kinorell
