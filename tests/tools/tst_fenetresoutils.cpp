@@ -5,9 +5,13 @@
 #include "catalogue/Catalogue.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
 #include "tools/Prets.h"
+#include "tools/Statistiques.h"
+#include "tools/ui/FenetresOutils.h"
 #include "tools/ui/Pret.h"
 #include "tools/ui/Reparation.h"
 #include "tools/ui/Stats.h"
@@ -224,6 +228,27 @@ class TestFenetresOutils : public QObject {
 
     r->Commentaire->setText(QString::fromUtf8("Réparation de Genres en cours, veuillez patienter ..."));
     capturer(r, QStringLiteral("reparation"));
+  }
+
+  void registre() {
+    enregistrerFenetresOutils();
+    for (int c : {CodeFenetre::Pret, CodeFenetre::Stats, CodeFenetre::Reparation})
+      QVERIFY(RegistreFenetres::estEnregistre(c));
+    // A statistics window still open (minimised) comes back as it was: no page written anew.
+    Stats* s = instanceDe<Stats>();
+    QCOMPARE(s->Statistiques(), QString());
+    const QString page = s->WebBrowser1->toPlainText();
+    QFile::remove(Statistiques::chemin());
+    bool vue = false;
+    QTimer::singleShot(0, s, [&] {
+      vue = s->isVisible();
+      s->hide();
+    });
+    RegistreFenetres::ouvrir(CodeFenetre::Stats);
+    QVERIFY(vue);
+    QVERIFY(!QFile::exists(Statistiques::chemin()));
+    QCOMPARE(s->WebBrowser1->toPlainText(), page);
+    RegistreFenetres::oublier();
   }
 
   void statistiques() {

@@ -1,7 +1,8 @@
 #include "tools/ui/FenetresOutils.h"
 
 #include "shell/Dialogues.h"
-#include "shell/ui/Splash.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
 #include "tools/ui/Pret.h"
 #include "tools/ui/Reparation.h"
 #include "tools/ui/Stats.h"
@@ -9,8 +10,13 @@
 namespace kinorell {
 
 void enregistrerFenetresOutils() {
-  Splash::enregistrerFenetre(Splash::Fenetre::Pret, [] { instanceDe<Pret>()->exec(); });
-  Splash::enregistrerFenetre(Splash::Fenetre::Stats, [] {
+  RegistreFenetres::enregistrer(CodeFenetre::Pret, [] { instanceDe<Pret>()->reafficher(); });
+  RegistreFenetres::enregistrer(CodeFenetre::Stats, [] {
+    // Minimised: shown again as it was, the page not written anew.
+    if (Stats* s = instanceExistante<Stats>(); s && !s->estFermee()) {
+      s->reafficher();
+      return;
+    }
     Stats* s = instanceDe<Stats>();
     const QString erreur = s->Statistiques();
     if (!erreur.isEmpty()) {
@@ -21,7 +27,7 @@ void enregistrerFenetresOutils() {
     }
     s->exec();
   });
-  Splash::enregistrerFenetre(Splash::Fenetre::Reparation, [] { instanceDe<Reparation>()->exec(); });
+  RegistreFenetres::enregistrer(CodeFenetre::Reparation, [] { instanceDe<Reparation>()->reafficher(); });
 }
 
 }  // namespace kinorell
