@@ -5,6 +5,7 @@
 #include "Generateur.h"
 #include "Plancher.h"
 #include "catalogue/Catalogue.h"
+#include "shell/Dossiers.h"
 #include "shell/General.h"
 #include "tools/MoteurReparation.h"
 #include "tools/Statistiques.h"
@@ -69,6 +70,7 @@ class Copie {
         QFile::copy(source + QLatin1String(suffixe), dossier_.path() + QStringLiteral("/Video.mdb") + QLatin1String(suffixe));
     qputenv("KINORELL_HOME", dossier_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (dossier_.path() + QStringLiteral("/config")).toUtf8());
+    Dossiers::configurerCatalogue();
     Catalogue::instance().connexion();
   }
   ~Copie() { Catalogue::instance().fermer(); }
