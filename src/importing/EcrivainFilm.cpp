@@ -114,7 +114,7 @@ int codeStandard(const QString& texte) {
 
 QString nomStocke(const QString& nom) { return Schema::couper(QStringLiteral("Pays"), QStringLiteral("Nom"), nom.trimmed()); }
 
-qint64 ecrire(const FicheFilm& f, const OptionsEcriture& o) {
+qint64 ecrire(const FilmAEcrire& f, const OptionsEcriture& o) {
   const QString titre = f.titre.trimmed().toUpper().left(50);
   try {
     Transaction transaction;
