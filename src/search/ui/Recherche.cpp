@@ -128,7 +128,7 @@ Recherche::Recherche() : FenetreSecondaire(CodeFenetre::Recherche, Taille::Grand
   rangee(8, 3);
   Combox[1] = liste(Frames[8]);
   placer(Combox[1], 510, 360, 2760, 390);
-  Couleur = {caseACocher(Frames[9], QStringLiteral("Couleur")), caseACocher(Frames[9], QStringLiteral("N&B"))};
+  Couleur = {caseACocher(Frames[9], QStringLiteral("Couleur")), caseACocher(Frames[9], QStringLiteral("N&&B"))};
   placer(Couleur[0], 150, 420, 1380, 330);
   placer(Couleur[1], 1710, 420, 1380, 330);
   for (QCheckBox* c : Couleur) {
@@ -140,6 +140,8 @@ Recherche::Recherche() : FenetreSecondaire(CodeFenetre::Recherche, Taille::Grand
   TreeView->setHeaderHidden(true);
   TreeView->setUniformRowHeights(true);
   TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TreeView->setStyleSheet(QStringLiteral("QTreeView { background: #fbf6ea; border: 1px solid #c9a227; }"
+                                         "QTreeView::item:selected { background: #e8d594; color: #5c1020; }"));
   placer(TreeView, 7200, 480, 4440, 7500);
   modele = new ModeleResultats(this);
   modele->definirIcones([](int image) {
