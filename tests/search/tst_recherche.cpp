@@ -11,7 +11,10 @@
 #include "search/ModeleResultats.h"
 #include "search/ui/FicheActReal.h"
 #include "search/ui/FicheFilm.h"
+#include "search/ui/FenetresRecherche.h"
 #include "search/ui/Recherche.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
 #include "shell/Unites.h"
@@ -82,11 +85,20 @@ class TestRecherche : public QObject {
   int ligneSelectionnee() const { return f_->Liste->ligneSelectionnee(); }
 
  private slots:
-  void init() { FenetresVoisines::oublier(); }
+  void init() {
+    FenetresVoisines::oublier();
+    RegistreFenetres::oublier();
+  }
   void cleanup() {
     f_.reset();
     dialogues_.reset();
     env_.reset();
+  }
+
+  void enregistrement() {
+    FenetresRecherche::enregistrerFenetresRecherche();
+    for (int code : {CodeFenetre::Recherche, CodeFenetre::FicheFilm, CodeFenetre::FicheActReal})
+      QVERIFY(RegistreFenetres::estEnregistre(code));
   }
 
   void chargementEtCriteres() {

@@ -1,13 +1,14 @@
 #include "search/ui/FenetresRecherche.h"
 
-#include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
 #include "search/Fiches.h"
 #include "search/ui/FicheActReal.h"
 #include "search/ui/FicheFilm.h"
 #include "search/ui/Recherche.h"
 #include "shell/General.h"
+#include "shell/RegistreFenetres.h"
 #include "shell/Reglages.h"
+#include "shell/Restauration.h"
 #include "shell/ui/Principale.h"
 
 namespace kinorell::FenetresRecherche {
@@ -60,6 +61,21 @@ void Consulter(const QString& tagPopup, qint32 cle, const QString& nom) {
   }
 }
 
-void enregistrerFenetresRecherche() { FenetresVoisines::recherche = [] { ouvrirRecherche(); }; }
+void enregistrerFenetresRecherche() {
+  RegistreFenetres::enregistrer(CodeFenetre::Recherche, [] { ouvrirRecherche(); });
+  // A sheet comes back as it was left; opened anew, it shows the main window's record.
+  RegistreFenetres::enregistrer(CodeFenetre::FicheFilm, [] {
+    if (FicheFilm* f = instanceExistante<FicheFilm>(); f && !f->estFermee())
+      f->reafficher();
+    else
+      ouvrirFicheFilm();
+  });
+  RegistreFenetres::enregistrer(CodeFenetre::FicheActReal, [] {
+    if (FicheActReal* f = instanceExistante<FicheActReal>(); f && !f->estFermee())
+      f->reafficher();
+    else
+      Consulter(QStringLiteral("Liste1"));
+  });
+}
 
 }  // namespace kinorell::FenetresRecherche

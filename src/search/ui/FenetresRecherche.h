@@ -28,8 +28,8 @@ void ouvrirFichePersonne(const QString& table, qint32 numero, const QString& nom
 // popup was opened on one). The sheet follows the stored list kind and General::TypePopup.
 void Consulter(const QString& tagPopup, qint32 cle = 0, const QString& nom = {});
 
-// Registers the search window (code 9) and the sheets (12, 13) for the main window and the
-// task-bar window's restore. Called once at start-up.
+// Registers the search window (code 9) and the sheets (12, 13) in RegistreFenetres, for the main
+// window's search button and the task-bar window's restore. Called once at start-up.
 void enregistrerFenetresRecherche();
 
 }  // namespace FenetresRecherche
