@@ -30,7 +30,8 @@ class Jauge {
     chrono_.start();
   }
   void avancer(qint64 fait, qint64 total) {
-    if (!p_ || total <= 0 || chrono_.elapsed() < 50) return;
+    // The clock is read every 256 steps only.
+    if (!p_ || total <= 0 || (fait & 255) != 0 || chrono_.elapsed() < 50) return;
     chrono_.restart();
     p_(int(fait * 100 / total));
   }
@@ -95,6 +96,8 @@ ResultatRecherche RechercherFilms(const Criteres::CriteresFilm& cr, const Progre
                                            "JOIN \"LFilms\" l ON l.\"NFilm\" = f.\"NFilm\" WHERE 1")
                           : QStringLiteral("SELECT l.\"NFilm\", l.\"TFilm\", f.\"Couleur\" FROM \"LFilms\" l "
                                            "LEFT JOIN \"Film\" f ON f.\"NFilm\" = l.\"NFilm\" WHERE 1");
+  // The tests read the film's number from the table walked, so they run before its list row is read.
+  const QString film = parNumero ? QStringLiteral("f.\"NFilm\"") : QStringLiteral("l.\"NFilm\"");
   QVariantList v;
   if (cr.duree) {
     sql += QStringLiteral(" AND f.\"Duree\" BETWEEN ? AND ?");
@@ -106,8 +109,8 @@ ResultatRecherche RechercherFilms(const Criteres::CriteresFilm& cr, const Progre
   }
   auto lien = [&](const char* table, const char* cle, qint64 valeur) {
     if (valeur == 0) return;
-    sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM \"%1\" k WHERE k.\"NFilm\" = l.\"NFilm\" AND k.\"%2\" = ?)")
-               .arg(QLatin1String(table), QLatin1String(cle));
+    sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM \"%1\" k WHERE k.\"NFilm\" = %3 AND k.\"%2\" = ?)")
+               .arg(QLatin1String(table), QLatin1String(cle), film);
     v << valeur;
   };
   lien("TSupportFilms", "NTSupport", support);
@@ -117,7 +120,8 @@ ResultatRecherche RechercherFilms(const Criteres::CriteresFilm& cr, const Progre
     // The film's first medium holds that standard; a film without medium fails.
     sql += QStringLiteral(
         " AND (SELECT (SELECT s.\"Standard\" FROM \"Support\" s WHERE s.\"nsupport\" = m.\"NSupport\") "
-        "FROM \"SupportFilms\" m WHERE m.\"NFilm\" = l.\"NFilm\" ORDER BY m.rowid LIMIT 1) = ?");
+        "FROM \"SupportFilms\" m WHERE m.\"NFilm\" = %1 ORDER BY m.rowid LIMIT 1) = ?")
+               .arg(film);
     v << *cr.standard;
   }
   // A film without Film row passes the video-format test.
