@@ -186,6 +186,8 @@ class TestRecherche : public QObject {
     r->LancerRecherche();
     // The first record's node is selected.
     QCOMPARE(r->TreeView->currentIndex(), r->modele->noeud(0));
+    r->TreeView->expand(r->modele->noeud(0));
+    capturer(r, QStringLiteral("recherche_acteurs.png"));
     r->TreeView->setCurrentIndex(r->modele->noeud(1));
     r->TreeView_DblClick();
     QCOMPARE(f_->trisListe(), 1);

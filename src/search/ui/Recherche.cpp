@@ -189,8 +189,14 @@ Recherche::Recherche() : FenetreSecondaire(CodeFenetre::Recherche, Taille::Grand
   for (QGroupBox* g : Frames) AppliquerPolice(g);
   for (QWidget* w : {static_cast<QWidget*>(OptRec[0]), static_cast<QWidget*>(OptRec[1]),
                      static_cast<QWidget*>(FVideo[0]), static_cast<QWidget*>(FVideo[1]),
-                     static_cast<QWidget*>(Couleur[0]), static_cast<QWidget*>(Couleur[1])})
+                     static_cast<QWidget*>(Couleur[0]), static_cast<QWidget*>(Couleur[1])}) {
     AppliquerPolice(w);
+    // A disabled option still reads as disabled, whatever the chosen text colour.
+    QPalette p = w->palette();
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      p.setColor(QPalette::Disabled, r, QColor(0x9a, 0x8f, 0x80));
+    w->setPalette(p);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
