@@ -33,6 +33,8 @@
 
 using namespace kinorell;
 using namespace kinorell::test;
+using kinorell::consultation::FicheActReal;
+using kinorell::consultation::FicheFilm;
 
 // Records what the main window asks of its detail panel.
 class EspionDetail : public VueDetail {

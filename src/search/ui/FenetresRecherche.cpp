@@ -13,6 +13,9 @@
 
 namespace kinorell::FenetresRecherche {
 
+using consultation::FicheActReal;
+using consultation::FicheFilm;
+
 namespace {
 
 // A sheet is opened anew each time; one left minimised gives way to it.

@@ -16,7 +16,7 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
-namespace kinorell {
+namespace kinorell::consultation {
 
 FicheActReal::FicheActReal(const QString& titre, const QString& table)
     : FicheBase(CodeFenetre::FicheActReal, titre), table_(table) {
@@ -147,4 +147,4 @@ void FicheActReal::ouvrirLien(BoutonImage* b) {
   b->relacher();
 }
 
-}  // namespace kinorell
+}  // namespace kinorell::consultation

@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace kinorell {
+namespace kinorell::consultation {
 
 class FicheActReal : public FicheBase {
   Q_OBJECT
@@ -44,4 +44,4 @@ class FicheActReal : public FicheBase {
   Fiches::ContenuPersonne contenu_;
 };
 
-}  // namespace kinorell
+}  // namespace kinorell::consultation

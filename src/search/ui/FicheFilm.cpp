@@ -22,7 +22,7 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 
-namespace kinorell {
+namespace kinorell::consultation {
 
 namespace {
 
@@ -347,4 +347,4 @@ void FicheFilm::ChercherFilm(const QString& direction) {
   f->detail()->Rectoverso_Click(0, true);
 }
 
-}  // namespace kinorell
+}  // namespace kinorell::consultation

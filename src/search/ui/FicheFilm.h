@@ -18,6 +18,10 @@ namespace kinorell {
 
 class Frmmain;
 
+// The window classes keep their names; their namespace keeps them apart from the film writer's
+// FicheFilm record.
+namespace consultation {
+
 // What both sheets share: the body in its scroll area, the photo and its choice, the paging
 // buttons, the close button's codes.
 class FicheBase : public FenetreSecondaire {
@@ -91,4 +95,5 @@ class FicheFilm : public FicheBase {
   Fiches::DispositionFilm disposition_;
 };
 
+}  // namespace consultation
 }  // namespace kinorell
