@@ -4,6 +4,7 @@
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
 #include "scanning/ui/FenetresScanning.h"
+#include "search/ui/FenetresRecherche.h"
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
   enregistrerFenetresWeb();
   enregistrerFenetresImportation();
+  FenetresRecherche::enregistrerFenetresRecherche();
 
   Frmmain fenetre;
   fenetre.Form_Load();

@@ -669,6 +669,18 @@ void Frmmain::ListeBasse() {
   if (detail_->pageCourante() == 0) detail_->Rectoverso_Click(0, true);
 }
 
+void Frmmain::montrerLigne(bool haut, int ligne) {
+  if (haut) {
+    Liste->selectionner(ligne);
+    ListeHaute();
+    if (ligne >= 0 && ligne < modeleHaut_->rowCount()) General::CleSelection = modeleHaut_->cle(ligne);
+  } else {
+    LFilms->selectionner(ligne);
+    ListeBasse();
+    enregistrerSelectionBas();
+  }
+}
+
 void Frmmain::ViderDetailSiListeVide() {
   montrerAideListeVide();
   if (modeleHaut_->rowCount() > 0) return;

@@ -54,6 +54,9 @@ class Frmmain : public QWidget, public Principale {
   // Shows the selected item of the upper list / the lower list.
   void ListeHaute();
   void ListeBasse();
+  // Selects row `ligne` of the upper list (`haut`) or of the lower list and shows its record, as a
+  // user's choice does; the selection state follows (the record sheets' paging).
+  void montrerLigne(bool haut, int ligne);
   // Fills the lower list with the films of the selected upper item (kinds 1 to 8).
   void ChargerFilmsLies(int tris);
 
