@@ -19,6 +19,10 @@ struct sqlite3_stmt;
 
 namespace kinorell {
 
+// The order of the catalogue's collation FRANCAIS: French, letter case ignored for the whole of
+// Unicode (-1, 0, 1). For placing a text among rows that came sorted from the catalogue.
+int comparerNoms(const QString& a, const QString& b);
+
 class Catalogue {
  public:
   static Catalogue& instance();
