@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace kinorell {
@@ -35,6 +36,16 @@ constexpr int kListeTop = 600;
 FrmModif::Issue derniereIssue = FrmModif::Issue::Ferme;
 
 QString image(const char* nom) { return QStringLiteral(":/images/choix/") + QLatin1String(nom); }
+
+// The selection in the windows' burgundy and cream, whether the control has the focus or not.
+void colorerSelection(QWidget* w) {
+  QPalette p = w->palette();
+  for (auto groupe : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(groupe, QPalette::Highlight, QColor(0x7a, 0x1c, 0x2e));
+    p.setColor(groupe, QPalette::HighlightedText, QColor(0xf3, 0xea, 0xd6));
+  }
+  w->setPalette(p);
+}
 
 }  // namespace
 
@@ -115,6 +126,11 @@ FrmModif::FrmModif() : FenetreSecondaire(CodeFenetre::FicheFermee, Taille::Petit
   Calendrier->setLocale(QLocale(QLocale::French, QLocale::France));
   Calendrier->setGridVisible(true);
   Calendrier->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  colorerSelection(Calendrier);
+  // The month arrows drawn for the program.
+  for (auto [nom, fichier] : {std::pair{"qt_calendar_prevmonth", "mois_precedent.svg"},
+                              std::pair{"qt_calendar_nextmonth", "mois_suivant.svg"}})
+    if (auto* b = Calendrier->findChild<QToolButton*>(QLatin1String(nom))) b->setIcon(QIcon(image(fichier)));
   placer(Calendrier, 45, 45, 4110, 3060);
 
   // The band of the text boxes, under the background panel.
@@ -173,8 +189,10 @@ QTreeView* FrmModif::creerListe() {
   l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   l->setTextElideMode(Qt::ElideRight);
   l->setAllColumnsShowFocus(true);
-  l->header()->setStretchLastSection(true);
+  l->header()->setStretchLastSection(false);
+  l->header()->setMinimumSectionSize(0);
   l->header()->setSectionsClickable(false);
+  colorerSelection(l);
   return l;
 }
 
@@ -183,6 +201,8 @@ void FrmModif::poser(QWidget* w, int left, int top, int largeur, int hauteur) {
     placer(w, left - kFondLeft, top - kFondTop, largeur, hauteur);
   else
     placer(w, left, top, largeur, hauteur);
+  // A list's one column leaves room for the vertical scroll bar.
+  if (auto* liste = qobject_cast<QTreeView*>(w)) liste->header()->resizeSection(0, twips(qMax(0, largeur - 300)));
 }
 
 QRect FrmModif::enTwips(const QWidget* w) const {
@@ -302,6 +322,9 @@ void FrmModif::Form_Activate() {
     }
   }
   if (!ajout_ && !General::EstVide(tagTitre0)) selectionCourante();
+  // The lists were filled hidden: the chosen items come into view at their final size.
+  for (QTreeView* liste : {Liste, Liste2, Liste3})
+    if (liste->currentIndex().isValid()) liste->scrollTo(liste->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void FrmModif::dateDeDepart() {
