@@ -7,7 +7,7 @@
 #include "shell/Restauration.h"
 #include "shell/ui/DialoguesQt.h"
 #include "shell/ui/Pop.h"
-#include "shell/ui/Splash.h"
+#include "shell/ui/FenetresShell.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,9 +43,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  // The shell windows the main window opens: the launcher, and the task-bar window through which
-  // every window minimises and comes back.
-  FenetresVoisines::lanceur = [] { Splash::afficher(); };
+  // Every window registers once how it opens; the task-bar window, through which every window
+  // minimises and comes back, is the main window's neighbour.
+  enregistrerFenetresShell();
   FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
 

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "shell/FondsEcran.h"
 #include "shell/PageAide.h"
+#include "shell/Reglages.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,12 @@ QStringList sousDossiers() {
           QStringLiteral("Xml")};
 }
 
+void configurerCatalogue() {
+  Catalogue::configurer(fichier(QStringLiteral("Video.mdb")), Reglages::texte(Reglage::MotDePasse));
+}
+
 bool preparer(QString* erreur) {
+  configurerCatalogue();
   const QString r = racine();
   if (!QDir().mkpath(r)) {
     if (erreur)
@@ -64,7 +70,7 @@ bool preparer(QString* erreur) {
   for (const QString& s : sousDossiers()) dossier(s);
   FondsEcran::ecrireIntegres(FondsEcran::dossier());
 
-  const QString base = fichier(QStringLiteral("Video.mdb"));
+  const QString base = Catalogue::chemin();
   if (!QFileInfo::exists(base)) {
     try {
       Catalogue::creer(base, Catalogue::motDePasse());

@@ -9,6 +9,7 @@
 #include "mainwindow/lists/ui/VueListe.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
 
@@ -81,7 +82,10 @@ class TestFrmmain : public QObject {
   }
 
  private slots:
-  void init() { FenetresVoisines::oublier(); }
+  void init() {
+    FenetresVoisines::oublier();
+    RegistreFenetres::oublier();
+  }
   void cleanup() {
     f_.reset();
     dialogues_.reset();
@@ -279,10 +283,15 @@ class TestFrmmain : public QObject {
     f_->Menu[1]->click();
     QCOMPARE(f_->tag, QStringLiteral("Main"));
     QCOMPARE(dialogues_->messages.size(), 1);
-    int recherches = 0;
-    FenetresVoisines::recherche = [&] { ++recherches; };
+    QCOMPARE(dialogues_->messages[0].texte, QStringLiteral("La fenêtre « Impression » n'est pas encore disponible."));
+    int recherches = 0, impressions = 0;
+    RegistreFenetres::enregistrer(CodeFenetre::Recherche, [&] { ++recherches; });
+    RegistreFenetres::enregistrer(CodeFenetre::Impression, [&] { ++impressions; });
     f_->Menu[2]->click();
+    f_->Menu[1]->click();
     QCOMPARE(recherches, 1);
+    QCOMPARE(impressions, 1);
+    QCOMPARE(dialogues_->messages.size(), 1);
     QUrl ouverte;
     FenetresVoisines::ouvrirPage = [&](const QUrl& u) { ouverte = u; };
     f_->Menu[3]->click();
@@ -305,7 +314,7 @@ class TestFrmmain : public QObject {
     Restauration::installer(&barre);
     int normales = 0;
     FenetresVoisines::afficherTache = [&] { ++normales; };
-    FenetresVoisines::lanceur = [] { Restauration::reduire(CodeFenetre::Lanceur, {}); };
+    RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [] { Restauration::reduire(CodeFenetre::Lanceur, {}); });
     f_->Menu[0]->click();
     Restauration::installer(nullptr);
     QCOMPARE(General::FenetreReduite, CodeFenetre::Lanceur);
@@ -356,7 +365,7 @@ class TestFrmmain : public QObject {
   void lanceurPremierPassage() {
     env_ = std::make_unique<Environnement>();
     int lanceur = 0;
-    FenetresVoisines::lanceur = [&] { ++lanceur; };
+    RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [&] { ++lanceur; });
     f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
     f_->Form_Load();
     QCOMPARE(lanceur, 1);
@@ -367,9 +376,9 @@ class TestFrmmain : public QObject {
     // A layout pass while the first launcher is open (the screen changed size) opens no other.
     f_.reset();
     lanceur = 0;
-    FenetresVoisines::lanceur = [&] {
+    RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [&] {
       if (++lanceur == 1) f_->ReTailler();
-    };
+    });
     f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
     f_->Form_Load();
     QCOMPARE(lanceur, 1);

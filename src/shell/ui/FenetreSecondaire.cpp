@@ -114,8 +114,8 @@ FenetreSecondaire::~FenetreSecondaire() { retirerEnregistrements(); }
 
 void FenetreSecondaire::retirerEnregistrements() {
   // A window that is gone can no longer be shown again.
-  for (int c : std::as_const(enregistres_)) Restauration::retirer(c);
-  enregistres_.clear();
+  if (reduite_) Restauration::fenetreFermee(code());
+  reduite_ = false;
 }
 
 QString FenetreSecondaire::imagePeau() const {
@@ -221,11 +221,7 @@ void FenetreSecondaire::definirSousTitre(const QString& texte, int left, int top
 }
 
 void FenetreSecondaire::Mini_Click() {
-  QPointer<FenetreSecondaire> moi(this);
-  if (Restauration::enregistrer(code(), [moi] {
-        if (moi) moi->reafficher();
-      }))
-    enregistres_.append(code());
+  reduite_ = true;
   Mini->reprendreImageNormale();
   Restauration::reduire(code(), [this] { hide(); });
 }

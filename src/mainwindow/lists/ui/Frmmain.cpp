@@ -16,6 +16,7 @@
 #include "shell/General.h"
 #include "shell/Programme.h"
 #include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
@@ -452,8 +453,8 @@ void Frmmain::ReTailler() {
     // A value that does not read as a truth value shows the launcher.
     if (Reglages::booleen(Reglage::SplashAuto, true)) {
       Reglages::ecrireBooleen(Reglage::SplashAuto, true);
-      if (FenetresVoisines::lanceur) {
-        FenetresVoisines::lanceur();
+      if (RegistreFenetres::estEnregistre(CodeFenetre::Lanceur)) {
+        RegistreFenetres::ouvrir(CodeFenetre::Lanceur);
         detail_->RepeindrePhoto();
       }
     }
@@ -535,23 +536,17 @@ void Frmmain::Btn_Quit_Click() {
 void Frmmain::Menu_Click(int index) {
   cacherPopup();
   if (index < 0 || index >= int(Menu.size())) return;
-  auto ouvrir = [](const std::function<void()>& fenetre, const QString& absente) {
-    if (fenetre)
-      fenetre();
-    else
-      Dialogues::information(absente);
-  };
   switch (index) {
     case 0:
-      ouvrir(FenetresVoisines::lanceur, QStringLiteral("La fenêtre d'accueil n'est pas disponible dans cette version."));
+      RegistreFenetres::ouvrir(CodeFenetre::Lanceur);
       detail_->RepeindrePhoto();
       break;
     case 1:
       tag = QStringLiteral("Main");
-      ouvrir(FenetresVoisines::impression, QStringLiteral("L'impression n'est pas disponible dans cette version."));
+      RegistreFenetres::ouvrir(CodeFenetre::Impression);
       break;
     case 2:
-      ouvrir(FenetresVoisines::recherche, QStringLiteral("La recherche n'est pas disponible dans cette version."));
+      RegistreFenetres::ouvrir(CodeFenetre::Recherche);
       break;
     case 3: {
       const QUrl page = QUrl::fromLocalFile(Dossiers::fichier(QStringLiteral("Help/index.htm")));
