@@ -367,7 +367,10 @@ void FrmModif::selectionCourante() {
 void FrmModif::activerChoix(bool valider) {
   Menu[1]->setEnabled(true);
   Menu[2]->setEnabled(true);
-  if (valider) Valider->setEnabled(true);
+  if (valider) {
+    Valider->setEnabled(true);
+    Valider->setCursor(Qt::PointingHandCursor);
+  }
 }
 
 int FrmModif::ligneChoisie(const QTreeView* liste) {
@@ -462,7 +465,10 @@ void FrmModif::Liste3_DblClick() { Liste_DblClick(); }
 
 void FrmModif::ListeMonnaie_Click() { ListesChoix::enregistrerMonnaie(ListeMonnaie->currentIndex()); }
 
-void FrmModif::Calendrier_DateClick() { Valider->setEnabled(true); }
+void FrmModif::Calendrier_DateClick() {
+  Valider->setEnabled(true);
+  Valider->setCursor(Qt::PointingHandCursor);
+}
 
 void FrmModif::Calendrier_DateDblClick() { Valider_Click(); }
 
