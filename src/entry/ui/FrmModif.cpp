@@ -160,10 +160,6 @@ FrmModif::FrmModif() : FenetreSecondaire(CodeFenetre::FicheFermee, Taille::Petit
   connect(Valider, &QAbstractButton::clicked, this, &FrmModif::Valider_Click);
 
   connect(Liste, &QTreeView::clicked, this, &FrmModif::Liste_Click);
-  connect(Liste, &QTreeView::activated, this, [this](const QModelIndex&) {
-    // Enter on an item confirms it as a double click does.
-    if (QApplication::mouseButtons() == Qt::NoButton) Liste_DblClick();
-  });
   connect(Liste, &QTreeView::doubleClicked, this, &FrmModif::Liste_DblClick);
   connect(Liste->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
     // Keys move the selection as a click does.
