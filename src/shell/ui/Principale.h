@@ -19,6 +19,12 @@ class Principale {
   virtual void ChargerTypeListe(int tris) = 0;
   // Shows the selected record again (after a restore of the catalogue, say).
   virtual void Raffraichir() = 0;
+  // Selects the upper-list item whose key is `cle` ("N " and the number; nothing is selected
+  // when it is empty or no item has it), then shows the selected upper-list item.
+  virtual void AfficherCle(const QString& cle) {
+    (void)cle;
+    Raffraichir();
+  }
   // The background picture of the main window's `Fond` panel (the chosen texture); the
   // secondary windows paint their background with it.
   virtual QPixmap imageFond() const = 0;

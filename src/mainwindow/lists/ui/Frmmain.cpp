@@ -710,6 +710,14 @@ void Frmmain::Raffraichir() {
     ListeBasse();
 }
 
+void Frmmain::AfficherCle(const QString& cle) {
+  if (!cle.isEmpty()) {
+    const int l = modeleHaut_->ligneDe(General::NumeroCle(cle));
+    if (l >= 0) Liste->selectionner(l);
+  }
+  ListeHaute();
+}
+
 void Frmmain::curseurListes() {
   if (modeleBas_->rowCount() > 0)
     LFilms->setCursor(Qt::PointingHandCursor);

@@ -41,6 +41,7 @@ class Frmmain : public QWidget, public Principale {
   QWidget* fenetre() override { return this; }
   void ChargerTypeListe(int tris) override;
   void Raffraichir() override;
+  void AfficherCle(const QString& cle) override;
   QPixmap imageFond() const override { return imageFond_; }
   void ChargerFond(const QString& chemin) override;
   void AppliquerPolicesPrincipal() override;
