@@ -6,7 +6,7 @@
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
-#include "mainwindow/lists/ui/VueDetail.h"
+#include "detail/ui/PanneauDetail.h"
 #include "mainwindow/lists/ui/VueListe.h"
 #include "search/ModeleResultats.h"
 #include "search/ui/FicheActReal.h"
@@ -36,21 +36,19 @@ using namespace kinorell::test;
 using kinorell::consultation::FicheActReal;
 using kinorell::consultation::FicheFilm;
 
-// Records what the main window asks of its detail panel.
-class EspionDetail : public VueDetail {
- public:
-  using VueDetail::VueDetail;
+// Records what the main window shows in its detail panel.
+struct EspionDetail {
   QStringList appels;
-  int page = 3;
-  void ChargerFilm(qint32 n) override { appels << QStringLiteral("film %1").arg(n); }
-  void ChargerPersonne(const QString& t, qint32 n) override { appels << QStringLiteral("%1 %2").arg(t).arg(n); }
-  void Vider() override {}
-  void AfficherPage(int p) override { page = p; }
-  int pageCourante() const override { return page; }
-  void ReTailler(int, int) override {}
-  void AppliquerPolices() override {}
-  void Rectoverso_Click(int i, bool) override { appels << QStringLiteral("face %1").arg(i); }
-  void Loops_Click() override {}
+  PanneauDetail* panneau = nullptr;
+  void suivre(PanneauDetail* p) {
+    panneau = p;
+    QObject::connect(p, &PanneauDetail::ficheAffichee, p, [this](const QString& table, qint32 n) {
+      appels << (table == QLatin1String("LFilms") || table == QLatin1String("Film") ? QStringLiteral("film %1").arg(n)
+                                                                                     : QStringLiteral("%1 %2").arg(table).arg(n));
+    });
+  }
+  int page() const { return panneau->pageCourante(); }
+  QString face() const { return QStringLiteral("face ") + tag(panneau->Cadre); }
 };
 
 namespace {
@@ -71,7 +69,7 @@ class TestRecherche : public QObject {
   std::unique_ptr<Environnement> env_;
   std::unique_ptr<DialoguesScriptes> dialogues_;
   std::unique_ptr<Frmmain> f_;
-  EspionDetail* detail_ = nullptr;
+  std::unique_ptr<EspionDetail> detail_;
   CatalogueRecherche k_;
 
   void ouvrir(int tris) {
@@ -80,7 +78,9 @@ class TestRecherche : public QObject {
     k_ = construireCatalogueRecherche();
     Reglages::ecrire(Reglage::Tris, tris);
     Reglages::ecrireBooleen(Reglage::SplashAuto, false);
-    f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
+    f_ = std::make_unique<Frmmain>();
+    detail_ = std::make_unique<EspionDetail>();
+    detail_->suivre(f_->detail());
     f_->Form_Load();
   }
 
@@ -238,7 +238,7 @@ class TestRecherche : public QObject {
     QCOMPARE(General::NumSelection, 6);  // ZETA
     QCOMPARE(General::TypePopup, QStringLiteral("Film"));
     QVERIFY(detail_->appels.contains(QStringLiteral("film 6")));
-    QCOMPARE(detail_->page, 0);
+    QCOMPARE(detail_->page(), 0);
     QCOMPARE(fiche.TitreFilm[0]->text(), QStringLiteral("ZETA"));
     QCOMPARE(fiche.SelPhoto->text(), QStringLiteral("Photo N° 01"));
     QVERIFY(!montre(fiche.Nextt) && !montre(fiche.NNextt));
@@ -284,7 +284,7 @@ class TestRecherche : public QObject {
     fiche.Naviguer(QStringLiteral("NN"));
     QCOMPARE(fiche.TitreFilm[0]->text(), QStringLiteral("Renée Zellweger"));
     QCOMPARE(General::NumSelection, k_.renee);
-    QCOMPARE(detail_->appels.last(), QStringLiteral("face 0"));
+    QCOMPARE(detail_->face(), QStringLiteral("face 0"));
     QVERIFY(detail_->appels.contains(QStringLiteral("Acteur %1").arg(k_.renee)));
     QVERIFY(!montre(fiche.NNextt) && montre(fiche.Previous));
   }

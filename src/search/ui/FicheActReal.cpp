@@ -3,7 +3,7 @@
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
-#include "mainwindow/lists/ui/VueDetail.h"
+#include "detail/ui/PanneauDetail.h"
 #include "mainwindow/lists/ui/VueListe.h"
 #include "search/ui/FenetresRecherche.h"
 #include "shell/General.h"

@@ -4,7 +4,7 @@
 #include "detail/AjusterPhoto.h"
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/ui/Frmmain.h"
-#include "mainwindow/lists/ui/VueDetail.h"
+#include "detail/ui/PanneauDetail.h"
 #include "mainwindow/lists/ui/VueListe.h"
 #include "search/ui/FenetresRecherche.h"
 #include "shell/Dialogues.h"
