@@ -10,6 +10,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace kinorell {
@@ -319,10 +321,54 @@ void Connexion::creer(const QString& cheminFinal, const QString& motDePasse,
       throw;
     }
   }
-  QFile::remove(cheminFinal);
-  if (!QFile::rename(temporaire, cheminFinal)) {
+  try {
+    mettreEnPlace(temporaire, cheminFinal);
+  } catch (...) {
     QFile::remove(temporaire);
-    throw ErreurCatalogue(QStringLiteral("Impossible de créer le fichier « %1 ».").arg(natif(cheminFinal)));
+    throw;
+  }
+}
+
+void Connexion::ecarterJournaux(const QString& fichier) {
+  for (const char* suffixe : {"-wal", "-shm"}) {
+    const QString journal = fichier + QLatin1String(suffixe);
+    if (!QFileInfo::exists(journal)) continue;
+    QString ecarte = journal + QStringLiteral(".ecarte");
+    for (int n = 2; QFileInfo::exists(ecarte); ++n) ecarte = journal + QStringLiteral(".ecarte-%1").arg(n);
+    if (!QFile::rename(journal, ecarte))
+      throw ErreurCatalogue(QStringLiteral("Le journal « %1 » laissé par une session interrompue ne peut pas être "
+                                           "mis de côté : vérifiez les droits du dossier des données.")
+                                .arg(natif(journal)));
+  }
+}
+
+void Connexion::mettreEnPlace(const QString& chemin, const QString& destination) {
+  ecarterJournaux(destination);
+  // rename(2) replaces the destination in one step: there is never a moment without a file.
+  if (std::rename(QFile::encodeName(chemin).constData(), QFile::encodeName(destination).constData()) != 0)
+    throw ErreurCatalogue(QStringLiteral("Impossible de mettre en place le fichier « %1 » : %2")
+                              .arg(natif(destination), raisonSysteme(errno)));
+}
+
+QString raisonSysteme(int code) {
+  switch (code) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+      return QStringLiteral("le disque est plein.");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("l'accès est refusé.");
+    case EROFS:
+      return QStringLiteral("le disque est en lecture seule.");
+    case ENOENT:
+      return QStringLiteral("le dossier n'existe pas.");
+    case EIO:
+      return QStringLiteral("le disque signale une erreur de lecture ou d'écriture.");
+    default:
+      return QStringLiteral("erreur du système n° %1.").arg(code);
   }
 }
 

@@ -77,6 +77,15 @@ class Connexion {
   static void creer(const QString& chemin, const QString& motDePasse,
                     const std::function<void(Connexion&)>& remplir);
 
+  // Puts `chemin` in place of `destination` in one rename, after setting aside the write-ahead
+  // journal and shared-memory files left beside `destination` (ecarterJournaux): they belong to
+  // the file being replaced (or to a file gone since) and must never be applied to the new one.
+  // Throws ErreurCatalogue; on failure `destination` is as it was.
+  static void mettreEnPlace(const QString& chemin, const QString& destination);
+  // Renames `<fichier>-wal` and `<fichier>-shm`, when present, to `<fichier>-wal.ecarte` (then
+  // `.ecarte-2`, ...), so that they are kept but never read with another file.
+  static void ecarterJournaux(const QString& fichier);
+
  protected:
   // Points the connection at another file (closed first).
   void changerFichier(const QString& chemin, const QString& motDePasse);
@@ -105,5 +114,9 @@ class Connexion {
   QHash<QString, Preparee> cache_;
   QHash<QString, QStringList> structure_;
 };
+
+// The French words for a system error number (errno) met while reading or writing a file, as the
+// end of a sentence: "le disque est plein.", "l'accès est refusé."...
+QString raisonSysteme(int code);
 
 }  // namespace kinorell

@@ -360,6 +360,30 @@ class TestCatalogue : public QObject {
     QVERIFY(erreur.contains(QStringLiteral("Impossible")));
     QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, Catalogue::instance().connexion());
   }
+
+  // Start-up refusals that name their real cause and leave the data folder as it was.
+  void preparationRefusee() {
+    {
+      // A catalogue on a drive that is not mounted: a link to nothing.
+      Environnement env(false);
+      QDir().mkpath(env.racine());
+      const QString base = env.chemin(QStringLiteral("Video.mdb"));
+      QVERIFY(QFile::link(env.chemin(QStringLiteral("disque/Video.mdb")), base));
+      QString erreur;
+      QVERIFY(!Dossiers::preparer(&erreur));
+      QVERIFY2(erreur.contains(env.chemin(QStringLiteral("disque/Video.mdb"))), qPrintable(erreur));
+      QVERIFY(QFileInfo(base).isSymLink());
+      QVERIFY(!QFileInfo::exists(env.chemin(QStringLiteral("disque"))));
+    }
+    {
+      Environnement env(false);
+      Reglages::ecrire(Reglage::MotDePasse, QString());
+      QString erreur;
+      QVERIFY(!Dossiers::preparer(&erreur));
+      QVERIFY2(erreur.startsWith(QStringLiteral("Le mot de passe du catalogue est vide")), qPrintable(erreur));
+      QVERIFY(!QFileInfo::exists(env.chemin(QStringLiteral("Video.mdb"))));
+    }
+  }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -8,7 +8,9 @@
 #include "detail/ui/PanneauDetail.h"
 #include "mainwindow/editing/ui/CadrePopup.h"
 #include "mainwindow/lists/ui/VueListe.h"
+#include "shell/FondsEcran.h"
 #include "shell/General.h"
+#include "shell/Lisibilite.h"
 #include "shell/Reglages.h"
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
@@ -239,6 +241,35 @@ class TestFrmmain : public QObject {
     QCOMPARE(nomDe(QStringLiteral("LFilms"), QStringLiteral("NFilm"), films_[1]), QStringLiteral("Amélie"));
   }
 
+  // List text and the highlight keep their contrast on every texture we ship, on a harsh one a
+  // user could add, and with a light text colour chosen in the font window.
+  void listesLisiblesSurChaqueTexture_data() {
+    QTest::addColumn<QImage>("texture");
+    QTest::addColumn<int>("couleurTexte");  // &H00BBGGRR
+    for (const QString& nom : FondsEcran::nomsIntegres()) {
+      QTest::newRow(qPrintable(nom)) << FondsEcran::generer(nom, 128) << 0;
+      QTest::newRow(qPrintable(nom + QStringLiteral("-texte-blanc"))) << FondsEcran::generer(nom, 128) << 0xFFFFFF;
+    }
+    QImage damier(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) damier.setPixel(x, y, ((x / 8 + y / 8) % 2) ? 0xffffffu : 0xff000000u);
+    QTest::newRow("damier-noir-et-blanc") << damier << 0;
+  }
+  void listesLisiblesSurChaqueTexture() {
+    QFETCH(QImage, texture);
+    QFETCH(int, couleurTexte);
+    Environnement env;
+    Reglages::ecrire(Reglage::Forecolor, couleurTexte);
+    VueListe vue;
+    ModeleListe modele;
+    vue.setModel(&modele);
+    vue.definirFond(QPixmap::fromImage(texture));
+    const QList<QImage> fonds{vue.fondVoile(), Lisibilite::sousBande(vue.fondVoile(), VueListe::couleurBandeSelection())};
+    QVERIFY2(Lisibilite::contrastePire(fonds, modele.couleurTexte()) >= 4.5, qPrintable(modele.couleurTexte().name()));
+    QVERIFY2(Lisibilite::contrastePire(fonds, modele.couleurSurlignage()) >= 4.5,
+             qPrintable(modele.couleurSurlignage().name()));
+  }
+
   void policesEtCouleurs() {
     ouvrir(0);
     Reglages::ecrire(Reglage::Forecolor, QStringLiteral("255"));
@@ -246,8 +277,9 @@ class TestFrmmain : public QObject {
     Reglages::ecrire(Reglage::FontBold, QStringLiteral("True"));
     f_->AppliquerPolicesPrincipal();
     ModeleListe* m = f_->modeleHaut();
-    QCOMPARE(m->couleur(0), QColor(0, 0, 255));
-    QCOMPARE(m->couleur(1), QColor(255, 0, 0));
+    // The chosen hues, in shades readable on the list's texture.
+    QCOMPARE(m->couleur(0).hslHue(), QColor(0, 0, 255).hslHue());
+    QCOMPARE(m->couleur(1).hslHue(), QColor(255, 0, 0).hslHue());
     QCOMPARE(f_->Liste->font().family(), QStringLiteral("DejaVu Serif"));
     QVERIFY(!f_->Liste->font().bold());
     QCOMPARE(General::CouleurSelection, qint64(0xFF0000));
@@ -330,16 +362,25 @@ class TestFrmmain : public QObject {
   void captures_data() {
     QTest::addColumn<bool>("remplir");
     QTest::addColumn<bool>("restauree");
-    QTest::newRow("vide-maximisee") << false << false;
-    QTest::newRow("remplie-maximisee") << true << false;
-    QTest::newRow("remplie-restauree") << true << true;
+    QTest::addColumn<QString>("texture");
+    QTest::newRow("vide-maximisee") << false << false << QString();
+    QTest::newRow("remplie-maximisee") << true << false << QString();
+    QTest::newRow("remplie-restauree") << true << true << QString();
+    for (const QString& nom : FondsEcran::nomsIntegres())
+      QTest::newRow(qPrintable(QStringLiteral("texture-") + nom)) << true << true << nom;
   }
   void captures() {
     QFETCH(bool, remplir);
     QFETCH(bool, restauree);
+    QFETCH(QString, texture);
     const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
     if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     ouvrir(5, remplir);
+    if (!texture.isEmpty()) {
+      const QString fichier = QDir(dossier).filePath(texture + QStringLiteral(".png"));
+      FondsEcran::generer(texture).save(fichier);
+      f_->ChargerFond(fichier);
+    }
     if (restauree) f_->Btn_Max->click();
     if (remplir) {
       cliquer(f_->Liste, f_->modeleHaut()->ligneDe(drame_));

@@ -245,6 +245,37 @@ class TestFenetres : public QObject {
     QTest::mouseClick(s->LSphashAuto, Qt::LeftButton);
     QVERIFY(s->SphashAuto->isChecked());
     QCOMPARE(Reglages::texte(Reglage::SplashAuto), QStringLiteral("-1"));
+    // Two quick clicks (the second arrives as a double click) toggle twice.
+    QTest::mouseDClick(s->LSphashAuto, Qt::LeftButton);
+    QVERIFY(s->SphashAuto->isChecked());
+    QCOMPARE(Reglages::texte(Reglage::SplashAuto), QStringLiteral("-1"));
+  }
+
+  // A press on a label or a control of the title band never starts a move; the band itself does.
+  void bandeDeTitre() {
+    Splash* s = lanceur();
+    s->move(100, 100);
+    auto glisser = [s](QPoint depart) {
+      const QPoint global = s->mapToGlobal(depart);
+      QMouseEvent appui(QEvent::MouseButtonPress, QPointF(depart), QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QWidget* cible = s->childAt(depart) ? s->childAt(depart) : s;
+      QApplication::sendEvent(cible, &appui);
+      const QPoint arrivee = depart + QPoint(40, 30);
+      QMouseEvent deplacement(QEvent::MouseMove, QPointF(arrivee), QPointF(s->mapToGlobal(arrivee)), Qt::NoButton,
+                              Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(s, &deplacement);
+      QMouseEvent lache(QEvent::MouseButtonRelease, QPointF(arrivee), QPointF(s->mapToGlobal(arrivee)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(s, &lache);
+    };
+    const bool coche = s->SphashAuto->isChecked();
+    glisser(s->LSphashAuto->geometry().center());
+    QCOMPARE(s->pos(), QPoint(100, 100));
+    QCOMPARE(s->SphashAuto->isChecked(), coche);  // the release fell outside the label
+    // An empty spot of the band, left of the box.
+    glisser(QPoint(s->SphashAuto->geometry().left() - 20, s->SphashAuto->geometry().center().y()));
+    QCOMPARE(s->pos(), QPoint(140, 130));
   }
 
   void liensWeb() {

@@ -1,5 +1,7 @@
 #include "shell/ui/FenetreSecondaire.h"
 
+#include <algorithm>
+
 #include "shell/FondsEcran.h"
 #include "shell/General.h"
 #include "shell/Habillage.h"
@@ -254,7 +256,11 @@ void FenetreSecondaire::paintEvent(QPaintEvent*) {
 }
 
 void FenetreSecondaire::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && e->position().y() < twips(kBandeTitreTwips)) {
+  // Only the band itself and its titles move the window: a press on a label or a control of the
+  // band (which let presses through to the window) is theirs.
+  QWidget* sous = childAt(e->position().toPoint());
+  const bool surLaBande = !sous || std::find(Titre.begin(), Titre.end(), sous) != Titre.end();
+  if (e->button() == Qt::LeftButton && surLaBande && e->position().y() < twips(kBandeTitreTwips)) {
     // The window system moves the window; where it cannot, the window follows the pointer.
     if (windowHandle() && windowHandle()->startSystemMove()) return;
     glisse_ = true;

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QMouseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QUrl>
@@ -357,9 +358,20 @@ void Splash::LSphashAuto_Click() {
 }
 
 bool Splash::eventFilter(QObject* o, QEvent* e) {
-  if (o == LSphashAuto && e->type() == QEvent::MouseButtonRelease) {
-    LSphashAuto_Click();
-    return true;
+  if (o == LSphashAuto) {
+    // The label takes its own presses (a quick second click arrives as a double click), so that
+    // none reaches the window as the start of a move; each click toggles the box once.
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+            LSphashAuto->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
+          LSphashAuto_Click();
+        return true;
+      default: break;
+    }
   }
   return FenetreSecondaire::eventFilter(o, e);
 }

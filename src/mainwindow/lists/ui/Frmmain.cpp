@@ -56,7 +56,7 @@ class DelegueListe : public QStyledItemDelegate {
     QStyledItemDelegate::initStyleOption(o, i);
     const QVariant c = i.data(Qt::ForegroundRole);
     if (c.canConvert<QColor>()) o->palette.setColor(QPalette::HighlightedText, c.value<QColor>());
-    o->palette.setColor(QPalette::Highlight, QColor(0xc9, 0xa2, 0x27, 90));
+    o->palette.setColor(QPalette::Highlight, VueListe::couleurBandeSelection());
   }
 };
 
@@ -312,11 +312,8 @@ void Frmmain::ChargerFond(const QString& chemin) {
   imageFond_ = p.isNull() ? textureParDefaut() : p;
   Fond->definirPixmap(imageFond_);
   detail_->definirFond(imageFond_);
-  for (VueListe* v : {Liste, LFilms}) {
-    QPalette pal = v->palette();
-    pal.setBrush(QPalette::Base, QBrush(imageFond_));
-    v->setPalette(pal);
-  }
+  // Each list shows the texture under a veil that keeps its text readable.
+  for (VueListe* v : {Liste, LFilms}) v->definirFond(imageFond_);
   PopMenus->definirFond(imageFond_);
 }
 
@@ -560,7 +557,9 @@ bool Frmmain::eventFilter(QObject* objet, QEvent* e) {
 // Lists
 
 void Frmmain::ChargerTypeListe(int tris) {
-  if (TypesListe::type(tris)) {
+  // A stored kind out of range (a hand-edited setting) shows the films.
+  if (!TypesListe::type(tris)) tris = 0;
+  {
     try {
       RemplirListe(tris);
     } catch (const ErreurCatalogue& e) {
