@@ -38,10 +38,10 @@ ListeValeurs legendes(const std::vector<ValeurLiee>& valeurs) {
   return l;
 }
 
-ListeValeurs legendes(const std::vector<PisteAudio>& pistes) {
+ListeValeurs legendes(const std::vector<PisteEnregistree>& pistes) {
   ListeValeurs l;
   l.reserve(pistes.size() + 1);
-  for (const PisteAudio& p : pistes) l.push_back({LegendePiste(p.nomLangue, p.nomSon), TagPiste(p.langue, p.son)});
+  for (const PisteEnregistree& p : pistes) l.push_back({LegendePiste(p.nomLangue, p.nomSon), TagPiste(p.langue, p.son)});
   terminer(l);
   return l;
 }

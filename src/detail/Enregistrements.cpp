@@ -94,7 +94,7 @@ const QString& sqlListes(quint32 masque) {
 void lireListes(EnregistrementFilm& f, quint32 masque) {
   struct Ligne {
     qint64 tri, lien;
-    PisteAudio valeur;
+    PisteEnregistree valeur;
   };
   std::array<std::vector<Ligne>, kNombreListesFilm + 1> lignes;
   Requete r(sqlListes(masque), {f.NFilm});

@@ -33,7 +33,7 @@ struct ValeurLiee {
 };
 
 // One audio track: language (a row of Pays) and sound type (a row of TSonore).
-struct PisteAudio {
+struct PisteEnregistree {
   qint64 langue = 0;
   QString nomLangue;
   qint64 son = 0;
@@ -84,7 +84,7 @@ struct EnregistrementFilm {
   // Linked lists, each in display order (by key; actors and directors by decreasing key;
   // bonuses in link order); dangling links skipped.
   std::array<std::vector<ValeurLiee>, kNombreListesFilm> listes;
-  std::vector<PisteAudio> pistes;  // TSonoreFilms, by sound-type key
+  std::vector<PisteEnregistree> pistes;  // TSonoreFilms, by sound-type key
 
   const std::vector<ValeurLiee>& liste(ListeFilm l) const { return listes[size_t(l)]; }
   std::vector<ValeurLiee>& liste(ListeFilm l) { return listes[size_t(l)]; }

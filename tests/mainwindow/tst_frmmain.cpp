@@ -26,10 +26,6 @@ using namespace kinorell;
 using namespace kinorell::test;
 
 namespace {
-QString nomDe(const QString& table, const QString& cle, qint32 numero) {
-  Requete r(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?").arg(table, cle), {numero});
-  return r.suivante() ? r.texte(1) : QString();
-}
 
 void cliquer(VueListe* v, int ligne, Qt::MouseButton bouton = Qt::LeftButton) {
   const QPoint p = v->rectLigne(ligne).center();
