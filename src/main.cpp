@@ -1,6 +1,7 @@
 #include "mainwindow/lists/InstanceUnique.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
+#include "printing/ui/EnregistrementImpression.h"
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
   FenetresVoisines::lanceur = [] { Splash::afficher(); };
   FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
+  enregistrerFenetresImpression();
 
   Frmmain fenetre;
   fenetre.Form_Load();

@@ -66,20 +66,7 @@ Textures::Textures() : FenetreSecondaire(CodeFenetre::Textures, Taille::Petite, 
   peindreFondListe();
 }
 
-void Textures::peindreFondListe() {
-  // The texture under a cream veil, so that the list's text stays readable on dark textures.
-  const QPixmap texture = imageFondCommune();
-  QPixmap fond(texture.size().isEmpty() ? QSize(1, 1) : texture.size());
-  fond.fill(QColor(0xf3, 0xea, 0xd6));
-  {
-    QPainter p(&fond);
-    p.setOpacity(0.22);
-    p.drawPixmap(0, 0, texture);
-  }
-  QPalette p = ListeFond->palette();
-  p.setBrush(QPalette::Base, QBrush(fond));
-  ListeFond->setPalette(p);
-}
+void Textures::peindreFondListe() { peindreFondListe(ListeFond); }
 
 void Textures::ListeFond_Click() {
   QTreeWidgetItem* item = ListeFond->currentItem();

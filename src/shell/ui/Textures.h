@@ -35,6 +35,7 @@ class Textures : public FenetreSecondaire {
 
  private:
   void peindreFondListe();
+  using FenetreSecondaire::peindreFondListe;
   int surligne_ = 0;
   QString fichierVisu_, fichierFond_;
 };
