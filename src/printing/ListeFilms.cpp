@@ -78,29 +78,59 @@ constexpr int kBoitePistes = 9;
 constexpr int kBoiteAnnee = 2;
 constexpr int kBoiteDuree = 4;
 
-// Adds values to the cells of one column: a film's first value alone, each further one after
-// " ; ". Values arrive grouped by film.
+// The row of each film number: a table indexed by number while the numbers are dense (the usual
+// case), a hash otherwise.
+class Index {
+ public:
+  void preparer(qint64 maximum, qint64 films) {
+    if (maximum >= 0 && maximum <= 16 * films + 1024) dense_.assign(size_t(maximum) + 1, -1);
+  }
+  void inserer(qint32 film, int ligne) {
+    if (film >= 0 && size_t(film) < dense_.size())
+      dense_[size_t(film)] = ligne;
+    else
+      creux_.insert(film, ligne);
+  }
+  int ligne(qint32 film) const {
+    if (film >= 0 && size_t(film) < dense_.size()) return dense_[size_t(film)];
+    return creux_.value(film, -1);
+  }
+
+ private:
+  std::vector<int> dense_;
+  QHash<qint32, int> creux_;
+};
+
+// Gathers the cells of one column: a film's first value alone, each further one after " ; ".
+// Values arrive grouped by film; the cells are kept in one array by row and handed to the rows
+// at the end, so that the rows' own storage is walked once, in order.
 class Joindre {
  public:
-  Joindre(TableauListe& t, const QHash<qint32, int>& ligneDe, int colonne)
-      : t_(t), ligneDe_(ligneDe), colonne_(colonne) {}
-  void ajouter(qint32 film, const QString& valeur) {
+  Joindre(TableauListe& t, const Index& index, int colonne)
+      : t_(t), index_(index), colonne_(colonne), cellules_(size_t(t.lignes.size())) {}
+  void ajouter(qint32 film, QString&& valeur) {
     if (film != film_) {
       film_ = film;
-      const auto it = ligneDe_.constFind(film);
-      cellule_ = it == ligneDe_.constEnd() ? nullptr : &t_.lignes[*it].cellules[colonne_];
-      if (cellule_) *cellule_ = valeur;
+      const int l = index_.ligne(film);
+      cellule_ = l < 0 ? nullptr : &cellules_[size_t(l)];
+      if (cellule_) *cellule_ = std::move(valeur);
       return;
     }
     if (!cellule_) return;
     cellule_->append(QStringLiteral(" ; "));
     cellule_->append(valeur);
   }
+  ~Joindre() {
+    LigneListe* lignes = t_.lignes.data();
+    for (size_t i = 0; i < cellules_.size(); ++i)
+      if (!cellules_[i].isNull()) lignes[i].cellules[colonne_] = std::move(cellules_[i]);
+  }
 
  private:
   TableauListe& t_;
-  const QHash<qint32, int>& ligneDe_;
+  const Index& index_;
   int colonne_;
+  std::vector<QString> cellules_;
   qint64 film_ = qint64(INT_MIN) - 1;
   QString* cellule_ = nullptr;
 };
@@ -156,13 +186,15 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
 
   // The films in title order, with their year and duration.
   qint64 total = 0;
+  Index ligneDe;
   {
-    Requete n(QStringLiteral("SELECT count(*) FROM LFilms"));
-    if (n.suivante()) total = n.entier(0);
+    Requete n(QStringLiteral("SELECT count(*), max(NFilm) FROM LFilms"));
+    if (n.suivante()) {
+      total = n.entier(0);
+      ligneDe.preparer(n.entier(1), total);
+    }
   }
   t.lignes.reserve(int(total));
-  QHash<qint32, int> ligneDe;
-  ligneDe.reserve(int(total));
   {
     Requete r(QStringLiteral("SELECT l.NFilm, l.TFilm, f.NFilm, f.DSalle, f.Duree FROM LFilms l "
                              "LEFT JOIN Film f ON f.NFilm = l.NFilm ORDER BY l.TFilm, l.NFilm"));
@@ -178,7 +210,7 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
         if (colonneDe[kBoiteAnnee] >= 0) li.cellules[colonneDe[kBoiteAnnee]] = r.texte(3);
         if (colonneDe[kBoiteDuree] >= 0) li.cellules[colonneDe[kBoiteDuree]] = r.texte(4) + QStringLiteral(" min");
       }
-      ligneDe.insert(film, int(t.lignes.size()));
+      ligneDe.inserer(film, int(t.lignes.size()));
       t.lignes.append(std::move(li));
       if (total > 0 && (t.lignes.size() & 0x3FFF) == 0) avancer(double(t.lignes.size()) / double(total));
     }
@@ -201,12 +233,12 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
     Joindre j(t, ligneDe, colonneDe[kBoitePistes]);
     Requete r(QStringLiteral(
         "SELECT t.NFilm, p.Nom, s.NTSonore, s.Nom FROM TSonoreFilms t LEFT JOIN Pays p ON p.NPays = t.NLangue "
-        "LEFT JOIN TSonore s ON s.NTSonore = t.NTSonore ORDER BY t.NFilm, t.NTSonore, t.rowid"));
+        "LEFT JOIN TSonore s ON s.NTSonore = t.NTSonore ORDER BY t.NFilm, t.NTSonore, t.NLangue, t.rowid"));
     while (r.suivante()) {
       QString piste = r.texte(1);
       if (piste.isEmpty()) continue;
       if (!r.estNul(2)) piste += QStringLiteral(" - ( ") + r.texte(3) + QStringLiteral(" )");
-      j.ajouter(qint32(r.entier(0)), piste);
+      j.ajouter(qint32(r.entier(0)), std::move(piste));
     }
     ++etape;
   }

@@ -70,6 +70,11 @@ class Lignes {
     b_.append("\r\n", 2);
     if (b_.size() >= kBloc) vider();
   }
+  // Bytes already encoded, ending with their own line end.
+  void brut(const QByteArray& octets) {
+    b_.append(octets);
+    if (b_.size() >= kBloc) vider();
+  }
   // A whole line of ASCII.
   void ligne(const char* ascii) {
     b_.append(ascii);
@@ -96,97 +101,84 @@ class Lignes {
 #define OUVRIR8 OUVRIR BLANCS8
 #define OUVRIR16 OUVRIR BLANCS8 BLANCS8
 
+// Lines of our own joined in advance, each with its CR LF: a block of the page is then one copy
+// before and one after the text it frames.
+QByteArray bloc(std::initializer_list<const char*> lignes) {
+  QByteArray b;
+  for (const char* l : lignes) b.append(l).append("\r\n");
+  return b;
+}
+
 void teteHtml(Lignes& l) {
-  l.ligne("<html><head>");
-  l.ligne("<meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>");
-  l.ligne("<title>Liste des films</title>");
-  l.ligne("</head>");
-  l.ligne("<body topmargin='0' leftmargin='0' bgcolor='#333399' text='#FFFFFF'>");
+  static const QByteArray b = bloc({"<html><head>",
+                                    "<meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>",
+                                    "<title>Liste des films</title>", "</head>",
+                                    "<body topmargin='0' leftmargin='0' bgcolor='#333399' text='#FFFFFF'>"});
+  l.brut(b);
 }
 
 void banniereHtml(Lignes& l, const ContenuListe& c) {
-  l.ligne(TABLE);
-  l.ligne("<tr bgcolor='#6666CC' valign='top' align='left'>");
-  l.ligne("    <td colspan='2' height='25'>");
-  l.ligne("      " OUVRIR8);
+  static const QByteArray avant = bloc({TABLE, "<tr bgcolor='#6666CC' valign='top' align='left'>",
+                                        "    <td colspan='2' height='25'>", "      " OUVRIR8});
+  static const QByteArray simple = bloc({"        Titre du film </b></font></p>"});
+  static const QByteArray apres = bloc({"    </td>", "  </tr>", "</table>"});
+  l.brut(avant);
   if (c.type == TypeListe::ParSupport) {
     l.texte(u"        Titre du film (trié par type de support : ").echappe(c.typeSupport) << ")</b></font></p>";
     l.fin();
   } else {
-    l.ligne("        Titre du film </b></font></p>");
+    l.brut(simple);
   }
-  l.ligne("    </td>");
-  l.ligne("  </tr>");
-  l.ligne("</table>");
+  l.brut(apres);
 }
 
-void titreHtml(Lignes& l, const QString& titre) {
-  l.ligne(TABLE);
-  l.ligne("  <tr bgcolor='#CCCCCC' valign='top' align='left'>");
-  l.ligne("    <td colspan='2' height='25'>");
-  l.ligne("      " OUVRIR8);
-  l.ligne("        </b><font color='#000000'>");
-  l.echappe(titre).fin();
-  l.ligne("                </font></font></p>");
-  l.ligne("    </td>");
-  l.ligne("  </tr>");
-  l.ligne("</table>");
+// A row of the page around one text from the catalogue.
+void rangeeHtml(Lignes& l, const QByteArray& avant, QStringView texte, const QByteArray& apres) {
+  l.brut(avant);
+  l.echappe(texte);
+  l.brut(apres);
 }
 
-void enteteHtml(Lignes& l, const QString& entete) {
-  l.ligne(TABLE);
-  l.ligne("<tr bgcolor='#6666CC' valign='top' align='left'>");
-  l.ligne("<td colspan='2' height='25'>");
-  l.ligne(OUVRIR16);
-  l.ligne("</b><font color='#FFCC66'><b>");
-  l.echappe(entete).fin();
-  l.ligne("</b></font></font></p>");
-  l.ligne("</td>");
-  l.ligne("</tr>");
-  l.ligne("</table>");
+void titreHtml(Lignes& l, QStringView titre) {
+  static const QByteArray avant =
+      bloc({TABLE, "  <tr bgcolor='#CCCCCC' valign='top' align='left'>", "    <td colspan='2' height='25'>",
+            "      " OUVRIR8, "        </b><font color='#000000'>"});
+  static const QByteArray apres =
+      "\r\n" + bloc({"                </font></font></p>", "    </td>", "  </tr>", "</table>"});
+  rangeeHtml(l, avant, titre, apres);
+}
+
+void enteteHtml(Lignes& l, QStringView entete) {
+  static const QByteArray avant = bloc({TABLE, "<tr bgcolor='#6666CC' valign='top' align='left'>",
+                                        "<td colspan='2' height='25'>", OUVRIR16, "</b><font color='#FFCC66'><b>"});
+  static const QByteArray apres = "\r\n" + bloc({"</b></font></font></p>", "</td>", "</tr>", "</table>"});
+  rangeeHtml(l, avant, entete, apres);
 }
 
 void valeurHtml(Lignes& l, QStringView valeur) {
-  l.ligne(TABLE);
-  l.ligne("<tr bgcolor='#FFFFFF' valign='top' align='left'>");
-  l.ligne("<td colspan='2' height='25'>");
-  l.ligne(OUVRIR16 ">" BLANCS8);
-  l.ligne("</b><font color='#000066'>");
-  l.echappe(valeur).fin();
-  l.ligne("</font></font></p>");
-  l.ligne("</td>");
-  l.ligne("</tr>");
-  l.ligne("</table>");
+  static const QByteArray avant = bloc({TABLE, "<tr bgcolor='#FFFFFF' valign='top' align='left'>",
+                                        "<td colspan='2' height='25'>", OUVRIR16 ">" BLANCS8, "</b><font color='#000066'>"});
+  static const QByteArray apres = "\r\n" + bloc({"</font></font></p>", "</td>", "</tr>", "</table>"});
+  rangeeHtml(l, avant, valeur, apres);
 }
 
 void espaceHtml(Lignes& l) {
-  l.ligne(TABLE);
-  l.ligne("<tr bgcolor='#0' valign='top' align='left'>");
-  l.ligne("    <td colspan='2' height='25'>");
-  l.ligne("      <p><font face='verdana,arial,helvetica' size='2'>");
-  l.ligne("</font></p>");
-  l.ligne("    </td>");
-  l.ligne("  </tr>");
-  l.ligne("</table>");
+  static const QByteArray b =
+      bloc({TABLE, "<tr bgcolor='#0' valign='top' align='left'>", "    <td colspan='2' height='25'>",
+            "      <p><font face='verdana,arial,helvetica' size='2'>", "</font></p>", "    </td>", "  </tr>", "</table>"});
+  l.brut(b);
 }
 
 void piedHtml(Lignes& l, const PiedListe& p) {
-  l.ligne(TABLE);
-  l.ligne("<tr bgcolor='#6666CC' valign='top' align='left'>");
-  l.ligne("<td colspan='2' height='25'>");
-  l.ligne(OUVRIR8);
-  l.ligne("</b><font color='#FFCC66'><b>");
+  l.brut(bloc({TABLE, "<tr bgcolor='#6666CC' valign='top' align='left'>", "<td colspan='2' height='25'>", OUVRIR8,
+               "</b><font color='#FFCC66'><b>"}));
   l.texte(u"<center>L'Url de l'éditeur : <a href='").echappe(p.editeur) << "'>Velmora</a>";
   l.fin();
   l << "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;L'Url de l'auteur  : <a href='";
   l.echappe(p.auteur) << "'>";
   l.echappe(p.site) << "</a></center>";
   l.fin();
-  l.ligne("</b></font></font></p>");
-  l.ligne("</td>");
-  l.ligne("</tr>");
-  l.ligne("</table>");
-  l.ligne("</body>");
+  l.brut(bloc({"</b></font></font></p>", "</td>", "</tr>", "</table>", "</body>"}));
 }
 
 // Calls `f` with each piece of a cell, without copying it.

@@ -259,8 +259,9 @@ void Impression::construireMarges(QWidget* f) {
     negatifs[0]->raise();  // the two zeros share a place: the negative side's in front
   }
 
-  auto* miniature = new Croquis(CadreMarges, {F{G::Bande, -15, -10, 255, 4360, {}}, F{G::Bande, 3250, -15, 255, 4360, {}},
-                                              F{G::Bande, -10, -15, 3520, 255, {}}, F{G::Bande, -15, 4090, 3520, 255, {}}});
+  // The printer's edges around the page; the sheet moves between them.
+  auto* miniature = new Croquis(CadreMarges, {F{G::Bord, -15, -10, 255, 4360, {}}, F{G::Bord, 3250, -15, 255, 4360, {}},
+                                              F{G::Bord, -10, -15, 3520, 255, {}}, F{G::Bord, -15, 4090, 3520, 255, {}}});
   FMarges = miniature;
   placer(FMarges, 20, 20, 3450, 4280);
   Feuille = new Croquis(FMarges, {F{G::Feuille, 400, 1700, 2245, 400, QStringLiteral("Feuille")}});
@@ -283,27 +284,27 @@ void Impression::construireMarges(QWidget* f) {
 }
 
 void Impression::construireListe(QWidget* f) {
-  placer(bandeau(f), 240, 120, 2535, 285);
+  placer(bandeau(f), 240, 120, 2760, 285);
   placer(titreBandeau(f, QStringLiteral("Type de liste")), 360, 135, 2300, 255);
   const QString types[3] = {QStringLiteral("Liste simple de films"), QStringLiteral("Liste par type de support"),
                             QStringLiteral("Liste standard")};
   groupeListe_ = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
     ImpSupp[size_t(i)] = option(f, types[i]);
-    placer(ImpSupp[size_t(i)], 240, 480 + 360 * i, 2535, 330);
+    placer(ImpSupp[size_t(i)], 240, 480 + 360 * i, 2760, 330);
     groupeListe_->addButton(ImpSupp[size_t(i)], i);
     connect(ImpSupp[size_t(i)], &QRadioButton::clicked, this, [this, i] { ImpSupp_Click(i); });
   }
   ListeSupp = new QComboBox(f);
-  placer(ListeSupp, 240, 1560, 2535, 330);
+  placer(ListeSupp, 240, 1560, 2760, 330);
   connect(ListeSupp, qOverload<int>(&QComboBox::activated), this, [this] { ListeSupp_Click(); });
   // The titles of the catalogue, also chosen from by the cassette label editor.
   ListeF = new QComboBox(f);
   ListeF->setModel(new QStringListModel(ListeF));
   ListeF->hide();
 
-  placer(bandeau(f), 240, 2040, 2535, 285);
-  placer(titreBandeau(f, QStringLiteral("Sélection des colonnes")), 360, 2055, 2300, 255);
+  placer(bandeau(f), 240, 2040, 2760, 285);
+  placer(titreBandeau(f, QStringLiteral("Sélection des colonnes")), 360, 2055, 2600, 255);
   Sel1 = option(f, ColonnesListe::titre());
   Sel1->setChecked(true);
   Sel1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -316,10 +317,10 @@ void Impression::construireListe(QWidget* f) {
     connect(c, &QCheckBox::clicked, this, [this, i] { Sel_Click(i); });
   }
 
-  placer(bandeau(f), 3000, 120, 8535, 285);
-  placer(titreBandeau(f, QStringLiteral("Aperçu de la liste")), 3120, 135, 6000, 255);
+  placer(bandeau(f), 3120, 120, 8415, 285);
+  placer(titreBandeau(f, QStringLiteral("Aperçu de la liste")), 3240, 135, 6000, 255);
   Apercu = new QTreeView(f);
-  placer(Apercu, 3000, 480, 8535, 5415);
+  placer(Apercu, 3120, 480, 8415, 5415);
   modele_ = new ModeleApercu(this);
   Apercu->setModel(modele_);
   Apercu->setRootIsDecorated(false);
@@ -341,7 +342,7 @@ void Impression::construireListe(QWidget* f) {
   for (int i = 0; i < 4; ++i) {
     BoutonImage* b = boutonTexte(f, sorties[i], 9);
     Editer[size_t(i)] = b;
-    placer(b, 3000 + 2165 * i, 6105, 2040, 600);
+    placer(b, 3120 + 2135 * i, 6105, 2010, 600);
     connect(b, &QAbstractButton::clicked, this, [this, i] { Editer_Click(i); });
   }
   Editer[3]->setToolTip(QStringLiteral(" Le classeur est enregistré dans print/Liste.xlsx et ouvert par votre tableur. "));
@@ -350,7 +351,7 @@ void Impression::construireListe(QWidget* f) {
   Chargement->setObjectName(QStringLiteral("chargement"));
   Chargement->setStyleSheet(QStringLiteral("#chargement { background: #f3ead6; border: 2px solid #c9a227;"
                                            " border-radius: 4px; }"));
-  placer(Chargement, 5010, 2400, 4500, 1000);
+  placer(Chargement, 5080, 2400, 4500, 1000);
   auto* texte = new QLabel(QStringLiteral("Chargement en cours ..."), Chargement);
   texte->setStyleSheet(QStringLiteral("color: #5c1020; font-weight: bold;"));
   placer(texte, 240, 120, 4000, 300);

@@ -11,7 +11,6 @@ namespace {
 const QColor kPapier(0xfb, 0xf7, 0xee);
 const QColor kTrait(0x8a, 0x6d, 0x3b);
 const QColor kEtiquette(0xff, 0xff, 0xff);
-const QColor kBande(0x5c, 0x10, 0x20);
 }  // namespace
 
 Croquis::Croquis(QWidget* parent, QVector<Forme> formes, Genre fond)
@@ -31,9 +30,6 @@ void Croquis::paintEvent(QPaintEvent*) {
       p.setPen(QPen(kTrait, 1));
       p.setBrush(kPapier);
       p.drawEllipse(tout);
-      break;
-    case Genre::Bande:
-      p.fillRect(rect(), kBande);
       break;
     default:
       break;
@@ -57,6 +53,9 @@ void Croquis::paintEvent(QPaintEvent*) {
       case Genre::Bande:
         p.fillRect(r, QColor(0xe8, 0xdc, 0xc0));
         p.drawRect(r);
+        break;
+      case Genre::Bord:
+        p.fillRect(r, QColor(0x8c, 0x82, 0x75));
         break;
       case Genre::Feuille:
         break;

@@ -13,7 +13,7 @@ namespace kinorell {
 class Croquis : public QWidget {
   Q_OBJECT
  public:
-  enum class Genre { Feuille, Rectangle, Cercle, Trou, Bande };
+  enum class Genre { Feuille, Rectangle, Cercle, Trou, Bande, Bord };
   struct Forme {
     Genre genre;
     int left, top, largeur, hauteur;  // twips
