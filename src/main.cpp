@@ -1,14 +1,18 @@
+#include "importing/GenerateurPresaisis.h"
+#include "importing/ui/Facile.h"
 #include "mainwindow/lists/InstanceUnique.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
 #include "printing/ui/EnregistrementImpression.h"
+#include "scanning/ui/FenetresScanning.h"
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
 #include "shell/Restauration.h"
 #include "shell/ui/DialoguesQt.h"
 #include "shell/ui/Pop.h"
-#include "shell/ui/Splash.h"
+#include "shell/ui/FenetresShell.h"
+#include "web/ui/FenetresWeb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,22 +37,34 @@ int main(int argc, char* argv[]) {
 
   // A second copy is refused before it writes anything into the data folder (its lock file
   // lives there, so only the folder itself is made first).
-  if (QDir().mkpath(Dossiers::racine()) && !InstanceUnique::verrouiller()) {
-    Dialogues::courant().message(InstanceUnique::messageDejaOuvert(), Dialogues::Icone::Critique,
-                                 Dialogues::Boutons::Ok, General::TitreProgramme);
-    return 0;
+  if (QDir().mkpath(Dossiers::racine())) {
+    switch (InstanceUnique::verrouiller()) {
+      case InstanceUnique::Verrou::Obtenu: break;
+      case InstanceUnique::Verrou::DejaOuvert:
+        Dialogues::courant().message(InstanceUnique::messageDejaOuvert(), Dialogues::Icone::Critique,
+                                     Dialogues::Boutons::Ok, General::TitreProgramme);
+        return 0;
+      case InstanceUnique::Verrou::Impossible:
+        Dialogues::erreur(InstanceUnique::messageDossierProtege(Dossiers::racine()));
+        return 1;
+    }
   }
   QString erreur;
   if (!Dossiers::preparer(&erreur)) {
     Dialogues::erreur(erreur);
     return 1;
   }
+  // The sample pre-entered film databases, on the first start (or when one was removed).
+  if (!GenerateurPresaisis::fournirExemples(&erreur)) qWarning("%s", qPrintable(erreur));
 
-  // The shell windows the main window opens: the launcher, and the task-bar window through which
-  // every window minimises and comes back.
-  FenetresVoisines::lanceur = [] { Splash::afficher(); };
+  // Every window registers once how it opens; the task-bar window, through which every window
+  // minimises and comes back, is the main window's neighbour.
+  enregistrerFenetresShell();
+  enregistrerFenetresScanning();
   FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
+  enregistrerFenetresWeb();
+  enregistrerFenetresImportation();
   enregistrerFenetresImpression();
 
   Frmmain fenetre;

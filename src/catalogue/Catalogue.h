@@ -1,38 +1,31 @@
 #pragma once
-// The one connection to the catalogue `Video.mdb`, its transaction scopes and its statements.
+// The one connection to the catalogue `Video.mdb`, the transaction scopes and the statements.
 //
-// The connection opens on first use and stays open for the whole run; it is closed only around
-// a copy of the file (backup, restore) and reopens on the next use. Every user action that writes
-// runs inside one Transaction; a Transaction opened inside another joins it (savepoint).
+// The program tells the catalogue its file and password at start-up (configurer); the connection
+// opens on first use and stays open for the whole run; it is closed only around a copy of the
+// file (backup, restore) and reopens on the next use. Every user action that writes runs inside
+// one Transaction; a Transaction opened inside another joins it (savepoint). Requete, Transaction
+// and JeuResultats work on the catalogue unless they are given another Connexion.
 
+#include "catalogue/Connexion.h"
 #include "catalogue/ErreurCatalogue.h"
 
-#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-#include <memory>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace kinorell {
 
-class Catalogue {
+class Catalogue : public Connexion {
  public:
   static Catalogue& instance();
 
-  // The open connection; opens it first when needed. Throws ErreurCatalogue (missing file,
-  // wrong password, not a catalogue, damaged file).
-  sqlite3* connexion();
-  bool estOuvert() const { return db_ != nullptr; }
-  // Closes the connection (a running transaction is rolled back).
-  void fermer();
-
-  // Full path of the catalogue file in the data folder.
+  // The catalogue's file and password (the connection is closed first when open).
+  static void configurer(const QString& chemin, const QString& motDePasse);
+  // Full path of the catalogue file, as configured.
   static QString chemin();
-  // The catalogue password from the settings.
+  // The catalogue password, as configured.
   static QString motDePasse();
 
   // Creates an empty catalogue with its initial rows at `chemin` (written through a temporary
@@ -43,53 +36,29 @@ class Catalogue {
   // `erreur` receives the French reason when it does not.
   static bool verifierFichier(const QString& chemin, const QString& motDePasse, QString* erreur);
 
-  // Runs one statement without results.
-  void executer(const QString& sql);
-
-  // Column names of a table as stored in the file, in their order (kept until the structure
-  // changes or the connection closes).
-  QStringList colonnesStockees(const QString& table);
-  void oublierStructure() { structure_.clear(); }
-
-  int profondeurTransaction() const { return profondeur_; }
-  // Changes each time the connection closes: statements of an older connection are dead.
-  quint64 generation() const { return generation_; }
-
-  // Prepared statements are kept per SQL text for the life of the connection.
-  sqlite3_stmt* preparer(const QString& sql, bool* duCache);
-  void rendre(const QString& sql, sqlite3_stmt* stmt, bool duCache);
-
-  ~Catalogue();
+ protected:
+  bool estCatalogue() const override { return true; }
 
  private:
-  Catalogue() = default;
-  friend class Transaction;
-  void commencer();
-  void valider();
-  void annuler();
-
-  sqlite3* db_ = nullptr;
-  int profondeur_ = 0;
-  quint64 generation_ = 0;
-  struct Preparee {
-    sqlite3_stmt* stmt = nullptr;
-    bool occupee = false;
-  };
-  QHash<QString, Preparee> cache_;
-  QHash<QString, QStringList> structure_;
+  Catalogue();
 };
 
 // One scope of writes. Nested scopes join the outer one through savepoints; a scope that is
-// destroyed without valider() rolls its writes back.
+// destroyed without valider() rolls its writes back. valider() throws ErreurCatalogue when the
+// commit or the savepoint's release fails (the scope then stays open, and its destruction rolls
+// it back) or when the connection was closed since the scope began.
 class Transaction {
  public:
   Transaction();
+  explicit Transaction(Connexion& connexion);
   ~Transaction();
   void valider();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
 
  private:
+  Connexion& connexion_;
+  quint64 generation_ = 0;
   bool fini_ = false;
 };
 
@@ -97,6 +66,7 @@ class Transaction {
 class Requete {
  public:
   explicit Requete(const QString& sql, const QVariantList& valeurs = {});
+  Requete(Connexion& connexion, const QString& sql, const QVariantList& valeurs = {});
   ~Requete();
   Requete(const Requete&) = delete;
   Requete& operator=(const Requete&) = delete;
@@ -122,6 +92,7 @@ class Requete {
   int modifications() const;
 
  private:
+  Connexion& connexion_;
   QString sql_;
   sqlite3_stmt* stmt_ = nullptr;
   bool duCache_ = false;
@@ -133,16 +104,24 @@ class Requete {
 // row, columns by position or name, and rows added, edited and deleted through it.
 class JeuResultats {
  public:
-  // Rows of `table` where `filtre` holds (SQL with ? placeholders and bound `valeurs`;
-  // empty for every row), in the order of `ordre` (SQL, or empty for the engine's order).
-  // Table and column names in `filtre` and `ordre` must come from code, never from outside.
-  JeuResultats(const QString& table, const QString& filtre = {}, const QVariantList& valeurs = {},
-               const QString& ordre = {});
+  // One condition: `colonne` (a name of the table, checked) equals `valeur` (bound).
+  struct Egalite {
+    QString colonne;
+    QVariant valeur;
+  };
 
-  // The rows whose `colonne` equals `valeur` (the name checked against the schema).
+  // Rows of `table` where every condition holds (every row when none), in the order of the
+  // columns `ordre` (ascending; the engine's order when empty). Names are checked against the
+  // connection's allowed names: outside text never reaches SQL unchecked.
+  explicit JeuResultats(const QString& table, const std::vector<Egalite>& conditions = {},
+                        const QStringList& ordre = {});
+  JeuResultats(Connexion& connexion, const QString& table, const std::vector<Egalite>& conditions = {},
+               const QStringList& ordre = {});
+
+  // The rows whose `colonne` equals `valeur`.
   static JeuResultats selection(const QString& table, const QString& colonne, const QVariant& valeur);
 
-  const QString& table() const { return table_; }
+  const QString& table() const { return table_->nom; }
   // Rows in the set, less those deleted through it.
   int nombre() const { return int(lignes_.size()) - supprimees_; }
   bool vide() const { return nombre() == 0; }
@@ -169,8 +148,11 @@ class JeuResultats {
   // Throws when there is no current row (past the end, or deleted).
   void verifierCourante(const QString& action) const;
 
-  QString table_;
+  Connexion* connexion_;
+  const Table* table_;
+  QString sqlTable_;
   QStringList colonnes_;
+  std::vector<int> limites_;
   std::vector<qint64> rowids_;
   std::vector<QVariantList> lignes_;
   std::vector<bool> effacees_;

@@ -140,8 +140,9 @@ QString couper(const QString& t, const QString& c, const QString& texte) {
   return (l > 0 && texte.size() > l) ? texte.left(l) : texte;
 }
 
-void verifierLongueur(const QString& t, const QString& c, const QVariant& v) {
-  const int l = limite(t, c);
+void verifierLongueur(const QString& t, const QString& c, const QVariant& v) { verifierLongueur(c, limite(t, c), v); }
+
+void verifierLongueur(const QString& c, int l, const QVariant& v) {
   if (l > 0 && v.typeId() == QMetaType::QString && v.toString().size() > l)
     throw ErreurCatalogue(
         QStringLiteral("Le texte est trop long pour le champ %1 : %2 caractères au plus.").arg(c).arg(l));

@@ -62,6 +62,8 @@ QString couper(const QString& table, const QString& colonne, const QString& text
 
 // Refuses, with ErreurCatalogue and a French message, a text longer than its column allows.
 void verifierLongueur(const QString& table, const QString& colonne, const QVariant& valeur);
+// The same with the column's limit already known.
+void verifierLongueur(const QString& colonne, int limite, const QVariant& valeur);
 
 // The link tables of a film (eighteen two-column tables and the two audio-track tables).
 QStringList tablesLiensFilm();

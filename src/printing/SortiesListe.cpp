@@ -1,7 +1,7 @@
 #include "printing/SortiesListe.h"
 
 #include "shell/Reglages.h"
-#include "shell/Windows1252.h"
+#include "web/ConvUtf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,7 +34,7 @@ class Lignes {
   }
   // Text of our own with accents.
   Lignes& texte(QStringView t) {
-    Windows1252::ajouter(b_, t);
+    ConvUtf::ajouter1252(b_, t);
     return *this;
   }
   // Text from the catalogue, in a web page: shown, never read as markup. A character the code
@@ -58,7 +58,7 @@ class Lignes {
       char32_t c = u;
       if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(t[i + 1].unicode()))
         c = QChar::surrogateToUcs4(u, t[++i].unicode());
-      const int o = Windows1252::octet(c);
+      const int o = ConvUtf::octet1252(c);
       if (o >= 0)
         b_.append(char(o));
       else

@@ -2,6 +2,8 @@
 
 #include "shell/General.h"
 
+#include <QFileInfo>
+
 namespace kinorell {
 
 namespace {
@@ -28,6 +30,45 @@ Dialogues& Dialogues::courant() {
 }
 
 void Dialogues::installer(Dialogues* d) { g_courant = d; }
+
+QString Dialogues::filtreQt(const QString& filtre) {
+  if (!filtre.contains(QLatin1Char('|'))) return filtre;
+  const QStringList p = filtre.split(QLatin1Char('|'));
+  QStringList f;
+  for (int i = 0; i + 1 < p.size(); i += 2) {
+    QString libelle = p[i].trimmed();
+    // "Tous les fichiers MDB (*.mdb)": the dialog shows the patterns it is given, so the label
+    // loses its own copy of them.
+    if (libelle.endsWith(QLatin1Char(')'))) {
+      const qsizetype ouvrante = libelle.lastIndexOf(QLatin1Char('('));
+      if (ouvrante > 0) libelle = libelle.left(ouvrante).trimmed();
+    }
+    QString motifs = p[i + 1];
+    motifs.replace(QLatin1Char(';'), QLatin1Char(' '));
+    f << QStringLiteral("%1 (%2)").arg(libelle, motifs.simplified());
+  }
+  return f.join(QStringLiteral(";;"));
+}
+
+QString Dialogues::fichierAEcrire(const QString& titre, const QString& filtre, const QString& nom,
+                                  const std::function<QString(const QString&)>& refus) {
+  QString depart = nom;
+  for (;;) {
+    const QString chemin = courant().enregistrerFichier(titre, filtre, depart);
+    if (chemin.isEmpty()) return {};
+    if (refus) {
+      if (const QString raison = refus(chemin); !raison.isEmpty()) {
+        information(raison);
+        return {};
+      }
+    }
+    if (!QFileInfo::exists(chemin)) return chemin;
+    const QString question = QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
+                                 .arg(QFileInfo(chemin).fileName());
+    if (courant().message(question, Icone::Exclamation, Boutons::OuiNon, titre) == Reponse::Oui) return chemin;
+    depart = chemin;
+  }
+}
 
 void Dialogues::information(const QString& texte) {
   courant().message(texte, Icone::Information, Boutons::Ok, General::TitreProgramme);

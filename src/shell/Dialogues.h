@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace kinorell {
@@ -22,6 +23,8 @@ class Dialogues {
   virtual std::optional<QString> saisie(const QString& invite, const QString& titre, const QString& defaut) = 0;
   // File choosers; an empty path when cancelled. `filtre` in Qt's form ("Images (*.jpg *.png)").
   virtual QString ouvrirFichier(const QString& titre, const QString& filtre, const QString& dossier) = 0;
+  // The save chooser does not ask about replacing an existing file: fichierAEcrire() does, once
+  // the program has checked that it may write there.
   virtual QString enregistrerFichier(const QString& titre, const QString& filtre, const QString& nom) = 0;
   virtual std::optional<QColor> choisirCouleur(const QColor& initiale, const QString& titre) = 0;
   virtual std::optional<QFont> choisirPolice(const QFont& initiale, const QString& titre) = 0;
@@ -30,6 +33,17 @@ class Dialogues {
   // every choice cancelled.
   static Dialogues& courant();
   static void installer(Dialogues* d);  // not owned
+
+  // A filter in the older "Label|*.ext;*.ext2|Label2|*.ext3" form turned into Qt's form
+  // ("Label (*.ext *.ext2);;Label2 (*.ext3)"); a label that already shows its patterns in
+  // parentheses keeps them once. A filter without "|" is already in Qt's form.
+  static QString filtreQt(const QString& filtre);
+
+  // Asks for a file to write: a name that `refus` refuses (it returns the French reason) is
+  // refused at once with that reason, before any question; an existing file is replaced only
+  // when the user says so (otherwise the chooser opens again). Empty when cancelled or refused.
+  static QString fichierAEcrire(const QString& titre, const QString& filtre, const QString& nom,
+                                const std::function<QString(const QString&)>& refus = {});
 
   // Shortcuts with the program's title as caption.
   static void information(const QString& texte);

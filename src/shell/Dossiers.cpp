@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "shell/FondsEcran.h"
 #include "shell/PageAide.h"
+#include "shell/Reglages.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,12 @@ QStringList sousDossiers() {
           QStringLiteral("Xml")};
 }
 
+void configurerCatalogue() {
+  Catalogue::configurer(fichier(QStringLiteral("Video.mdb")), Reglages::texte(Reglage::MotDePasse));
+}
+
 bool preparer(QString* erreur) {
+  configurerCatalogue();
   const QString r = racine();
   if (!QDir().mkpath(r)) {
     if (erreur)
@@ -64,8 +70,25 @@ bool preparer(QString* erreur) {
   for (const QString& s : sousDossiers()) dossier(s);
   FondsEcran::ecrireIntegres(FondsEcran::dossier());
 
-  const QString base = fichier(QStringLiteral("Video.mdb"));
-  if (!QFileInfo::exists(base)) {
+  const QString base = Catalogue::chemin();
+  if (Catalogue::motDePasse().isEmpty()) {
+    // An empty key would leave the catalogue unencrypted and unreadable by the next run.
+    if (erreur)
+      *erreur = QStringLiteral("Le mot de passe du catalogue est vide : le réglage « MotDePasse » de la section "
+                               "« Base » doit en donner un. Kinorell ne peut pas ouvrir ni créer le catalogue sans lui.");
+    return false;
+  }
+  const QFileInfo infoBase(base);
+  if (infoBase.isSymLink() && !infoBase.exists()) {
+    // A catalogue on a drive that is not mounted: nothing is created in its place.
+    if (erreur)
+      *erreur = QStringLiteral("Le catalogue « %1 » est un lien vers « %2 », qui est introuvable (un disque "
+                               "débranché ou non monté ?). Rien n'a été créé ni effacé : rebranchez le disque puis "
+                               "relancez Kinorell.")
+                    .arg(QDir::toNativeSeparators(base), QDir::toNativeSeparators(infoBase.symLinkTarget()));
+    return false;
+  }
+  if (!infoBase.exists()) {
     try {
       Catalogue::creer(base, Catalogue::motDePasse());
     } catch (const ErreurCatalogue& e) {

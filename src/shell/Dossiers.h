@@ -19,6 +19,10 @@ QString dossier(const QString& nom);
 // The sub-folders the program uses.
 QStringList sousDossiers();
 
+// Tells the catalogue its file (Video.mdb in the data folder) and its password (the setting).
+// preparer() does it first; call it again after changing either.
+void configurerCatalogue();
+
 // First start: creates the data folder, its sub-folders, the catalogue when it is missing and
 // the help page. Returns false with a French reason when the data folder cannot be prepared.
 bool preparer(QString* erreur);

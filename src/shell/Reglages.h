@@ -30,6 +30,7 @@ enum class Reglage {
   FormRecherche,
   // Keys of our own
   MotDePasse, WebMovieCovers, WebPageAuteur, WebTmdbApi, WebTmdbImages, TmdbCle,
+  PresaisiZone1, PresaisiZone2, PresaisiFilms,
   Nombre_
 };
 

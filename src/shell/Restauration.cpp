@@ -1,17 +1,19 @@
 #include "shell/Restauration.h"
 
 #include "shell/General.h"
+#include "shell/RegistreFenetres.h"
 
-#include <QHash>
+#include <QSet>
 
 namespace kinorell::Restauration {
 
 namespace {
 BarreDesTaches* g_barre = nullptr;
 
-QHash<int, std::function<void()>>& table() {
-  static QHash<int, std::function<void()>> t;
-  return t;
+// Codes of the windows minimised and not closed since.
+QSet<int>& reduites() {
+  static QSet<int> r;
+  return r;
 }
 
 bool reouvreQuelqueChose(int code) {
@@ -22,20 +24,15 @@ bool reouvreQuelqueChose(int code) {
 void installer(BarreDesTaches* b) { g_barre = b; }
 BarreDesTaches* barre() { return g_barre; }
 
-bool enregistrer(int code, std::function<void()> reafficher) {
-  if (!reouvreQuelqueChose(code) || !reafficher) return false;
-  table().insert(code, std::move(reafficher));
-  return true;
-}
-
-void retirer(int code) { table().remove(code); }
-bool estEnregistre(int code) { return table().contains(code); }
+void fenetreFermee(int code) { reduites().remove(code); }
+bool estReduite(int code) { return reouvreQuelqueChose(code) && reduites().contains(code); }
 
 void reduire(int code, const std::function<void()>& cacher) {
   if (g_barre) g_barre->reduireBarre();
   if (cacher) cacher();
   if (g_barre) g_barre->cacherPrincipale();
   General::FenetreReduite = code;
+  reduites().insert(code);
   if (g_barre) g_barre->afficherBarre();
 }
 
@@ -63,9 +60,7 @@ void etatBarreChange(bool normal) {
     g_barre->afficherBarre();
     return;
   }
-  // A copy: the window shown may register again (or go away) while it is open.
-  const std::function<void()> reafficher = table().value(code);
-  if (reafficher) reafficher();
+  if (estReduite(code) && RegistreFenetres::estEnregistre(code)) RegistreFenetres::ouvrir(code);
 }
 
 }  // namespace kinorell::Restauration

@@ -3,8 +3,8 @@
 //
 // Every window minimises by minimising the task-bar window and hiding itself and the main window,
 // after recording its restore code in General::FenetreReduite. Restoring the task-bar window
-// shows the main window again and then re-opens the window named by that code, through the entry
-// that window registered here. The window system itself is reached through BarreDesTaches, which
+// shows the main window again and then re-opens the window named by that code through
+// RegistreFenetres, unless that window was closed since. The window system itself is reached through BarreDesTaches, which
 // the task-bar window installs (tests install a recorder).
 
 #include <functional>
@@ -49,15 +49,15 @@ namespace Restauration {
 void installer(BarreDesTaches* barre);  // not owned; nullptr: nothing is driven
 BarreDesTaches* barre();
 
-// How to show the window of `code` again (modally: returns when it closes or minimises again).
-// Replaces an earlier entry. Codes that re-open nothing (3, 98, 99) are refused.
-bool enregistrer(int code, std::function<void()> reafficher);
-void retirer(int code);
-bool estEnregistre(int code);
+// The window of `code` was closed: a restore no longer shows it again.
+void fenetreFermee(int code);
+// Whether the window of `code` was minimised and not closed since: a restore shows it again
+// (codes 3, 98 and 99 re-open nothing).
+bool estReduite(int code);
 
 // The minimise button of a secondary window: the task-bar window is minimised, `cacher` hides
-// the window, the main window is hidden, FenetreReduite becomes `code`, the task-bar window is
-// made visible.
+// the window, the main window is hidden, FenetreReduite becomes `code` (the window is marked for
+// the restore), the task-bar window is made visible.
 void reduire(int code, const std::function<void()>& cacher);
 // The main window's own minimise button: code 99, task-bar window minimised, main window hidden.
 void reduirePrincipale();
@@ -65,8 +65,9 @@ void reduirePrincipale();
 void afficherBarre();
 
 // The task-bar window changed state. Not normal (minimised or maximised): the main window is
-// hidden. Normal: the main window is shown, then the window of FenetreReduite is re-opened when
-// one is registered for it (99 makes the task-bar window visible; every other code, nothing).
+// hidden. Normal: the main window is shown, then the window of FenetreReduite is re-opened
+// through RegistreFenetres when it is still minimised (99 makes the task-bar window visible;
+// every other code, nothing).
 void etatBarreChange(bool normal);
 
 }  // namespace Restauration

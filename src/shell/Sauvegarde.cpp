@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace kinorell {
 
 namespace {
@@ -24,6 +26,10 @@ bool estLeCatalogue(const QString& chemin) {
   const QString dossier = QFileInfo(f.absolutePath()).canonicalFilePath();
   return !dossier.isEmpty() && dossier == QFileInfo(Dossiers::racine()).canonicalFilePath() &&
          f.fileName().compare(QLatin1String("video.mdb"), Qt::CaseInsensitive) == 0;
+}
+
+QString refusCatalogue(const QString& chemin) {
+  return estLeCatalogue(chemin) ? QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!") : QString();
 }
 
 QString journal(const QString& base) { return base + QStringLiteral("-wal"); }
@@ -55,34 +61,52 @@ QString copierFichier(const QString& source, const QString& destination) {
   if (memeFichier(source, destination)) return {};
   QFile entree(source);
   if (!entree.open(QIODevice::ReadOnly))
-    return QStringLiteral("Impossible de lire le fichier « %1 ».").arg(nomNatif(source));
+    return QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(nomNatif(source), raisonSysteme(errno));
+  // Unbuffered: a write that the disk refuses shows at once, not at the commit.
   QSaveFile sortie(destination);
-  if (!sortie.open(QIODevice::WriteOnly))
-    return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(nomNatif(destination), sortie.errorString());
+  errno = 0;
+  if (!sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(nomNatif(destination), raisonSysteme(errno));
+  auto echec = [&](int code) {
+    sortie.cancelWriting();
+    return QStringLiteral("La copie vers « %1 » a échoué : %2 Le fichier qui s'y trouvait est resté tel quel.")
+        .arg(nomNatif(destination), raisonSysteme(code));
+  };
   QByteArray bloc;
-  while (!(bloc = entree.read(1 << 20)).isEmpty())
-    if (sortie.write(bloc) != bloc.size()) break;
-  if (entree.error() != QFileDevice::NoError || !sortie.commit())
-    return QStringLiteral("La copie vers « %1 » a échoué : %2").arg(nomNatif(destination), sortie.errorString());
+  qint64 copies = 0;
+  while (!(bloc = entree.read(1 << 20)).isEmpty()) {
+    errno = 0;
+    // A short write is a failure: the disk is full, or a limit was reached.
+    if (sortie.write(bloc) != bloc.size()) return echec(errno ? errno : ENOSPC);
+    copies += bloc.size();
+  }
+  if (entree.error() != QFileDevice::NoError)
+    return QStringLiteral("Impossible de lire le fichier « %1 » en entier.").arg(nomNatif(source));
+  if (copies != entree.size()) return echec(ENOSPC);
+  errno = 0;
+  if (!sortie.commit())
+    return QStringLiteral("La copie vers « %1 » a échoué : %2 Le fichier qui s'y trouvait est resté tel quel.")
+        .arg(nomNatif(destination), raisonSysteme(errno ? errno : EIO));
   return {};
 }
 
 QString SauvegarderBase(const QString& destination) {
-  if (estLeCatalogue(destination)) return QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!");
+  if (QString refus = refusCatalogue(destination); !refus.isEmpty()) return refus;
   ConnexionFermee fermee;
   return copierFichier(Catalogue::chemin(), destination);
 }
 
 void SauvegarderBase() {
-  const QString chemin = Dialogues::courant().enregistrerFichier(
-      QStringLiteral("Sauvegarder la base de donnée"), QStringLiteral("Tous les fichiers MDB (*.mdb)|*.mdb"), QString());
+  // The live catalogue is refused before the question about replacing it.
+  const QString chemin = Dialogues::fichierAEcrire(
+      QStringLiteral("Sauvegarder la base de donnée"), QStringLiteral("Tous les fichiers MDB (*.mdb)|*.mdb"), QString(),
+      [](const QString& c) {
+        return estLeCatalogue(c) ? QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!")
+                                 : QString();
+      });
   if (chemin.isEmpty()) return;
   const QString erreur = SauvegarderBase(chemin);
-  if (erreur.isEmpty()) return;
-  if (estLeCatalogue(chemin))
-    Dialogues::information(erreur);
-  else
-    Dialogues::erreur(erreur);
+  if (!erreur.isEmpty()) Dialogues::erreur(erreur);
 }
 
 QString RestaurerBase(const QString& source) {
@@ -91,32 +115,48 @@ QString RestaurerBase(const QString& source) {
   const QString live = Catalogue::chemin();
   if (memeFichier(source, live)) return QStringLiteral("Ce fichier est déjà le catalogue en service.");
   QString raison;
-  if (!Catalogue::verifierFichier(source, Catalogue::motDePasse(), &raison))
-    return QStringLiteral("« %1 » n'est pas un catalogue utilisable : %2").arg(nomNatif(source), raison);
+  if (!Catalogue::verifierFichier(source, Catalogue::motDePasse(), &raison)) {
+    // The reason names the file itself when it can: the path is said once.
+    if (raison.contains(nomNatif(source))) return raison;
+    return QStringLiteral("Le fichier « %1 » ne peut pas être restauré. %2").arg(nomNatif(source), raison);
+  }
 
   {
     ConnexionFermee fermee;
     // The chosen file is read first: it may be the copy kept by an earlier restore, which the
-    // copy of the replaced catalogue overwrites.
+    // copy of the replaced catalogue overwrites. The copy is checked as a catalogue before
+    // anything in place is touched.
     const QString entrant = live + QStringLiteral(".restauration");
     QString erreur = copierFichier(source, entrant);
+    if (erreur.isEmpty() && !Catalogue::verifierFichier(entrant, Catalogue::motDePasse(), &raison))
+      erreur = QStringLiteral("La copie du fichier « %1 » est inutilisable. %2").arg(nomNatif(source), raison);
     const QString bak = live + QStringLiteral(".bak");
     if (erreur.isEmpty() && QFileInfo::exists(live)) {
-      // A journal that could not be folded belongs to the replaced file: it goes with the kept
-      // copy, never onto the restored file; an older copy's journal goes away with that copy.
-      QFile::remove(journal(bak));
-      QFile::remove(bak + QStringLiteral("-shm"));
+      // The kept copy replaces the earlier one only once it is whole. A journal that could not
+      // be folded belongs to the replaced file: it goes with the kept copy, never onto the
+      // restored file; the earlier copy's journal goes away with that copy.
       erreur = copierFichier(live, bak);
-      if (erreur.isEmpty() && QFileInfo::exists(journal(live))) {
-        erreur = copierFichier(journal(live), journal(bak));
-        if (erreur.isEmpty()) {
-          QFile::remove(journal(live));
-          QFile::remove(live + QStringLiteral("-shm"));
+      if (erreur.isEmpty()) {
+        QFile::remove(journal(bak));
+        QFile::remove(bak + QStringLiteral("-shm"));
+        if (QFileInfo::exists(journal(live))) {
+          erreur = copierFichier(journal(live), journal(bak));
+          if (erreur.isEmpty()) {
+            QFile::remove(journal(live));
+            QFile::remove(live + QStringLiteral("-shm"));
+          }
         }
       }
     }
-    // The copy replaces the live file in one rename once it is whole.
-    if (erreur.isEmpty()) erreur = copierFichier(entrant, live);
+    // One rename puts the checked copy in place; journals still beside the live name (left by a
+    // catalogue that is gone) are set aside first.
+    if (erreur.isEmpty()) {
+      try {
+        Connexion::mettreEnPlace(entrant, live);
+      } catch (const ErreurCatalogue& e) {
+        erreur = e.message();
+      }
+    }
     QFile::remove(entrant);
     if (!erreur.isEmpty()) return erreur;
   }

@@ -113,7 +113,10 @@ class TestCatalogue : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       f.write(contenu);
     }
-    if (!motDePasse.isEmpty()) Reglages::ecrire(Reglage::MotDePasse, motDePasse);
+    if (!motDePasse.isEmpty()) {
+      Reglages::ecrire(Reglage::MotDePasse, motDePasse);
+      Dossiers::configurerCatalogue();
+    }
 
     QString raison;
     QVERIFY(!Catalogue::verifierFichier(chemin, Catalogue::motDePasse(), &raison));
@@ -134,12 +137,102 @@ class TestCatalogue : public QObject {
 
   void baseSQLiteEtrangere() {
     Environnement env;
-    // A file that opens with the password but holds other tables.
+    // A file that opens with the catalogue's password but holds other tables is not a catalogue.
     const QString autre = env.chemin(QStringLiteral("autre.mdb"));
-    Catalogue::creer(autre, Catalogue::motDePasse());
+    Connexion::creer(autre, Catalogue::motDePasse(),
+                     [](Connexion& c) { c.executer(QStringLiteral("CREATE TABLE Titres (NTitre INTEGER, Nom TEXT)")); });
     QString raison;
-    QVERIFY(Catalogue::verifierFichier(autre, Catalogue::motDePasse(), &raison));
+    QVERIFY(!Catalogue::verifierFichier(autre, Catalogue::motDePasse(), &raison));
+    QVERIFY2(raison.contains(QStringLiteral("n'est pas un catalogue")), qPrintable(raison));
     QVERIFY(!Catalogue::verifierFichier(autre, QStringLiteral("faux"), &raison));
+    QVERIFY(raison.contains(QStringLiteral("mot de passe")));
+    QVERIFY(Catalogue::verifierFichier(Catalogue::chemin(), Catalogue::motDePasse(), &raison));
+  }
+
+  // A second encrypted file with its own key and names, read while the catalogue stays open.
+  void autreFichierEnLectureSeule() {
+    Environnement env;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Le catalogue")));
+    const QString chemin = env.chemin(QStringLiteral("Titres.dat"));
+    const std::vector<Table> tables{{QStringLiteral("Titres"), GenreTable::Fiche,
+                                   {{QStringLiteral("NTitre"), TypeColonne::Entier, 0, false},
+                                    {QStringLiteral("Nom"), TypeColonne::Texte, 50, false}}}};
+    Connexion::creer(chemin, QStringLiteral("clé des titres"), [](Connexion& c) {
+      c.executer(QStringLiteral("CREATE TABLE Titres (NTitre INTEGER PRIMARY KEY, Nom TEXT COLLATE FRANCAIS)"));
+      Requete(c, QStringLiteral("INSERT INTO Titres VALUES (?, ?)"), {1, QStringLiteral("Zorro")}).executer();
+      Requete(c, QStringLiteral("INSERT INTO Titres VALUES (?, ?)"), {2, QStringLiteral("élan")}).executer();
+    });
+    QVERIFY(Catalogue::instance().estOuvert());
+
+    Connexion titres(chemin, QStringLiteral("clé des titres"), Connexion::Acces::LectureSeule, tables);
+    JeuResultats jeu(titres, QStringLiteral("titres"), {}, {QStringLiteral("nom")});
+    QCOMPARE(jeu.nombre(), 2);
+    QCOMPARE(jeu.texte(1), QStringLiteral("élan"));  // French order
+    JeuResultats un(titres, QStringLiteral("Titres"), {{QStringLiteral("NTitre"), 1}});
+    QCOMPARE(un.valeur(QStringLiteral("Nom")).toString(), QStringLiteral("Zorro"));
+    // Only its own names: neither the catalogue's tables nor unknown columns.
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, JeuResultats(titres, QStringLiteral("LFilms")));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue,
+                             JeuResultats(titres, QStringLiteral("Titres"), {}, {QStringLiteral("Nom; DROP TABLE Titres")}));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue,
+                             JeuResultats(QStringLiteral("LFilms"), {{QStringLiteral("NTitre"), 1}}));
+
+    // Every write is refused by the engine, and the file is unchanged.
+    bool refuse = false;
+    try {
+      Requete(titres, QStringLiteral("DELETE FROM Titres")).executer();
+    } catch (const ErreurCatalogue& e) {
+      refuse = e.message().contains(QStringLiteral("lecture seule"));
+    }
+    QVERIFY(refuse);
+    un.modifier();
+    un.definir(QStringLiteral("Nom"), QStringLiteral("Autre"));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, un.mettreAJour());
+    QCOMPARE(titres.profondeurTransaction(), 0);
+    QCOMPARE(JeuResultats(titres, QStringLiteral("Titres")).nombre(), 2);
+
+    // The catalogue was not disturbed, and the wrong key is refused.
+    QCOMPARE(noms("SELECT TFilm FROM LFilms"), QStringList{QStringLiteral("Le catalogue")});
+    Connexion mauvaiseCle(chemin, QStringLiteral("Qerbim"), Connexion::Acces::LectureSeule, tables);
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, mauvaiseCle.connexion());
+    Connexion sansTable(chemin, QStringLiteral("clé des titres"), Connexion::Acces::LectureSeule, Schema::tables());
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, sansTable.connexion());
+  }
+
+  void validationQuiEchoue() {
+    Environnement env;
+    // The commit fails (a deferred check): the scope stays open and its end rolls it back.
+    const QString chemin = env.chemin(QStringLiteral("cles.dat"));
+    Connexion::creer(chemin, QStringLiteral("k"), [](Connexion& c) {
+      c.executer(QStringLiteral("CREATE TABLE P (N INTEGER PRIMARY KEY)"));
+      c.executer(QStringLiteral("CREATE TABLE E (N INTEGER REFERENCES P(N) DEFERRABLE INITIALLY DEFERRED)"));
+    });
+    Connexion base(chemin, QStringLiteral("k"), Connexion::Acces::LectureEcriture, {});
+    base.executer(QStringLiteral("PRAGMA foreign_keys = ON"));
+    {
+      Transaction t(base);
+      Requete(base, QStringLiteral("INSERT INTO E VALUES (7)")).executer();
+      QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, t.valider());
+      QCOMPARE(base.profondeurTransaction(), 1);
+    }
+    QCOMPARE(base.profondeurTransaction(), 0);
+    Requete r(base, QStringLiteral("SELECT count(*) FROM E"));
+    QVERIFY(r.suivante());
+    QCOMPARE(r.entier(0), 0);
+
+    // The connection closed inside the scope: valider() reports that nothing was written.
+    {
+      Transaction t;
+      QVERIFY(AccesBase::AjouterSiAbsent(QStringLiteral("Genre"), QStringLiteral("NGenre"), 700, QStringLiteral("X")));
+      Catalogue::instance().fermer();
+      Transaction suivante;  // a new scope on the reopened connection is not the old one's
+      QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, t.valider());
+      QCOMPARE(Catalogue::instance().profondeurTransaction(), 1);
+      suivante.valider();
+    }
+    QCOMPARE(Catalogue::instance().profondeurTransaction(), 0);
+    QCOMPARE(noms("SELECT Nom FROM Genre WHERE NGenre = 700"), QStringList());
   }
 
   void collationFrancaise() {
@@ -266,6 +359,30 @@ class TestCatalogue : public QObject {
     QVERIFY(!Dossiers::preparer(&erreur));
     QVERIFY(erreur.contains(QStringLiteral("Impossible")));
     QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, Catalogue::instance().connexion());
+  }
+
+  // Start-up refusals that name their real cause and leave the data folder as it was.
+  void preparationRefusee() {
+    {
+      // A catalogue on a drive that is not mounted: a link to nothing.
+      Environnement env(false);
+      QDir().mkpath(env.racine());
+      const QString base = env.chemin(QStringLiteral("Video.mdb"));
+      QVERIFY(QFile::link(env.chemin(QStringLiteral("disque/Video.mdb")), base));
+      QString erreur;
+      QVERIFY(!Dossiers::preparer(&erreur));
+      QVERIFY2(erreur.contains(env.chemin(QStringLiteral("disque/Video.mdb"))), qPrintable(erreur));
+      QVERIFY(QFileInfo(base).isSymLink());
+      QVERIFY(!QFileInfo::exists(env.chemin(QStringLiteral("disque"))));
+    }
+    {
+      Environnement env(false);
+      Reglages::ecrire(Reglage::MotDePasse, QString());
+      QString erreur;
+      QVERIFY(!Dossiers::preparer(&erreur));
+      QVERIFY2(erreur.startsWith(QStringLiteral("Le mot de passe du catalogue est vide")), qPrintable(erreur));
+      QVERIFY(!QFileInfo::exists(env.chemin(QStringLiteral("Video.mdb"))));
+    }
   }
 };
 

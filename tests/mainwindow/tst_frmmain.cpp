@@ -7,8 +7,11 @@
 #include "mainwindow/lists/ui/Frmmain.h"
 #include "mainwindow/lists/ui/VueDetail.h"
 #include "mainwindow/lists/ui/VueListe.h"
+#include "shell/FondsEcran.h"
 #include "shell/General.h"
+#include "shell/Lisibilite.h"
 #include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
 
@@ -81,7 +84,10 @@ class TestFrmmain : public QObject {
   }
 
  private slots:
-  void init() { FenetresVoisines::oublier(); }
+  void init() {
+    FenetresVoisines::oublier();
+    RegistreFenetres::oublier();
+  }
   void cleanup() {
     f_.reset();
     dialogues_.reset();
@@ -248,6 +254,35 @@ class TestFrmmain : public QObject {
     QCOMPARE(nomDe(QStringLiteral("LFilms"), QStringLiteral("NFilm"), films_[1]), QStringLiteral("Amélie"));
   }
 
+  // List text and the highlight keep their contrast on every texture we ship, on a harsh one a
+  // user could add, and with a light text colour chosen in the font window.
+  void listesLisiblesSurChaqueTexture_data() {
+    QTest::addColumn<QImage>("texture");
+    QTest::addColumn<int>("couleurTexte");  // &H00BBGGRR
+    for (const QString& nom : FondsEcran::nomsIntegres()) {
+      QTest::newRow(qPrintable(nom)) << FondsEcran::generer(nom, 128) << 0;
+      QTest::newRow(qPrintable(nom + QStringLiteral("-texte-blanc"))) << FondsEcran::generer(nom, 128) << 0xFFFFFF;
+    }
+    QImage damier(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) damier.setPixel(x, y, ((x / 8 + y / 8) % 2) ? 0xffffffu : 0xff000000u);
+    QTest::newRow("damier-noir-et-blanc") << damier << 0;
+  }
+  void listesLisiblesSurChaqueTexture() {
+    QFETCH(QImage, texture);
+    QFETCH(int, couleurTexte);
+    Environnement env;
+    Reglages::ecrire(Reglage::Forecolor, couleurTexte);
+    VueListe vue;
+    ModeleListe modele;
+    vue.setModel(&modele);
+    vue.definirFond(QPixmap::fromImage(texture));
+    const QList<QImage> fonds{vue.fondVoile(), Lisibilite::sousBande(vue.fondVoile(), VueListe::couleurBandeSelection())};
+    QVERIFY2(Lisibilite::contrastePire(fonds, modele.couleurTexte()) >= 4.5, qPrintable(modele.couleurTexte().name()));
+    QVERIFY2(Lisibilite::contrastePire(fonds, modele.couleurSurlignage()) >= 4.5,
+             qPrintable(modele.couleurSurlignage().name()));
+  }
+
   void policesEtCouleurs() {
     ouvrir(0);
     Reglages::ecrire(Reglage::Forecolor, QStringLiteral("255"));
@@ -255,8 +290,9 @@ class TestFrmmain : public QObject {
     Reglages::ecrire(Reglage::FontBold, QStringLiteral("True"));
     f_->AppliquerPolicesPrincipal();
     ModeleListe* m = f_->modeleHaut();
-    QCOMPARE(m->couleur(0), QColor(0, 0, 255));
-    QCOMPARE(m->couleur(1), QColor(255, 0, 0));
+    // The chosen hues, in shades readable on the list's texture.
+    QCOMPARE(m->couleur(0).hslHue(), QColor(0, 0, 255).hslHue());
+    QCOMPARE(m->couleur(1).hslHue(), QColor(255, 0, 0).hslHue());
     QCOMPARE(f_->Liste->font().family(), QStringLiteral("DejaVu Serif"));
     QVERIFY(!f_->Liste->font().bold());
     QCOMPARE(General::CouleurSelection, qint64(0xFF0000));
@@ -279,10 +315,15 @@ class TestFrmmain : public QObject {
     f_->Menu[1]->click();
     QCOMPARE(f_->tag, QStringLiteral("Main"));
     QCOMPARE(dialogues_->messages.size(), 1);
-    int recherches = 0;
-    FenetresVoisines::recherche = [&] { ++recherches; };
+    QCOMPARE(dialogues_->messages[0].texte, QStringLiteral("La fenêtre « Impression » n'est pas encore disponible."));
+    int recherches = 0, impressions = 0;
+    RegistreFenetres::enregistrer(CodeFenetre::Recherche, [&] { ++recherches; });
+    RegistreFenetres::enregistrer(CodeFenetre::Impression, [&] { ++impressions; });
     f_->Menu[2]->click();
+    f_->Menu[1]->click();
     QCOMPARE(recherches, 1);
+    QCOMPARE(impressions, 1);
+    QCOMPARE(dialogues_->messages.size(), 1);
     QUrl ouverte;
     FenetresVoisines::ouvrirPage = [&](const QUrl& u) { ouverte = u; };
     f_->Menu[3]->click();
@@ -305,7 +346,7 @@ class TestFrmmain : public QObject {
     Restauration::installer(&barre);
     int normales = 0;
     FenetresVoisines::afficherTache = [&] { ++normales; };
-    FenetresVoisines::lanceur = [] { Restauration::reduire(CodeFenetre::Lanceur, {}); };
+    RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [] { Restauration::reduire(CodeFenetre::Lanceur, {}); });
     f_->Menu[0]->click();
     Restauration::installer(nullptr);
     QCOMPARE(General::FenetreReduite, CodeFenetre::Lanceur);
@@ -334,16 +375,25 @@ class TestFrmmain : public QObject {
   void captures_data() {
     QTest::addColumn<bool>("remplir");
     QTest::addColumn<bool>("restauree");
-    QTest::newRow("vide-maximisee") << false << false;
-    QTest::newRow("remplie-maximisee") << true << false;
-    QTest::newRow("remplie-restauree") << true << true;
+    QTest::addColumn<QString>("texture");
+    QTest::newRow("vide-maximisee") << false << false << QString();
+    QTest::newRow("remplie-maximisee") << true << false << QString();
+    QTest::newRow("remplie-restauree") << true << true << QString();
+    for (const QString& nom : FondsEcran::nomsIntegres())
+      QTest::newRow(qPrintable(QStringLiteral("texture-") + nom)) << true << true << nom;
   }
   void captures() {
     QFETCH(bool, remplir);
     QFETCH(bool, restauree);
+    QFETCH(QString, texture);
     const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
     if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     ouvrir(5, remplir, false);
+    if (!texture.isEmpty()) {
+      const QString fichier = QDir(dossier).filePath(texture + QStringLiteral(".png"));
+      FondsEcran::generer(texture).save(fichier);
+      f_->ChargerFond(fichier);
+    }
     if (restauree) f_->Btn_Max->click();
     if (remplir) {
       cliquer(f_->Liste, f_->modeleHaut()->ligneDe(drame_));
@@ -356,7 +406,7 @@ class TestFrmmain : public QObject {
   void lanceurPremierPassage() {
     env_ = std::make_unique<Environnement>();
     int lanceur = 0;
-    FenetresVoisines::lanceur = [&] { ++lanceur; };
+    RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [&] { ++lanceur; });
     f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
     f_->Form_Load();
     QCOMPARE(lanceur, 1);
@@ -367,9 +417,9 @@ class TestFrmmain : public QObject {
     // A layout pass while the first launcher is open (the screen changed size) opens no other.
     f_.reset();
     lanceur = 0;
-    FenetresVoisines::lanceur = [&] {
+    RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [&] {
       if (++lanceur == 1) f_->ReTailler();
-    };
+    });
     f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
     f_->Form_Load();
     QCOMPARE(lanceur, 1);

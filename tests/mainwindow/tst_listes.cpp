@@ -2,6 +2,7 @@
 #include "Environnement.h"
 #include "catalogue/Catalogue.h"
 #include "mainwindow/lists/Disposition.h"
+#include "mainwindow/lists/InstanceUnique.h"
 #include "mainwindow/lists/ModeleListe.h"
 #include "shell/StyleListe.h"
 #include "mainwindow/lists/RequetesListes.h"
@@ -9,7 +10,11 @@
 #include "shell/General.h"
 #include "shell/Reglages.h"
 
+#include <QDir>
 #include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kinorell;
 using namespace kinorell::test;
@@ -246,6 +251,27 @@ class TestListes : public QObject {
     }
     QCOMPARE(surlignes, 1);
     QCOMPARE(m.ligneDe(9), 2);
+  }
+
+  // A lock file that cannot be written is not taken for a second copy. The lock is tried in a
+  // child process without the rights to write in the folder (root writes anywhere).
+  void verrouImpossible() {
+    Environnement env;
+    QVERIFY(QFile::setPermissions(env.racine(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    const pid_t fils = fork();
+    if (fils == 0) {
+      if (geteuid() == 0 && setuid(65534) != 0) _exit(9);
+      _exit(int(InstanceUnique::verrouiller()));
+    }
+    int etat = 0;
+    waitpid(fils, &etat, 0);
+    QFile::setPermissions(env.racine(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(WIFEXITED(etat));
+    QCOMPARE(WEXITSTATUS(etat), int(InstanceUnique::Verrou::Impossible));
+    QVERIFY(InstanceUnique::messageDossierProtege(env.racine()).contains(env.racine()));
+    // Writable again: the lock is taken.
+    QCOMPARE(InstanceUnique::verrouiller(), InstanceUnique::Verrou::Obtenu);
   }
 };
 

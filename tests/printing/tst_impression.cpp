@@ -4,11 +4,14 @@
 #include "Environnement.h"
 #include "Fixtures.h"
 #include "printing/ModeleApercu.h"
+#include "printing/ui/EnregistrementImpression.h"
 #include "printing/ui/Impression.h"
 #include "printing/ui/MiniaturesPapier.h"
 #include "printing/ui/OngletJaquette.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
@@ -215,6 +218,25 @@ class TestImpression : public QObject {
     QCOMPARE(j->appels.size(), 2);
     f->Impr_Click(2);
     QCOMPARE(j->appels.last(), QStringLiteral("cacherSaisie"));
+  }
+
+  // The main window's print button opens code 7 through the registry, the jacket pictures empty.
+  void ouvertureParLeRegistre() {
+    enregistrerFenetresImpression();
+    JaquetteFactice* j = nullptr;
+    Impression::definirOngletJaquette([&](Impression*, QWidget* cadre) { return j = new JaquetteFactice(cadre); });
+    principale->tag = QStringLiteral("Main");
+    bool montree = false;
+    QTimer::singleShot(0, [&] {
+      Impression* f = instanceExistante<Impression>();
+      montree = f && f->isVisible() && f->isModal();
+      if (f) f->Quit->click();
+    });
+    QVERIFY(RegistreFenetres::ouvrir(CodeFenetre::Impression));
+    QVERIFY(montree);
+    QVERIFY(j && j->appels.contains(QStringLiteral("viderPhotos")));
+    QCOMPARE(principale->effacements, 0);
+    RegistreFenetres::oublier();
   }
 
   void papier() {

@@ -8,7 +8,6 @@
 #include "printing/Marges.h"
 #include "printing/ModeleApercu.h"
 #include "printing/SortiesListe.h"
-#include "shell/Windows1252.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -261,11 +260,6 @@ class TestListes : public QObject {
     QCOMPARE(Marges::legende(p.negatif, p.index), p.valeur() == 0 ? QStringLiteral("0") : QString::number(p.valeur()));
     QCOMPARE(Marges::hautEtiquette(true, 8), 240);
     QCOMPARE(Marges::hautEtiquette(false, 8), 4080);
-  }
-
-  void pageDeCode() {
-    QCOMPARE(Windows1252::encoder(u"€é\u0152\u4e00"), QByteArray("\x80\xe9\x8c?"));
-    QCOMPARE(Windows1252::decoder("\x80\xe9\x8c"), QStringLiteral("€é\u0152"));
   }
 };
 

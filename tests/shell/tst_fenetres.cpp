@@ -4,8 +4,10 @@
 #include "shell/General.h"
 #include "shell/Habillage.h"
 #include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/FenetresShell.h"
 #include "shell/ui/Polices.h"
 #include "shell/ui/Pop.h"
 #include "shell/ui/Principale.h"
@@ -81,6 +83,8 @@ class TestFenetres : public QObject {
     principale = std::make_unique<PrincipaleFactice>();
     Principale::installer(principale.get());
     principale->w.show();
+    RegistreFenetres::oublier();
+    enregistrerFenetresShell();
   }
   void cleanup() {
     for (FenetreSecondaire* f : {static_cast<FenetreSecondaire*>(instanceExistante<Splash>()),
@@ -159,15 +163,15 @@ class TestFenetres : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("fenetre");
     QTest::addColumn<int>("origine");
-    QTest::newRow("manuelle") << true << 0 << int(Splash::Fenetre::Manuelle) << 0;
-    QTest::newRow("zone 1") << true << 1 << int(Splash::Fenetre::Facile) << 1;
-    QTest::newRow("moviecovers") << true << 3 << int(Splash::Fenetre::MovieCovers) << 3;
-    QTest::newRow("tmdb") << true << 4 << int(Splash::Fenetre::Tmdb) << 4;
-    QTest::newRow("prêts") << false << 0 << int(Splash::Fenetre::Pret) << 4;
-    QTest::newRow("statistiques") << false << 1 << int(Splash::Fenetre::Stats) << 5;
-    QTest::newRow("réparation") << false << 2 << int(Splash::Fenetre::Reparation) << 6;
-    QTest::newRow("impression") << false << 3 << int(Splash::Fenetre::Impression) << 7;
-    QTest::newRow("acquisition") << false << 4 << int(Splash::Fenetre::Acquisition) << 8;
+    QTest::newRow("manuelle") << true << 0 << CodeFenetre::Manuelle << 0;
+    QTest::newRow("zone 1") << true << 1 << CodeFenetre::FacileZone1 << 1;
+    QTest::newRow("moviecovers") << true << 3 << CodeFenetre::MovieCovers << 3;
+    QTest::newRow("tmdb") << true << 4 << CodeFenetre::Tmdb << 4;
+    QTest::newRow("prêts") << false << 0 << CodeFenetre::Pret << 4;
+    QTest::newRow("statistiques") << false << 1 << CodeFenetre::Stats << 5;
+    QTest::newRow("réparation") << false << 2 << CodeFenetre::Reparation << 6;
+    QTest::newRow("impression") << false << 3 << CodeFenetre::Impression << 7;
+    QTest::newRow("acquisition") << false << 4 << CodeFenetre::Acquisition << 8;
   }
   void boutonsDesFenetres() {
     QFETCH(bool, creation);
@@ -175,13 +179,13 @@ class TestFenetres : public QObject {
     QFETCH(int, fenetre);
     QFETCH(int, origine);
     DialoguesScriptes d;
-    const auto f = Splash::Fenetre(fenetre);
+    const int f = fenetre;
     Splash* s = lanceur();
     s->show();
     BoutonImage* b = creation ? s->Creation[index] : s->Outils[index];
 
     // Not available yet: a message, the launcher stays.
-    Splash::enregistrerFenetre(f, nullptr);
+    RegistreFenetres::retirer(f);
     b->click();
     QCOMPARE(d.messages.size(), 1);
     QVERIFY(d.messages[0].texte.endsWith(QStringLiteral("» n'est pas encore disponible.")));
@@ -189,14 +193,28 @@ class TestFenetres : public QObject {
 
     bool ouverte = false;
     bool lanceurCache = false;
-    Splash::enregistrerFenetre(f, [&] {
+    RegistreFenetres::enregistrer(f, [&] {
       ouverte = true;
       lanceurCache = !s->isVisible();
     });
     b->click();
     QVERIFY(ouverte && lanceurCache);
     QCOMPARE(General::OrigineAppel, origine);
-    Splash::enregistrerFenetre(f, nullptr);
+    RegistreFenetres::retirer(f);
+  }
+
+  // The appearance buttons open the textures and fonts windows through the registry.
+  void boutonsApparence() {
+    QList<int> ouvertes;
+    for (int code : {CodeFenetre::Textures, CodeFenetre::Polices})
+      RegistreFenetres::enregistrer(code, [&ouvertes, code] { ouvertes << code; });
+    Splash* s = lanceur();
+    s->show();
+    s->Interf[0]->click();
+    QVERIFY(!s->isVisible());
+    s->show();
+    s->Interf[1]->click();
+    QCOMPARE(ouvertes, (QList<int>{CodeFenetre::Textures, CodeFenetre::Polices}));
   }
 
   void sauvegardeEtRestaurationRestentSurLeLanceur() {
@@ -227,6 +245,37 @@ class TestFenetres : public QObject {
     QTest::mouseClick(s->LSphashAuto, Qt::LeftButton);
     QVERIFY(s->SphashAuto->isChecked());
     QCOMPARE(Reglages::texte(Reglage::SplashAuto), QStringLiteral("-1"));
+    // Two quick clicks (the second arrives as a double click) toggle twice.
+    QTest::mouseDClick(s->LSphashAuto, Qt::LeftButton);
+    QVERIFY(s->SphashAuto->isChecked());
+    QCOMPARE(Reglages::texte(Reglage::SplashAuto), QStringLiteral("-1"));
+  }
+
+  // A press on a label or a control of the title band never starts a move; the band itself does.
+  void bandeDeTitre() {
+    Splash* s = lanceur();
+    s->move(100, 100);
+    auto glisser = [s](QPoint depart) {
+      const QPoint global = s->mapToGlobal(depart);
+      QMouseEvent appui(QEvent::MouseButtonPress, QPointF(depart), QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QWidget* cible = s->childAt(depart) ? s->childAt(depart) : s;
+      QApplication::sendEvent(cible, &appui);
+      const QPoint arrivee = depart + QPoint(40, 30);
+      QMouseEvent deplacement(QEvent::MouseMove, QPointF(arrivee), QPointF(s->mapToGlobal(arrivee)), Qt::NoButton,
+                              Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(s, &deplacement);
+      QMouseEvent lache(QEvent::MouseButtonRelease, QPointF(arrivee), QPointF(s->mapToGlobal(arrivee)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(s, &lache);
+    };
+    const bool coche = s->SphashAuto->isChecked();
+    glisser(s->LSphashAuto->geometry().center());
+    QCOMPARE(s->pos(), QPoint(100, 100));
+    QCOMPARE(s->SphashAuto->isChecked(), coche);  // the release fell outside the label
+    // An empty spot of the band, left of the box.
+    glisser(QPoint(s->SphashAuto->geometry().left() - 20, s->SphashAuto->geometry().center().y()));
+    QCOMPARE(s->pos(), QPoint(140, 130));
   }
 
   void liensWeb() {
@@ -277,7 +326,7 @@ class TestFenetres : public QObject {
     QVERIFY(!f->isVisible());
     QVERIFY(!principale->w.isVisible());
     QCOMPARE(General::FenetreReduite, code);
-    QVERIFY(Restauration::estEnregistre(code));
+    QVERIFY(Restauration::estReduite(code));
     QTRY_VERIFY(pop->estReduite());
 
     bool revue = false;
@@ -298,7 +347,7 @@ class TestFenetres : public QObject {
     pop->montrerNormal();  // the task-bar entry is restored
     QTRY_VERIFY(revue);
     QTRY_COMPARE(retourAuLanceur, code != 80);
-    QVERIFY(!Restauration::estEnregistre(code));  // closed: nothing left to show again
+    QVERIFY(!Restauration::estReduite(code));  // closed: nothing left to show again
   }
 
   void fermerLaBarreEtRepondreNon() {

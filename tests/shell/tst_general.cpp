@@ -1,6 +1,7 @@
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "shell/Dossiers.h"
+#include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
 
@@ -50,6 +51,22 @@ class TestGeneral : public QObject {
     QCOMPARE(General::NumeroCle(QStringLiteral("N 40000")), 40000);
     QCOMPARE(General::NumeroCle(QStringLiteral("N12")), 12);
     QCOMPARE(General::NumeroCle(QStringLiteral("N x")), 0);
+  }
+
+  // File-dialog filters of the older form, each pattern shown once.
+  void filtresDeFichiers_data() {
+    QTest::addColumn<QString>("ancien");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("libelle avec motif") << "Tous les fichiers MDB (*.mdb)|*.mdb" << "Tous les fichiers MDB (*.mdb)";
+    QTest::newRow("motif colle") << "Tous les fichiers JPG, JPEG(*.jpg;*.jpeg)|*.jpg;*.jpeg"
+                                 << "Tous les fichiers JPG, JPEG (*.jpg *.jpeg)";
+    QTest::newRow("libelle nu, deux filtres") << "Images|*.bmp;*.jpg|Tout|*.*" << "Images (*.bmp *.jpg);;Tout (*.*)";
+    QTest::newRow("deja au format Qt") << "Images (*.png)" << "Images (*.png)";
+  }
+  void filtresDeFichiers() {
+    QFETCH(QString, ancien);
+    QFETCH(QString, qt);
+    QCOMPARE(Dialogues::filtreQt(ancien), qt);
   }
 
   void reglagesParDefaut() {

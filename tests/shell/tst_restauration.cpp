@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "shell/General.h"
 #include "shell/Programme.h"
+#include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 
 #include <QFile>
@@ -36,12 +37,19 @@ class TestRestauration : public QObject {
     barre.journal.clear();
     Restauration::installer(&barre);
     // Stand-ins for the windows: each records that it was shown again.
-    for (int c : kCodesReouverts)
-      QVERIFY(Restauration::enregistrer(c, [this, c] { barre.journal << QStringLiteral("fenêtre %1").arg(c); }));
+    for (int c : kCodesReouverts + QList<int>{3, 98, 99})
+      RegistreFenetres::enregistrer(c, [this, c] { barre.journal << QStringLiteral("fenêtre %1").arg(c); });
   }
   void cleanup() {
-    for (int c : kCodesReouverts) Restauration::retirer(c);
+    for (int c : kCodesReouverts) Restauration::fenetreFermee(c);
+    RegistreFenetres::oublier();
     Restauration::installer(nullptr);
+  }
+
+  // Minimised by its own button (FenetreReduite = code, the window marked for the restore).
+  void reduire(int code) {
+    Restauration::reduire(code, {});
+    barre.journal.clear();
   }
 
   void restaurationParCode_data() {
@@ -58,7 +66,7 @@ class TestRestauration : public QObject {
   void restaurationParCode() {
     QFETCH(int, code);
     QFETCH(QStringList, attendu);
-    General::FenetreReduite = code;
+    reduire(code);
     Restauration::etatBarreChange(true);
     QCOMPARE(barre.journal, attendu);
     QCOMPARE(General::FenetreReduite, code);  // kept across restores
@@ -71,10 +79,26 @@ class TestRestauration : public QObject {
   }
 
   void codesSansFenetreRefuses() {
-    for (int c : {3, 98, 99}) QVERIFY(!Restauration::enregistrer(c, [] {}));
-    Restauration::retirer(4);
-    QVERIFY(!Restauration::estEnregistre(4));
-    General::FenetreReduite = 4;
+    for (int c : {3, 98}) {
+      reduire(c);
+      QVERIFY(!Restauration::estReduite(c));
+      Restauration::etatBarreChange(true);
+      QCOMPARE(barre.journal, QStringList{QStringLiteral("principale montrée")});
+    }
+    // A window closed after its minimise is not opened again, nor one never minimised.
+    reduire(4);
+    QVERIFY(Restauration::estReduite(4));
+    Restauration::fenetreFermee(4);
+    QVERIFY(!Restauration::estReduite(4));
+    Restauration::etatBarreChange(true);
+    QCOMPARE(barre.journal, QStringList{QStringLiteral("principale montrée")});
+    barre.journal.clear();
+    General::FenetreReduite = 5;
+    Restauration::etatBarreChange(true);
+    QCOMPARE(barre.journal, QStringList{QStringLiteral("principale montrée")});
+    // Nothing registered for a minimised code: nothing opened, no message.
+    reduire(6);
+    RegistreFenetres::retirer(6);
     Restauration::etatBarreChange(true);
     QCOMPARE(barre.journal, QStringList{QStringLiteral("principale montrée")});
   }

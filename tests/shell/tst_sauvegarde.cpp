@@ -8,7 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace kinorell;
 using namespace kinorell::test;
@@ -25,6 +29,47 @@ void ecrire(const QString& chemin, const QByteArray& octets) {
   QFile f(chemin);
   QVERIFY(f.open(QIODevice::WriteOnly));
   f.write(octets);
+}
+
+// The md5 of a file, or "absent".
+QByteArray empreinte(const QString& chemin) {
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) return "absent";
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex();
+}
+
+// Files of this process may not grow past `octets` while the object lives, as on a nearly full
+// disk: a write past the limit is short, then refused (SIGXFSZ is ignored meanwhile).
+class LimiteTaille {
+ public:
+  explicit LimiteTaille(qint64 octets) {
+    getrlimit(RLIMIT_FSIZE, &avant_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = avant_;
+    r.rlim_cur = rlim_t(octets);
+    setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~LimiteTaille() {
+    setrlimit(RLIMIT_FSIZE, &avant_);
+    std::signal(SIGXFSZ, signal_);
+  }
+
+ private:
+  rlimit avant_{};
+  void (*signal_)(int) = nullptr;
+};
+
+// Makes the catalogue larger by `films` films with a long story each.
+void grossir(int films) {
+  Transaction t;
+  const QString histoire(4000, QLatin1Char('h'));
+  Requete max(QStringLiteral("SELECT coalesce(max(\"NFilm\"), 0) FROM \"LFilms\""));
+  const qint64 premier = max.suivante() ? max.entier(0) + 1 : 1;
+  for (int i = 0; i < films; ++i)
+    Requete(QStringLiteral("INSERT INTO \"LFilms\" (\"NFilm\", \"TFilm\", \"Histoire\") VALUES (?, ?, ?)"),
+            {premier + i, QStringLiteral("Rembourrage %1").arg(i), histoire})
+        .executer();
+  t.valider();
 }
 }  // namespace
 
@@ -105,8 +150,8 @@ class TestSauvegarde : public QObject {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QString>("debutMessage");
-    QTest::newRow("pas un catalogue") << "notes.mdb" << QByteArray("pas une base") << "« ";
-    QTest::newRow("vide") << "vide.dat" << QByteArray() << "« ";
+    QTest::newRow("pas un catalogue") << "notes.mdb" << QByteArray("pas une base") << "Le fichier « ";
+    QTest::newRow("vide") << "vide.dat" << QByteArray() << "Le fichier « ";
     QTest::newRow("database.dat") << "database.dat" << QByteArray("x") << "Vous ne devriez pas restaurer ce fichier (database.dat)  !!!";
   }
   void restaurationRefusee() {
@@ -119,9 +164,108 @@ class TestSauvegarde : public QObject {
     QTemporaryDir ailleurs;
     const QString chemin = ailleurs.filePath(nom);
     ecrire(chemin, contenu);
-    QVERIFY(RestaurerBase(chemin).startsWith(debutMessage));
+    const QString message = RestaurerBase(chemin);
+    QVERIFY2(message.startsWith(debutMessage), qPrintable(message));
+    // The path once, and a sentence after each colon, not a capital.
+    QVERIFY(message.count(QDir::toNativeSeparators(chemin)) <= 1);
+    QVERIFY(!QRegularExpression(QStringLiteral(" : \\p{Lu}")).match(message).hasMatch());
     QCOMPARE(titres(), QStringList{QStringLiteral("Reste")});
     QVERIFY(!QFile::exists(env.chemin(QStringLiteral("Video.mdb.bak"))));
+  }
+
+  // A backup that does not fit is an error; nothing is committed, the earlier backup stays whole.
+  void sauvegardeSurDisquePlein() {
+    Environnement env;
+    QTemporaryDir ailleurs;
+    grossir(100);
+    const QString copie = ailleurs.filePath(QStringLiteral("sauvegarde.mdb"));
+    QCOMPARE(SauvegarderBase(copie), QString());
+    grossir(20);
+    Catalogue::instance().fermer();
+    const QByteArray live = empreinte(Catalogue::chemin()), ancienne = empreinte(copie);
+    QString erreur;
+    {
+      LimiteTaille limite(QFileInfo(copie).size() / 2);
+      erreur = SauvegarderBase(copie);
+    }
+    QVERIFY2(erreur.contains(QStringLiteral("le disque est plein")), qPrintable(erreur));
+    QCOMPARE(empreinte(copie), ancienne);
+    QCOMPARE(empreinte(Catalogue::chemin()), live);
+    QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files), QStringList{QStringLiteral("sauvegarde.mdb")});
+  }
+
+  // A restore that cannot copy the chosen file, or keep the replaced one, changes nothing: the
+  // live catalogue and its earlier kept copy are as they were.
+  void restaurationSurDisquePlein_data() {
+    QTest::addColumn<bool>("grandeSource");
+    QTest::newRow("copie du fichier choisi") << true;
+    QTest::newRow("copie du catalogue remplacé") << false;
+  }
+  void restaurationSurDisquePlein() {
+    QFETCH(bool, grandeSource);
+    Environnement env;
+    QTemporaryDir ailleurs;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Ancien")));
+    const QString petite = ailleurs.filePath(QStringLiteral("petite.mdb")), grande = ailleurs.filePath(QStringLiteral("grande.mdb"));
+    QCOMPARE(SauvegarderBase(petite), QString());
+    grossir(120);
+    QCOMPARE(SauvegarderBase(grande), QString());
+    // An earlier restore left a kept copy; the live catalogue is the other size.
+    QCOMPARE(RestaurerBase(grandeSource ? petite : grande), QString());
+    const QString source = grandeSource ? grande : petite;
+    Catalogue::instance().fermer();
+    const QString live = Catalogue::chemin(), bak = live + QStringLiteral(".bak");
+    const QByteArray avantLive = empreinte(live), avantBak = empreinte(bak), avantSource = empreinte(source);
+    const qint64 petit = std::min(QFileInfo(source).size(), QFileInfo(live).size());
+    const qint64 grand = std::max(QFileInfo(source).size(), QFileInfo(live).size());
+    QString erreur;
+    {
+      LimiteTaille limite((petit + grand) / 2);
+      erreur = RestaurerBase(source);
+    }
+    QVERIFY2(erreur.contains(QStringLiteral("le disque est plein")), qPrintable(erreur));
+    QCOMPARE(empreinte(live), avantLive);
+    QCOMPARE(empreinte(bak), avantBak);
+    QCOMPARE(empreinte(source), avantSource);
+    QVERIFY(!QFile::exists(live + QStringLiteral(".restauration")));
+  }
+
+  // A journal left beside a catalogue that is gone is set aside, never applied to the catalogue
+  // created or restored in its place.
+  void journalOrphelin_data() {
+    QTest::addColumn<bool>("restaurer");
+    QTest::newRow("création") << false;
+    QTest::newRow("restauration") << true;
+  }
+  void journalOrphelin() {
+    QFETCH(bool, restaurer);
+    Environnement env;
+    QTemporaryDir ailleurs;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Sauvegardé")));
+    const QString sauvegarde = ailleurs.filePath(QStringLiteral("s.mdb"));
+    QCOMPARE(SauvegarderBase(sauvegarde), QString());
+    // A run that ended without closing: its journal holds committed writes.
+    const QString live = Catalogue::chemin();
+    grossir(30);
+    const QString orphelin = ailleurs.filePath(QStringLiteral("orphelin-wal"));
+    QVERIFY(QFileInfo(live + QStringLiteral("-wal")).size() > 0);
+    QVERIFY(QFile::copy(live + QStringLiteral("-wal"), orphelin));
+    Catalogue::instance().fermer();
+    QVERIFY(QFile::remove(live));
+    QVERIFY(QFile::copy(orphelin, live + QStringLiteral("-wal")));
+    if (restaurer) {
+      QCOMPARE(RestaurerBase(sauvegarde), QString());
+      QCOMPARE(titres(), QStringList{QStringLiteral("Sauvegardé")});
+    } else {
+      QString erreur;
+      QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+      QCOMPARE(titres(), QStringList());
+    }
+    Catalogue::instance().fermer();
+    QVERIFY(Catalogue::verifierFichier(live, Catalogue::motDePasse(), nullptr));
+    QCOMPARE(empreinte(live + QStringLiteral("-wal.ecarte")), empreinte(orphelin));
   }
 
   void restaurationDuCatalogueLuiMeme() {
@@ -166,6 +310,29 @@ class TestSauvegarde : public QObject {
     QVERIFY(!RestaurerBase());
     QCOMPARE(d.titresFichiers, (QStringList{QStringLiteral("Sauvegarder la base de donnée"), QStringLiteral("Sauvegarder la base de donnée"),
                                             QStringLiteral("Restaurer une ancienne base de donnée")}));
+  }
+
+  // The live catalogue is refused before any question about replacing it; another existing file
+  // is replaced only when the user says so, and "No" opens the chooser again.
+  void remplacementDemande() {
+    Environnement env;
+    DialoguesScriptes d;
+    d.fichiers << Catalogue::chemin();
+    SauvegarderBase();
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(d.messages[0].texte, QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!"));
+
+    const QString ancienne = env.chemin(QStringLiteral("ancienne.mdb"));
+    ecrire(ancienne, "ancienne sauvegarde");
+    d.messages.clear();
+    d.fichiers << ancienne << ancienne;
+    d.reponses << Dialogues::Reponse::Non << Dialogues::Reponse::Oui;
+    SauvegarderBase();
+    QCOMPARE(d.messages.size(), 2);
+    QVERIFY(d.messages[0].texte.startsWith(QStringLiteral("Le fichier « ancienne.mdb » existe déjà.")));
+    QFile f(ancienne);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.size(), QFileInfo(Catalogue::chemin()).size());
   }
 
   void texturesListees() {

@@ -16,13 +16,17 @@ std::optional<QString> DialoguesScriptes::saisie(const QString&, const QString&,
   return v.toString();
 }
 
-QString DialoguesScriptes::ouvrirFichier(const QString& titre, const QString&, const QString&) {
+QString DialoguesScriptes::ouvrirFichier(const QString& titre, const QString& filtre, const QString& dossier) {
   titresFichiers << titre;
+  filtresFichiers << filtre;
+  dossiersFichiers << dossier;
   return fichiers.isEmpty() ? QString() : fichiers.dequeue();
 }
 
-QString DialoguesScriptes::enregistrerFichier(const QString& titre, const QString&, const QString&) {
+QString DialoguesScriptes::enregistrerFichier(const QString& titre, const QString& filtre, const QString& nom) {
   titresFichiers << titre;
+  filtresFichiers << filtre;
+  dossiersFichiers << nom;
   return fichiers.isEmpty() ? QString() : fichiers.dequeue();
 }
 

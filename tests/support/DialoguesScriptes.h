@@ -29,6 +29,9 @@ class DialoguesScriptes : public Dialogues {
   };
   QList<Message> messages;
   QStringList titresFichiers;
+  // For each file dialog: its filter, and the folder (open) or the name proposed (save).
+  QStringList filtresFichiers;
+  QStringList dossiersFichiers;
 
   Reponse message(const QString& texte, Icone icone, Boutons boutons, const QString& titre) override;
   std::optional<QString> saisie(const QString& invite, const QString& titre, const QString& defaut) override;

@@ -19,6 +19,7 @@ Environnement::Environnement(bool avecCatalogue)
   qputenv("KINORELL_HOME", racine().toUtf8());
   qputenv("XDG_CONFIG_HOME", configuration().toUtf8());
   General::Reinitialiser();
+  Dossiers::configurerCatalogue();
   if (avecCatalogue) {
     QString erreur;
     if (!Dossiers::preparer(&erreur)) qFatal("Préparation du dossier des données : %s", qPrintable(erreur));

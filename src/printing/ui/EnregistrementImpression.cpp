@@ -1,14 +1,15 @@
 #include "printing/ui/EnregistrementImpression.h"
 
-#include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "printing/ui/Impression.h"
-#include "shell/ui/Splash.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
 
 namespace kinorell {
 
 void enregistrerFenetresImpression() {
-  FenetresVoisines::impression = [] { Impression::afficherDepuisPrincipale(); };
-  Splash::enregistrerFenetre(Splash::Fenetre::Impression, [] { Impression::afficher(); });
+  // Opened by the main window's print button, by the launcher's tools tab, and again by the
+  // restore of the task-bar window after a minimise.
+  RegistreFenetres::enregistrer(CodeFenetre::Impression, [] { Impression::afficher(); });
 }
 
 }  // namespace kinorell

@@ -366,13 +366,10 @@ void Impression::construireListe(QWidget* f) {
 
 void Impression::afficher() {
   Impression* f = instanceDe<Impression>();
-  f->exec();
-}
-
-void Impression::afficherDepuisPrincipale() {
-  Impression* f = instanceDe<Impression>();
-  if (f->jaquette_) f->jaquette_->viderPhotos();
-  f->exec();
+  // From the main window's button bar, the jacket pictures start empty.
+  const Principale* p = Principale::instance();
+  if (!f->isVisible() && f->jaquette_ && p && p->tagFenetre() == QLatin1String("Main")) f->jaquette_->viderPhotos();
+  f->reafficher();
 }
 
 QPrinter& Impression::imprimante() {

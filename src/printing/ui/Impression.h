@@ -34,10 +34,9 @@ class Impression : public FenetreSecondaire {
   Impression();
   ~Impression() override;
 
-  // Shows the window modally: from the launcher, or from the main window's button bar (whose tag
-  // is then "Main" and the jacket pictures start empty).
+  // Shows the window modally (the one already open or minimised again): from the launcher, or
+  // from the main window's button bar (whose tag is then "Main": the jacket pictures start empty).
   static void afficher();
-  static void afficherDepuisPrincipale();
 
   // The one printer of the run: the set-up dialog changes it, the print command prints with it.
   static QPrinter& imprimante();

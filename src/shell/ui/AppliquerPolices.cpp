@@ -4,6 +4,7 @@
 #include "shell/StyleListe.h"
 #include "shell/Unites.h"
 
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace kinorell {
@@ -25,7 +26,18 @@ void AppliquerPoliceSansTaille(QWidget* controle) { appliquer(controle, false); 
 
 void AppliquerPoliceListe(QTreeWidget* liste, int surligne) {
   if (!liste) return;
-  AppliquerPolice(liste);
+  // The saved colour and style, at the window's own size: a short list of a fixed width must
+  // show its names whole whatever size the catalogue lists use.
+  AppliquerPoliceSansTaille(liste);
+  // The chosen item is shown by the program's highlight (bold, CouleurSelection), not by the
+  // platform's selection bar.
+  QPalette p = liste->palette();
+  p.setColor(QPalette::Highlight, Qt::transparent);
+  p.setColor(QPalette::HighlightedText, p.color(QPalette::Text));
+  liste->setPalette(p);
+  liste->header()->setStyleSheet(QStringLiteral(
+      "QHeaderView::section { background: #f3ead6; color: #5a1020; font-weight: bold;"
+      " border: none; border-bottom: 1px solid #c9a227; padding: 1px 4px; }"));
   for (int i = 0; i < liste->topLevelItemCount(); ++i) surligner(liste->topLevelItem(i), i + 1 == surligne);
 }
 

@@ -1,5 +1,9 @@
 #include "shell/ui/DialoguesQt.h"
 
+#include "shell/Habillage.h"
+#include "shell/ui/Pop.h"
+#include "shell/ui/Principale.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -10,24 +14,42 @@
 namespace kinorell {
 
 namespace {
-QWidget* parent() { return QApplication::activeWindow(); }
-
-// Filters in the older "Label|*.ext|Label2|*.ext2" form are turned into Qt's form.
-QString filtreQt(const QString& filtre) {
-  if (!filtre.contains(QLatin1Char('|'))) return filtre;
-  const QStringList p = filtre.split(QLatin1Char('|'));
-  QStringList f;
-  for (int i = 0; i + 1 < p.size(); i += 2) {
-    QString motifs = p[i + 1];
-    motifs.replace(QLatin1Char(';'), QLatin1Char(' '));
-    f << QStringLiteral("%1 (%2)").arg(p[i], motifs);
-  }
-  return f.join(QStringLiteral(";;"));
+// The window a box is centred over: the active window, except the task-bar window, which stands
+// out of sight (its question is centred over the main window); none when nothing is on view.
+QWidget* parent() {
+  QWidget* actif = QApplication::activeWindow();
+  if (actif && !qobject_cast<Pop*>(actif) && actif->isVisible()) return actif;
+  if (Principale* p = Principale::instance())
+    if (QWidget* f = p->fenetre(); f && f->isVisible() && !f->isMinimized()) return f;
+  return nullptr;
 }
+
+// Boxes and input boxes in the colours of the windows' skin, with the program's font.
+void habiller(QDialog* d) {
+  const PaletteHabillage& h = Habillage::palette(Habillage::modeEnregistre());
+  // The text of the buttons stays readable on the frame colour in every skin.
+  const QColor texteBouton = h.cadreMilieu.lightness() > 128 ? h.texteCadre : QColor(0xf3ead6);
+  d->setStyleSheet(QStringLiteral(
+                       "QDialog { background: #f3ead6; }"
+                       "QLabel { color: #2a2422; }"
+                       "QLineEdit { background: white; color: #2a2422; border: 1px solid %1;"
+                       " border-radius: 2px; padding: 2px; }"
+                       "QPushButton { background: %2; color: %3; border: 1px solid %1; border-radius: 3px;"
+                       " padding: 4px 16px; min-width: 64px; }"
+                       "QPushButton:hover { background: %4; }"
+                       "QPushButton:default { font-weight: bold; }")
+                       .arg(h.accent.name(), h.cadreMilieu.name(), texteBouton.name(), h.bandeHaut.name()));
+  QFont f = d->font();
+  f.setFamily(QStringLiteral("DejaVu Sans"));
+  f.setPointSize(9);
+  d->setFont(f);
+}
+
 }  // namespace
 
 Dialogues::Reponse DialoguesQt::message(const QString& texte, Icone icone, Boutons boutons, const QString& titre) {
   QMessageBox b(parent());
+  habiller(&b);
   b.setWindowTitle(titre);
   b.setText(texte);
   switch (icone) {
@@ -54,18 +76,23 @@ Dialogues::Reponse DialoguesQt::message(const QString& texte, Icone icone, Bouto
 }
 
 std::optional<QString> DialoguesQt::saisie(const QString& invite, const QString& titre, const QString& defaut) {
-  bool ok = false;
-  const QString t = QInputDialog::getText(parent(), titre, invite, QLineEdit::Normal, defaut, &ok);
-  if (!ok) return std::nullopt;
-  return t;
+  QInputDialog d(parent());
+  habiller(&d);
+  d.setWindowTitle(titre);
+  d.setLabelText(invite);
+  d.setTextValue(defaut);
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.textValue();
 }
 
 QString DialoguesQt::ouvrirFichier(const QString& titre, const QString& filtre, const QString& dossier) {
-  return QFileDialog::getOpenFileName(parent(), titre, dossier, filtreQt(filtre));
+  return QFileDialog::getOpenFileName(parent(), titre, dossier, Dialogues::filtreQt(filtre));
 }
 
 QString DialoguesQt::enregistrerFichier(const QString& titre, const QString& filtre, const QString& nom) {
-  return QFileDialog::getSaveFileName(parent(), titre, nom, filtreQt(filtre));
+  // The question about replacing a file is the program's own (Dialogues::fichierAEcrire).
+  return QFileDialog::getSaveFileName(parent(), titre, nom, Dialogues::filtreQt(filtre), nullptr,
+                                      QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QColor> DialoguesQt::choisirCouleur(const QColor& initiale, const QString& titre) {

@@ -1,5 +1,7 @@
 #include "shell/ui/FenetreSecondaire.h"
 
+#include <algorithm>
+
 #include "shell/FondsEcran.h"
 #include "shell/General.h"
 #include "shell/Habillage.h"
@@ -114,8 +116,8 @@ FenetreSecondaire::~FenetreSecondaire() { retirerEnregistrements(); }
 
 void FenetreSecondaire::retirerEnregistrements() {
   // A window that is gone can no longer be shown again.
-  for (int c : std::as_const(enregistres_)) Restauration::retirer(c);
-  enregistres_.clear();
+  if (reduite_) Restauration::fenetreFermee(code());
+  reduite_ = false;
 }
 
 QString FenetreSecondaire::imagePeau() const {
@@ -235,11 +237,7 @@ void FenetreSecondaire::definirSousTitre(const QString& texte, int left, int top
 }
 
 void FenetreSecondaire::Mini_Click() {
-  QPointer<FenetreSecondaire> moi(this);
-  if (Restauration::enregistrer(code(), [moi] {
-        if (moi) moi->reafficher();
-      }))
-    enregistres_.append(code());
+  reduite_ = true;
   Mini->reprendreImageNormale();
   Restauration::reduire(code(), [this] { hide(); });
 }
@@ -272,7 +270,11 @@ void FenetreSecondaire::paintEvent(QPaintEvent*) {
 }
 
 void FenetreSecondaire::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && e->position().y() < twips(kBandeTitreTwips)) {
+  // Only the band itself and its titles move the window: a press on a label or a control of the
+  // band (which let presses through to the window) is theirs.
+  QWidget* sous = childAt(e->position().toPoint());
+  const bool surLaBande = !sous || std::find(Titre.begin(), Titre.end(), sous) != Titre.end();
+  if (e->button() == Qt::LeftButton && surLaBande && e->position().y() < twips(kBandeTitreTwips)) {
     // The window system moves the window; where it cannot, the window follows the pointer.
     if (windowHandle() && windowHandle()->startSystemMove()) return;
     glisse_ = true;

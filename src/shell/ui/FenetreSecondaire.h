@@ -82,7 +82,7 @@ class FenetreSecondaire : public QDialog {
   void definirSousTitre(const QString& texte, int left, int top, int largeur);
 
   // Minimise button: the task-bar window is minimised, this window and the main window hidden,
-  // FenetreReduite = code(), the window registered for the restore, the task-bar window visible.
+  // FenetreReduite = code(), the window marked for the restore, the task-bar window visible.
   void Mini_Click();
   // Close button: OrigineAppel = 98, the window is destroyed, then the launcher is shown again
   // when the window returns to it.
@@ -118,7 +118,7 @@ class FenetreSecondaire : public QDialog {
   int code_;
   Taille taille_;
   int mode_ = 0;
-  QList<int> enregistres_;  // restore codes this window registered
+  bool reduite_ = false;  // minimised at least once: marked for the restore until it closes
   bool retourLanceur_ = true;
   bool fermee_ = false;
   QPoint prise_;  // drag start when the window system cannot move the window itself

@@ -5,29 +5,23 @@
 #include "shell/General.h"
 #include "shell/Habillage.h"
 #include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/Sauvegarde.h"
 #include "shell/ui/BoutonImage.h"
-#include "shell/ui/Polices.h"
 #include "shell/ui/Principale.h"
-#include "shell/ui/Textures.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QMouseEvent>
 #include <QEvent>
-#include <QHash>
 #include <QLabel>
 #include <QUrl>
 
 namespace kinorell {
 
 namespace {
-
-QHash<int, std::function<void()>>& ouvertures() {
-  static QHash<int, std::function<void()>> t;
-  return t;
-}
 
 QString hote(const QString& adresse) { return QUrl(adresse).host(); }
 // The site's domain name: its host without the server part ("www.moviecovers.com" gives
@@ -48,8 +42,6 @@ struct Sablier {
 };
 
 }  // namespace
-
-void Splash::enregistrerFenetre(Fenetre f, std::function<void()> ouvrir) { ouvertures().insert(int(f), std::move(ouvrir)); }
 
 Splash::Splash() : FenetreSecondaire(CodeFenetre::Lanceur, Taille::Petite, 8820, 5850) {
   placer(Titre[0], 500, 80, 2700, 240);
@@ -279,14 +271,9 @@ void Splash::Tris_Click(int index) {
   Reglages::ecrire(Reglage::Tris, index);
 }
 
-void Splash::ouvrir(Fenetre f, const QString& nom) {
-  const std::function<void()> o = ouvertures().value(int(f));
-  if (!o) {
-    Dialogues::information(QStringLiteral("La fenêtre « %1 » n'est pas encore disponible.").arg(nom));
-    return;
-  }
-  hide();
-  o();
+void Splash::ouvrir(int code, const QString& nom) {
+  if (RegistreFenetres::estEnregistre(code)) hide();
+  RegistreFenetres::ouvrir(code, nom);
 }
 
 void Splash::Creation_Click(int index) {
@@ -294,10 +281,10 @@ void Splash::Creation_Click(int index) {
   General::OrigineAppel = index;
   Restauration::afficherBarre();
   switch (index) {
-    case 0: ouvrir(Fenetre::Manuelle, QStringLiteral("Création manuelle")); break;
-    case 1: ouvrir(Fenetre::Facile, QStringLiteral("Base de DVD Zone 1")); break;
-    case 3: ouvrir(Fenetre::MovieCovers, QStringLiteral("Base de ") + domaineMovieCovers()); break;
-    case 4: ouvrir(Fenetre::Tmdb, QStringLiteral("Base de ") + domaineTmdb()); break;
+    case 0: ouvrir(CodeFenetre::Manuelle); break;
+    case 1: ouvrir(CodeFenetre::FacileZone1); break;
+    case 3: ouvrir(CodeFenetre::MovieCovers, QStringLiteral("Base de ") + domaineMovieCovers()); break;
+    case 4: ouvrir(CodeFenetre::Tmdb, QStringLiteral("Base de ") + domaineTmdb()); break;
     default: break;
   }
 }
@@ -307,23 +294,23 @@ void Splash::Outils_Click(int index) {
   General::OrigineAppel = index + 4;
   Restauration::afficherBarre();
   switch (index) {
-    case 0: ouvrir(Fenetre::Pret, QStringLiteral("Gestion des Prêts")); break;
+    case 0: ouvrir(CodeFenetre::Pret); break;
     case 1:
-      if (!ouvertures().value(int(Fenetre::Stats))) {
-        ouvrir(Fenetre::Stats, QStringLiteral("Statistiques"));
+      if (!RegistreFenetres::estEnregistre(CodeFenetre::Stats)) {
+        ouvrir(CodeFenetre::Stats);
         break;
       }
       Commentaire->setText(QStringLiteral("Préparation des statistiques en cours ..."));
       Commentaire->repaint();
-      ouvrir(Fenetre::Stats, QStringLiteral("Statistiques"));
+      ouvrir(CodeFenetre::Stats);
       Commentaire->clear();
       break;
-    case 2: ouvrir(Fenetre::Reparation, QStringLiteral("Réparation des données")); break;
+    case 2: ouvrir(CodeFenetre::Reparation); break;
     case 3:
       if (Principale* p = Principale::instance()) p->effacerTag();
-      ouvrir(Fenetre::Impression, QStringLiteral("Impression"));
+      ouvrir(CodeFenetre::Impression);
       break;
-    case 4: ouvrir(Fenetre::Acquisition, QStringLiteral("Acquisition")); break;
+    case 4: ouvrir(CodeFenetre::Acquisition); break;
     case 5: SauvegarderBase(); break;
     case 6: Restaurer(); break;
     default: break;
@@ -347,11 +334,7 @@ void Splash::Restaurer() {
 
 void Splash::Interf_Click(int index) {
   Sablier sablier(this);
-  hide();
-  if (index == 0)
-    instanceDe<Textures>()->exec();
-  else
-    instanceDe<Polices>()->exec();
+  ouvrir(index == 0 ? CodeFenetre::Textures : CodeFenetre::Polices);
 }
 
 void Splash::Liens_Click(int index) {
@@ -375,9 +358,20 @@ void Splash::LSphashAuto_Click() {
 }
 
 bool Splash::eventFilter(QObject* o, QEvent* e) {
-  if (o == LSphashAuto && e->type() == QEvent::MouseButtonRelease) {
-    LSphashAuto_Click();
-    return true;
+  if (o == LSphashAuto) {
+    // The label takes its own presses (a quick second click arrives as a double click), so that
+    // none reaches the window as the start of a move; each click toggles the box once.
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+            LSphashAuto->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
+          LSphashAuto_Click();
+        return true;
+      default: break;
+    }
   }
   return FenetreSecondaire::eventFilter(o, e);
 }

@@ -5,7 +5,6 @@
 #include "shell/ui/FenetreSecondaire.h"
 
 #include <QVector>
-#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -15,12 +14,6 @@ namespace kinorell {
 class Splash : public FenetreSecondaire {
   Q_OBJECT
  public:
-  // Windows of other modules that the launcher opens; each module registers how to show its
-  // window modally (an empty function withdraws it). A window not registered yet gets a short
-  // message instead.
-  enum class Fenetre { Manuelle, Facile, MovieCovers, Tmdb, Pret, Stats, Reparation, Impression, Acquisition };
-  static void enregistrerFenetre(Fenetre f, std::function<void()> ouvrir);
-
   Splash();
 
   // Shows the launcher modally (created again after its close).
@@ -65,7 +58,9 @@ class Splash : public FenetreSecondaire {
 
  private:
   BoutonImage* boutonPage(QWidget* page, const QString& texte, int left, int top, int largeur, int hauteur);
-  void ouvrir(Fenetre f, const QString& nom);
+  // Opens the window of `code` through RegistreFenetres, the launcher hidden first; a window not
+  // registered yet gets a short message naming it `nom`, and the launcher stays.
+  void ouvrir(int code, const QString& nom = {});
   void survol(BoutonImage* b, const QString& texte);
   int ongletCourant_ = 99;
   int triCourant_ = 0;

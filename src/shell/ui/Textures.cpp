@@ -51,10 +51,10 @@ Textures::Textures() : FenetreSecondaire(CodeFenetre::Textures, Taille::Petite, 
   connect(Apercu, &QCheckBox::clicked, this, &Textures::Apercu_Click);
 
   Valider = boutonTexte(Fond, QStringLiteral("Appliquer"));
-  placer(Valider, 3960, 3720, 1935, 615);
+  placer(Valider, 4080, 3720, 1815, 615);
   connect(Valider, &QAbstractButton::clicked, this, &Textures::Valider_Click);
   TextureSuppl = boutonTexte(Fond, QStringLiteral("Ajouter une texture"));
-  placer(TextureSuppl, 5880, 3720, 1980, 630);
+  placer(TextureSuppl, 6000, 3720, 1815, 615);
   connect(TextureSuppl, &QAbstractButton::clicked, this, &Textures::TextureSuppl_Click);
 
   Apercu->setChecked(Reglages::entier(Reglage::Apercu) != 0);

@@ -3,9 +3,6 @@
 namespace kinorell::FenetresVoisines {
 
 void oublier() {
-  lanceur = nullptr;
-  impression = nullptr;
-  recherche = nullptr;
   afficherTache = nullptr;
   reduire = nullptr;
   ouvrirPage = nullptr;

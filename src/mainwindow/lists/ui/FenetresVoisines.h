@@ -1,18 +1,13 @@
 #pragma once
-// The windows of other modules that the main window opens: the launcher, the print and search
-// windows, and the task-bar window through which the program minimises. Their modules install
-// them at start-up; until then the main window says in a short message that the window is
-// not available, and minimises itself directly.
+// The task-bar window through which the program minimises, and the desktop's page opener. Main
+// installs them at start-up; until then the main window minimises itself directly. (Windows the
+// main window opens, the launcher among them, go through RegistreFenetres.)
 
 #include <QUrl>
 #include <functional>
 
 namespace kinorell::FenetresVoisines {
 
-// Shown modally; each returns when its window closes.
-inline std::function<void()> lanceur;      // Splash
-inline std::function<void()> impression;   // Impression, opened from the menu
-inline std::function<void()> recherche;    // Recherche
 // The task-bar window: shown in its normal state beside the main window.
 inline std::function<void()> afficherTache;
 // The main window's minimise: the task-bar window minimised, the main window hidden.

@@ -16,6 +16,7 @@
 #include "shell/General.h"
 #include "shell/Programme.h"
 #include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
@@ -58,7 +59,7 @@ class DelegueListe : public QStyledItemDelegate {
     QStyledItemDelegate::initStyleOption(o, i);
     const QVariant c = i.data(Qt::ForegroundRole);
     if (c.canConvert<QColor>()) o->palette.setColor(QPalette::HighlightedText, c.value<QColor>());
-    o->palette.setColor(QPalette::Highlight, QColor(0xc9, 0xa2, 0x27, 90));
+    o->palette.setColor(QPalette::Highlight, VueListe::couleurBandeSelection());
   }
 };
 
@@ -355,11 +356,8 @@ void Frmmain::ChargerFond(const QString& chemin) {
   imageFond_ = p.isNull() ? textureParDefaut() : p;
   Fond->definirPixmap(imageFond_);
   detail_->definirFond(imageFond_);
-  for (VueListe* v : {Liste, LFilms}) {
-    QPalette pal = v->palette();
-    pal.setBrush(QPalette::Base, QBrush(imageFond_));
-    v->setPalette(pal);
-  }
+  // Each list shows the texture under a veil that keeps its text readable.
+  for (VueListe* v : {Liste, LFilms}) v->definirFond(imageFond_);
   for (QFrame* f : Panneau) {
     QPalette pal = f->palette();
     pal.setBrush(QPalette::Window, QBrush(imageFond_));
@@ -452,8 +450,8 @@ void Frmmain::ReTailler() {
     // A value that does not read as a truth value shows the launcher.
     if (Reglages::booleen(Reglage::SplashAuto, true)) {
       Reglages::ecrireBooleen(Reglage::SplashAuto, true);
-      if (FenetresVoisines::lanceur) {
-        FenetresVoisines::lanceur();
+      if (RegistreFenetres::estEnregistre(CodeFenetre::Lanceur)) {
+        RegistreFenetres::ouvrir(CodeFenetre::Lanceur);
         detail_->RepeindrePhoto();
       }
     }
@@ -535,23 +533,17 @@ void Frmmain::Btn_Quit_Click() {
 void Frmmain::Menu_Click(int index) {
   cacherPopup();
   if (index < 0 || index >= int(Menu.size())) return;
-  auto ouvrir = [](const std::function<void()>& fenetre, const QString& absente) {
-    if (fenetre)
-      fenetre();
-    else
-      Dialogues::information(absente);
-  };
   switch (index) {
     case 0:
-      ouvrir(FenetresVoisines::lanceur, QStringLiteral("La fenêtre d'accueil n'est pas disponible dans cette version."));
+      RegistreFenetres::ouvrir(CodeFenetre::Lanceur);
       detail_->RepeindrePhoto();
       break;
     case 1:
       tag = QStringLiteral("Main");
-      ouvrir(FenetresVoisines::impression, QStringLiteral("L'impression n'est pas disponible dans cette version."));
+      RegistreFenetres::ouvrir(CodeFenetre::Impression);
       break;
     case 2:
-      ouvrir(FenetresVoisines::recherche, QStringLiteral("La recherche n'est pas disponible dans cette version."));
+      RegistreFenetres::ouvrir(CodeFenetre::Recherche);
       break;
     case 3: {
       const QUrl page = QUrl::fromLocalFile(Dossiers::fichier(QStringLiteral("Help/index.htm")));
@@ -614,7 +606,9 @@ bool Frmmain::eventFilter(QObject* objet, QEvent* e) {
 // Lists
 
 void Frmmain::ChargerTypeListe(int tris) {
-  if (TypesListe::type(tris)) {
+  // A stored kind out of range (a hand-edited setting) shows the films.
+  if (!TypesListe::type(tris)) tris = 0;
+  {
     try {
       RemplirListe(tris);
     } catch (const ErreurCatalogue& e) {

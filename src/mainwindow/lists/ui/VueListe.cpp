@@ -1,6 +1,7 @@
 #include "mainwindow/lists/ui/VueListe.h"
 
 #include "shell/General.h"
+#include "shell/Lisibilite.h"
 #include "shell/StyleListe.h"
 #include "shell/Unites.h"
 #include "shell/ui/AppliquerPolices.h"
@@ -77,11 +78,28 @@ void VueListe::focusInEvent(QFocusEvent* e) {
   emit focusRecu();
 }
 
+void VueListe::definirFond(const QPixmap& fond) {
+  fond_ = fond.toImage();
+  AppliquerPoliceListe(this, 0);
+}
+
 void AppliquerPoliceListe(VueListe* liste, int) {
   if (!liste) return;
   AppliquerPolice(liste);
-  if (ModeleListe* m = liste->modele())
-    m->definirCouleurs(StyleListe::lire().couleurTexte(), couleurVb(General::CouleurSelection));
+  QColor texte = StyleListe::lire().couleurTexte();
+  QColor surlignage = couleurVb(General::CouleurSelection);
+  if (!liste->fond_.isNull()) {
+    liste->fondVoile_ = Lisibilite::voiler(liste->fond_, texte, surlignage, VueListe::couleurBandeSelection());
+    QPalette pal = liste->palette();
+    pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(liste->fondVoile_)));
+    liste->setPalette(pal);
+    // Every row may be drawn on the ground or on the selection band.
+    const QList<QImage> fonds{liste->fondVoile_,
+                              Lisibilite::sousBande(liste->fondVoile_, VueListe::couleurBandeSelection())};
+    texte = Lisibilite::lisibleSur(texte, fonds);
+    surlignage = Lisibilite::lisibleSur(surlignage, fonds);
+  }
+  if (ModeleListe* m = liste->modele()) m->definirCouleurs(texte, surlignage);
 }
 
 }  // namespace kinorell

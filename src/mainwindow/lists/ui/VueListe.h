@@ -3,6 +3,7 @@
 // It reports its mouse, keyboard and focus events as signals, in the order the window's
 // handlers rely on: mouse down, mouse up, then click.
 
+#include <QImage>
 #include <QTreeView>
 
 namespace kinorell {
@@ -23,6 +24,14 @@ class VueListe : public QTreeView {
   // Position of a row's rectangle in the view's own coordinates.
   QRect rectLigne(int ligne) const;
 
+  // The background texture behind the list. It is shown under a veil, and the text colours of
+  // AppliquerPoliceListe are brought to readable shades, so that the text keeps its contrast
+  // on any texture.
+  void definirFond(const QPixmap& fond);
+  const QImage& fondVoile() const { return fondVoile_; }
+  // The band drawn behind the selected row.
+  static QColor couleurBandeSelection() { return QColor(0xc9, 0xa2, 0x27, 90); }
+
  signals:
   // Positions relative to the list (its viewport).
   void sourisEnfoncee(Qt::MouseButton bouton, QPoint position);
@@ -35,6 +44,11 @@ class VueListe : public QTreeView {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  friend void AppliquerPoliceListe(VueListe*, int);
+  QImage fond_;
+  QImage fondVoile_;
 };
 
 // The saved list font and text colour on one of the main window's lists; its model draws the

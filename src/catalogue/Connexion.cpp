@@ -1,0 +1,375 @@
+#include "catalogue/Connexion.h"
+
+#include "catalogue/Catalogue.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace kinorell {
+
+namespace {
+
+// French ordering, letter case ignored for the whole of Unicode.
+int comparerFrancais(void*, int l1, const void* p1, int l2, const void* p2) {
+  if (l1 == l2 && std::memcmp(p1, p2, size_t(l1)) == 0) return 0;
+  static QCollator collateur = [] {
+    QCollator c{QLocale(QLocale::French, QLocale::France)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  const QString a = QString::fromUtf8(static_cast<const char*>(p1), l1);
+  const QString b = QString::fromUtf8(static_cast<const char*>(p2), l2);
+  const int r = collateur.compare(a, b);
+  if (r != 0) return r;
+  // The collator can call two texts equal that differ by more than letter case (some
+  // symbols); keep those apart so that equality means "same text but for case".
+  const int rc = a.compare(b, Qt::CaseInsensitive);
+  return rc < 0 ? -1 : (rc > 0 ? 1 : 0);
+}
+
+QString natif(const QString& chemin) { return QDir::toNativeSeparators(chemin); }
+
+// The French message of an engine result code. `catalogue`: the file is the catalogue, named so.
+ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool catalogue) {
+  const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+  const QString fichier = QStringLiteral("Le fichier « %1 »").arg(natif(chemin));
+  const QString sujet = catalogue ? QStringLiteral("Le catalogue") : fichier;
+  switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+      return ErreurCatalogue(
+          catalogue ? QStringLiteral("%1 ne peut pas être lu comme un catalogue : le mot de passe du catalogue "
+                                     "est incorrect, ou ce n'est pas un catalogue Kinorell.")
+                          .arg(fichier)
+                    : QStringLiteral("%1 ne peut pas être lu : son mot de passe est incorrect, ou ce n'est pas "
+                                     "une base de données.")
+                          .arg(fichier),
+          rc);
+    case SQLITE_CORRUPT:
+      return ErreurCatalogue(catalogue ? QStringLiteral("Le catalogue est endommagé : restaurez une sauvegarde.")
+                                       : QStringLiteral("%1 est endommagé.").arg(fichier),
+                             rc);
+    case SQLITE_READONLY:
+      return ErreurCatalogue(
+          QStringLiteral("%1 est en lecture seule : la modification n'a pas été enregistrée.").arg(sujet), rc);
+    case SQLITE_CANTOPEN:
+      return ErreurCatalogue(QStringLiteral("Impossible d'ouvrir %1 « %2 ».")
+                                 .arg(catalogue ? QStringLiteral("le catalogue") : QStringLiteral("le fichier"),
+                                      natif(chemin)),
+                             rc);
+    case SQLITE_FULL:
+      return ErreurCatalogue(QStringLiteral("Le disque est plein : la modification n'a pas été enregistrée."), rc);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return ErreurCatalogue(QStringLiteral("%1 est utilisé par un autre programme.").arg(sujet), rc);
+    case SQLITE_CONSTRAINT:
+      return ErreurCatalogue(
+          QStringLiteral("%1 a refusé la valeur : texte trop long ou clé déjà utilisée.").arg(sujet), rc);
+    case SQLITE_IOERR:
+      return ErreurCatalogue(
+          QStringLiteral("Erreur de lecture ou d'écriture %1 : %2")
+              .arg(catalogue ? QStringLiteral("du catalogue") : QStringLiteral("du fichier « %1 »").arg(natif(chemin)),
+                   detail),
+          rc);
+    default:
+      return ErreurCatalogue(
+          QStringLiteral("Erreur %1 : %2")
+              .arg(catalogue ? QStringLiteral("du catalogue") : QStringLiteral("du fichier « %1 »").arg(natif(chemin)),
+                   detail),
+          rc);
+  }
+}
+
+QSet<QString> tablesPresentes(sqlite3* db) {
+  QSet<QString> noms;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW)
+      noms.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower());
+  sqlite3_finalize(st);
+  return noms;
+}
+
+}  // namespace
+
+Connexion::Connexion(const QString& chemin, const QString& motDePasse, Acces acces, std::vector<Table> tables)
+    : chemin_(chemin), motDePasse_(motDePasse), acces_(acces), tables_(std::move(tables)) {}
+
+Connexion::~Connexion() { fermer(); }
+
+ErreurCatalogue Connexion::erreur(int code) const { return erreurMoteur(db_, code, chemin_, estCatalogue()); }
+
+void Connexion::changerFichier(const QString& chemin, const QString& motDePasse) {
+  fermer();
+  chemin_ = chemin;
+  motDePasse_ = motDePasse;
+}
+
+void Connexion::ouvrir(bool creation) {
+  const bool catalogue = estCatalogue();
+  if (chemin_.isEmpty() || (!creation && !QFileInfo::exists(chemin_)))
+    throw ErreurCatalogue(QStringLiteral("%1 « %2 » est introuvable.")
+                              .arg(catalogue ? QStringLiteral("Le catalogue") : QStringLiteral("Le fichier"),
+                                   natif(chemin_)),
+                          SQLITE_CANTOPEN);
+  sqlite3* db = nullptr;
+  const int flags = lectureSeule() ? SQLITE_OPEN_READONLY
+                                   : (SQLITE_OPEN_READWRITE | (creation ? SQLITE_OPEN_CREATE : 0));
+  const int ouvert = sqlite3_open_v2(QFile::encodeName(chemin_).constData(), &db, flags, nullptr);
+  auto verifier = [&](int rc) {
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) throw erreurMoteur(db, rc, chemin_, catalogue);
+  };
+  auto brut = [&](const char* sql) { verifier(sqlite3_exec(db, sql, nullptr, nullptr, nullptr)); };
+  try {
+    verifier(ouvert);
+    const QByteArray cle = motDePasse_.toUtf8();
+    verifier(sqlite3_key(db, cle.constData(), cle.size()));
+    brut("PRAGMA cipher_page_size = 4096");
+    // A wrong key only shows on the first read.
+    brut("SELECT count(*) FROM sqlite_master");
+    brut("PRAGMA cache_size = -32000");
+    brut("PRAGMA foreign_keys = OFF");
+    verifier(sqlite3_create_collation_v2(db, Schema::collation(), SQLITE_UTF8, nullptr, &comparerFrancais, nullptr));
+    sqlite3_busy_timeout(db, 2000);
+    if (!creation) {
+      const QSet<QString> presentes = tablesPresentes(db);
+      QStringList manquantes;
+      for (const auto& t : tables_)
+        if (!presentes.contains(t.nom.toLower())) manquantes << t.nom;
+      if (!manquantes.isEmpty()) {
+        const QString liste = manquantes.mid(0, 5).join(QStringLiteral(", ")) +
+                              (manquantes.size() > 5 ? QStringLiteral("…") : QString());
+        throw ErreurCatalogue(
+            catalogue ? QStringLiteral("Ce fichier n'est pas un catalogue Kinorell : il manque les tables %1.").arg(liste)
+                      : QStringLiteral("Le fichier « %1 » n'a pas le contenu attendu : il manque les tables %2.")
+                            .arg(natif(chemin_), liste),
+            SQLITE_NOTADB);
+      }
+    }
+  } catch (...) {
+    sqlite3_close_v2(db);
+    throw;
+  }
+  if (!lectureSeule() && !creation) {
+    // Write-ahead journal: a user action's commit costs no flush of the whole file, and a crash
+    // still leaves the file whole. Closing the connection folds the journal back into the file.
+    // A file that cannot take it keeps its own journal.
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  }
+  db_ = db;
+}
+
+sqlite3* Connexion::connexion() {
+  if (!db_) ouvrir(false);
+  return db_;
+}
+
+void Connexion::fermer() {
+  if (!db_) return;
+  for (auto& p : cache_) sqlite3_finalize(p.stmt);
+  cache_.clear();
+  structure_.clear();
+  if (profondeur_ > 0) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    profondeur_ = 0;
+  }
+  // Fold the journal back into the file now, even if a statement is still held somewhere:
+  // a copy of the file made after this point is whole.
+  if (!lectureSeule()) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  ++generation_;
+}
+
+const Table* Connexion::table(const QString& nom) const {
+  const QString n = nom.trimmed();
+  for (const auto& t : tables_)
+    if (t.nom.compare(n, Qt::CaseInsensitive) == 0) return &t;
+  return nullptr;
+}
+
+const Table& Connexion::tableConnue(const QString& nom) const {
+  const Table* t = table(nom);
+  if (!t)
+    throw ErreurCatalogue(estCatalogue()
+                              ? QStringLiteral("La table « %1 » n'existe pas dans le catalogue.").arg(nom)
+                              : QStringLiteral("La table « %1 » n'existe pas dans le fichier « %2 ».")
+                                    .arg(nom, natif(chemin_)));
+  return *t;
+}
+
+QString Connexion::nomColonne(const Table& t, const QString& colonne) const {
+  const Colonne* c = t.colonne(colonne.trimmed());
+  if (!c)
+    throw ErreurCatalogue(QStringLiteral("La colonne « %1 » n'existe pas dans la table %2.").arg(colonne, t.nom));
+  return c->nom;
+}
+
+void Connexion::executer(const QString& sql) {
+  sqlite3* db = connexion();
+  const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) throw erreur(rc);
+}
+
+QStringList Connexion::colonnesStockees(const QString& table) { return colonnesStockees(tableConnue(table)); }
+
+QStringList Connexion::colonnesStockees(const Table& table) {
+  auto it = structure_.constFind(table.nom);
+  if (it != structure_.constEnd()) return *it;
+  QStringList noms;
+  {
+    Requete r(*this, QStringLiteral("PRAGMA table_info(\"%1\")").arg(table.nom));
+    while (r.suivante()) noms << r.texte(1);
+  }
+  structure_.insert(table.nom, noms);
+  return noms;
+}
+
+qint64 Connexion::derniereLigne() { return sqlite3_last_insert_rowid(connexion()); }
+
+sqlite3_stmt* Connexion::preparer(const QString& sql, bool* duCache) {
+  sqlite3* db = connexion();
+  auto it = cache_.find(sql);
+  if (it != cache_.end() && !it->occupee) {
+    it->occupee = true;
+    *duCache = true;
+    return it->stmt;
+  }
+  sqlite3_stmt* st = nullptr;
+  const QByteArray u = sql.toUtf8();
+  const int rc = sqlite3_prepare_v2(db, u.constData(), u.size(), &st, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(st);
+    throw erreur(rc);
+  }
+  if (it == cache_.end() && cache_.size() < 500) {
+    cache_.insert(sql, Preparee{st, true});
+    *duCache = true;
+  } else {
+    *duCache = false;
+  }
+  return st;
+}
+
+void Connexion::rendre(const QString& sql, sqlite3_stmt* stmt, bool duCache) {
+  if (!duCache) {
+    sqlite3_finalize(stmt);
+    return;
+  }
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  auto it = cache_.find(sql);
+  if (it != cache_.end()) it->occupee = false;
+}
+
+void Connexion::commencer() {
+  sqlite3* db = connexion();
+  const QByteArray sql = profondeur_ == 0 ? QByteArray("BEGIN IMMEDIATE") : "SAVEPOINT p" + QByteArray::number(profondeur_);
+  const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) throw erreur(rc);
+  ++profondeur_;
+}
+
+void Connexion::valider(quint64 generation) {
+  if (!db_ || generation != generation_ || profondeur_ == 0)
+    throw ErreurCatalogue(
+        QStringLiteral("%1 a été fermé pendant la modification : elle n'a pas été enregistrée.")
+            .arg(estCatalogue() ? QStringLiteral("Le catalogue") : QStringLiteral("Le fichier « %1 »").arg(natif(chemin_))));
+  const QByteArray sql = profondeur_ == 1 ? QByteArray("COMMIT") : "RELEASE p" + QByteArray::number(profondeur_ - 1);
+  const int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr);
+  // On failure the scope stays open (depth unchanged): its owner rolls it back.
+  if (rc != SQLITE_OK) throw erreur(rc);
+  --profondeur_;
+}
+
+void Connexion::annuler(quint64 generation) {
+  if (!db_ || generation != generation_ || profondeur_ == 0) return;
+  if (profondeur_ == 1) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  } else {
+    const QByteArray p = "p" + QByteArray::number(profondeur_ - 1);
+    sqlite3_exec(db_, ("ROLLBACK TO " + p).constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, ("RELEASE " + p).constData(), nullptr, nullptr, nullptr);
+  }
+  --profondeur_;
+}
+
+void Connexion::creer(const QString& cheminFinal, const QString& motDePasse,
+                      const std::function<void(Connexion&)>& remplir) {
+  const QString temporaire = cheminFinal + QStringLiteral(".creation");
+  QFile::remove(temporaire);
+  {
+    Connexion c(temporaire, motDePasse, Acces::LectureEcriture, {});
+    try {
+      c.ouvrir(true);
+      c.executer(QStringLiteral("BEGIN"));
+      remplir(c);
+      c.executer(QStringLiteral("COMMIT"));
+      c.fermer();
+    } catch (...) {
+      c.fermer();
+      QFile::remove(temporaire);
+      throw;
+    }
+  }
+  try {
+    mettreEnPlace(temporaire, cheminFinal);
+  } catch (...) {
+    QFile::remove(temporaire);
+    throw;
+  }
+}
+
+void Connexion::ecarterJournaux(const QString& fichier) {
+  for (const char* suffixe : {"-wal", "-shm"}) {
+    const QString journal = fichier + QLatin1String(suffixe);
+    if (!QFileInfo::exists(journal)) continue;
+    QString ecarte = journal + QStringLiteral(".ecarte");
+    for (int n = 2; QFileInfo::exists(ecarte); ++n) ecarte = journal + QStringLiteral(".ecarte-%1").arg(n);
+    if (!QFile::rename(journal, ecarte))
+      throw ErreurCatalogue(QStringLiteral("Le journal « %1 » laissé par une session interrompue ne peut pas être "
+                                           "mis de côté : vérifiez les droits du dossier des données.")
+                                .arg(natif(journal)));
+  }
+}
+
+void Connexion::mettreEnPlace(const QString& chemin, const QString& destination) {
+  ecarterJournaux(destination);
+  // rename(2) replaces the destination in one step: there is never a moment without a file.
+  if (std::rename(QFile::encodeName(chemin).constData(), QFile::encodeName(destination).constData()) != 0)
+    throw ErreurCatalogue(QStringLiteral("Impossible de mettre en place le fichier « %1 » : %2")
+                              .arg(natif(destination), raisonSysteme(errno)));
+}
+
+QString raisonSysteme(int code) {
+  switch (code) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+      return QStringLiteral("le disque est plein.");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("l'accès est refusé.");
+    case EROFS:
+      return QStringLiteral("le disque est en lecture seule.");
+    case ENOENT:
+      return QStringLiteral("le dossier n'existe pas.");
+    case EIO:
+      return QStringLiteral("le disque signale une erreur de lecture ou d'écriture.");
+    default:
+      return QStringLiteral("erreur du système n° %1.").arg(code);
+  }
+}
+
+}  // namespace kinorell

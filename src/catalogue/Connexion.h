@@ -1,0 +1,122 @@
+#pragma once
+// A connection to one encrypted SQLite file: its path, its key, read-only or not, and the table
+// and column names that code may name in SQL (the catalogue's Schema, or a list the caller gives).
+//
+// The connection opens on first use and stays open until fermer(); it reopens on the next use.
+// It registers the French collation, turns the engine's errors into French messages, keeps its
+// prepared statements per SQL text and runs the transaction scopes of its writes. A read-only
+// connection is opened so by the engine itself: every write through it is refused.
+
+#include "catalogue/ErreurCatalogue.h"
+#include "catalogue/Schema.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kinorell {
+
+class Connexion {
+ public:
+  enum class Acces { LectureSeule, LectureEcriture };
+
+  // `tables`: the names allowed in SQL built from text; each must be present in the file when it
+  // opens (the file is refused otherwise).
+  Connexion(const QString& chemin, const QString& motDePasse, Acces acces, std::vector<Table> tables);
+  virtual ~Connexion();
+  Connexion(const Connexion&) = delete;
+  Connexion& operator=(const Connexion&) = delete;
+
+  // The open handle; opens the file first when needed. Throws ErreurCatalogue (missing file,
+  // wrong key, not the expected tables, damaged file).
+  sqlite3* connexion();
+  bool estOuvert() const { return db_ != nullptr; }
+  // Closes the connection (a running transaction is rolled back).
+  void fermer();
+
+  const QString& fichier() const { return chemin_; }
+  bool lectureSeule() const { return acces_ == Acces::LectureSeule; }
+
+  // The allowed names (any letter case). table() gives nullptr for an unknown name; tableConnue()
+  // and nomColonne() throw ErreurCatalogue with a French message.
+  const std::vector<Table>& tables() const { return tables_; }
+  const Table* table(const QString& nom) const;
+  const Table& tableConnue(const QString& nom) const;
+  QString nomColonne(const Table& table, const QString& colonne) const;
+
+  // Runs one statement without results.
+  void executer(const QString& sql);
+
+  // Column names of a table as stored in the file, in their order (kept until the structure
+  // changes or the connection closes).
+  QStringList colonnesStockees(const QString& table);
+  QStringList colonnesStockees(const Table& table);
+  void oublierStructure() { structure_.clear(); }
+
+  int profondeurTransaction() const { return profondeur_; }
+  // Changes each time the connection closes: statements of an older connection are dead.
+  quint64 generation() const { return generation_; }
+  // Key of the row added last through this connection.
+  qint64 derniereLigne();
+
+  // Prepared statements are kept per SQL text for the life of the connection.
+  sqlite3_stmt* preparer(const QString& sql, bool* duCache);
+  void rendre(const QString& sql, sqlite3_stmt* stmt, bool duCache);
+
+  // The engine's result code as an error with a French message about this file.
+  ErreurCatalogue erreur(int code) const;
+
+  // Creates a new file at `chemin` with the key; `remplir` writes its tables and rows through a
+  // writable connection without allowed names (its own SQL). Written through a temporary file, so
+  // an interrupted creation leaves nothing behind. Throws ErreurCatalogue.
+  static void creer(const QString& chemin, const QString& motDePasse,
+                    const std::function<void(Connexion&)>& remplir);
+
+  // Puts `chemin` in place of `destination` in one rename, after setting aside the write-ahead
+  // journal and shared-memory files left beside `destination` (ecarterJournaux): they belong to
+  // the file being replaced (or to a file gone since) and must never be applied to the new one.
+  // Throws ErreurCatalogue; on failure `destination` is as it was.
+  static void mettreEnPlace(const QString& chemin, const QString& destination);
+  // Renames `<fichier>-wal` and `<fichier>-shm`, when present, to `<fichier>-wal.ecarte` (then
+  // `.ecarte-2`, ...), so that they are kept but never read with another file.
+  static void ecarterJournaux(const QString& fichier);
+
+ protected:
+  // Points the connection at another file (closed first).
+  void changerFichier(const QString& chemin, const QString& motDePasse);
+  const QString& motDePasseFichier() const { return motDePasse_; }
+  // How errors name the file: "le catalogue" reads better than its path for the main file.
+  virtual bool estCatalogue() const { return false; }
+
+ private:
+  friend class Transaction;
+  void commencer();
+  void valider(quint64 generation);
+  void annuler(quint64 generation);
+  void ouvrir(bool creation);
+
+  QString chemin_;
+  QString motDePasse_;
+  Acces acces_;
+  std::vector<Table> tables_;
+  sqlite3* db_ = nullptr;
+  int profondeur_ = 0;
+  quint64 generation_ = 0;
+  struct Preparee {
+    sqlite3_stmt* stmt = nullptr;
+    bool occupee = false;
+  };
+  QHash<QString, Preparee> cache_;
+  QHash<QString, QStringList> structure_;
+};
+
+// The French words for a system error number (errno) met while reading or writing a file, as the
+// end of a sentence: "le disque est plein.", "l'accès est refusé."...
+QString raisonSysteme(int code);
+
+}  // namespace kinorell

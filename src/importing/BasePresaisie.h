@@ -1,0 +1,86 @@
+#pragma once
+// A pre-entered film database opened for the life of a window: its title list (proper case,
+// keys, descending title order), one film read as a sheet with its linked values, the partner's
+// credit and its jacket, and the export of ticked films through the film writer.
+
+#include "importing/ConnexionLecture.h"
+#include "importing/EcrivainFilm.h"
+#include "importing/FormatPresaisi.h"
+
+#include <QImage>
+#include <QVector>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace kinorell {
+
+struct TitrePresaisi {
+  qint64 numero = 0;
+  QString titre;  // trimmed, in proper case
+  QString cle;    // the key letter, a blank, the number's digits ("N 7")
+};
+
+// What the window's sheet shows of one film.
+struct FichePresaisie {
+  bool trouve = false;
+  qint64 numero = 0;
+  std::array<QString, 14> saisie;     // Saisie(0..13)
+  std::array<QStringList, 14> liste;  // Liste(0..13)
+  QString jaquette;                   // path of the jacket file in jaquettes/, or empty
+  QImage image;                       // the jacket, or a null picture
+};
+
+class BasePresaisie {
+ public:
+  // Opens the file of `base` in the data folder, read-only, with its password. Throws
+  // ErreurCatalogue with a French message.
+  explicit BasePresaisie(BaseFichier base);
+  BasePresaisie(BaseFichier base, const QString& chemin);
+
+  BaseFichier base() const { return base_; }
+
+  // Every title, ordered by title descending. `progression` receives 0..100 (at most every 50 ms).
+  QVector<TitrePresaisi> titres(const std::function<void(int)>& progression = {});
+
+  // The film numbered `numero`; `titreListe` is the text of its list item (Saisie(0)).
+  // A number that matches no film gives a sheet with its fixed values only (trouve false).
+  FichePresaisie film(qint64 numero, const QString& titreListe);
+
+  // The writer's sheet and options for a film read here.
+  static FicheFilm versFiche(const FichePresaisie& f);
+  OptionsEcriture options() const;
+
+  // Reads each film and writes it into the catalogue, one transaction per film. `avant(i)` runs
+  // before film i is written (the window selects it and shows its title), `apres(i)` once it is
+  // written. Stops at the first failure with ErreurCatalogue naming the film; the films written
+  // before it stay. Returns the number written.
+  // `montrer(i, fiche)` receives each film's sheet as read, before it is written.
+  int exporter(const QVector<QPair<qint64, QString>>& films, const std::function<void(int)>& avant = {},
+               const std::function<void(int)>& apres = {},
+               const std::function<void(int, const FichePresaisie&)>& montrer = {});
+
+ private:
+  BaseFichier base_;
+  std::unique_ptr<ConnexionLecture> c_;
+};
+
+namespace Presaisis {
+
+QString chemin(BaseFichier b);
+QString motDePasse(BaseFichier b);
+
+// Every letter in lower case, then upper case at the start and after a blank, tab, line end or
+// NUL: "l'HOMME-araignée 2" -> "L'homme-araignée 2", "le (petit) chat" -> "Le (petit) Chat".
+QString casPropre(const QString& texte);
+// The partner's credit after a story or comment that is not blank.
+QString mentionPartenaire(const QString& texte);
+QString ligneCredit();
+// The bytes of a jacket stored as decimals joined by "#": one byte per piece, 0 for a piece that
+// is not a number from 0 to 255. No "#": nothing.
+QByteArray decoderCrypt(const QString& crypt);
+// The number of a title list item's key ("N 7" -> 7; 0 when none).
+qint64 numeroCle(const QString& cle);
+
+}  // namespace Presaisis
+}  // namespace kinorell

@@ -1,0 +1,227 @@
+#include "importing/EcrivainFilm.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/ErreurCatalogue.h"
+#include "catalogue/Schema.h"
+
+#include <QDate>
+#include <QSet>
+
+namespace kinorell {
+
+namespace {
+
+struct Sorte {
+  SorteValeur sorte;
+  const char* table;      // lookup table
+  const char* lien;       // link table
+  const char* cleLien;    // key column of the link table
+  bool equipe;            // a crew list
+};
+
+// In the order the film's values are written.
+const Sorte kSortes[] = {
+    {SorteValeur::Pays, "Pays", "PaysFilms", "NPays", false},
+    {SorteValeur::Distr, "Distr", "DistrFilms", "NDistr", false},
+    {SorteValeur::Genre, "Genre", "GenreFilms", "NGenre", false},
+    {SorteValeur::Coll, "Coll", "CollFilms", "NColl", false},
+    {SorteValeur::Bonus, "Bonus", "BonusFilms", "NBonus", false},
+    {SorteValeur::Acteur, "Acteur", "ActeurFilms", "NActeur", false},
+    {SorteValeur::Realis, "Realis", "RealisFilms", "NReal", false},
+    {SorteValeur::SousTitre, "Pays", "SousTitreFilms", "NSousTitre", false},
+    {SorteValeur::FormatCinema, "FormatCinema", "FormatCinemaFilms", "NFormatCinema", false},
+    {SorteValeur::Prod, "Prod", "ProdFilms", "NProd", true},
+    {SorteValeur::Scen, "Scen", "ScenFilms", "NScen", true},
+    {SorteValeur::Musicien, "Musicien", "MusicienFilms", "NMusicien", true},
+    {SorteValeur::Costume, "Costume", "CostumeFilms", "NCostume", true},
+    {SorteValeur::Effets, "Effets", "EffetsFilms", "NEffets", true},
+    {SorteValeur::Decor, "Decor", "DecorFilms", "NDecor", true},
+    {SorteValeur::Monteur, "Monteur", "MonteurFilms", "NMonteur", true},
+};
+
+QString q(const QString& identifiant) { return QLatin1Char('"') + identifiant + QLatin1Char('"'); }
+
+// The key column of a lookup table or of Acteur / Realis: its first column.
+QString cleDe(const QString& table) { return Schema::table(table)->colonnes.front().nom; }
+
+qint64 maximum(const QString& table) {
+  Requete r(QStringLiteral("SELECT max(%1) FROM %2").arg(q(cleDe(table)), q(table)));
+  return r.suivante() && !r.estNul(0) ? r.entier(0) : 0;
+}
+
+// The key of the row of `table` named `nom` (already trimmed and cut), added when missing.
+// Where two rows carry the name, the one added last (largest key).
+qint64 trouverOuAjouter(const QString& table, const QString& nom) {
+  const QString cle = cleDe(table);
+  {
+    Requete r(QStringLiteral("SELECT max(%1) FROM %2 WHERE \"Nom\" = ?1").arg(q(cle), q(table)), {nom});
+    if (r.suivante() && !r.estNul(0)) return r.entier(0);
+  }
+  const qint64 n = maximum(table) + 1;
+  Requete(QStringLiteral("INSERT INTO %1 (%2, \"Nom\") VALUES (?1, ?2)").arg(q(table), q(cle)), {n, nom}).executer();
+  return n;
+}
+
+// Leading whole number of a text (blanks before it ignored); nothing when there is none.
+std::optional<qint64> nombreEnTete(const QString& texte, int* fin = nullptr) {
+  const QString t = texte.trimmed();
+  int i = 0;
+  while (i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128) ++i;
+  if (fin) *fin = i;
+  if (i == 0) return std::nullopt;
+  bool ok = false;
+  const qint64 v = t.left(qMin(i, 12)).toLongLong(&ok);
+  return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PisteAudio> PisteAudio::depuisTexte(const QString& texte) {
+  const int p = texte.indexOf(QLatin1Char('-'));
+  if (p < 0) return std::nullopt;
+  PisteAudio piste{texte.left(p).trimmed(), texte.mid(p + 1).trimmed()};
+  if (piste.langue.isEmpty() || piste.son.isEmpty()) return std::nullopt;
+  return piste;
+}
+
+namespace EcrivainFilm {
+
+qint64 minutes(const QString& duree) {
+  const QString t = duree.trimmed();
+  int fin = 0;
+  const auto n = nombreEnTete(t, &fin);
+  if (!n) return 0;
+  // "1H45": hours and minutes.
+  if (fin < t.size() && (t.at(fin) == QLatin1Char('H') || t.at(fin) == QLatin1Char('h'))) {
+    const auto m = nombreEnTete(t.mid(fin + 1));
+    return *n * 60 + m.value_or(0);
+  }
+  return *n;
+}
+
+qint64 annee(const QString& texte) {
+  const auto n = nombreEnTete(texte);
+  return n ? *n : QDate::currentDate().year();
+}
+
+int codeStandard(const QString& texte) {
+  const QString t = texte.trimmed();
+  if (t == QLatin1String("PAL")) return 1;
+  if (t == QLatin1String("SECAM")) return 2;
+  if (t == QLatin1String("NTSC")) return 3;
+  return 0;
+}
+
+QString nomStocke(const QString& nom) { return Schema::couper(QStringLiteral("Pays"), QStringLiteral("Nom"), nom.trimmed()); }
+
+qint64 ecrire(const FicheFilm& f, const OptionsEcriture& o) {
+  const QString titre = f.titre.trimmed().toUpper().left(50);
+  try {
+    Transaction transaction;
+    const qint64 film = maximum(QStringLiteral("Film")) + 1;
+    const qint64 minutesFilm = minutes(f.duree);
+    QString original = f.titreOriginal.trimmed().left(50);
+    if (original.isEmpty()) original = o.vide;
+    QString histoire = f.histoire;
+    if (histoire.trimmed().isEmpty()) histoire = o.vide;
+
+    // Film
+    QStringList colonnes{QStringLiteral("NFilm"), QStringLiteral("Original"), QStringLiteral("Vitesse"),
+                         QStringLiteral("Duree"), QStringLiteral("DPret"), QStringLiteral("PPret"),
+                         QStringLiteral("TOriginal"), QStringLiteral("DSalle"), QStringLiteral("commentaire1"),
+                         QStringLiteral("commentaire2"), QStringLiteral("commentaire3"),
+                         QStringLiteral("commentaire4"), QStringLiteral("QualiteFilm"), QStringLiteral("Couleur"),
+                         QStringLiteral("FormatVideo")};
+    QVariantList valeurs{film, f.original, f.vitesse, minutesFilm, QString(), 0, original, annee(f.annee),
+                         QString(), QString(), QString(), QString(), f.qualite, f.couleur, f.formatVideo};
+    for (auto it = f.colonnesFilm.cbegin(); it != f.colonnesFilm.cend(); ++it) {
+      const QString c = Schema::nomColonne(QStringLiteral("Film"), it.key());
+      Schema::verifierLongueur(QStringLiteral("Film"), c, it.value());
+      const int deja = colonnes.indexOf(c);
+      if (deja >= 0) {
+        valeurs[deja] = it.value();
+      } else {
+        colonnes << c;
+        valeurs << it.value();
+      }
+    }
+    QStringList noms, places;
+    for (int i = 0; i < colonnes.size(); ++i) {
+      noms << q(colonnes[i]);
+      places << QStringLiteral("?%1").arg(i + 1);
+    }
+    Requete(QStringLiteral("INSERT INTO \"Film\" (%1) VALUES (%2)").arg(noms.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
+            valeurs)
+        .executer();
+
+    // LFilms
+    Requete(QStringLiteral("INSERT INTO \"LFilms\" (\"NFilm\",\"TFilm\",\"Photo1\",\"Photo2\",\"Histoire\",\"Commentaire\") "
+                           "VALUES (?1,?2,?3,?4,?5,?6)"),
+            {film, titre, f.jaquette, o.photo2 ? f.jaquette : QString(), histoire, f.commentaire})
+        .executer();
+    Requete(QStringLiteral("INSERT INTO \"TSupportFilms\" (\"NTSupport\",\"NFilm\") VALUES (?1,?2)"), {o.typeSupport, film})
+        .executer();
+
+    // Medium
+    qint64 support = 0;
+    if (f.support.existant) {
+      support = *f.support.existant;
+    } else {
+      support = maximum(QStringLiteral("Support")) + 1;
+      const QString nom = (f.support.nom.isEmpty() ? titre : f.support.nom).left(50);
+      Requete(QStringLiteral("INSERT INTO \"Support\" (\"nsupport\",\"Nom\",\"dtotale\",\"drestante\",\"Standard\","
+                             "\"Photo1\",\"Photo2\",\"NTSupport\",\"NbDisks\",\"NbFaces\",\"NbCouche\",\"Zone\","
+                             "\"ccaption\",\"DateAchat\",\"PrixAchat\",\"NbChapitre\",\"cavclv\") "
+                             "VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17)"),
+              {support, nom, f.support.dtotale.value_or(minutesFilm), f.support.drestante, codeStandard(f.standard),
+               QString(), QString(), o.typeSupport, f.support.nbDisks, f.support.nbFaces, f.support.nbCouche, o.zone,
+               f.support.ccaption ? 1 : 0, QString(), QStringLiteral("0"), 0, f.support.cavclv ? 1 : 0})
+          .executer();
+    }
+    Requete(QStringLiteral("INSERT INTO \"SupportFilms\" (\"NSupport\",\"NFilm\") VALUES (?1,?2)"), {support, film})
+        .executer();
+
+    // Named values: found or added, linked once.
+    QSet<QString> liens;
+    for (const Sorte& s : kSortes) {
+      if (s.equipe && !o.equipe) continue;
+      const auto it = f.noms.constFind(s.sorte);
+      if (it == f.noms.cend()) continue;
+      const QString table = QString::fromLatin1(s.table);
+      for (const QString& brut : *it) {
+        const QString nom = nomStocke(brut);
+        if (nom.isEmpty()) continue;
+        const qint64 cle = trouverOuAjouter(table, nom);
+        const QString marque = QString::fromLatin1(s.lien) + QLatin1Char('#') + QString::number(cle);
+        if (liens.contains(marque)) continue;
+        liens.insert(marque);
+        Requete(QStringLiteral("INSERT INTO %1 (%2,\"NFilm\") VALUES (?1,?2)").arg(q(QString::fromLatin1(s.lien)), q(QString::fromLatin1(s.cleLien))),
+                {cle, film})
+            .executer();
+      }
+    }
+    for (const PisteAudio& p : f.pistes) {
+      const QString langue = nomStocke(p.langue), son = nomStocke(p.son);
+      if (langue.isEmpty() || son.isEmpty()) continue;
+      const qint64 nl = trouverOuAjouter(QStringLiteral("Pays"), langue);
+      const qint64 ns = trouverOuAjouter(QStringLiteral("TSonore"), son);
+      const QString marque = QStringLiteral("piste#%1#%2").arg(nl).arg(ns);
+      if (liens.contains(marque)) continue;
+      liens.insert(marque);
+      Requete(QStringLiteral("INSERT INTO \"LangueFilms\" (\"NLangue\",\"NFilm\",\"NTSonore\") VALUES (?1,?2,?3)"), {nl, film, ns})
+          .executer();
+      Requete(QStringLiteral("INSERT INTO \"TSonoreFilms\" (\"NTSonore\",\"NFilm\",\"NLangue\") VALUES (?1,?2,?3)"), {ns, film, nl})
+          .executer();
+    }
+    transaction.valider();
+    return film;
+  } catch (const ErreurCatalogue& e) {
+    throw ErreurCatalogue(QStringLiteral("Le film « %1 » n'a pas pu être ajouté au catalogue : rien n'a été "
+                                         "enregistré pour lui.\n%2")
+                              .arg(titre.isEmpty() ? QStringLiteral("(sans titre)") : titre, e.message()),
+                          e.code());
+  }
+}
+
+}  // namespace EcrivainFilm
+}  // namespace kinorell

@@ -1,0 +1,158 @@
+#include "scanning/OutilImage.h"
+
+#include "shell/Dialogues.h"
+#include "shell/Dossiers.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace kinorell {
+
+namespace {
+
+QString fichierTemporaire() { return Dossiers::fichier(QStringLiteral("temp.bmp")); }
+
+QImage lire(const QString& chemin, QString* erreur) {
+  QImageReader r(chemin);
+  QImage image = r.read();
+  if (image.isNull() && erreur)
+    *erreur = QStringLiteral("L'image « %1 » n'a pas pu être lue : %2").arg(chemin, r.errorString());
+  return image;
+}
+
+}  // namespace
+
+QString OutilImage::filtreOuvrir() {
+  return QStringLiteral("Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico)|*.bmp;*.jpg;*.wmf;*.ico");
+}
+QString OutilImage::filtreBmp() { return QStringLiteral("Format Bitmap (*.bmp)|*.bmp"); }
+QString OutilImage::filtreEnregistrer() {
+  return QStringLiteral("Tous les fichiers images (*.bmp;*.wmf;*.ico)|*.bmp;*.wmf;*.ico");
+}
+
+bool OutilImage::Outil(int index, const Scan::Progression& progression) {
+  if (!outilActif(index)) return false;
+  switch (index) {
+    case TournerGauche: return TournerPlus90(progression);
+    case TournerDroite: return TournerMoins90(progression);
+    case Horizontale: return MiroirHorizontal();
+    case Verticale: return MiroirVertical();
+    case Ouvrir:
+      OuvrirImage();
+      if (!nomFichier_.isEmpty()) outils_ = true;
+      return true;
+    case Sauvegarder:
+      if (!EnregistrerImage()) return false;
+      outils_ = false;
+      return true;
+    default: return false;
+  }
+}
+
+QString OutilImage::dossierInitial() const {
+  if (tag_.trimmed().isEmpty()) return Dossiers::dossier(QStringLiteral("image"));
+  return tag_;
+}
+
+void OutilImage::OuvrirImage() {
+  nomFichier_.clear();
+  const QString dossier = dossierInitial();
+  nomFichier_ = Dialogues::courant().ouvrirFichier(QStringLiteral("Ouvrir une image"), filtreOuvrir(), dossier);
+  const QString f = nomFichier_;
+  tag_ = f;
+  if (f.isEmpty()) {
+    photoScan1_ = QImage();
+  } else {
+    // A file that is not a picture leaves the previous one in place.
+    QString erreur;
+    const QImage image = lire(f, &erreur);
+    if (image.isNull())
+      Dialogues::erreur(erreur);
+    else
+      photoScan1_ = image;
+  }
+  photoScan_ = photoScan1_;
+  propre2_ = photoScan1_;
+  photoScan2_ = photoScan1_;
+  ajuster();
+}
+
+bool OutilImage::EnregistrerImage() {
+  const QString dossier = dossierInitial();
+  QString filtre = filtreEnregistrer();
+  if (nomFichier_.endsWith(QLatin1String("jpg"), Qt::CaseSensitive)) {
+    filtre = filtreBmp();
+    nomFichier_ = nomFichier_.chopped(3) + QStringLiteral("bmp");
+  }
+  const QString propose = nomFichier_.isEmpty() ? dossier + QLatin1Char('/') : nomFichier_;
+  const QString f = Dialogues::courant().enregistrerFichier(QStringLiteral("Enregistrer l'image"), filtre, propose);
+  if (f.isEmpty()) return false;
+  nomFichier_ = f;
+  propre2_ = photoScan_;
+  photoScan2_ = photoScan_;
+  QString erreur;
+  if (!Scan::ecrireBmp(photoScan2_, f, &erreur)) {
+    Dialogues::erreur(erreur);
+    return false;
+  }
+  const QImage relue = lire(f, &erreur);
+  if (!relue.isNull()) photoScan_ = relue;
+  return true;
+}
+
+bool OutilImage::TournerPlus90(const Scan::Progression& progression) { return tourner(Scan::AngleGauche, progression); }
+bool OutilImage::TournerMoins90(const Scan::Progression& progression) { return tourner(Scan::AngleDroite, progression); }
+bool OutilImage::MiroirHorizontal() { return miroir(true); }
+bool OutilImage::MiroirVertical() { return miroir(false); }
+
+bool OutilImage::tourner(float angle, const Scan::Progression& progression) {
+  if (photoScan_.isNull()) return false;
+  if (!Scan::tourAdmis(photoScan_.size())) {
+    Dialogues::erreur(Scan::messageTropGrande(photoScan_.size()));
+    return false;
+  }
+  photoScan1_ = photoScan_;
+  QImage destination = Scan::destinationTour(photoScan1_, propre2_, FondSurface);
+  Scan::TournerImage(photoScan1_, destination, angle, progression);
+  return reprendre(destination, true);
+}
+
+bool OutilImage::miroir(bool horizontal) {
+  if (photoScan_.isNull()) return false;
+  if (!Scan::miroirAdmis(photoScan_.size())) {
+    Dialogues::erreur(Scan::messageTropGrande(photoScan_.size()));
+    return false;
+  }
+  photoScan1_ = photoScan_;
+  const QImage source = photoScan1_.convertToFormat(QImage::Format_RGB32);
+  return reprendre(horizontal ? Scan::MiroirHorizontal(source) : Scan::MiroirVertical(source), false);
+}
+
+bool OutilImage::reprendre(const QImage& resultat, bool garderFichier) {
+  photoScan2_ = resultat;
+  const QString temp = fichierTemporaire();
+  QString erreur;
+  QImage relue;
+  if (Scan::ecrireBmp(resultat, temp, &erreur)) relue = lire(temp, &erreur);
+  if (!garderFichier) QFile::remove(temp);
+  if (relue.isNull()) {
+    // The picture on show stays as it was.
+    Dialogues::erreur(erreur);
+    return false;
+  }
+  photoScan1_ = relue;
+  photoScan_ = relue;
+  ajuster();
+  return true;
+}
+
+void OutilImage::recevoirAcquisition(const QImage& image) {
+  outils_ = true;
+  photoScan1_ = image;
+  photoScan_ = image;
+  placement_ = Scan::ajusterAcquisition(Cadre, image.width(), image.height());
+}
+
+void OutilImage::ajuster() { placement_ = Scan::AjusterImageScan(Cadre, photoScan1_.width(), photoScan1_.height()); }
+
+}  // namespace kinorell

@@ -1,0 +1,209 @@
+#include "scanning/Scan.h"
+
+
+#include <QImageWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <thread>
+#include <vector>
+
+namespace kinorell::Scan {
+
+namespace {
+
+// Rounded to the nearest whole number, halves to even: adding and taking away 1.5 x 2^52 leaves
+// the whole number the default rounding mode gives (for |v| < 2^51), without a library call.
+inline int arrondi(double v) {
+  constexpr double kMagique = 6755399441055744.0;
+  volatile double t = v + kMagique;
+  return int(t - kMagique);
+}
+
+// The largest coordinate the pixel arithmetic holds.
+constexpr int kMaxCoordonnee = std::numeric_limits<qint16>::max();
+
+}  // namespace
+
+QImage destinationTour(const QImage& source, const QImage& imagePropre, QRgb fond) {
+  QImage d(source.height(), source.width(), QImage::Format_RGB32);
+  if (d.isNull()) return d;
+  d.fill(fond);
+  if (imagePropre.isNull()) return d;
+  const QImage propre = imagePropre.convertToFormat(QImage::Format_RGB32);
+  const int w = std::min(d.width(), propre.width());
+  const int h = std::min(d.height(), propre.height());
+  for (int y = 0; y < h; ++y)
+    std::copy_n(reinterpret_cast<const QRgb*>(propre.constScanLine(y)), w, reinterpret_cast<QRgb*>(d.scanLine(y)));
+  return d;
+}
+
+void TournerImage(const QImage& sourceBrute, QImage& destination, float angle, const Progression& progression) {
+  if (sourceBrute.isNull() || destination.isNull()) return;
+  const QImage source = sourceBrute.convertToFormat(QImage::Format_RGB32);
+  const int w1 = source.width(), h1 = source.height();
+  const int w2 = destination.width(), h2 = destination.height();
+  const int cx1 = w1 / 2, cy1 = h1 / 2, cx2 = w2 / 2, cy2 = h2 / 2;
+  const int m = std::max(cx2, cy2) - 1;
+  if (m < 0) return;
+
+  std::vector<const QRgb*> lignesS(static_cast<size_t>(h1));
+  for (int y = 0; y < h1; ++y) lignesS[size_t(y)] = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+  std::vector<QRgb*> lignesD(static_cast<size_t>(h2));
+  for (int y = 0; y < h2; ++y) lignesD[size_t(y)] = reinterpret_cast<QRgb*>(destination.scanLine(y));
+
+  // A pixel outside a picture is neither read (it reads as "no colour") nor written.
+  auto ecrire = [&](int xs, int ys, int xd, int yd) {
+    if (unsigned(xs) >= unsigned(w1) || unsigned(ys) >= unsigned(h1)) return;
+    if (unsigned(xd) >= unsigned(w2) || unsigned(yd) >= unsigned(h2)) return;
+    lignesD[size_t(yd)][xd] = lignesS[size_t(ys)][xs];
+  };
+  const float angleVertical = float(3.14159265359 / 2);
+  // The point read for (i, j), exactly as the mapping says: angle in single precision, sum in
+  // single precision, radius and coordinates rounded halves to even.
+  auto exact = [&](int i, int j, int r, int& X, int& Y) {
+    const float a = i == 0 ? angleVertical : float(std::atan(double(j) / double(i)));
+    const float somme = a + angle;
+    X = arrondi(r * std::cos(double(somme)));
+    Y = arrondi(r * std::sin(double(somme)));
+  };
+  // The same point by the angle sum formulas, without arctangent, cosine or sine. The single
+  // precision angle and sum are within 1.8e-7 radian of the true angle plus `angle`, so the
+  // coordinates differ from the exact ones by less than r * 1.8e-7: away from a half, they round
+  // alike; near a half, the exact computation decides.
+  const double cosAngle = std::cos(double(angle)), sinAngle = std::sin(double(angle));
+  auto presDuMilieu = [](double v, double marge) { return std::fabs(std::fabs(v - arrondi(v)) - 0.5) <= marge; };
+  auto ligne = [&](int i, int j0, int j1) {
+    for (int j = j0; j <= j1; ++j) {
+      const double rho = std::sqrt(double(j * j + i * i));
+      const int r = arrondi(rho);
+      int X, Y;
+      if (i == 0) {
+        exact(i, j, r, X, Y);
+      } else {
+        const double c = double(i) / rho, s = double(j) / rho;
+        const double x = r * (c * cosAngle - s * sinAngle), y = r * (s * cosAngle + c * sinAngle);
+        const double marge = r * 2.5e-7 + 1e-9;
+        if (presDuMilieu(x, marge) || presDuMilieu(y, marge)) {
+          exact(i, j, r, X, Y);
+        } else {
+          X = arrondi(x);
+          Y = arrondi(y);
+        }
+      }
+      // Each point read is written, in this order, to the offset turned alike.
+      ecrire(cx1 + X, cy1 + Y, cx2 + i, cy2 + j);
+      ecrire(cx1 - X, cy1 - Y, cx2 - i, cy2 - j);
+      ecrire(cx1 + Y, cy1 - X, cx2 + j, cy2 - i);
+      ecrire(cx1 - Y, cy1 + X, cx2 - j, cy2 + i);
+    }
+  };
+
+  // The four quadrants meet only on the axes through the destination centre: there a pixel is
+  // written by the row i = 0 (at j = k) and again later by the row i = k (at j = 0). The row 0 runs
+  // first; every other row writes pixels no other row writes, so they run side by side.
+  ligne(0, 0, m);
+  if (progression) progression(0, m);
+  if (m == 0) return;
+
+  // Rows go by blocks of 16, walked 64 columns at a time, so that the pixels read and written
+  // along the pictures' columns stay in the cache from one row to the next.
+  constexpr int kBloc = 16;
+  constexpr int kTuile = 64;
+  std::atomic<int> prochaine{1};
+  std::atomic<int> faites{0};
+  // Takes the next block of rows and turns it; false when none is left.
+  auto bloc = [&] {
+    const int debut = prochaine.fetch_add(kBloc);
+    if (debut > m) return false;
+    const int fin = std::min(m, debut + kBloc - 1);
+    for (int j0 = 0; j0 <= m; j0 += kTuile)
+      for (int i = debut; i <= fin; ++i) ligne(i, j0, std::min(m, j0 + kTuile - 1));
+    faites.fetch_add(fin - debut + 1);
+    return true;
+  };
+  auto travailler = [&] {
+    while (bloc()) {
+    }
+  };
+  const long long evaluations = (long long)(m + 1) * (m + 1);
+  const int fils = evaluations < 40000 ? 0 : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1;
+  std::vector<std::thread> aides;
+  aides.reserve(size_t(fils));
+  for (int k = 0; k < fils; ++k) aides.emplace_back(travailler);
+
+  // The calling thread works too, and reports the progress between its blocks.
+  using Horloge = std::chrono::steady_clock;
+  auto dernier = Horloge::now();
+  while (bloc()) {
+    if (progression && Horloge::now() - dernier >= std::chrono::milliseconds(50)) {
+      progression(faites.load(), m);
+      dernier = Horloge::now();
+    }
+  }
+  for (std::thread& t : aides) t.join();
+  if (progression) progression(m, m);
+}
+
+bool tourAdmis(QSize taille) {
+  const int w1 = taille.width(), h1 = taille.height();
+  if (w1 > kMaxCoordonnee || h1 > kMaxCoordonnee) return false;
+  const int cx1 = w1 / 2, cy1 = h1 / 2, cx2 = h1 / 2, cy2 = w1 / 2;
+  const int m = std::max(cx2, cy2) - 1;
+  if (m < 0) return true;
+  // The farthest point read lies a radius away from the source centre, the farthest written m
+  // away from the destination centre.
+  const int rayon = arrondi(std::sqrt(2.0 * double(m) * double(m)));
+  return std::max(cx1, cy1) + rayon <= kMaxCoordonnee && std::max(cx2, cy2) + m <= kMaxCoordonnee;
+}
+
+bool miroirAdmis(QSize taille) { return taille.width() <= kMaxCoordonnee && taille.height() <= kMaxCoordonnee; }
+
+QString messageTropGrande(QSize taille) {
+  return QStringLiteral("L'image est trop grande pour cette opération (%1 x %2 pixels).")
+      .arg(taille.width())
+      .arg(taille.height());
+}
+
+QImage MiroirHorizontal(const QImage& image) { return image.mirrored(true, false); }
+QImage MiroirVertical(const QImage& image) { return image.mirrored(false, true); }
+
+bool ecrireBmp(const QImage& image, const QString& chemin, QString* erreur) {
+  auto echec = [&](const QString& raison) {
+    if (erreur) *erreur = QStringLiteral("L'image n'a pas pu être enregistrée dans « %1 » : %2").arg(chemin, raison);
+    return false;
+  };
+  if (image.isNull()) return echec(QStringLiteral("il n'y a pas d'image à enregistrer."));
+  QSaveFile f(chemin);
+  if (!f.open(QIODevice::WriteOnly)) return echec(f.errorString());
+  QImageWriter w(&f, "bmp");
+  if (!w.write(image)) {
+    f.cancelWriting();
+    return echec(w.errorString());
+  }
+  if (!f.commit()) return echec(f.errorString());
+  return true;
+}
+
+Placement ajuster(const RectTwips& cadre, int w, int h, double margeHaute, double margeLarge) {
+  Placement p;
+  if (w <= 0 || h <= 0) return p;
+  if (cadre.hauteur / cadre.largeur < double(h) / double(w)) {
+    p.hauteur = cadre.hauteur - margeHaute;
+    p.largeur = p.hauteur * (double(w) / double(h));
+  } else {
+    p.largeur = cadre.largeur - margeLarge;
+    p.hauteur = p.largeur * (double(h) / double(w));
+  }
+  p.left = cadre.left + double(arrondi(cadre.largeur - p.largeur) / 2);
+  p.top = cadre.top + double(arrondi(cadre.hauteur - p.hauteur) / 2);
+  return p;
+}
+
+Placement ajusterAcquisition(const RectTwips& cadre, int w, int h) { return ajuster(cadre, w, h, 0, 10); }
+Placement AjusterImageScan(const RectTwips& cadre, int w, int h) { return ajuster(cadre, w, h, 50, 50); }
+
+}  // namespace kinorell::Scan

@@ -1,0 +1,97 @@
+#include "shell/Lisibilite.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace kinorell::Lisibilite {
+
+namespace {
+double canal(double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+
+const QColor kVoileClair(0xf3, 0xea, 0xd6);
+const QColor kVoileSombre(0x2a, 0x24, 0x22);
+
+// The luminances of a picture's pixels, on a grid of at most 64 x 64 points.
+void bornes(const QImage& image, double* min, double* max) {
+  const QImage i = image.convertToFormat(QImage::Format_RGB32);
+  const int pasX = std::max(1, i.width() / 64), pasY = std::max(1, i.height() / 64);
+  for (int y = 0; y < i.height(); y += pasY) {
+    const QRgb* ligne = reinterpret_cast<const QRgb*>(i.constScanLine(y));
+    for (int x = 0; x < i.width(); x += pasX) {
+      const double l = luminance(QColor(ligne[x]));
+      *min = std::min(*min, l);
+      *max = std::max(*max, l);
+    }
+  }
+}
+
+double pire(double lTexte, double lMin, double lMax) {
+  auto ratio = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
+  // The contrast is lowest at the pixel closest in luminance to the text.
+  if (lTexte >= lMin && lTexte <= lMax) return 1.0;
+  return std::min(ratio(lTexte, lMin), ratio(lTexte, lMax));
+}
+}  // namespace
+
+double luminance(const QColor& c) {
+  return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+double contraste(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double contrastePire(const QList<QImage>& fonds, const QColor& texte) {
+  double lMin = 1.0, lMax = 0.0;
+  for (const QImage& f : fonds)
+    if (!f.isNull()) bornes(f, &lMin, &lMax);
+  if (lMin > lMax) return 21.0;
+  return pire(luminance(texte), lMin, lMax);
+}
+
+QImage voiler(const QImage& fond, const QColor& texte, const QColor& accent, const QColor& bande) {
+  if (fond.isNull()) return fond;
+  const QColor voile = luminance(texte) < 0.18 ? kVoileClair : kVoileSombre;
+  const QImage source = fond.convertToFormat(QImage::Format_RGB32);
+  for (int pas = 0; pas <= 20; ++pas) {
+    QImage resultat = source;
+    if (pas > 0) {
+      QPainter p(&resultat);
+      p.setOpacity(pas / 20.0);
+      p.fillRect(resultat.rect(), voile);
+    }
+    const QList<QImage> fonds{resultat, sousBande(resultat, bande)};
+    const bool lisible = contrastePire(fonds, texte) >= kContrasteMinimal &&
+                         (!accent.isValid() || contrastePire({resultat}, accent) >= 2.5);
+    if (lisible || pas == 20) return resultat;
+  }
+  return source;
+}
+
+QImage sousBande(const QImage& fond, const QColor& bande) {
+  QImage i = fond.convertToFormat(QImage::Format_RGB32);
+  QPainter p(&i);
+  p.fillRect(i.rect(), bande);
+  return i;
+}
+
+QColor lisibleSur(const QColor& voulue, const QList<QImage>& fonds) {
+  if (contrastePire(fonds, voulue) >= kContrasteMinimal) return voulue;
+  double lMin = 1.0, lMax = 0.0;
+  for (const QImage& f : fonds)
+    if (!f.isNull()) bornes(f, &lMin, &lMax);
+  // Darker when the darkest pixel leaves room for dark text, else lighter.
+  const bool assombrir = (lMin + 0.05) / (0.0 + 0.05) >= (1.0 + 0.05) / (lMax + 0.05);
+  const QColor hsl = voulue.toHsl();
+  for (int pas = 1; pas <= 50; ++pas) {
+    const double l = assombrir ? hsl.lightnessF() * (1.0 - pas / 50.0)
+                               : hsl.lightnessF() + (1.0 - hsl.lightnessF()) * pas / 50.0;
+    const QColor c = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), l).toRgb();
+    if (contrastePire(fonds, c) >= kContrasteMinimal) return c;
+  }
+  return assombrir ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+}  // namespace kinorell::Lisibilite

@@ -1,0 +1,105 @@
+#include "web/ModeleMovieCovers.h"
+
+#include "shell/Dossiers.h"
+#include "shell/General.h"
+#include "shell/Unites.h"
+#include "web/CatalogueMovieCovers.h"
+
+#include <QFile>
+#include <QFont>
+
+namespace kinorell {
+
+ModeleMovieCovers::ModeleMovieCovers(QObject* parent) : QAbstractListModel(parent) {}
+
+void ModeleMovieCovers::definirIcones(const QIcon& sansFiche, const QIcon& avecFiche) {
+  sans_ = sansFiche;
+  avec_ = avecFiche;
+  if (nombre()) emit dataChanged(index(0), index(nombre() - 1), {Qt::DecorationRole});
+}
+
+void ModeleMovieCovers::definir(const QStringList& titres, const QSet<QString>& fiches) {
+  beginResetModel();
+  titres_ = titres;
+  fiches_.resize(titres_.size());
+  index_.clear();
+  index_.reserve(titres_.size());
+  for (int i = 0; i < titres_.size(); ++i) {
+    index_.insert(titres_[i], i);
+    fiches_[i] = !fiches.isEmpty() && CatalogueMovieCovers::fichePresente(fiches, titres_[i]);
+  }
+  surligne_ = -1;
+  endResetModel();
+}
+
+int ModeleMovieCovers::ajouter(const QString& titre, bool fiche) {
+  const int existant = ligneDe(titre);
+  if (existant >= 0) return existant;
+  const int l = nombre();
+  beginInsertRows({}, l, l);
+  titres_ << titre;
+  fiches_ << fiche;
+  index_.insert(titre, l);
+  endInsertRows();
+  return l;
+}
+
+void ModeleMovieCovers::marquerFiche(int ligne, bool fiche) {
+  if (ligne < 0 || ligne >= nombre() || fiches_[ligne] == fiche) return;
+  fiches_[ligne] = fiche;
+  emit dataChanged(index(ligne), index(ligne), {Qt::DecorationRole});
+}
+
+void ModeleMovieCovers::surligner(int ligne) {
+  const int ancien = surligne_;
+  surligne_ = ligne >= 0 && ligne < nombre() ? ligne : -1;
+  for (const int l : {ancien, surligne_})
+    if (l >= 0) emit dataChanged(index(l), index(l), {Qt::FontRole, Qt::ForegroundRole});
+}
+
+int ModeleMovieCovers::chercher(const QString& debut) const {
+  for (int i = 0; i < titres_.size(); ++i)
+    if (titres_[i].startsWith(debut, Qt::CaseInsensitive)) return i;
+  return -1;
+}
+
+int ModeleMovieCovers::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : nombre(); }
+
+QVariant ModeleMovieCovers::data(const QModelIndex& i, int role) const {
+  if (!i.isValid() || i.row() >= nombre()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: return titres_[i.row()];
+    case Qt::DecorationRole: return fiches_[i.row()] ? avec_ : sans_;
+    case Qt::FontRole:
+      if (i.row() == surligne_) {
+        QFont f;
+        f.setBold(true);
+        return f;
+      }
+      return {};
+    case Qt::ForegroundRole:
+      if (i.row() == surligne_) return couleurVb(General::CouleurSelection);
+      return {};
+    default: return {};
+  }
+}
+
+QVariant ModeleMovieCovers::headerData(int section, Qt::Orientation o, int role) const {
+  if (section == 0 && o == Qt::Horizontal && role == Qt::DisplayRole) return QStringLiteral("Titre");
+  return {};
+}
+
+void ChargerMovieCovers(ModeleMovieCovers& modele, const std::function<void(int)>& progression) {
+  QFile f(Dossiers::fichier(QStringLiteral("movies.txt")));
+  if (!f.open(QIODevice::ReadOnly)) {
+    modele.vider();
+    return;
+  }
+  const QStringList titres = CatalogueMovieCovers::analyser(f.readAll(), progression);
+  modele.definir(titres, CatalogueMovieCovers::fichesPresentes(Dossiers::fichier(QStringLiteral("movies"))));
+}
+
+QString legendeNombreFilms(int nombre) { return QLatin1Char(' ') + QString::number(nombre) + QStringLiteral(" Film(s) ..."); }
+
+}  // namespace kinorell

@@ -1,0 +1,234 @@
+#include "web/TelechargementsMovieCovers.h"
+
+#include "shell/Dossiers.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+#include "web/CatalogueMovieCovers.h"
+#include "web/Telechargeur.h"
+#include "web/VBUnzBas.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace kinorell {
+
+namespace {
+
+using General::MessageImport;
+
+Telechargeur telechargeur(int delaiMs) {
+  Telechargeur t(delaiMs);
+  t.definirTailleMinimum(TelechargementsMovieCovers::kTailleMinimum);
+  // The service's user name and password, when the settings ask for them.
+  if (Reglages::texte(Reglage::ProxyUtil).trimmed() == QLatin1String("-1"))
+    t.definirIdentifiants(Reglages::texte(Reglage::ProxyKey).trimmed(), Reglages::texte(Reglage::ProxyUser).trimmed());
+  return t;
+}
+
+QString messageDelai(const ReponseWeb& r) { return r.description + QLatin1Char('\n') + MessageImport[7]; }
+
+// A temporary folder inside the data folder, so that the files leave it by a rename.
+std::unique_ptr<QTemporaryDir> dossierTemporaire() {
+  auto d = std::make_unique<QTemporaryDir>(Dossiers::racine() + QStringLiteral("/.extraction-XXXXXX"));
+  if (!d->isValid()) d = std::make_unique<QTemporaryDir>();
+  return d;
+}
+
+// The extracted file whose name, made safe, is `nom` followed by one of `extensions` (letter
+// case ignored), at the archive's root first, then anywhere in it.
+QString trouver(const QString& dossier, const QString& nom, const QStringList& extensions) {
+  QStringList candidats;
+  QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString chemin = it.next();
+    const QFileInfo fi(chemin);
+    const QString base = CatalogueMovieCovers::nomFichier(fi.completeBaseName());
+    if (base.compare(nom, Qt::CaseInsensitive) != 0) continue;
+    if (!extensions.contains(fi.suffix().toLower())) continue;
+    if (fi.absolutePath() == QDir(dossier).absolutePath()) return chemin;
+    candidats << chemin;
+  }
+  return candidats.value(0);
+}
+
+// Puts `source` in place of `cible` (replacing it); false when it cannot.
+bool deplacer(const QString& source, const QString& cible) {
+  // Another spelling of the same name is removed first: one file per film.
+  const QString existant = Dossiers::fichier(QDir(Dossiers::racine()).relativeFilePath(cible));
+  if (QFileInfo::exists(existant) && !QFile::remove(existant)) return false;
+  if (QFileInfo::exists(cible) && !QFile::remove(cible)) return false;
+  if (QFile::rename(source, cible)) return true;
+  return QFile::copy(source, cible);
+}
+
+}  // namespace
+
+bool TelechargementsMovieCovers::classer(const QString& archive, const QString& nom, QString* raison) const {
+  auto temp = dossierTemporaire();
+  const VBUnzBas::Resultat r = VBUnzBas::extraire(archive, temp->path());
+  if (r.code != VBUnzBas::Reussite) {
+    General::ErreurUnzip = r.code;
+    *raison = r.message;
+    return false;
+  }
+  const QString fiche = trouver(temp->path(), nom, {QStringLiteral("film")});
+  if (fiche.isEmpty()) {
+    General::ErreurUnzip = VBUnzBas::ErreurLecture;
+    *raison = QStringLiteral("L'archive ne contient pas la fiche du film.");
+    return false;
+  }
+  const QString couverture = trouver(temp->path(), nom, {QStringLiteral("jpg"), QStringLiteral("jpeg")});
+  const QString movies = Dossiers::dossier(QStringLiteral("movies"));
+  const QString covers = Dossiers::dossier(QStringLiteral("covers"));
+  if (!couverture.isEmpty()) deplacer(couverture, covers + QLatin1Char('/') + nom + QStringLiteral(".jpg"));
+  if (!deplacer(fiche, movies + QLatin1Char('/') + nom + QStringLiteral(".film"))) {
+    *raison = QStringLiteral("La fiche ne peut pas être enregistrée dans « movies ».");
+    return false;
+  }
+  // The credits text and anything else of the archive go with the temporary folder.
+  return true;
+}
+
+IssueMovieCovers TelechargementsMovieCovers::TelechargerMovie(const QString& titreItem) {
+  IssueMovieCovers issue;
+  Dossiers::dossier(QStringLiteral("movies"));
+  Dossiers::dossier(QStringLiteral("covers"));
+  const QString dossierZip = Dossiers::dossier(QStringLiteral("ZIP"));
+
+  const QString titre = CatalogueMovieCovers::appliquerMarqueur(titreItem).trimmed();
+  const QString nom = CatalogueMovieCovers::nomFichier(titre);
+  issue.nom = nom;
+  if (nom.isEmpty()) {
+    issue.message = QStringLiteral("Ce titre ne peut pas servir de nom de fichier.");
+    return issue;
+  }
+  if (QFileInfo::exists(Dossiers::fichier(QStringLiteral("movies/") + nom + QStringLiteral(".film")))) {
+    issue.etat = IssueMovieCovers::Etat::DejaPresent;
+    return issue;
+  }
+
+  afficher(MessageImport[6]);
+  afficher(MessageImport[15]);
+  const QUrl adresse = QUrl::fromEncoded(adresseMovieCovers().toUtf8() + "/getzip.html/" +
+                                         CatalogueMovieCovers::titreEchappe(titre) + ".zip");
+  const ReponseWeb r = telechargeur(delaiMs).telecharger(adresse);
+  if (!r.ok) {
+    issue.message = r.delaiDepasse ? messageDelai(r) : MessageImport[8] + nom + MessageImport[9];
+    return issue;
+  }
+
+  afficher(MessageImport[10]);
+  afficher(MessageImport[11] + nom + MessageImport[12]);
+  // The archive is kept in ZIP, written whole.
+  const QString archive = dossierZip + QLatin1Char('/') + nom + QStringLiteral(".zip");
+  {
+    const QString ancien = Dossiers::fichier(QStringLiteral("ZIP/") + nom + QStringLiteral(".zip"));
+    if (ancien != archive) QFile::remove(ancien);
+    QSaveFile f(archive);
+    if (!f.open(QIODevice::WriteOnly) || f.write(r.corps) != r.corps.size() || !f.commit()) {
+      issue.message = MessageImport[8] + nom + MessageImport[9];
+      issue.icone = Dialogues::Icone::Critique;
+      return issue;
+    }
+  }
+  General::ErreurUnzip = 0;
+  afficher(MessageImport[17]);
+  QString raison;
+  if (!classer(archive, nom, &raison)) {
+    issue.message = MessageImport[8] + nom + MessageImport[9] + QLatin1Char('\n') + raison;
+    issue.icone = Dialogues::Icone::Critique;
+    afficher(MessageImport[13] + nom + MessageImport[14]);
+    return issue;
+  }
+  afficher(QStringLiteral("Décompression réussie"));
+  issue.etat = IssueMovieCovers::Etat::Reussi;
+  return issue;
+}
+
+IssueMovieCovers TelechargementsMovieCovers::TelechargerMovieTxt() {
+  IssueMovieCovers issue;
+  afficher(MessageImport[15]);
+  const QUrl adresse = QUrl::fromEncoded(adresseMovieCovers().toUtf8() + "/DATA/movies.zip");
+  const ReponseWeb r = telechargeur(delaiMs).telecharger(adresse);
+  if (!r.ok) {
+    issue.message = r.delaiDepasse ? messageDelai(r) : MessageImport[16];
+    return issue;
+  }
+  General::ErreurUnzip = 0;
+  afficher(MessageImport[17]);
+  auto temp = dossierTemporaire();
+  const QString archive = temp->filePath(QStringLiteral("movies.zip"));
+  QString liste;
+  {
+    QFile f(archive);
+    if (f.open(QIODevice::WriteOnly) && f.write(r.corps) == r.corps.size()) {
+      f.close();
+      const VBUnzBas::Resultat x = VBUnzBas::extraire(archive, temp->filePath(QStringLiteral("contenu")));
+      if (x.code == VBUnzBas::Reussite) {
+        for (const QString& membre : x.fichiers)
+          if (membre.compare(QLatin1String("movies.txt"), Qt::CaseInsensitive) == 0)
+            liste = temp->filePath(QStringLiteral("contenu/") + membre);
+      } else {
+        General::ErreurUnzip = x.code;
+      }
+    }
+  }
+  if (liste.isEmpty()) {
+    issue.message = MessageImport[16];
+    return issue;
+  }
+  // The new list replaces the old one whole, or not at all.
+  QFile source(liste);
+  QSaveFile cible(Dossiers::fichier(QStringLiteral("movies.txt")));
+  const bool ok = source.open(QIODevice::ReadOnly) && cible.open(QIODevice::WriteOnly) &&
+                  [&] {
+                    const QByteArray octets = source.readAll();
+                    return cible.write(octets) == octets.size();
+                  }() &&
+                  cible.commit();
+  if (!ok) {
+    issue.message = MessageImport[16];
+    return issue;
+  }
+  afficher(MessageImport[18]);
+  issue.etat = IssueMovieCovers::Etat::Reussi;
+  return issue;
+}
+
+IssueMovieCovers TelechargementsMovieCovers::importerArchive(const QString& cheminZip) {
+  IssueMovieCovers issue;
+  const QFileInfo fi(cheminZip);
+  QString nomArchive = fi.fileName();
+  if (nomArchive.size() > 4) nomArchive.chop(4);  // ".zip"
+  const QString nom = CatalogueMovieCovers::nomFichier(nomArchive);
+  issue.nom = nom;
+  if (nom.isEmpty()) {
+    issue.message = QStringLiteral("Le nom de l'archive « %1 » ne donne pas de titre de film.").arg(fi.fileName());
+    return issue;
+  }
+  General::ErreurUnzip = 0;
+  QString raison;
+  if (!classer(cheminZip, nom, &raison)) {
+    issue.message = QStringLiteral("L'archive « %1 » n'a pas pu être importée.\n%2").arg(fi.fileName(), raison);
+    issue.icone = Dialogues::Icone::Critique;
+    return issue;
+  }
+  issue.etat = IssueMovieCovers::Etat::Reussi;
+  return issue;
+}
+
+QString dossierImportArchive() {
+  const QString d = Reglages::texte(Reglage::ZipDefaut);
+  if (d == QLatin1String("Zip")) return Dossiers::fichier(QStringLiteral("Zip"));
+  return d;
+}
+
+void memoriserDossierImportArchive(const QString& cheminZip) {
+  Reglages::ecrire(Reglage::ZipDefaut, QFileInfo(cheminZip).absolutePath() + QLatin1Char('/'));
+}
+
+}  // namespace kinorell

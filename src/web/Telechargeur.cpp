@@ -1,0 +1,116 @@
+#include "web/Telechargeur.h"
+
+#include "shell/Reglages.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace kinorell {
+
+Telechargeur::Telechargeur(int delaiMs) : delai_(delaiMs) {}
+
+void Telechargeur::definirIdentifiants(const QString& utilisateur, const QString& motDePasse) {
+  utilisateur_ = utilisateur;
+  motDePasse_ = motDePasse;
+}
+
+ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
+  ReponseWeb r;
+  QNetworkAccessManager acces;
+  acces.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  QNetworkRequest requete(adresse);
+  requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  if (!utilisateur_.isEmpty() || !motDePasse_.isEmpty())
+    requete.setRawHeader("Authorization",
+                         "Basic " + (utilisateur_.toUtf8() + ':' + motDePasse_.toUtf8()).toBase64());
+
+  QNetworkReply* reponse = acces.get(requete);
+  QEventLoop boucle;
+  QTimer minuterie;
+  minuterie.setSingleShot(true);
+  QObject::connect(&minuterie, &QTimer::timeout, &boucle, [&] {
+    r.delaiDepasse = true;
+    reponse->abort();
+  });
+  QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
+  // Every byte received gives the transfer its full time again: a slow but steady answer is not
+  // cut, a silent one is.
+  QObject::connect(reponse, &QNetworkReply::downloadProgress, &minuterie, [&] { minuterie.start(delai_); });
+  minuterie.start(delai_);
+  if (!reponse->isFinished()) boucle.exec(QEventLoop::ExcludeUserInputEvents);
+  minuterie.stop();
+
+  r.statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const QNetworkReply::NetworkError erreur = reponse->error();
+  if (r.delaiDepasse) {
+    r.numeroErreur = ReponseWeb::kErreurDelai;
+    r.description = QStringLiteral("Le serveur n'a pas répondu à temps.");
+  } else if (erreur != QNetworkReply::NoError && r.statut == 0) {
+    r.numeroErreur = int(erreur);
+    r.description = QStringLiteral("Le téléchargement a échoué : %1").arg(sansRequete(reponse->errorString()));
+  } else {
+    r.corps = reponse->readAll();
+    if (r.statut < 200 || r.statut > 299) {
+      r.numeroErreur = r.statut ? r.statut : int(erreur);
+      r.description = QStringLiteral("Le serveur a répondu par une erreur (%1).").arg(r.statut);
+      r.corps.clear();
+    } else if (erreur != QNetworkReply::NoError) {
+      r.numeroErreur = int(erreur);
+      r.description = QStringLiteral("Le téléchargement a été interrompu : %1").arg(sansRequete(reponse->errorString()));
+      r.corps.clear();
+    } else if (r.corps.size() < tailleMin_) {
+      r.numeroErreur = -1;
+      r.description = QStringLiteral("La réponse du serveur est incomplète (%1 octets).").arg(r.corps.size());
+      r.corps.clear();
+    } else {
+      r.ok = true;
+    }
+  }
+  reponse->deleteLater();
+  return r;
+}
+
+ReponseWeb Telechargeur::telechargerVers(const QUrl& adresse, const QString& chemin) const {
+  ReponseWeb r = telecharger(adresse);
+  if (!r.ok) return r;
+  QSaveFile f(chemin);
+  if (!f.open(QIODevice::WriteOnly) || f.write(r.corps) != r.corps.size() || !f.commit()) {
+    r.ok = false;
+    r.numeroErreur = -2;
+    r.description = QStringLiteral("Le fichier téléchargé ne peut pas être enregistré.");
+  }
+  return r;
+}
+
+QString sansRequete(const QString& texte) {
+  // Inside an address (from "://" to the next blank), every "key=value" after "?" or "&" loses
+  // its value.
+  static const QRegularExpression adresse(QStringLiteral(R"(\w+://[^\s"'<>]*)"));
+  static const QRegularExpression valeur(QStringLiteral(R"(([?&][^=&#\s]*)=[^&#\s]*)"));
+  QString sortie;
+  qsizetype fin = 0;
+  auto it = adresse.globalMatch(texte);
+  while (it.hasNext()) {
+    const auto m = it.next();
+    sortie += texte.mid(fin, m.capturedStart() - fin);
+    QString a = m.captured();
+    a.replace(valeur, QStringLiteral("\\1=…"));
+    sortie += a;
+    fin = m.capturedEnd();
+  }
+  sortie += texte.mid(fin);
+  return sortie;
+}
+
+QString adresseMovieCovers() {
+  QString a = Reglages::texte(Reglage::WebMovieCovers).trimmed();
+  while (a.endsWith(QLatin1Char('/'))) a.chop(1);
+  return a;
+}
+
+}  // namespace kinorell

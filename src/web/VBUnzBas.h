@@ -1,0 +1,45 @@
+#pragma once
+// Zip archives of the web sources, extracted with libzip.
+//
+// An archive is checked whole before anything is written: a member whose name is absolute,
+// holds a ".." part or is a link refuses the archive. Stored folders are kept and files of the
+// same name replaced without a question. Callers extract into a temporary folder of their own
+// and then move only the files they expect, so nothing of an archive lands elsewhere.
+
+#include <QString>
+#include <QStringList>
+
+namespace kinorell::VBUnzBas {
+
+// Result codes (0: success).
+enum Code {
+  Reussite = 0,
+  ArchiveIllisible = 1,  // missing file, not a zip, damaged directory
+  MembreRefuse = 2,      // absolute name, "..", or a link
+  ErreurLecture = 3,     // a member could not be read (damaged data, wrong password)
+  ErreurEcriture = 4,    // a file or folder could not be written
+  SansMotDePasse = 5,    // an encrypted member and no password given
+};
+
+struct Resultat {
+  int code = Reussite;
+  QString message;       // French, for the user; empty on success
+  QStringList fichiers;  // the files written, relative to the target folder
+};
+
+// Whether a member name may be extracted: relative, no ".." part, no drive letter.
+bool nomMembreSur(const QString& nom);
+
+// Extracts every member of `archive` into `dossier` (created when missing). Encrypted members ask
+// for the password once per archive ("Please Enter The Password!"); after a first empty answer no
+// later extraction of the run asks again.
+Resultat extraire(const QString& archive, const QString& dossier);
+
+// The program's form of the call: extracts and stores a non-zero code in General::ErreurUnzip
+// (the caller sets it to 0 first).
+void DecompresserFichier(const QString& archive, const QString& dossier);
+
+// Starts the run anew: the password question may be asked again (tests).
+void reinitialiser();
+
+}  // namespace kinorell::VBUnzBas

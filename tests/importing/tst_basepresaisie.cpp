@@ -1,0 +1,247 @@
+// Pre-entered databases: the title lists, one film read with every kind of link and jacket
+// case, and the export of ticked films through the film writer.
+#include "Environnement.h"
+#include "Fixtures.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/ErreurCatalogue.h"
+#include "importing/BasePresaisie.h"
+#include "shell/Dossiers.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+
+qint64 nombre(const QString& sql, const QVariantList& v = {}) {
+  Requete r(sql, v);
+  return r.suivante() ? r.entier(0) : -1;
+}
+
+const QString kCredit = QString(48, QLatin1Char(' ')) + Presaisis::ligneCredit();
+
+}  // namespace
+
+class TestBasePresaisie : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void casPropre_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("apostrophe et trait") << "l'HOMME-araignée 2" << "L'homme-araignée 2";
+    QTest::newRow("parenthèse") << "le (petit) chat" << "Le (petit) Chat";
+    QTest::newRow("accents") << "ÉTÉ MEURTRIER" << "Été Meurtrier";
+    QTest::newRow("tabulation") << "a\tb" << "A\tB";
+    QTest::newRow("vide") << "" << "";
+  }
+  void casPropre() {
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
+    QCOMPARE(Presaisis::casPropre(texte), attendu);
+  }
+
+  void crypt_data() {
+    QTest::addColumn<QString>("crypt");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("deux") << "66#77" << QByteArray("\x42\x4d", 2);
+    QTest::newRow("dièse final") << "66#77#" << QByteArray("\x42\x4d\x00", 3);
+    QTest::newRow("hors limites") << "66#300#x" << QByteArray("\x42\x00\x00", 3);
+    QTest::newRow("un nombre") << "66" << QByteArray();
+    QTest::newRow("vide") << "" << QByteArray();
+  }
+  void crypt() {
+    QFETCH(QString, crypt);
+    QFETCH(QByteArray, octets);
+    QCOMPARE(Presaisis::decoderCrypt(crypt), octets);
+  }
+
+  void mention() {
+    QCOMPARE(Presaisis::mentionPartenaire("Fin."), "Fin." + kCredit);
+    QCOMPARE(Presaisis::mentionPartenaire("Fin"), "Fin." + kCredit);
+    QCOMPARE(Presaisis::mentionPartenaire("   "), QStringLiteral("   "));
+  }
+
+  void listesDesTitres() {
+    Environnement env;
+    ecrireFixtures();
+    BasePresaisie z2(BaseFichier::Zone2);
+    QStringList vus;
+    for (const auto& t : z2.titres()) vus << t.cle + QLatin1Char('|') + t.titre;
+    QCOMPARE(vus, (QStringList{"N 12|Zorro", "N 3|Paris: La Nuit", "N 40000|Le (petit) Chat", "N 7|L'homme-araignée 2"}));
+    QCOMPARE(Presaisis::numeroCle(QStringLiteral("N 40000")), 40000);
+    BasePresaisie z1(BaseFichier::Zone1);
+    vus.clear();
+    for (const auto& t : z1.titres()) vus << t.cle + QLatin1Char('|') + t.titre;
+    QCOMPARE(vus.size(), 3);
+    QCOMPARE(vus[0], QStringLiteral("A 2|Singin' In The Rain"));
+    QVERIFY(vus.contains("A 5|Alien") && vus.contains("A 9|Alien"));
+  }
+
+  void filmZone2Complet() {
+    Environnement env;
+    ecrireFixtures();
+    BasePresaisie b(BaseFichier::Zone2);
+    const FichePresaisie f = b.film(7, QStringLiteral("L'homme-araignée 2"));
+    QVERIFY(f.trouve);
+    QCOMPARE(f.saisie[0], QStringLiteral("L'homme-araignée 2"));
+    QCOMPARE(f.saisie[1], QStringLiteral("DVD"));
+    QCOMPARE(f.saisie[2], QStringLiteral("2"));
+    QCOMPARE(f.saisie[9], QStringLiteral("PAL"));
+    QCOMPARE(f.saisie[5], QStringLiteral("GRÈCE,corée du sud"));
+    QCOMPARE(f.saisie[6], QStringLiteral("Columbia"));
+    QCOMPARE(f.saisie[7], QStringLiteral("Action"));
+    QCOMPARE(f.saisie[8], QStringLiteral("Spider-Man 2"));
+    QCOMPARE(f.saisie[10], QStringLiteral("2004"));
+    QCOMPARE(f.saisie[12], QStringLiteral("127 min"));
+    QCOMPARE(f.saisie[13], "Un étudiant tisse sa toile." + kCredit);
+    QCOMPARE(f.saisie[11], QString());
+    QCOMPARE(f.liste[1], (QStringList{"Sam Raimi", "Sam Raimi"}));
+    QCOMPARE(f.liste[3], (QStringList{"Tobey Maguire", "Jean-Pierre D'Arcy"}));
+    QCOMPARE(f.liste[4], (QStringList{"Anglais"}));
+    QCOMPARE(f.liste[2], (QStringList{"Anglais - DTS - 5.1", "Muet"}));
+    QCOMPARE(f.liste[0], (QStringList{"Making of"}));
+    QCOMPARE(f.liste[5], (QStringList{"2.35:1"}));
+    QCOMPARE(f.liste[6], (QStringList{"Avi Arad"}));
+    for (int i = 7; i <= 13; ++i) QCOMPARE(f.liste[size_t(i)].size(), 1);
+    // The jacket: decoded, named by database and number inside jaquettes/.
+    QVERIFY(!f.image.isNull());
+    QCOMPARE(f.jaquette, Dossiers::fichier(QStringLiteral("jaquettes/DvdZone2-7.bmp")));
+    QVERIFY(QImage(f.jaquette).size() == f.image.size());
+  }
+
+  void casDesJaquettesEtDesLiens() {
+    Environnement env;
+    ecrireFixtures();
+    BasePresaisie b(BaseFichier::Zone2);
+    // "66#77#": three bytes written to temp.bmp, no picture, no tag.
+    FichePresaisie f = b.film(3, QStringLiteral("Paris: La Nuit"));
+    QVERIFY(f.trouve);
+    QVERIFY(f.image.isNull());
+    QCOMPARE(f.jaquette, QString());
+    QFile temp(Dossiers::fichier(QStringLiteral("temp.bmp")));
+    QVERIFY(temp.open(QIODevice::ReadOnly));
+    QCOMPARE(temp.readAll(), QByteArray("\x42\x4d\x00", 3));
+    QCOMPARE(f.saisie[7], QString());  // a genre without a name
+    QCOMPARE(f.saisie[13], QString());
+    // Empty crypt, orphan actor, blank comment; a number past 32767.
+    f = b.film(40000, QStringLiteral("Le (petit) Chat"));
+    QVERIFY(f.trouve && f.jaquette.isEmpty() && f.liste[3].isEmpty());
+    QCOMPARE(f.saisie[11], QString());
+    QCOMPARE(f.saisie[13], "Un chat." + kCredit);
+    // Null crypt.
+    QVERIFY(b.film(12, QStringLiteral("Zorro")).jaquette.isEmpty());
+    // A number that matches nothing: the fixed values only.
+    f = b.film(555, QStringLiteral("X"));
+    QVERIFY(!f.trouve);
+    QCOMPARE(f.saisie[0], QString());
+    QCOMPARE(f.saisie[2], QStringLiteral("2"));
+  }
+
+  // Two zone 1 films with the same title: each read by its own number.
+  void zone1ParNumero() {
+    Environnement env;
+    ecrireFixtures();
+    BasePresaisie b(BaseFichier::Zone1);
+    QCOMPARE(b.film(9, QStringLiteral("Alien")).saisie[12], QStringLiteral("117 min"));
+    const FichePresaisie f = b.film(5, QStringLiteral("Alien"));
+    QCOMPARE(f.saisie[12], QStringLiteral("100 min"));
+    QCOMPARE(f.saisie[9], QStringLiteral("NTSC"));
+    QCOMPARE(f.saisie[6], QStringLiteral("Fox"));
+    QCOMPARE(f.saisie[13], QStringLiteral("Une histoire"));  // no credit in zone 1
+    QVERIFY(f.jaquette.isEmpty());
+  }
+
+  void fichierManquantOuIllisible() {
+    Environnement env;
+    try {
+      BasePresaisie b(BaseFichier::Zone2);
+      QFAIL("a missing file must be refused");
+    } catch (const ErreurCatalogue& e) {
+      QVERIFY(e.message().contains(QStringLiteral("introuvable")));
+    }
+    ecrireFixtures();
+    Reglages::ecrire(Reglage::PresaisiZone2, QStringLiteral("autre"));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, BasePresaisie(BaseFichier::Zone2));
+  }
+
+  void exportDeTroisFilms() {
+    Environnement env;
+    ecrireFixtures();
+    BasePresaisie b(BaseFichier::Zone2);
+    const QVector<QPair<qint64, QString>> films{{7, QStringLiteral("L'homme-araignée 2")},
+                                               {40000, QStringLiteral("Le (petit) Chat")},
+                                               {3, QStringLiteral("Paris: La Nuit")}};
+    const qint64 pays = nombre("SELECT count(*) FROM Pays");
+    QStringList ordre;
+    QCOMPARE(b.exporter(films, [&](int i) { ordre << films[i].second; }), 3);
+    QCOMPARE(ordre.size(), 3);
+    QCOMPARE(nombre("SELECT count(*) FROM Film"), 3);
+    // Accented countries found whatever their capitals.
+    QCOMPARE(nombre("SELECT count(*) FROM Pays"), pays);
+    QCOMPARE(nombre("SELECT count(*) FROM PaysFilms WHERE NFilm = 1"), 2);
+    // The apostrophe name stored once with one apostrophe; the duplicated director linked once.
+    QCOMPARE(nombre("SELECT count(*) FROM Realis WHERE Nom = ?1", {QStringLiteral("Jean-Pierre D'Arcy")}), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Acteur WHERE Nom LIKE '%D''''Arcy%'"), 0);
+    QCOMPARE(nombre("SELECT count(*) FROM RealisFilms WHERE NFilm = 1"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Realis WHERE Nom = 'Sam Raimi'"), 1);
+    // Rows of the first film.
+    Requete r("SELECT l.Photo1, l.Photo2, f.Duree, s.dtotale, s.Zone, s.NTSupport FROM LFilms l JOIN Film f ON "
+              "f.NFilm = l.NFilm JOIN SupportFilms sf ON sf.NFilm = l.NFilm JOIN Support s ON s.nsupport = sf.NSupport "
+              "WHERE l.NFilm = 2");
+    QVERIFY(r.suivante());
+    QCOMPARE(r.texte(0), QString());  // no jacket for that film
+    QCOMPARE(r.entier(2), 90);
+    QCOMPARE(r.entier(3), 90);
+    QCOMPARE(r.entier(4), 2);
+    QCOMPARE(r.entier(5), 8);
+    QCOMPARE(nombre("SELECT count(*) FROM LFilms WHERE Photo1 = Photo2 AND Photo1 LIKE '%jaquettes/DvdZone2-7.bmp'"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM MonteurFilms WHERE NFilm = 1"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM LangueFilms WHERE NFilm = 1"), 1);
+
+    // A second export adds films, never a lookup row.
+    const QString valeurs = QStringLiteral(
+        "SELECT (SELECT count(*) FROM Pays) + (SELECT count(*) FROM Acteur) + (SELECT count(*) FROM Realis) + "
+        "(SELECT count(*) FROM Genre) + (SELECT count(*) FROM Distr) + (SELECT count(*) FROM TSonore) + "
+        "(SELECT count(*) FROM Bonus) + (SELECT count(*) FROM Prod) + (SELECT count(*) FROM FormatCinema)");
+    const qint64 avant = nombre(valeurs);
+    QCOMPARE(b.exporter(films), 3);
+    QCOMPARE(nombre(valeurs), avant);
+    QCOMPARE(nombre("SELECT count(*) FROM Film"), 6);
+  }
+
+  // A film that fails stops the export: the films before it stay, nothing of it is written.
+  void exportArreteAuPremierEchec() {
+    Environnement env;
+    ecrireFixtures();
+    BasePresaisie b(BaseFichier::Zone2);
+    int ecrits = 0;
+    try {
+      b.exporter({{7, QStringLiteral("L'homme-araignée 2")}, {555, QStringLiteral("Disparu")}, {3, QStringLiteral("Paris")}}, {},
+                 [&](int) { ++ecrits; });
+      QFAIL("the export must stop");
+    } catch (const ErreurCatalogue& e) {
+      QVERIFY(e.message().contains(QStringLiteral("« Disparu »")));
+    }
+    QCOMPARE(ecrits, 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Film"), 1);
+  }
+
+  void exemplesFournis() {
+    Environnement env;
+    QVERIFY(GenerateurPresaisis::fournirExemples());
+    for (BaseFichier base : {BaseFichier::Zone1, BaseFichier::Zone2, BaseFichier::Films}) {
+      BasePresaisie b(base);
+      const auto t = b.titres();
+      QVERIFY(t.size() >= 60);
+      const FichePresaisie f = b.film(t.last().numero, t.last().titre);
+      QVERIFY(f.trouve && !f.liste[1].isEmpty() && !f.liste[3].isEmpty());
+      QCOMPARE(f.image.isNull(), base == BaseFichier::Zone1);
+    }
+  }
+};
+
+QTEST_MAIN(TestBasePresaisie)
+#include "tst_basepresaisie.moc"

@@ -1,0 +1,223 @@
+// The pre-entered films window: load, sheet, find, letter ranges, export and its messages.
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "Fixtures.h"
+#include "catalogue/Catalogue.h"
+#include "importing/ModeleTitres.h"
+#include "importing/ui/Facile.h"
+#include "shell/General.h"
+#include "shell/ui/BoutonImage.h"
+#include "shell/ui/Principale.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+
+class PrincipaleTemoin : public Principale {
+ public:
+  QWidget* fenetre() override { return nullptr; }
+  void ChargerTypeListe(int tris) override { rechargements << tris; }
+  void Raffraichir() override {}
+  QPixmap imageFond() const override { return {}; }
+  void ChargerFond(const QString&) override {}
+  void AppliquerPolicesPrincipal() override {}
+  QString tagQuitter() const override { return {}; }
+  QList<int> rechargements;
+};
+
+qint64 nombre(const QString& sql) {
+  Requete r(sql);
+  return r.suivante() ? r.entier(0) : -1;
+}
+
+QStringList titres(Facile& f) {
+  QStringList t;
+  for (int i = 0; i < f.modele()->rowCount(); ++i) t << f.modele()->titre(i).titre;
+  return t;
+}
+
+void cliquer(Facile& f, int ligne) {
+  f.Liste->setCurrentIndex(f.modele()->index(ligne));
+  f.Liste_Click();
+}
+
+}  // namespace
+
+class TestFacile : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void chargementEtFiche() {
+    Environnement env;
+    ecrireFixtures();
+    General::OrigineAppel = 2;
+    Facile f;
+    f.Form_Load();
+    QCOMPARE(titres(f), (QStringList{"Zorro", "Paris: La Nuit", "Le (petit) Chat", "L'homme-araignée 2"}));
+    QCOMPARE(f.NbFilm->text(), QStringLiteral(" 4 Film(s) ..."));
+    QCOMPARE(f.Creat[0]->text(), QStringLiteral("( DVD Zone 2 Cinoval )"));
+    QCOMPARE(f.code(), 2);
+    QCOMPARE(f.modele()->surligne(), 0);
+    QCOMPARE(f.fiche().saisie[0], QStringLiteral("Zorro"));
+    cliquer(f, 3);
+    QCOMPARE(f.modele()->surligne(), 3);
+    QCOMPARE(f.Saisie[5]->text(), QStringLiteral("GRÈCE,corée du sud"));
+    QCOMPARE(f.ListeFiche[1]->count(), 2);
+    QVERIFY(!f.Jaquette->pixmap().isNull());
+    QVERIFY(f.fiche().jaquette.endsWith(QLatin1String("jaquettes/DvdZone2-7.bmp")));
+    cliquer(f, 0);
+    QVERIFY(f.Jaquette->pixmap().isNull());
+    QVERIFY(f.fiche().jaquette.isEmpty());
+
+    General::OrigineAppel = 1;
+    f.changerBase(1);
+    QCOMPARE(f.code(), 1);
+    QCOMPARE(f.modele()->rowCount(), 3);
+  }
+
+  void rechercheEtLettres() {
+    Environnement env;
+    ecrireFixtures();
+    DialoguesScriptes d;
+    General::OrigineAppel = 2;
+    Facile f;
+    f.Form_Load();
+    f.TRecherche->setText(QStringLiteral("pAR"));
+    f.Recherche_Click();
+    QCOMPARE(f.modele()->surligne(), 1);
+    f.TRecherche->setText(QStringLiteral("xyz"));
+    f.Recherche_Click();
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(d.messages[0].texte, QStringLiteral("Aucun film trouvé !"));
+    QCOMPARE(f.modele()->surligne(), 1);
+
+    f.Sel[6]->setChecked(true);  // K-L
+    f.Sel_Click(6);
+    QCOMPARE(f.modele()->cochees(), (QVector<int>{2, 3}));
+    f.Sel[13]->setChecked(true);  // Y-Z
+    f.Sel_Click(13);
+    f.Sel[6]->setChecked(false);
+    f.Sel_Click(6);
+    QCOMPARE(f.modele()->cochees(), (QVector<int>{0}));
+  }
+
+  void lettres_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<bool>("dedans");
+    QTest::newRow("A") << 1 << "Alien" << true;
+    QTest::newRow("À") << 1 << "À bout de souffle" << true;
+    QTest::newRow("Ç") << 2 << "Ça" << true;
+    QTest::newRow("É nulle part") << 3 << "Été" << false;
+    QTest::newRow("minuscule") << 1 << "alien" << false;
+    QTest::newRow("crochet") << 13 << "[Rec]" << false;
+    QTest::newRow("chiffre") << 0 << "2001" << true;
+    QTest::newRow("apostrophe") << 0 << "'Allo" << true;
+    QTest::newRow("vide") << 0 << "" << true;
+    QTest::newRow("blancs devant") << 13 << "  Zorro" << true;
+  }
+  void lettres() {
+    QFETCH(int, index);
+    QFETCH(QString, titre);
+    QFETCH(bool, dedans);
+    QCOMPARE(ModeleTitres::dansLettres(index, titre), dedans);
+  }
+
+  void exportDesFilmsCoches() {
+    Environnement env;
+    ecrireFixtures();
+    DialoguesScriptes d;
+    PrincipaleTemoin p;
+    Principale::installer(&p);
+    General::OrigineAppel = 2;
+    Facile f;
+    f.Form_Load();
+    for (int l : {1, 2, 3}) f.modele()->cocher(l, true);
+    f.Sel[6]->setChecked(true);
+    f.Export_Click();
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(d.messages[0].texte, QStringLiteral("Extraction de  3 film(s) terminée !"));
+    QCOMPARE(d.messages[0].icone, Dialogues::Icone::Aucune);
+    QVERIFY(f.modele()->cochees().isEmpty());
+    QCOMPARE(f.modele()->surligne(), 3);
+    QVERIFY(!f.Sel[6]->isChecked());
+    QVERIFY(!f.A->isVisible() && f.A->text().isEmpty());
+    QCOMPARE(p.rechargements, QList<int>{0});
+    QCOMPARE(nombre("SELECT count(*) FROM Film"), 3);
+
+    // Nothing ticked: no message, the main list still reloaded.
+    f.Export_Click();
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(p.rechargements.size(), 2);
+    Principale::installer(nullptr);
+  }
+
+  // A film the catalogue refuses: named in a message, the loop stops, the rest stays ticked.
+  void exportArreteSurEchec() {
+    Environnement env;
+    ecrireFixtures();
+    DialoguesScriptes d;
+    Requete("CREATE TRIGGER refus BEFORE INSERT ON Film WHEN NEW.DSalle = 1999 BEGIN SELECT RAISE(ABORT, 'refus'); END")
+        .executer();
+    General::OrigineAppel = 2;
+    Facile f;
+    f.Form_Load();
+    for (int l : {1, 2, 3}) f.modele()->cocher(l, true);
+    f.Export_Click();
+    QCOMPARE(d.messages.size(), 1);
+    QVERIFY2(d.messages[0].texte.contains(QStringLiteral("« LE (PETIT) CHAT »")), qPrintable(d.messages[0].texte));
+    QCOMPARE(f.modele()->cochees(), (QVector<int>{2, 3}));
+    QCOMPARE(nombre("SELECT count(*) FROM Film"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM LFilms"), 1);
+  }
+
+  void baseManquante() {
+    Environnement env;
+    DialoguesScriptes d;
+    General::OrigineAppel = 1;
+    Facile f;
+    f.Form_Load();
+    QCOMPARE(d.messages.size(), 1);
+    QVERIFY(d.messages[0].texte.contains(QStringLiteral("introuvable")));
+    QCOMPARE(f.modele()->rowCount(), 0);
+    QVERIFY(!f.Export->isEnabled());
+    f.Recherche_Click();  // usable: a find on an empty list
+    QCOMPARE(d.messages.size(), 2);
+  }
+
+  // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
+  void captures() {
+    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
+    Environnement env;
+    QVERIFY(GenerateurPresaisis::fournirExemples());
+    DialoguesScriptes d;
+    General::OrigineAppel = 2;
+    Facile f;
+    f.show();
+    QTest::qWait(50);
+    f.TRecherche->setText(QStringLiteral("Le Fab"));
+    f.Recherche_Click();
+    f.Sel[1]->setChecked(true);
+    f.Sel_Click(1);
+    f.A->setText(QStringLiteral("Film exporté : ") + f.fiche().saisie[0]);
+    f.A->show();
+    QTest::qWait(50);
+    f.grab().save(dossier + QStringLiteral("/facile-zone2.png"));
+    f.A->hide();
+    f.changerBase(1);
+    QTest::qWait(50);
+    f.grab().save(dossier + QStringLiteral("/facile-zone1.png"));
+  }
+};
+
+QTEST_MAIN(TestFacile)
+#include "tst_facile.moc"

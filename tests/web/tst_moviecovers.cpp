@@ -1,0 +1,319 @@
+// The MovieCovers window against a server of our own on 127.0.0.1: the list and its marks, the
+// download on double click, the refresh, the search, the local import and the export's checks.
+
+#include "ArchiveTest.h"
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "ServeurHttpTest.h"
+#include "shell/General.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
+#include "web/ui/FenetresWeb.h"
+#include "shell/Reglages.h"
+#include "shell/ui/BoutonImage.h"
+#include "shell/ui/Principale.h"
+#include "web/ConvUtf.h"
+#include "web/ModeleMovieCovers.h"
+#include "web/ui/MovieCovers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+
+void ecrire(const QString& chemin, const QByteArray& octets) {
+  QDir().mkpath(QFileInfo(chemin).absolutePath());
+  QFile f(chemin);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(octets);
+}
+
+QByteArray fiche(const QString& titre) {
+  return ConvUtf::ecrireLignes({titre, QStringLiteral("Louis Malle/Jean Dupont"), QStringLiteral("1958"),
+                                QStringLiteral("Français"), QStringLiteral("Drame"), QStringLiteral("1H28"),
+                                QStringLiteral("Jeanne Moreau;Alain Cuny;José Luis de Vilallonga"),
+                                QStringLiteral("Lassée de son mari et de son amant, une jeune femme de province "
+                                               "tombe amoureuse d'un inconnu rencontré sur la route."),
+                                QStringLiteral("MK2")});
+}
+
+// A cover drawn for the tests: a burgundy poster with its title.
+QByteArray couverture(const QString& titre) {
+  QImage img(300, 420, QImage::Format_RGB32);
+  img.fill(QColor(0x5c, 0x10, 0x20));
+  QPainter p(&img);
+  p.setPen(QPen(QColor(0xc9, 0xa2, 0x27), 6));
+  p.drawRect(15, 15, 270, 390);
+  QFont f = p.font();
+  f.setPointSize(22);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(0xf3, 0xea, 0xd6));
+  p.drawText(QRect(20, 120, 260, 180), Qt::AlignCenter | Qt::TextWordWrap, titre);
+  p.end();
+  QByteArray b;
+  QBuffer buf(&b);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, "JPG");
+  return b;
+}
+
+QByteArray archive(const QString& titre) {
+  return octetsZip({{titre + QStringLiteral(".film"), fiche(titre)},
+                    {titre + QStringLiteral(".JPG"), couverture(titre)},
+                    {QStringLiteral("(c).txt"), "(c)"}});
+}
+
+struct PrincipaleFactice : Principale {
+  QWidget w;
+  QList<int> listes;
+  QWidget* fenetre() override { return &w; }
+  void ChargerTypeListe(int tris) override { listes << tris; }
+  void Raffraichir() override {}
+  QPixmap imageFond() const override { return {}; }
+  void ChargerFond(const QString&) override {}
+  void AppliquerPolicesPrincipal() override {}
+  QString tagQuitter() const override { return {}; }
+};
+
+}  // namespace
+
+class TstMovieCovers : public QObject {
+  Q_OBJECT
+  std::unique_ptr<Environnement> env;
+  std::unique_ptr<ServeurHttpTest> serveur;
+  std::unique_ptr<DialoguesScriptes> dialogues;
+  std::unique_ptr<PrincipaleFactice> principale;
+  MovieCovers* f = nullptr;
+
+  void ouvrir() {
+    f = new MovieCovers();
+    f->Form_Load();
+  }
+  int ligne(const QString& titre) const { return f->modele()->ligneDe(titre); }
+
+ private slots:
+  void init() {
+    env = std::make_unique<Environnement>();
+    serveur = std::make_unique<ServeurHttpTest>();
+    dialogues = std::make_unique<DialoguesScriptes>();
+    principale = std::make_unique<PrincipaleFactice>();
+    Principale::installer(principale.get());
+    Reglages::ecrire(Reglage::WebMovieCovers, serveur->adresse());
+    ecrire(env->chemin(QStringLiteral("movies.txt")),
+           "MovieCovers\r\nAMANTS (LES)\r\nASCENSEUR POUR L'\xC9" "CHAFAUD\r\nZAZIE DANS LE METRO\r\nAMANTS (LES)\r\n");
+    ecrire(env->chemin(QStringLiteral("movies/ZAZIE DANS LE METRO.FILM")), fiche(QStringLiteral("ZAZIE DANS LE METRO")));
+  }
+  void cleanup() {
+    delete f;
+    f = nullptr;
+    Principale::installer(nullptr);
+    dialogues.reset();
+    serveur.reset();
+    env.reset();
+  }
+
+  void chargement() {
+    ouvrir();
+    QCOMPARE(f->modele()->nombre(), 3);
+    QCOMPARE(f->NbFilm->text(), QStringLiteral(" 3 Film(s) ..."));
+    QCOMPARE(f->modele()->titre(1), QStringLiteral("ASCENSEUR POUR L'ÉCHAFAUD"));
+    // The sheet found whatever the letter case of its extension.
+    QVERIFY(!f->modele()->fiche(0));
+    QVERIFY(f->modele()->fiche(2));
+    // The first title is selected and highlighted; it has no sheet.
+    QCOMPARE(f->selection(), 0);
+    QCOMPARE(f->modele()->surligne(), 0);
+    QVERIFY(!f->Export->isEnabled());
+    QVERIFY(f->texteSaisie(0).isEmpty());
+    QCOMPARE(f->modele()->index(0).data(Qt::FontRole).value<QFont>().bold(), true);
+    QCOMPARE(f->modele()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Titre"));
+  }
+
+  void clicSurUneFiche() {
+    ouvrir();
+    f->selectionner(2);
+    f->Liste1_Click();
+    QVERIFY(f->Export->isEnabled());
+    QCOMPARE(f->texteSaisie(0), QStringLiteral("ZAZIE DANS LE METRO"));
+    QCOMPARE(f->Liste[1]->count(), 2);
+    QCOMPARE(f->Liste[3]->item(2)->text(), QStringLiteral("José Luis de Vilallonga"));
+    QCOMPARE(f->texteSaisie(9), QStringLiteral("PAL"));
+    QCOMPARE(f->Saisie[12]->toolTip(), QStringLiteral("1H28"));
+    // Back to a title without sheet: every field emptied, Export off.
+    f->selectionner(0);
+    f->Liste1_Click();
+    QVERIFY(!f->Export->isEnabled());
+    QVERIFY(f->texteSaisie(0).isEmpty());
+    QCOMPARE(f->Liste[3]->count(), 0);
+    QVERIFY(f->photoTag().isEmpty());
+  }
+
+  void doubleClic() {
+    serveur->route("/getzip.html/LES%20AMANTS.zip", archive(QStringLiteral("LES AMANTS")));
+    ouvrir();
+    f->selectionner(0);
+    f->Liste1_DblClick();
+    QVERIFY(dialogues->messages.isEmpty());
+    QVERIFY(f->modele()->fiche(0));
+    QVERIFY(f->Export->isEnabled());
+    QCOMPARE(f->texteSaisie(0), QStringLiteral("LES AMANTS"));
+    QCOMPARE(f->photoTag(), env->chemin(QStringLiteral("covers/LES AMANTS.jpg")));
+    QCOMPARE(f->Photo->pixmap().size(), QPixmap(f->photoTag()).size().scaled(f->Photo->size() - QSize(4, 4), Qt::KeepAspectRatio));
+    QCOMPARE(f->FConnect->text(), QStringLiteral("Décompression réussie"));
+    QVERIFY(!f->FConnect->isVisible());
+    QVERIFY(QFileInfo::exists(env->chemin(QStringLiteral("ZIP/LES AMANTS.zip"))));
+    // Again: nothing is fetched.
+    f->Liste1_DblClick();
+    QCOMPARE(serveur->requetes.size(), 1);
+  }
+
+  void doubleClicEchoue() {
+    serveur->route("/getzip.html/LES%20AMANTS.zip", QByteArray(299, 'x'));
+    ouvrir();
+    f->selectionner(0);
+    f->Liste1_DblClick();
+    QCOMPARE(dialogues->messages.size(), 1);
+    QCOMPARE(dialogues->messages[0].texte, QStringLiteral("Le téléchargement du fichier LES AMANTS.ZIP a échoué !!!  "));
+    QVERIFY(!f->modele()->fiche(0));
+    QVERIFY(!f->Export->isEnabled());
+    QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("ZIP/LES AMANTS.zip"))));
+    QVERIFY(f->isEnabled() && f->Fond->isEnabled());
+  }
+
+  void rafraichir() {
+    serveur->route("/DATA/movies.zip",
+                   octetsZip({{"movies.txt", "Nouvelle liste\r\nA BOUT DE SOUFFLE\r\nMEPRIS (LE)\r\n" + QByteArray(300, ' ')}}));
+    ouvrir();
+    f->ListeMovies_Click();
+    QCOMPARE(f->modele()->nombre(), 2);
+    QCOMPARE(f->modele()->titre(1), QStringLiteral("LE MEPRIS"));
+    QCOMPARE(f->NbFilm->text(), QStringLiteral(" 2 Film(s) ..."));
+    QVERIFY(dialogues->messages.isEmpty());
+    // A failed refresh keeps the list and its count.
+    serveur->route("/DATA/movies.zip", "court", 200);
+    f->ListeMovies_Click();
+    QCOMPARE(dialogues->messages.size(), 1);
+    QCOMPARE(dialogues->messages[0].texte, QStringLiteral("La mise à jour de la liste a échoué !!!  "));
+    QCOMPARE(f->modele()->nombre(), 2);
+    QCOMPARE(f->NbFilm->text(), QStringLiteral(" 2 Film(s) ..."));
+  }
+
+  void recherche() {
+    ouvrir();
+    f->TRecherche->setText(QStringLiteral("zazie"));
+    f->Recherche_Click();
+    QCOMPARE(f->selection(), 2);
+    QCOMPARE(f->texteSaisie(0), QStringLiteral("ZAZIE DANS LE METRO"));
+    // Only the beginning of titles counts.
+    f->TRecherche->setText(QStringLiteral("METRO"));
+    f->Recherche_Click();
+    QCOMPARE(dialogues->messages.size(), 1);
+    QCOMPARE(dialogues->messages[0].texte, QStringLiteral("Aucun film trouvé !"));
+    QCOMPARE(f->selection(), 2);
+  }
+
+  void importLocal() {
+    ouvrir();
+    const QString zip = env->chemin(QStringLiteral("sauvegardes/LA BAIE DES ANGES.zip"));
+    ecrire(zip, archive(QStringLiteral("LA BAIE DES ANGES")));
+    dialogues->fichiers << zip;
+    f->Dezipper_Click();
+    QCOMPARE(dialogues->titresFichiers.value(0), General::MessageImport[20]);
+    const int l = ligne(QStringLiteral("LA BAIE DES ANGES"));
+    QCOMPARE(l, 3);  // added at the end, the count left as it was
+    QCOMPARE(f->NbFilm->text(), QStringLiteral(" 3 Film(s) ..."));
+    QVERIFY(f->modele()->fiche(l));
+    QCOMPARE(f->selection(), l);
+    QCOMPARE(f->texteSaisie(0), QStringLiteral("LA BAIE DES ANGES"));
+    QCOMPARE(Reglages::texte(Reglage::ZipDefaut), env->chemin(QStringLiteral("sauvegardes/")));
+    // The export ran at once.
+    QCOMPARE(dialogues->messages.size(), 1);
+    // Cancelled: nothing changes.
+    f->Dezipper_Click();
+    QCOMPARE(f->modele()->nombre(), 4);
+  }
+
+  void importLocalRefuse() {
+    ouvrir();
+    const QString zip = env->chemin(QStringLiteral("LES AMANTS.zip"));
+    QVERIFY(creerZip(zip, {{"LES AMANTS.film", fiche("LES AMANTS")}, {"../../evade.txt", "x"}}));
+    dialogues->fichiers << zip;
+    f->Dezipper_Click();
+    QCOMPARE(dialogues->messages.size(), 1);
+    QCOMPARE(int(dialogues->messages[0].icone), int(Dialogues::Icone::Critique));
+    QVERIFY(!f->modele()->fiche(0));
+    QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("movies/LES AMANTS.film"))));
+  }
+
+  void exportSansTitre() {
+    // The export reads the sheet again from its file: a sheet without title is refused.
+    ouvrir();
+    f->selectionner(2);
+    f->Liste1_Click();
+    ecrire(env->chemin(QStringLiteral("movies/ZAZIE DANS LE METRO.FILM")), "\r\nRealisateur\r\n");
+    f->Export_Click();
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("pas de titre")));
+    QVERIFY(principale->listes.isEmpty());
+  }
+
+  void videEtTheme() {
+    QFile::remove(env->chemin(QStringLiteral("movies.txt")));
+    Reglages::ecrire(Reglage::Forecolor, QStringLiteral("16777215"));  // white text
+    ouvrir();
+    QCOMPARE(f->modele()->nombre(), 0);
+    QCOMPARE(f->NbFilm->text(), QStringLiteral(" 0 Film(s) ..."));
+    f->Liste1_Click();
+    f->Liste1_DblClick();
+    QVERIFY(serveur->requetes.isEmpty());
+    QVERIFY(f->Saisie[0]->styleSheet().contains(QStringLiteral("#808080")));
+    QVERIFY(f->TRecherche->styleSheet().contains(QStringLiteral("background: black; color: white")));
+  }
+
+  void restauration() {
+    RegistreFenetres::oublier();
+    enregistrerFenetresWeb();
+    QVERIFY(RegistreFenetres::estEnregistre(CodeFenetre::MovieCovers));
+    ouvrir();
+    f->Mini_Click();
+    QCOMPARE(General::FenetreReduite, 50);
+    QVERIFY(Restauration::estReduite(CodeFenetre::MovieCovers));
+    // Closed, it hides but keeps its list; a restore no longer shows it.
+    f->Quit_Click();
+    QVERIFY(!Restauration::estReduite(CodeFenetre::MovieCovers));
+    QVERIFY(!f->estFermee());
+    QCOMPARE(f->modele()->nombre(), 3);
+    RegistreFenetres::oublier();
+  }
+
+  // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
+  void captures() {
+    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
+    QDir().mkpath(dossier);
+    serveur->route("/getzip.html/LES%20AMANTS.zip", archive(QStringLiteral("LES AMANTS")));
+    ouvrir();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(f->grab().save(dossier + QStringLiteral("/moviecovers_liste.png")));
+    f->selectionner(0);
+    QTimer::singleShot(0, f, [this, dossier] {});
+    f->Liste1_DblClick();
+    QVERIFY(f->grab().save(dossier + QStringLiteral("/moviecovers_fiche.png")));
+    f->FConnect->setText(QStringLiteral("Début de Chargement ..."));
+    f->FConnect->move((f->width() - f->FConnect->width()) / 2, (f->height() - f->FConnect->height()) / 2 - 30);
+    f->FConnect->show();
+    QVERIFY(f->grab().save(dossier + QStringLiteral("/moviecovers_statut.png")));
+  }
+};
+
+QTEST_MAIN(TstMovieCovers)
+#include "tst_moviecovers.moc"
