@@ -12,6 +12,7 @@
 #include "shell/ui/DialoguesQt.h"
 #include "shell/ui/Pop.h"
 #include "shell/ui/FenetresShell.h"
+#include "tools/ui/FenetresOutils.h"
 #include "web/ui/FenetresWeb.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
   // Every window registers once how it opens; the task-bar window, through which every window
   // minimises and comes back, is the main window's neighbour.
   enregistrerFenetresShell();
+  enregistrerFenetresOutils();
   enregistrerFenetresScanning();
   FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };

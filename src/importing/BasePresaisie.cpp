@@ -222,7 +222,7 @@ FicheFilm BasePresaisie::versFiche(const FichePresaisie& s) {
   for (const auto& [i, sorte] : listes)
     if (!s.liste[size_t(i)].isEmpty()) f.noms[sorte] = s.liste[size_t(i)];
   for (const QString& p : s.liste[2])
-    if (const auto piste = PisteAudio::depuisTexte(p)) f.pistes << *piste;
+    if (const auto piste = PisteFiche::depuisTexte(p)) f.pistes << *piste;
   return f;
 }
 

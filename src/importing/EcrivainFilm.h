@@ -61,12 +61,12 @@ enum class SorteValeur {
 };
 
 // One audio track: a language (a row of Pays) and a sound type (a row of TSonore).
-struct PisteAudio {
+struct PisteFiche {
   QString langue;
   QString son;
   // "Anglais - DTS - 5.1" -> ("Anglais", "DTS - 5.1"): split at the first hyphen, both parts
   // trimmed. No hyphen, or an empty part: no track.
-  static std::optional<PisteAudio> depuisTexte(const QString& texte);
+  static std::optional<PisteFiche> depuisTexte(const QString& texte);
 };
 
 // The medium of the film.
@@ -99,7 +99,7 @@ struct FicheFilm {
 
   // Names by kind, in the source's order. Empty names are skipped.
   QMap<SorteValeur, QStringList> noms;
-  QVector<PisteAudio> pistes;
+  QVector<PisteFiche> pistes;
   SupportFiche support;
 
   // Further Film columns by name (checked against the schema), e.g. the story pieces

@@ -2,6 +2,7 @@
 #include "Constructeur.h"
 #include "Environnement.h"
 #include "detail/AjusterPhoto.h"
+#include "detail/ChampsDetail.h"
 #include "detail/ui/PanneauDetail.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -267,6 +268,17 @@ class TestPanneauDetail : public QObject {
     QVERIFY(p.Saisie[3]->isHidden());
     p.CacherPages();
     QVERIFY(p.BarreVert->isHidden() && !p.Detail_Film[2]->isVisible());
+  }
+
+  // Every field the field table describes is a control of that name on its page.
+  void champsDecrits() {
+    Environnement env;
+    PanneauDetail p;
+    for (const ChampDetail& ch : ChampsDetail::tous()) {
+      const auto trouves = p.Detail_Film[size_t(ch.page)]->findChildren<QWidget*>(ch.controle);
+      QVERIFY2(!trouves.isEmpty(), qPrintable(ch.controle));
+      if (ch.saisie >= 0) QCOMPARE(ch.saisie, ch.page - 1);
+    }
   }
 
   void polices() {

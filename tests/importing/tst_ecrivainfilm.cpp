@@ -135,12 +135,12 @@ class TestEcrivainFilm : public QObject {
     QCOMPARE(EcrivainFilm::codeStandard("SECAM"), 2);
     QCOMPARE(EcrivainFilm::codeStandard("Pal"), 0);
     QCOMPARE(EcrivainFilm::codeStandard(" NTSC "), 3);
-    const auto p = PisteAudio::depuisTexte(QStringLiteral("Anglais - DTS - 5.1"));
+    const auto p = PisteFiche::depuisTexte(QStringLiteral("Anglais - DTS - 5.1"));
     QVERIFY(p);
     QCOMPARE(p->langue, QStringLiteral("Anglais"));
     QCOMPARE(p->son, QStringLiteral("DTS - 5.1"));
-    QVERIFY(!PisteAudio::depuisTexte(QStringLiteral("Anglais")));
-    QVERIFY(!PisteAudio::depuisTexte(QStringLiteral(" - Mono")));
+    QVERIFY(!PisteFiche::depuisTexte(QStringLiteral("Anglais")));
+    QVERIFY(!PisteFiche::depuisTexte(QStringLiteral(" - Mono")));
   }
 
   void zoneUnSansEquipeEtTitreCoupe() {

@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QTreeWidget>
 
 namespace kinorell {
@@ -63,10 +62,8 @@ Textures::Textures() : FenetreSecondaire(CodeFenetre::Textures, Taille::Petite, 
     item->setData(0, kRoleFichier, t.fichier);
   }
   AppliquerPoliceListe(ListeFond, surligne_);
-  peindreFondListe();
+  peindreFondListe(ListeFond);
 }
-
-void Textures::peindreFondListe() { peindreFondListe(ListeFond); }
 
 void Textures::ListeFond_Click() {
   QTreeWidgetItem* item = ListeFond->currentItem();
@@ -131,7 +128,7 @@ void Textures::Valider_Click() {
   // Every window now paints the main window's background.
   Fond->definirImage(QPixmap());
   fichierFond_.clear();
-  peindreFondListe();
+  peindreFondListe(ListeFond);
   rafraichirFonds();
 }
 

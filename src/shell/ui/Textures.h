@@ -34,8 +34,6 @@ class Textures : public FenetreSecondaire {
   QString fichierFond() const { return fichierFond_; }
 
  private:
-  void peindreFondListe();
-  using FenetreSecondaire::peindreFondListe;
   int surligne_ = 0;
   QString fichierVisu_, fichierFond_;
 };

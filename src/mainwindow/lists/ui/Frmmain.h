@@ -10,10 +10,8 @@
 #include "shell/ui/Principale.h"
 
 #include <QPixmap>
-#include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <vector>
 
 class QFrame;
@@ -23,31 +21,16 @@ class QProgressBar;
 namespace kinorell {
 
 class BoutonImage;
+class CadrePopup;
 class ImageEtiree;
 class ModeleListe;
-class VueDetail;
+class PanneauDetail;
 class VueListe;
-
-// The popup frame of field actions: its tag holds the popup's context (a field name, "Liste1"
-// for the upper list, "Liste2" for the lower list) and its caption the index of the field element.
-class CadrePopup : public QWidget {
-  Q_OBJECT
- public:
-  using QWidget::QWidget;
-  QString tag;
-  QString legende;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-};
 
 class Frmmain : public QWidget, public Principale {
   Q_OBJECT
  public:
-  using FabriqueDetail = std::function<VueDetail*(QWidget* parent)>;
-
-  // `fabrique` builds the detail panel (the program's own when empty).
-  explicit Frmmain(FabriqueDetail fabrique = {}, QWidget* parent = nullptr);
+  explicit Frmmain(QWidget* parent = nullptr);
   ~Frmmain() override;
 
   // Start-up: settings, schema upgrade, fonts, background, size and place; ends with the first
@@ -75,12 +58,6 @@ class Frmmain : public QWidget, public Principale {
   // Fills the lower list with the films of the selected upper item (kinds 1 to 8).
   void ChargerFilmsLies(int tris);
 
-  // The popup of field actions, at X, Y (twips inside the clicked control) plus the control's
-  // offset inside the window, kept inside the window.
-  void AfficherPopMenus(double x, double y, double offTop, double offLeft, const QString& champ,
-                        const QString& valeur, const QString& index);
-  void Modif_Click();
-
   // Frame handlers.
   void Btn_Max_Click();
   void Btn_Min_Click();
@@ -94,7 +71,8 @@ class Frmmain : public QWidget, public Principale {
   QRect ecran() const;
   // List kind shown by the upper list (-1 before the first load).
   int trisListe() const { return trisListe_; }
-  VueDetail* detail() const { return detail_; }
+  // The detail panel (right-hand region): header and footer strips, tab bar, seven pages.
+  PanneauDetail* detail() const { return detail_; }
   ModeleListe* modeleHaut() const { return modeleHaut_; }
   ModeleListe* modeleBas() const { return modeleBas_; }
 
@@ -124,15 +102,8 @@ class Frmmain : public QWidget, public Principale {
   ImageEtiree* BarreHor;
   std::array<QLabel*, 2> Titre{};
   std::vector<BoutonImage*> Menu;
+  // The popup of field actions (editing/ui/CadrePopup).
   CadrePopup* PopMenus;
-  std::vector<QFrame*> Panneau;
-  QPushButton* Ajout;
-  QPushButton* Modif;
-  QPushButton* Supp;
-  QPushButton* Consult;
-  QPushButton* Visu;
-  QPushButton* Voir;
-  QPushButton* Ecoute;
   QFrame* Chargement;
   // Shown over the detail side while the upper list is empty.
   QLabel* AideListeVide;
@@ -146,8 +117,7 @@ class Frmmain : public QWidget, public Principale {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  void construire(FabriqueDetail fabrique);
-  void construirePopup();
+  void construire();
   void disposer();
   void disposerColonne(int tris);
   void RemplirListe(int tris);
@@ -170,7 +140,7 @@ class Frmmain : public QWidget, public Principale {
   void curseurListes();
   void montrerAideListeVide();
 
-  VueDetail* detail_ = nullptr;
+  PanneauDetail* detail_ = nullptr;
   ModeleListe* modeleHaut_;
   ModeleListe* modeleBas_;
   QPixmap imageFond_;
