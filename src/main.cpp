@@ -3,6 +3,7 @@
 #include "mainwindow/lists/InstanceUnique.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
+#include "printing/ui/EnregistrementImpression.h"
 #include "scanning/ui/FenetresScanning.h"
 #include "search/ui/FenetresRecherche.h"
 #include "shell/Dialogues.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
   enregistrerFenetresWeb();
   enregistrerFenetresImportation();
   FenetresRecherche::enregistrerFenetresRecherche();
+  enregistrerFenetresImpression();
 
   Frmmain fenetre;
   fenetre.Form_Load();

@@ -34,7 +34,9 @@ class Principale {
   virtual void AppliquerPolicesPrincipal() = 0;
   // The tag of the close button Btn_Quit ("1" while the program is quitting).
   virtual QString tagQuitter() const = 0;
-  // Empties the window's tag (the print window opened from the launcher goes back to it).
+  // The window's tag ("Main" while the print window is open from the main window's button bar)
+  // and its emptying (the print window opened from the launcher goes back to it).
+  virtual QString tagFenetre() const { return {}; }
   virtual void effacerTag() {}
   // Empties the detail panel and its header when the upper list holds no item.
   virtual void ViderDetailSiListeVide() {}

@@ -46,6 +46,7 @@ class Frmmain : public QWidget, public Principale {
   void ChargerFond(const QString& chemin) override;
   void AppliquerPolicesPrincipal() override;
   QString tagQuitter() const override { return tagQuitter_; }
+  QString tagFenetre() const override { return tag; }
   void effacerTag() override { tag.clear(); }
   void ViderDetailSiListeVide() override;
 
