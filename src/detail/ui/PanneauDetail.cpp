@@ -1,6 +1,9 @@
 #include "detail/ui/PanneauDetail.h"
 
+#include "catalogue/Schema.h"
+
 #include "catalogue/ErreurCatalogue.h"
+#include "catalogue/Schema.h"
 #include "detail/AjusterPhoto.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
@@ -734,6 +737,7 @@ void PanneauDetail::ChargerFilm(qint32 nfilm) {
     blocPersonne(false);
     placerFlux();
     montrerPages(false);
+    affiche(QStringLiteral("Film"), nfilm);
   } catch (const ErreurCatalogue& e) {
     QApplication::restoreOverrideCursor();
     Dialogues::erreur(e.message());
@@ -751,6 +755,7 @@ void PanneauDetail::ChargerPersonne(const QString& table, qint32 numero) {
     blocPersonne(true);
     PlacerDetailAnnexes();
     montrerPages(true);
+    affiche(Schema::nomTable(table), numero);
   } catch (const ErreurCatalogue& e) {
     QApplication::restoreOverrideCursor();
     Dialogues::erreur(e.message());
@@ -769,6 +774,18 @@ void PanneauDetail::Vider() {
   placerGeometrie();
   imagePhoto_ = PasPhoto;
   AjusterPhoto();
+  affiche(QString(), 0);
+}
+
+void PanneauDetail::ViderEtCacher() {
+  Vider();
+  CacherPages();
+}
+
+void PanneauDetail::affiche(const QString& table, qint32 numero) {
+  tableAffichee_ = table;
+  numeroAffiche_ = numero;
+  emit ficheAffichee(table, numero);
 }
 
 void PanneauDetail::definirFond(const QPixmap& fond) {
