@@ -148,8 +148,8 @@ Fiche lireFichierFilm(const QString& chemin, int* nombre) {
   return f;
 }
 
-FicheFilm versFicheFilm(const Fiche& s, const QString& couverture) {
-  FicheFilm f;
+FilmAEcrire versFilmAEcrire(const Fiche& s, const QString& couverture) {
+  FilmAEcrire f;
   f.titre = s.Datas[0].trimmed();
   f.titreOriginal = s.Datas[9].trimmed();
   const QDate sortie = QDate::fromString(s.Datas[2].trimmed(), QStringLiteral("dd/MM/yyyy"));

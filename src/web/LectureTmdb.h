@@ -67,7 +67,7 @@ Fiche lireFichierFilm(const QString& chemin, int* lignes = nullptr);
 // The sheet as a film for the film writer, and this source's options: one support type (DVD)
 // for the medium and its link, zone 0, an empty story or original title stored as one blank.
 // `couverture`: the cover's full path, or empty.
-FicheFilm versFicheFilm(const Fiche& fiche, const QString& couverture);
+FilmAEcrire versFilmAEcrire(const Fiche& fiche, const QString& couverture);
 OptionsEcriture optionsEcriture();
 
 }  // namespace kinorell::LectureTmdb

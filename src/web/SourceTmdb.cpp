@@ -233,7 +233,7 @@ ResultatExport exporterFicheTmdb(const LectureTmdb::Fiche& fiche) {
   const QString couverture =
       nomCouverture.isEmpty() ? QString() : Dossiers::fichier(QStringLiteral("covers/") + nomCouverture);
   try {
-    r.film = qint32(EcrivainFilm::ecrire(LectureTmdb::versFicheFilm(fiche, couverture), LectureTmdb::optionsEcriture()));
+    r.film = qint32(EcrivainFilm::ecrire(LectureTmdb::versFilmAEcrire(fiche, couverture), LectureTmdb::optionsEcriture()));
     r.ok = true;
   } catch (const ErreurCatalogue& e) {
     r.message = e.message();
