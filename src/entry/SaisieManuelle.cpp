@@ -154,7 +154,7 @@ Creation creer(const FicheManuelle& s) {
   const QString titre = s.titre.trimmed().toUpper().left(50);
   Creation c;
 
-  FicheFilm f;
+  FilmAEcrire f;
   f.titre = titre;
   f.titreOriginal = s.titreOriginal.trimmed().toUpper();
   f.duree = QString::number(s.duree);

@@ -202,8 +202,8 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
   return f;
 }
 
-FicheFilm BasePresaisie::versFiche(const FichePresaisie& s) {
-  FicheFilm f;
+FilmAEcrire BasePresaisie::versFiche(const FichePresaisie& s) {
+  FilmAEcrire f;
   f.titre = s.saisie[0];
   f.titreOriginal = s.saisie[8];
   f.annee = s.saisie[10];
@@ -222,7 +222,7 @@ FicheFilm BasePresaisie::versFiche(const FichePresaisie& s) {
   for (const auto& [i, sorte] : listes)
     if (!s.liste[size_t(i)].isEmpty()) f.noms[sorte] = s.liste[size_t(i)];
   for (const QString& p : s.liste[2])
-    if (const auto piste = PisteAudio::depuisTexte(p)) f.pistes << *piste;
+    if (const auto piste = PisteFiche::depuisTexte(p)) f.pistes << *piste;
   return f;
 }
 
@@ -246,7 +246,7 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
       throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
                                 .arg(films[i].second));
     if (montrer) montrer(i, s);
-    FicheFilm f = versFiche(s);
+    FilmAEcrire f = versFiche(s);
     if (base_ == BaseFichier::Zone1) f.jaquette.clear();
     EcrivainFilm::ecrire(f, options());
     ++ecrits;

@@ -78,10 +78,10 @@ std::optional<qint64> nombreEnTete(const QString& texte, int* fin = nullptr) {
 
 }  // namespace
 
-std::optional<PisteAudio> PisteAudio::depuisTexte(const QString& texte) {
+std::optional<PisteFiche> PisteFiche::depuisTexte(const QString& texte) {
   const int p = texte.indexOf(QLatin1Char('-'));
   if (p < 0) return std::nullopt;
-  PisteAudio piste{texte.left(p).trimmed(), texte.mid(p + 1).trimmed()};
+  PisteFiche piste{texte.left(p).trimmed(), texte.mid(p + 1).trimmed()};
   if (piste.langue.isEmpty() || piste.son.isEmpty()) return std::nullopt;
   return piste;
 }
@@ -116,7 +116,7 @@ int codeStandard(const QString& texte) {
 
 QString nomStocke(const QString& nom) { return Schema::couper(QStringLiteral("Pays"), QStringLiteral("Nom"), nom.trimmed()); }
 
-qint64 ecrire(const FicheFilm& f, const OptionsEcriture& o, QStringList* laisses) {
+qint64 ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* laisses) {
   const QString titre = f.titre.trimmed().toUpper().left(50);
   try {
     Transaction transaction;
@@ -211,7 +211,7 @@ qint64 ecrire(const FicheFilm& f, const OptionsEcriture& o, QStringList* laisses
             .executer();
       }
     }
-    for (const PisteAudio& p : f.pistes) {
+    for (const PisteFiche& p : f.pistes) {
       const QString langue = nomStocke(p.langue), son = nomStocke(p.son);
       if (langue.isEmpty() || son.isEmpty()) continue;
       const auto trouveL = trouverOuAjouter(QStringLiteral("Pays"), langue, o.ajouterNoms);

@@ -2,7 +2,7 @@
 // The one film writer: a film sheet, whatever its source, becomes a new film of the catalogue.
 //
 // Every source (the pre-entered databases, MovieCovers, TMDb, manual entry) reads its own
-// material into a FicheFilm and chooses OptionsEcriture for the few rules where the sources
+// material into a FilmAEcrire and chooses OptionsEcriture for the few rules where the sources
 // differ; EcrivainFilm::ecrire() then writes, on the one catalogue connection and inside ONE
 // transaction:
 //   - the Film row (NFilm = largest + 1, or 1), its LFilms row and its TSupportFilms row;
@@ -63,12 +63,12 @@ enum class SorteValeur {
 };
 
 // One audio track: a language (a row of Pays) and a sound type (a row of TSonore).
-struct PisteAudio {
+struct PisteFiche {
   QString langue;
   QString son;
   // "Anglais - DTS - 5.1" -> ("Anglais", "DTS - 5.1"): split at the first hyphen, both parts
   // trimmed. No hyphen, or an empty part: no track.
-  static std::optional<PisteAudio> depuisTexte(const QString& texte);
+  static std::optional<PisteFiche> depuisTexte(const QString& texte);
 };
 
 // The medium of the film.
@@ -85,7 +85,7 @@ struct SupportFiche {
   bool cavclv = true;
 };
 
-struct FicheFilm {
+struct FilmAEcrire {
   QString titre;          // upper-cased and cut to 50 characters (TFilm, Support.Nom)
   QString titreOriginal;  // cut to 50 (Film.TOriginal)
   QString annee;          // release year: its leading number; none gives the current year
@@ -101,14 +101,14 @@ struct FicheFilm {
 
   // Names by kind, in the source's order. Empty names are skipped.
   QMap<SorteValeur, QStringList> noms;
-  QVector<PisteAudio> pistes;
+  QVector<PisteFiche> pistes;
   SupportFiche support;
 
   // Further Film columns by name (checked against the schema), e.g. the story pieces
   // histoire1..histoire4 of manual entry.
   QMap<QString, QVariant> colonnesFilm;
 
-  FicheFilm& ajouter(SorteValeur s, const QString& nom) {
+  FilmAEcrire& ajouter(SorteValeur s, const QString& nom) {
     noms[s] << nom;
     return *this;
   }
@@ -131,7 +131,7 @@ namespace EcrivainFilm {
 // Writes the film in one transaction and returns its NFilm. Throws ErreurCatalogue, with a
 // French message naming the film, when anything fails; the catalogue is then unchanged.
 // `laisses` (when given) receives, for ajouterNoms false, each name left out: "Genre « X »".
-qint64 ecrire(const FicheFilm& fiche, const OptionsEcriture& options = {}, QStringList* laisses = nullptr);
+qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options = {}, QStringList* laisses = nullptr);
 
 // Rules shared with the sheet readers and the tests.
 qint64 minutes(const QString& duree);    // "1H45" 105, "120 min" 120, "90mn" 90, "" 0

@@ -1,6 +1,9 @@
 #include "detail/ui/PanneauDetail.h"
 
+#include "catalogue/Schema.h"
+
 #include "catalogue/ErreurCatalogue.h"
+#include "catalogue/Schema.h"
 #include "detail/AjusterPhoto.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
@@ -734,6 +737,7 @@ void PanneauDetail::ChargerFilm(qint32 nfilm) {
     blocPersonne(false);
     placerFlux();
     montrerPages(false);
+    affiche(QStringLiteral("Film"), nfilm);
   } catch (const ErreurCatalogue& e) {
     QApplication::restoreOverrideCursor();
     Dialogues::erreur(e.message());
@@ -751,6 +755,7 @@ void PanneauDetail::ChargerPersonne(const QString& table, qint32 numero) {
     blocPersonne(true);
     PlacerDetailAnnexes();
     montrerPages(true);
+    affiche(Schema::nomTable(table), numero);
   } catch (const ErreurCatalogue& e) {
     QApplication::restoreOverrideCursor();
     Dialogues::erreur(e.message());
@@ -769,6 +774,22 @@ void PanneauDetail::Vider() {
   placerGeometrie();
   imagePhoto_ = PasPhoto;
   AjusterPhoto();
+  affiche(QString(), 0);
+}
+
+void PanneauDetail::ViderEtCacher() {
+  Vider();
+  CacherPages();
+}
+
+void PanneauDetail::affiche(const QString& table, qint32 numero) {
+  // Another record: every page starts at its top. The same record shown again (after an edit)
+  // keeps the place the user scrolled to.
+  if (table != tableAffichee_ || numero != numeroAffiche_)
+    for (QScrollArea* s : SSScroll) s->verticalScrollBar()->setValue(0);
+  tableAffichee_ = table;
+  numeroAffiche_ = numero;
+  emit ficheAffichee(table, numero);
 }
 
 void PanneauDetail::definirFond(const QPixmap& fond) {
@@ -828,8 +849,10 @@ void PanneauDetail::Loops_Click() {
 }
 
 void PanneauDetail::AjusterPhoto() {
-  const PhotoAjustee a =
-      kinorell::AjusterPhoto(TailleNaturelle(imagePhoto_), InterieurCadre(boite(Cadre)), Loops->isChecked());
+  // The placeholder is drawn at its own size: enlarged it would only blur.
+  const bool pasDePhoto = imagePhoto_.cacheKey() == PasPhoto.cacheKey();
+  const PhotoAjustee a = kinorell::AjusterPhoto(TailleNaturelle(imagePhoto_), InterieurCadre(boite(Cadre)),
+                                                Loops->isChecked() && !pasDePhoto);
   placer(Photo, a.place);
   const QSize taille = Photo->size();
   if (taille.isEmpty() || imagePhoto_.isNull())
