@@ -303,16 +303,25 @@ bool EditionDetail::eventFilter(QObject* objet, QEvent* e) {
   return QObject::eventFilter(objet, e);
 }
 
-void EditionDetail::memoQuitte(QPlainTextEdit* t) {
-  const auto it = memos_.constFind(t);
-  if (it == memos_.cend()) return;
-  const Memo m = *it;
-  memos_.erase(it);
+void EditionDetail::ecrireMemo(QPlainTextEdit* t, Memo& m) {
   const QString texte = t->toPlainText();
   if (texte == m.tag || m.typeFiche.isEmpty()) return;
+  m.tag = texte;
   // Written for the record that was shown when the box took the focus.
   const EditionChamps::Ecriture e = EditionChamps::ecrireTexte(t->objectName(), m.typeFiche, m.numero, texte);
   if (!e.ecrit) Dialogues::erreur(e.message);
+}
+
+void EditionDetail::memoQuitte(QPlainTextEdit* t) {
+  auto it = memos_.find(t);
+  if (it == memos_.end()) return;
+  Memo m = *it;
+  memos_.erase(it);
+  ecrireMemo(t, m);
+}
+
+void EditionDetail::enregistrerTextes() {
+  for (auto it = memos_.begin(); it != memos_.end(); ++it) ecrireMemo(it.key(), *it);
 }
 
 // ---- Photo ------------------------------------------------------------------------------

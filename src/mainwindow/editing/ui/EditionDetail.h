@@ -49,6 +49,9 @@ class EditionDetail : public QObject {
   void Consult_Click();
   void Ouvrir(const QString& texte);
 
+  // Saves a text box being edited (before another record is shown in the panel).
+  void enregistrerTextes();
+
   // Element `index` of field `nom` (a single button for index 0), nullptr when none.
   BoutonImage* element(const QString& nom, int index) const;
 
@@ -69,6 +72,7 @@ class EditionDetail : public QObject {
   void supprimerDeListe(bool haut);
   void ouvrirManuelle();
   void memoQuitte(QPlainTextEdit* t);
+  void ecrireMemo(QPlainTextEdit* t, Memo& m);
 
   Frmmain* f_;
   CadrePopup* popup_;

@@ -632,6 +632,7 @@ void Frmmain::ChargerFilmsLies(int tris) {
 }
 
 void Frmmain::ListeHaute() {
+  if (edition_) edition_->enregistrerTextes();
   General::AffichageHaut = true;
   if (modeleHaut_->rowCount() == 0) {
     detail_->ViderEtCacher();
@@ -670,6 +671,7 @@ void Frmmain::ListeHaute() {
 }
 
 void Frmmain::ListeBasse() {
+  if (edition_) edition_->enregistrerTextes();
   General::AffichageHaut = false;
   if (modeleBas_->rowCount() == 0) return;
   const int l = LFilms->ligneSelectionnee();
