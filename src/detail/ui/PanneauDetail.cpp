@@ -784,6 +784,10 @@ void PanneauDetail::ViderEtCacher() {
 }
 
 void PanneauDetail::affiche(const QString& table, qint32 numero) {
+  // Another record: every page starts at its top. The same record shown again (after an edit)
+  // keeps the place the user scrolled to.
+  if (table != tableAffichee_ || numero != numeroAffiche_)
+    for (QScrollArea* s : SSScroll) s->verticalScrollBar()->setValue(0);
   tableAffichee_ = table;
   numeroAffiche_ = numero;
   emit ficheAffichee(table, numero);
@@ -856,8 +860,10 @@ void PanneauDetail::definirQualite(int largeur, const QString& bulle) {
 }
 
 void PanneauDetail::AjusterPhoto() {
-  const PhotoAjustee a =
-      kinorell::AjusterPhoto(TailleNaturelle(imagePhoto_), InterieurCadre(boite(Cadre)), Loops->isChecked());
+  // The placeholder is drawn at its own size: enlarged it would only blur.
+  const bool pasDePhoto = imagePhoto_.cacheKey() == PasPhoto.cacheKey();
+  const PhotoAjustee a = kinorell::AjusterPhoto(TailleNaturelle(imagePhoto_), InterieurCadre(boite(Cadre)),
+                                                Loops->isChecked() && !pasDePhoto);
   placer(Photo, a.place);
   const QSize taille = Photo->size();
   if (taille.isEmpty() || imagePhoto_.isNull())

@@ -149,6 +149,8 @@ class Frmmain : public QWidget, public Principale {
   void cacherPopup();
   void curseurListes();
   void montrerAideListeVide();
+  // Why the catalogue could not be read at the last list load (empty once a list loads).
+  QString catalogueIllisible_;
 
   PanneauDetail* detail_ = nullptr;
   EditionDetail* edition_ = nullptr;
