@@ -773,6 +773,7 @@ void PanneauDetail::Vider() {
   LTDroit->clear();
   placerGeometrie();
   imagePhoto_ = PasPhoto;
+  Photo->setToolTip(QString());
   AjusterPhoto();
   affiche(QString(), 0);
 }
@@ -825,8 +826,11 @@ void PanneauDetail::AfficherPage(int page) {
 
 void PanneauDetail::montrerFace() {
   const int face = tag(Cadre) == QLatin1String("1") ? 1 : 0;
-  const QImage i = LirePhoto(tag(Rectoverso[size_t(face)]));
+  const QString chemin = tag(Rectoverso[size_t(face)]);
+  const QImage i = LirePhoto(chemin);
   imagePhoto_ = i.isNull() ? PasPhoto : i;
+  // The tool tip holds the path of the picture shown, nothing for the placeholder.
+  Photo->setToolTip(i.isNull() ? QString() : chemin);
   AjusterPhoto();
 }
 
@@ -846,6 +850,13 @@ void PanneauDetail::Loops_Click() {
   Loops->setToolTip(loupe ? QStringLiteral("Rétrécir la photo") : QStringLiteral("Agrandir la photo"));
   Reglages::ecrireBooleen(Reglage::Loop, loupe);
   AjusterPhoto();
+}
+
+void PanneauDetail::definirQualite(int largeur, const QString& bulle) {
+  Boite q = boite(Qualite);
+  q.width = largeur;
+  placer(Qualite, q);
+  Qualite->setToolTip(bulle);
 }
 
 void PanneauDetail::AjusterPhoto() {
@@ -932,8 +943,11 @@ bool PanneauDetail::eventFilter(QObject* objet, QEvent* e) {
     return true;
   }
   if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-    if (auto* b = qobject_cast<BoutonImage*>(objet)) {
-      emit champClique(b->objectName(), b->property("index").toInt(), Qt::RightButton);
+    auto* b = qobject_cast<BoutonImage*>(objet);
+    if (b || objet == Photo) {
+      controleClique_ = static_cast<QWidget*>(objet);
+      pointClique_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+      emit champClique(objet->objectName(), b ? b->property("index").toInt() : 0, Qt::RightButton);
       return true;
     }
   }

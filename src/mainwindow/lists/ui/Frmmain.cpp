@@ -6,6 +6,7 @@
 #include "catalogue/MiseAJour.h"
 #include "detail/ui/PanneauDetail.h"
 #include "mainwindow/editing/ui/CadrePopup.h"
+#include "mainwindow/editing/ui/EditionDetail.h"
 #include "mainwindow/lists/Disposition.h"
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/RequetesListes.h"
@@ -258,6 +259,17 @@ void Frmmain::construire() {
     liste->setFocus();
     liste->editerSelection();
   };
+  PopMenus->completerContexte = [this](MenuPopup::Contexte& c) {
+    c.tris = Reglages::entier(Reglage::Tris, 0);
+    c.typeFiche = General::TypeFiche;
+    c.filmsBas = modeleBas_->rowCount();
+    c.cheminPhoto = detail_->Photo->toolTip();
+    c.legendeNPret = detail_->NPret->text();
+    c.legendeDPret = detail_->DPret->text();
+    if (c.champ == QLatin1String("Acteur") || c.champ == QLatin1String("Real"))
+      if (QWidget* w = detail_->controleClique()) c.cle = !kinorell::tag(w).trimmed().isEmpty();
+  };
+  edition_ = new EditionDetail(this);
 
   // Loading box, shown while a long list comes in.
   Chargement = new QFrame(Fond);
@@ -651,6 +663,7 @@ void Frmmain::ChargerFilmsLies(int tris) {
 }
 
 void Frmmain::ListeHaute() {
+  if (edition_) edition_->enregistrerTextes();
   General::AffichageHaut = true;
   if (modeleHaut_->rowCount() == 0) {
     detail_->ViderEtCacher();
@@ -689,6 +702,7 @@ void Frmmain::ListeHaute() {
 }
 
 void Frmmain::ListeBasse() {
+  if (edition_) edition_->enregistrerTextes();
   General::AffichageHaut = false;
   if (modeleBas_->rowCount() == 0) return;
   const int l = LFilms->ligneSelectionnee();
