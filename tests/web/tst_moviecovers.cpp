@@ -84,6 +84,7 @@ class TstMovieCovers : public QObject {
 
   void ouvrir() {
     f = new MovieCovers();
+    f->definirRetourLanceur(false);  // no modal launcher between two tests
     f->Form_Load();
   }
   int ligne(const QString& titre) const { return f->modele()->ligneDe(titre); }

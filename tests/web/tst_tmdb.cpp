@@ -68,6 +68,7 @@ class TstTmdb : public QObject {
 
   void ouvrir() {
     f = new Tmdb();
+    f->definirRetourLanceur(false);  // no modal launcher between two tests
     f->Form_Load();
   }
   void rechercher(const QString& texte) {

@@ -245,7 +245,18 @@ void FenetreSecondaire::Mini_Click() {
 void FenetreSecondaire::Quit_Click() {
   General::OrigineAppel = 98;
   fermer();
+  revenirAuLanceur();
+}
+
+void FenetreSecondaire::revenirAuLanceur() {
   if (retourLanceur_) QTimer::singleShot(0, [] { Splash::afficher(); });
+}
+
+void FenetreSecondaire::cacher() {
+  // No longer the window a restore shows again.
+  Restauration::fenetreFermee(code());
+  hide();
+  QDialog::done(QDialog::Rejected);
 }
 
 void FenetreSecondaire::fermer() {

@@ -94,6 +94,9 @@ class FenetreSecondaire : public QDialog {
   void reject() override;
   // Closed by its close button: on its way to destruction.
   bool estFermee() const { return fermee_; }
+  // Whether closing shows the launcher again (the windows that the launcher opens).
+  void definirRetourLanceur(bool oui) { retourLanceur_ = oui; }
+  bool retourLanceur() const { return retourLanceur_; }
 
   std::array<QLabel*, 4> Titre{};
   BoutonImage* Mini = nullptr;
@@ -101,12 +104,12 @@ class FenetreSecondaire : public QDialog {
   PanneauFond* Fond = nullptr;
 
  protected:
-  // Whether closing shows the launcher again (the windows that the launcher opens).
-  void definirRetourLanceur(bool oui) { retourLanceur_ = oui; }
-  bool retourLanceur() const { return retourLanceur_; }
-
   // Ends the modal display and destroys the window (once its caller has gone on).
   void fermer();
+  // Ends the modal display but keeps the window loaded, its content there at the next opening.
+  void cacher();
+  // Shows the launcher again once the caller has gone on, when this window came from it.
+  void revenirAuLanceur();
 
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;

@@ -10,7 +10,6 @@
 #include "shell/ui/Attente.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
-#include "shell/ui/Splash.h"
 #include "web/ExportMovieCovers.h"
 #include "web/ModeleMovieCovers.h"
 #include "web/Telechargeur.h"
@@ -25,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
@@ -401,12 +399,9 @@ void MovieCovers::Dezipper_Click() {
 }
 
 void MovieCovers::Quit_Click() {
-  // The window stays loaded: its list and sheet are there at the next opening. Closed, it is no
-  // longer the window a restore shows again.
-  Restauration::fenetreFermee(code());
-  hide();
-  QDialog::done(QDialog::Rejected);
-  QTimer::singleShot(0, [] { Splash::afficher(); });
+  // The window stays loaded: its list and sheet are there at the next opening.
+  cacher();
+  revenirAuLanceur();
 }
 
 bool MovieCovers::eventFilter(QObject* o, QEvent* e) {

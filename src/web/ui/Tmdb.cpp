@@ -10,7 +10,6 @@
 #include "shell/ui/Attente.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
-#include "shell/ui/Splash.h"
 #include "web/Telechargeur.h"
 
 #include <QApplication>
@@ -22,7 +21,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -382,10 +380,8 @@ void Tmdb::Export_Click() {
 
 void Tmdb::Quit_Click() {
   // The window stays loaded: its search, results and sheet are there at the next opening.
-  Restauration::fenetreFermee(code());
-  hide();
-  QDialog::done(QDialog::Rejected);
-  QTimer::singleShot(0, [] { Splash::afficher(); });
+  cacher();
+  revenirAuLanceur();
 }
 
 void Tmdb::resizeEvent(QResizeEvent* e) {
