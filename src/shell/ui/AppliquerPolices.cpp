@@ -4,7 +4,13 @@
 #include "shell/StyleListe.h"
 #include "shell/Unites.h"
 
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace kinorell {
@@ -17,8 +23,41 @@ void appliquer(QWidget* controle, bool avecTaille) {
   for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(r, s.couleurTexte());
   controle->setPalette(p);
   controle->setFont(s.police(controle->font(), avecTaille));
+  AjusterALaLargeur(controle);
 }
 }  // namespace
+
+int placePourTexte(const QWidget* controle) {
+  const QStyle* st = controle->style();
+  if (qobject_cast<const QCheckBox*>(controle))
+    return controle->width() - st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, controle) -
+           st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, controle) - 2;
+  if (qobject_cast<const QRadioButton*>(controle))
+    return controle->width() - st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, controle) -
+           st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, controle) - 2;
+  if (qobject_cast<const QGroupBox*>(controle)) return controle->width() - 16;  // the title's margins
+  if (const auto* l = qobject_cast<const QLabel*>(controle))
+    return l->wordWrap() ? -1 : l->contentsRect().width() - 2 * l->margin() - qMax(0, l->indent());
+  return -1;
+}
+
+QString texteAffiche(const QWidget* controle) {
+  if (const auto* b = qobject_cast<const QAbstractButton*>(controle)) return b->text();
+  if (const auto* g = qobject_cast<const QGroupBox*>(controle)) return g->title();
+  if (const auto* l = qobject_cast<const QLabel*>(controle)) return l->textFormat() == Qt::RichText ? QString() : l->text();
+  return {};
+}
+
+void AjusterALaLargeur(QWidget* controle) {
+  if (!controle) return;
+  const int place = placePourTexte(controle);
+  const QString texte = QString(texteAffiche(controle)).remove(QLatin1Char('&'));
+  if (place <= 0 || texte.isEmpty()) return;
+  QFont f = controle->font();
+  if (f.pointSizeF() <= 0) return;
+  while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(texte) > place) f.setPointSizeF(f.pointSizeF() - 0.5);
+  if (f != controle->font()) controle->setFont(f);
+}
 
 void AppliquerPolice(QWidget* controle) { appliquer(controle, true); }
 

@@ -2,6 +2,7 @@
 // Applies the saved list font and text colour (StyleListe) to windows' controls. Each call reads
 // the settings again and sets General::CouleurSelection from the text colour.
 
+class QString;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -12,6 +13,15 @@ namespace kinorell {
 void AppliquerPolice(QWidget* controle);
 // The same without the font size.
 void AppliquerPoliceSansTaille(QWidget* controle);
+
+// A caption (check box, option button, group box title, one-line label) too wide for its control
+// at the control's font takes a smaller size, down to 6 points, so that it shows whole. The two
+// calls above do it after setting the font.
+void AjusterALaLargeur(QWidget* controle);
+// The room a control leaves for its caption, in pixels (-1 when it has none or wraps it); the
+// caption it shows.
+int placePourTexte(const QWidget* controle);
+QString texteAffiche(const QWidget* controle);
 
 // A short list: text colour and font; the item numbered `surligne` (from 1; 0 or beyond the last
 // item for none) is drawn highlighted. The main window's catalogue-size lists have their own

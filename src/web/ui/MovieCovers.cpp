@@ -160,8 +160,13 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
 
 QWidget* MovieCovers::cadre(const QString& legende, QWidget* champ, int left, int top, int largeur, int hauteur) {
   auto* l = new QLabel(legende, Detail);
-  l->setStyleSheet(QStringLiteral("color: #5c1020; font-weight: bold; font-size: 8pt;"));
+  l->setStyleSheet(QStringLiteral("color: #5c1020;"));
+  QFont f = l->font();
+  f.setBold(true);
+  f.setPointSizeF(8);
+  l->setFont(f);
   placer(l, left, top, largeur, 240);
+  AjusterALaLargeur(l);  // a heading wider than its list would run into the picture beside it
   placer(champ, left, top + 240, largeur, hauteur - 270);
   champ->show();
   return l;
