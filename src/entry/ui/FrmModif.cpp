@@ -11,6 +11,7 @@
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/Unites.h"
+#include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
 
@@ -189,6 +190,7 @@ QTreeView* FrmModif::creerListe() {
   l->header()->setMinimumSectionSize(0);
   l->header()->setSectionsClickable(false);
   colorerSelection(l);
+  styliserEnTete(l);
   return l;
 }
 

@@ -74,10 +74,15 @@ void AppliquerPoliceListe(QTreeWidget* liste, int surligne) {
   p.setColor(QPalette::Highlight, Qt::transparent);
   p.setColor(QPalette::HighlightedText, p.color(QPalette::Text));
   liste->setPalette(p);
-  liste->header()->setStyleSheet(QStringLiteral(
-      "QHeaderView::section { background: #f3ead6; color: #5a1020; font-weight: bold;"
-      " border: none; border-bottom: 1px solid #c9a227; padding: 1px 4px; }"));
+  styliserEnTete(liste);
   for (int i = 0; i < liste->topLevelItemCount(); ++i) surligner(liste->topLevelItem(i), i + 1 == surligne);
+}
+
+void styliserEnTete(QTreeView* liste) {
+  if (!liste) return;
+  liste->header()->setStyleSheet(QStringLiteral(
+      "QHeaderView { background: #f3ead6; } QHeaderView::section { background: #f3ead6; color: #5a1020; font-weight: bold;"
+      " border: none; border-bottom: 1px solid #c9a227; padding: 1px 4px; }"));
 }
 
 void surligner(QTreeWidgetItem* item, bool oui) {

@@ -3,6 +3,7 @@
 // the settings again and sets General::CouleurSelection from the text colour.
 
 class QString;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -27,6 +28,8 @@ QString texteAffiche(const QWidget* controle);
 // item for none) is drawn highlighted. The main window's catalogue-size lists have their own
 // (VueListe.h).
 void AppliquerPoliceListe(QTreeWidget* liste, int surligne);
+// The column headings of the windows' lists: bold burgundy on cream, a gold rule beneath.
+void styliserEnTete(QTreeView* liste);
 // Draws `item` highlighted (bold, in CouleurSelection) or plain (the list's text colour).
 void surligner(QTreeWidgetItem* item, bool oui);
 
