@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/Schema.h"
 #include "detail/ChampsDetail.h"
+#include "detail/ChargerData.h"
 
 #include <QFileInfo>
 
@@ -134,16 +135,10 @@ Ecriture ecrireTexte(const QString& controle, const QString& typeFiche, qint32 n
 }
 
 Pas couleurSuivante(const QString& legende) {
-  static const char* const cycle[] = {"Couleur",
-                                      "Noir & Blanc",
-                                      "Couleur, Noir et Blanc",
-                                      "Colorisé",
-                                      "Colorisé, Couleur",
-                                      "Colorisé, Noir et Blanc",
-                                      "Colorisé, Couleur, Noir et Blanc"};
-  for (int i = 0; i < 6; ++i)
-    if (legende == QString::fromUtf8(cycle[i])) return {QString::fromUtf8(cycle[i + 1]), i + 2};
-  return {QString::fromUtf8(cycle[0]), 1};
+  // The captions the sheet shows for codes 1 to 7, in turn; the last one leads back to the first.
+  for (int code = 1; code < 7; ++code)
+    if (legende == ChargerData::TexteCouleur(code)) return {ChargerData::TexteCouleur(code + 1), code + 1};
+  return {ChargerData::TexteCouleur(1), 1};
 }
 
 Pas formatVideoSuivant(const QString& legende) {
