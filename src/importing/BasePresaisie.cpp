@@ -203,26 +203,8 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
 }
 
 FicheFilm BasePresaisie::versFiche(const FichePresaisie& s) {
-  FicheFilm f;
-  f.titre = s.saisie[0];
-  f.titreOriginal = s.saisie[8];
-  f.annee = s.saisie[10];
-  f.duree = s.saisie[12];
-  f.standard = s.saisie[9];
-  f.histoire = s.saisie[13];
-  f.commentaire = s.saisie[11];
-  f.jaquette = s.jaquette;
+  FicheFilm f = EcrivainFilm::depuisFeuille(s.saisie, s.liste, s.jaquette);
   for (const QString& p : s.saisie[5].split(QLatin1Char(','), Qt::SkipEmptyParts)) f.noms[SorteValeur::Pays] << p;
-  if (!s.saisie[6].trimmed().isEmpty()) f.noms[SorteValeur::Distr] << s.saisie[6];
-  if (!s.saisie[7].trimmed().isEmpty()) f.noms[SorteValeur::Genre] << s.saisie[7];
-  const std::pair<int, SorteValeur> listes[] = {
-      {0, SorteValeur::Bonus},    {3, SorteValeur::Acteur},   {1, SorteValeur::Realis},  {4, SorteValeur::SousTitre},
-      {5, SorteValeur::FormatCinema}, {6, SorteValeur::Prod}, {8, SorteValeur::Scen},    {9, SorteValeur::Musicien},
-      {10, SorteValeur::Costume}, {11, SorteValeur::Effets},  {12, SorteValeur::Decor},  {13, SorteValeur::Monteur}};
-  for (const auto& [i, sorte] : listes)
-    if (!s.liste[size_t(i)].isEmpty()) f.noms[sorte] = s.liste[size_t(i)];
-  for (const QString& p : s.liste[2])
-    if (const auto piste = PisteAudio::depuisTexte(p)) f.pistes << *piste;
   return f;
 }
 

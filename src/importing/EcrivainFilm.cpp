@@ -114,6 +114,30 @@ int codeStandard(const QString& texte) {
 
 QString nomStocke(const QString& nom) { return Schema::couper(QStringLiteral("Pays"), QStringLiteral("Nom"), nom.trimmed()); }
 
+FicheFilm depuisFeuille(const std::array<QString, 14>& s, const std::array<QStringList, 14>& l,
+                        const QString& jaquette) {
+  FicheFilm f;
+  f.titre = s[0];
+  f.titreOriginal = s[8];
+  f.annee = s[10];
+  f.duree = s[12];
+  f.standard = s[9];
+  f.histoire = s[13];
+  f.commentaire = s[11];
+  f.jaquette = jaquette;
+  if (!s[6].trimmed().isEmpty()) f.noms[SorteValeur::Distr] << s[6];
+  if (!s[7].trimmed().isEmpty()) f.noms[SorteValeur::Genre] << s[7];
+  const std::pair<int, SorteValeur> listes[] = {
+      {0, SorteValeur::Bonus},    {3, SorteValeur::Acteur},   {1, SorteValeur::Realis},  {4, SorteValeur::SousTitre},
+      {5, SorteValeur::FormatCinema}, {6, SorteValeur::Prod}, {8, SorteValeur::Scen},    {9, SorteValeur::Musicien},
+      {10, SorteValeur::Costume}, {11, SorteValeur::Effets},  {12, SorteValeur::Decor},  {13, SorteValeur::Monteur}};
+  for (const auto& [i, sorte] : listes)
+    if (!l[size_t(i)].isEmpty()) f.noms[sorte] = l[size_t(i)];
+  for (const QString& p : l[2])
+    if (const auto piste = PisteAudio::depuisTexte(p)) f.pistes << *piste;
+  return f;
+}
+
 qint64 ecrire(const FicheFilm& f, const OptionsEcriture& o) {
   const QString titre = f.titre.trimmed().toUpper().left(50);
   try {
@@ -123,7 +147,7 @@ qint64 ecrire(const FicheFilm& f, const OptionsEcriture& o) {
     QString original = f.titreOriginal.trimmed().left(50);
     if (original.isEmpty()) original = o.vide;
     QString histoire = f.histoire;
-    if (histoire.trimmed().isEmpty()) histoire = o.vide;
+    if (o.videHistoire && histoire.trimmed().isEmpty()) histoire = o.vide;
 
     // Film
     QStringList colonnes{QStringLiteral("NFilm"), QStringLiteral("Original"), QStringLiteral("Vitesse"),

@@ -21,7 +21,8 @@
 //   MovieCovers            the same fields from its sheet file; duree "105 min", "105mn" or "1H45";
 //                          countries already turned from nationality words into country names by
 //                          the reader; jaquette = the cover written (photo2 false: Photo2 stays
-//                          empty); typeSupport 1, zone 0.
+//                          empty); typeSupport 1, zone 0; an empty original title is one
+//                          blank (vide = " "), the story as given (videHistoire false).
 //   TMDb                   annee = the year of the release date (the reader cuts "dd/mm/yyyy"),
 //                          duree = the runtime digits, Distr/Genre each one name (the joined text),
 //                          Acteur and Realis; histoire/titreOriginal empty become one blank
@@ -36,6 +37,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <array>
 #include <optional>
 
 namespace kinorell {
@@ -119,6 +121,7 @@ struct OptionsEcriture {
   bool equipe = true;         // write the crew lists (Prod, Scen, Musicien, Costume, Effets, Decor, Monteur)
   bool photo2 = true;         // the jacket goes to Photo2 as well as Photo1
   QString vide;               // what an empty original title and story become ("" or " ")
+  bool videHistoire = true;   // false: the story is stored as given, even empty
 };
 
 namespace EcrivainFilm {
@@ -126,6 +129,14 @@ namespace EcrivainFilm {
 // Writes the film in one transaction and returns its NFilm. Throws ErreurCatalogue, with a
 // French message naming the film, when anything fails; the catalogue is then unchanged.
 qint64 ecrire(const FicheFilm& fiche, const OptionsEcriture& options = {});
+
+// The film of an import window's sheet: the text fields Saisie(0..13) and the lists Liste(0..13),
+// numbered alike in every import window (0 title, 6 publisher, 7 genre, 8 original title,
+// 9 standard, 10 year, 11 comment, 12 running time, 13 story; lists 0 bonus, 1 directors,
+// 2 audio tracks "language - sound", 3 actors, 4 subtitles, 5 cinema formats, 6 and 8 to 13 the
+// crew; list 7 is not kept). The countries field (5) is each source's own: left to the caller.
+FicheFilm depuisFeuille(const std::array<QString, 14>& saisie, const std::array<QStringList, 14>& liste,
+                        const QString& jaquette);
 
 // Rules shared with the sheet readers and the tests.
 qint64 minutes(const QString& duree);    // "1H45" 105, "120 min" 120, "90mn" 90, "" 0
