@@ -1,5 +1,6 @@
 #include "importing/BasePresaisie.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "shell/Dossiers.h"
 
@@ -14,6 +15,12 @@ namespace Presaisis {
 
 QString chemin(BaseFichier b) { return Dossiers::fichier(QString::fromLatin1(FormatPresaisi::fichier(b).nom)); }
 QString motDePasse(BaseFichier b) { return Reglages::texte(FormatPresaisi::fichier(b).motDePasse); }
+
+std::unique_ptr<Connexion> ouvrir(BaseFichier b, const QString& chemin) {
+  auto c = std::make_unique<Connexion>(chemin, motDePasse(b), Connexion::Acces::LectureSeule, FormatPresaisi::tables(b));
+  c->connexion();
+  return c;
+}
 
 QString casPropre(const QString& texte) {
   QString t = texte.toLower();
@@ -74,13 +81,13 @@ BasePresaisie::BasePresaisie(BaseFichier base) : BasePresaisie(base, Presaisis::
 
 BasePresaisie::BasePresaisie(BaseFichier base, const QString& chemin)
     : base_(base),
-      c_(std::make_unique<ConnexionLecture>(chemin, Presaisis::motDePasse(base), FormatPresaisi::tablesPermises(base))) {}
+      c_(Presaisis::ouvrir(base, chemin)) {}
 
 QVector<TitrePresaisi> BasePresaisie::titres(const std::function<void(int)>& progression) {
   if (progression) progression(0);
   qint64 total = 0;
   {
-    ConnexionLecture::Lecture n(*c_, QStringLiteral("SELECT count(*) FROM dvd"));
+    Requete n(*c_, QStringLiteral("SELECT count(*) FROM dvd"));
     if (n.suivante()) total = n.entier(0);
   }
   QVector<TitrePresaisi> t;
@@ -97,7 +104,7 @@ QVector<TitrePresaisi> BasePresaisie::titres(const std::function<void(int)>& pro
   QVector<TitrePresaisi> lus;
   lus.reserve(int(total));
   {
-    ConnexionLecture::Lecture r(*c_, QStringLiteral("SELECT NFilm, Titre FROM dvd ORDER BY NFilm"));
+    Requete r(*c_, QStringLiteral("SELECT NFilm, Titre FROM dvd ORDER BY NFilm"));
     while (r.suivante()) {
       if (progression && total > 0 && minuteur.elapsed() >= 50) {
         progression(int(lus.size() * 90 / total));
@@ -128,7 +135,7 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
 
   QString crypt;
   {
-    ConnexionLecture::Lecture r(*c_, jaquettes ? QStringLiteral("SELECT NFilm, Duree, TitreOriginal, sortie, histoire1, histoire2, crypt "
+    Requete r(*c_, jaquettes ? QStringLiteral("SELECT NFilm, Duree, TitreOriginal, sortie, histoire1, histoire2, crypt "
                                                                 "FROM dvd WHERE NFilm = ?1")
                                                : QStringLiteral("SELECT NFilm, Duree, TitreOriginal, sortie, histoire1 "
                                                                 "FROM dvd WHERE NFilm = ?1"),
@@ -154,9 +161,9 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
     if (!cle) continue;
     const QString sql = QStringLiteral("SELECT (SELECT v.Nom FROM %2 v WHERE v.%3 = l.Num ORDER BY v.Nom LIMIT 1) "
                                        "FROM %1 l WHERE l.NFilm = ?1 ORDER BY l.rowid%4")
-                            .arg(c_->table(QString::fromLatin1(l.lien)), c_->table(QString::fromLatin1(l.table)),
+                            .arg(c_->tableConnue(QString::fromLatin1(l.lien)).nom, c_->tableConnue(QString::fromLatin1(l.table)).nom,
                                  QString::fromLatin1(cle), l.tous ? QString() : QStringLiteral(" LIMIT 1"));
-    ConnexionLecture::Lecture r(*c_, sql, {cleLien});
+    Requete r(*c_, sql, {cleLien});
     QStringList noms;
     bool genreNul = false;
     while (r.suivante()) {
@@ -181,7 +188,7 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
       temp.close();
     }
     if (f.image.loadFromData(octets, "BMP")) {
-      const QString base = QFileInfo(c_->chemin()).completeBaseName();
+      const QString base = QFileInfo(c_->fichier()).completeBaseName();
       const QString nom = Dossiers::nomSur(QStringLiteral("%1-%2.bmp").arg(base).arg(f.numero));
       const QString chemin = Dossiers::dossier(QStringLiteral("jaquettes")) + QLatin1Char('/') + nom;
       // Written beside, then renamed: a reader never sees half a picture.

@@ -3,7 +3,7 @@
 // keys, descending title order), one film read as a sheet with its linked values, the partner's
 // credit and its jacket, and the export of ticked films through the film writer.
 
-#include "importing/ConnexionLecture.h"
+#include "catalogue/Connexion.h"
 #include "importing/EcrivainFilm.h"
 #include "importing/FormatPresaisi.h"
 
@@ -62,13 +62,17 @@ class BasePresaisie {
 
  private:
   BaseFichier base_;
-  std::unique_ptr<ConnexionLecture> c_;
+  std::unique_ptr<Connexion> c_;
 };
 
 namespace Presaisis {
 
 QString chemin(BaseFichier b);
 QString motDePasse(BaseFichier b);
+// The file at `chemin` opened at once, read-only (the engine refuses every write), with the
+// password of `b` and only the tables of its format. Throws ErreurCatalogue with a French message
+// (missing file, refused password, tables missing).
+std::unique_ptr<Connexion> ouvrir(BaseFichier b, const QString& chemin);
 
 // Every letter in lower case, then upper case at the start and after a blank, tab, line end or
 // NUL: "l'HOMME-araignée 2" -> "L'homme-araignée 2", "le (petit) chat" -> "Le (petit) Chat".
