@@ -106,6 +106,7 @@ void preparerCatalogue(int films) {
   qputenv("KINORELL_HOME", dossier.toUtf8());
   qputenv("XDG_CONFIG_HOME", (dossier + QStringLiteral("/config")).toUtf8());
   Catalogue::instance().fermer();
+  Dossiers::configurerCatalogue();
   const QString pret = dossier + QStringLiteral("/pret");
   if (QFile::exists(pret)) {
     Catalogue::instance().connexion();

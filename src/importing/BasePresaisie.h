@@ -63,6 +63,7 @@ class BasePresaisie {
  private:
   BaseFichier base_;
   std::unique_ptr<Connexion> c_;
+  std::vector<std::pair<const FormatPresaisi::Lien*, QString>> liens_;
 };
 
 namespace Presaisis {
@@ -81,7 +82,9 @@ QString casPropre(const QString& texte);
 QString mentionPartenaire(const QString& texte);
 QString ligneCredit();
 // The bytes of a jacket stored as decimals joined by "#": one byte per piece, 0 for a piece that
-// is not a number from 0 to 255. No "#": nothing.
+// is not a number from 0 to 255. No "#": nothing. The bytes form reads the column's stored text
+// (UTF-8) straight, in one pass.
+QByteArray decoderCrypt(QByteArrayView crypt);
 QByteArray decoderCrypt(const QString& crypt);
 // The number of a title list item's key ("N 7" -> 7; 0 when none).
 qint64 numeroCle(const QString& cle);

@@ -38,6 +38,7 @@
 #include <QVariant>
 #include <QVector>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace kinorell {
@@ -129,6 +130,27 @@ namespace EcrivainFilm {
 // Writes the film in one transaction and returns its NFilm. Throws ErreurCatalogue, with a
 // French message naming the film, when anything fails; the catalogue is then unchanged.
 qint64 ecrire(const FicheFilm& fiche, const OptionsEcriture& options = {});
+
+// Several films written one after the other (an export of ticked films): the same rows as
+// ecrire() for each, each film its own transaction, but the lot keeps for its life the next key
+// of each table and the keys of the names it has already met, so that a film costs only its own
+// rows. Nothing else may write to the catalogue while a lot lives. A film that fails leaves the
+// lot as it was before it. `serie`: many films are coming; the catalogue's journal is folded
+// back into the file less often meanwhile (SerieEcritures).
+class Lot {
+ public:
+  explicit Lot(bool serie = false);
+  ~Lot();
+  Lot(const Lot&) = delete;
+  Lot& operator=(const Lot&) = delete;
+  qint64 ecrire(const FicheFilm& fiche, const OptionsEcriture& options = {});
+
+ private:
+  struct Etat;
+  qint64 prochaine(const QString& table);
+  qint64 trouverOuAjouter(const QString& table, const QString& nom);
+  std::unique_ptr<Etat> e_;
+};
 
 // The film of an import window's sheet: the text fields Saisie(0..13) and the lists Liste(0..13),
 // numbered alike in every import window (0 title, 6 publisher, 7 genre, 8 original title,
