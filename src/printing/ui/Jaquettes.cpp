@@ -461,6 +461,9 @@ void Jaquettes::AppliquerStyleJaquette() {
   }
   DVD->definir(style_.fond);
   VCD->definir(style_.fond);
+  // The corners around the disc take the jacket's background.
+  cercle->couleur = style_.fond;
+  cercle->update();
   for (QLabel* t : {TitreDVD, TitreVCD[0], TitreVCD[1]}) {
     colorer(t, style_.titre);
     t->setFont(style_.policeTitre(t->font()));
