@@ -33,6 +33,8 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QStringListModel>
+#include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kinorell;
@@ -327,6 +329,420 @@ class TestJaquettes : public QObject {
       QCOMPARE(page.images[0].pixels, j->capturer(ZoneCapture::GrandeJaquette).size());  // one pixel per screen pixel
     for (const QString& f : fichiers) QVERIFY2(QFileInfo::exists(Dossiers::fichier(f)), qPrintable(f));
     QVERIFY(!j->Impr2[1]->isDown());
+  }
+
+  // --- Big jacket and tab set-up ------------------------------------------------------------------
+
+  void grandeJaquette_data() {
+    QTest::addColumn<int>("boite");
+    QTest::addColumn<bool>("rectoVerso");
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("bande");
+    QTest::addColumn<int>("titre");
+    QTest::addColumn<int>("photoLeft");
+    QTest::addColumn<int>("photoWidth");
+    QTest::newRow("DVD") << 0 << false << 9855 << 495 << 4800 << 5175 << 4680;
+    QTest::newRow("VHS") << 1 << false << 10335 << 975 << 5040 << 5655 << 4680;
+    QTest::newRow("DVD recto verso") << 0 << true << 9855 << 495 << 4800 << 0 << 9855;
+    QTest::newRow("VHS recto verso") << 1 << true << 10335 << 975 << 5040 << 0 << 10335;
+  }
+  void grandeJaquette() {
+    QFETCH(int, boite);
+    QFETCH(bool, rectoVerso);
+    QFETCH(int, largeur);
+    QFETCH(int, bande);
+    QFETCH(int, titre);
+    QFETCH(int, photoLeft);
+    QFETCH(int, photoWidth);
+    const DJ::GrandeJaquette g = DJ::grandeJaquette(boite, rectoVerso);
+    QCOMPARE(int(g.dvd.width), largeur);
+    QCOMPARE(int(g.dvd.height), 6735);
+    QCOMPARE(int(g.centre.left), 4680);
+    QCOMPARE(int(g.centre.width), bande);
+    QCOMPARE(int(g.titre.left), titre);
+    QCOMPARE(int(g.photo.left), photoLeft);
+    QCOMPARE(int(g.photo.width), photoWidth);
+    // The window rebuilds the panel from the settings at each click.
+    Reglages::ecrire(Reglage::ChoixCateg, 2);
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2111"));
+    Jaquettes* j = onglet();
+    j->Rectoverso->setChecked(rectoVerso);
+    j->Rectoverso_Click();
+    j->DvdVhs[size_t(boite)]->setChecked(true);
+    j->DvdVhs_Click(boite);
+    QCOMPARE(Reglages::texte(Reglage::DvdVhs), QString::number(boite));
+    QCOMPARE(Reglages::texte(Reglage::RectoVerso), rectoVerso ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(j->DVD->width(), twips(largeur));
+    QCOMPARE(j->TitreDVD->isVisibleTo(j), !rectoVerso);
+    QCOMPARE(j->Centre->isVisibleTo(j), !rectoVerso);
+    QCOMPARE(j->Lib[0]->isVisibleTo(j), !rectoVerso);
+    QVERIFY(j->Lib[8]->isVisibleTo(j->VCD));  // the CD preview's captions are not the big jacket's
+  }
+
+  void lectureReglagesGrandeJaquette() {
+    QCOMPARE(DJ::lireBoite(QStringLiteral("1")), 1);
+    QCOMPARE(DJ::lireBoite(QStringLiteral("7")), 0);
+    QVERIFY(DJ::lireRectoVerso(QStringLiteral("-1")));
+    QVERIFY(DJ::lireRectoVerso(QStringLiteral("1")));
+    QVERIFY(!DJ::lireRectoVerso(QStringLiteral("0")));
+    QVERIFY(!DJ::lireRectoVerso(QStringLiteral("oui")));
+  }
+
+  void miseEnPlace_data() {
+    QTest::addColumn<QString>("produit");
+    QTest::addColumn<bool>("page");
+    QTest::addColumn<QString>("montres");  // the visible pieces, in this order
+    QTest::addColumn<QString>("titre");
+    const char* cd = "Jaquettes pour Boitiers CD";
+    QTest::newRow("Q2101") << "Q2101" << true << "VCD titres" << cd;
+    QTest::newRow("Q2104") << "Q2104" << true << "VCD cercle cacheGauche Etiq TPapier" << "Etiquettes CD - HD 4800 dpi";
+    QTest::newRow("Q2110 DVD") << "Q2110" << true << "DVD options" << "DVD - Boitiers, Jaquettes, Etiquette CD";
+    QTest::newRow("Q2110 CD") << "Q2110" << false << "VCD cercle cacheGauche Etiq TPapier"
+                              << "DVD - Boitiers, Jaquettes, Etiquette CD";
+    QTest::newRow("Q2112") << "Q2112" << true << "Etiquette TPapier" << "Etiquettes pour Cassette Vidéo";
+    QTest::newRow("Q2113 dos") << "Q2113" << true << "VCD titres CacheDroit Jaq"
+                               << "Livrets et Jaquettes pour Boitiers CD";
+    QTest::newRow("Q2113 livret") << "Q2113" << false << "VCD titres" << "Livrets et Jaquettes pour Boitiers CD";
+  }
+  void miseEnPlace() {
+    QFETCH(QString, produit);
+    QFETCH(bool, page);
+    QFETCH(QString, montres);
+    QFETCH(QString, titre);
+    Reglages::ecrire(Reglage::ChoixPaper, produit);
+    Reglages::ecrire(Reglage::ChoixCateg, CataloguePapier::produit(produit)->categorie);
+    Reglages::ecrireBooleen(Reglage::EtiquetteDVD, page);
+    Reglages::ecrireBooleen(Reglage::EtiquetteDVDLivret, page);
+    Jaquettes* j = onglet();
+    // Set up twice in a row, from another product's layout: the same look.
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2112"));
+    j->preparer();
+    Reglages::ecrire(Reglage::ChoixPaper, produit);
+    j->preparer();
+    const QList<QPair<QString, bool>> pieces = {
+        {QStringLiteral("DVD"), j->DVD->isVisibleTo(j) && j->DVD->x() < j->width()},
+        {QStringLiteral("options"), j->DvdVhs[0]->isVisibleTo(j) && j->Rectoverso->isVisibleTo(j)},
+        {QStringLiteral("VCD"), j->VCD->isVisibleTo(j)},
+        {QStringLiteral("titres"), j->TitreVCD[0]->isVisibleTo(j->VCD) && j->TitreVCD[1]->isVisibleTo(j->VCD)},
+        {QStringLiteral("cercle"), j->cercle->isVisibleTo(j->VCD)},
+        {QStringLiteral("cacheGauche"), j->cacheGauche->isVisibleTo(j->VCD)},
+        {QStringLiteral("CacheDroit"), j->CacheDroit->isVisibleTo(j->VCD)},
+        {QStringLiteral("Jaq"), j->Jaq->isVisibleTo(j)},
+        {QStringLiteral("Etiq"), j->Etiq->isVisibleTo(j)},
+        {QStringLiteral("Etiquette"), j->Etiquette->isVisibleTo(j)},
+        {QStringLiteral("TPapier"), j->TPapier->isVisibleTo(j)}};
+    // The CD preview's masks and spines count only while the preview is in view.
+    const QStringList dansVcd = {QStringLiteral("titres"), QStringLiteral("cercle"), QStringLiteral("cacheGauche"),
+                                 QStringLiteral("CacheDroit")};
+    QStringList vus;
+    for (const auto& p : pieces)
+      if (p.second && (!dansVcd.contains(p.first) || j->VCD->isVisibleTo(j))) vus << p.first;
+    if (montres.contains(QLatin1String("titres")) && !montres.contains(QLatin1String("TPapier"))) vus.removeAll(QStringLiteral("TPapier"));
+    QCOMPARE(vus.join(QLatin1Char(' ')), montres);
+    QCOMPARE(j->TPapier->text(), titre);
+    QVERIFY(j->Impr2[0]->isVisibleTo(j) && j->Impr2[1]->isVisibleTo(j));
+  }
+
+  // --- Style ---------------------------------------------------------------------------------------
+
+  void styleParDefaut() {
+    const StyleJaquette s = StyleJaquette::lire();
+    QCOMPARE(s.titre, QColor(Qt::black));
+    QCOMPARE(s.fond, QColor(Qt::white));
+    QCOMPARE(s.police, QStringLiteral("Verdana"));
+    QCOMPARE(s.taille, 10.0);
+    QVERIFY(!s.gTitre && !s.gLib && !s.gDataa && !s.iTitre && !s.iLib && !s.iDataa);
+    Reglages::ecrire(Reglage::JaqFond, QStringLiteral("bleu"));
+    Reglages::ecrire(Reglage::JaqPoliceSize, QStringLiteral("grand"));
+    Reglages::ecrire(Reglage::JaqGDataa, QStringLiteral("-1"));
+    Reglages::ecrire(Reglage::JaqILib, QStringLiteral("Vrai"));
+    const StyleJaquette t = StyleJaquette::lire();
+    QCOMPARE(t.fond, QColor(Qt::white));
+    QCOMPARE(t.taille, 10.0);
+    QVERIFY(t.gDataa && t.iLib && !t.gLib);
+    // The size is written and read with the user's decimal separator.
+    QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QCOMPARE(StyleJaquette::texteTaille(10.5), QStringLiteral("10,5"));
+    QCOMPARE(*StyleJaquette::lireTaille(QStringLiteral("10,5")), 10.5);
+    QLocale::setDefault(avant);
+  }
+
+  // Confirming at once on a first run writes the whole default style.
+  void dialogueValiderDefaut() {
+    Jaquettes* j = onglet();
+    auto* d = new ConfImp(j);
+    d->Valider_Click();
+    const QList<QPair<Reglage, QString>> attendus = {
+        {Reglage::JaqTitre, "0"}, {Reglage::JaqLib, "0"}, {Reglage::JaqDataa, "0"}, {Reglage::JaqFond, "16777215"},
+        {Reglage::JaqGTitre, "0"}, {Reglage::JaqGLib, "0"}, {Reglage::JaqGDataa, "0"}, {Reglage::JaqITitre, "0"},
+        {Reglage::JaqILib, "0"}, {Reglage::JaqIDataa, "0"}, {Reglage::JaqPoliceName, "Verdana"},
+        {Reglage::JaqPoliceSize, "10"}};
+    for (const auto& a : attendus) QCOMPARE(Reglages::texte(a.first, QStringLiteral("absent")), a.second);
+  }
+
+  // Colours, bold data and a font: saved and applied to the previews at once; a cancelled colour
+  // keeps the previous one.
+  void dialogueApplique() {
+    Jaquettes* j = onglet();
+    auto* d = new ConfImp(j);
+    dialogues->couleurs << QVariant::fromValue(QColor(0, 0, 255)) << QVariant();
+    d->T_Click(3);  // blue background
+    d->T_Click(1);  // cancelled: captions stay black
+    d->ChkGras[2]->setChecked(true);
+    dialogues->polices << QVariant::fromValue(QFont(QStringLiteral("DejaVu Serif"), 12));
+    d->Polices_Click();
+    d->Valider_Click();
+    QCOMPARE(Reglages::texte(Reglage::JaqFond), QStringLiteral("16711680"));
+    QCOMPARE(Reglages::texte(Reglage::JaqLib), QStringLiteral("0"));
+    QCOMPARE(Reglages::texte(Reglage::JaqGDataa), QStringLiteral("-1"));
+    QCOMPARE(Reglages::texte(Reglage::JaqPoliceName), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(Reglages::texte(Reglage::JaqPoliceSize), QStringLiteral("12"));
+    QCOMPARE(j->DVD->palette().color(QPalette::Window).isValid(), true);
+    QCOMPARE(j->styleApplique().fond, QColor(0, 0, 255));
+    QVERIFY(j->Dataa[0]->font().bold() && j->Comb[1]->font().bold() && j->Saisie[0]->font().bold());
+    QVERIFY(!j->Lib[0]->font().bold());
+    QCOMPARE(j->Dataa[3]->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(j->Saisie[0]->palette().color(QPalette::Base), QColor(Qt::white));
+    // Applying the style again changes nothing.
+    const QFont avant = j->Dataa[0]->font();
+    j->AppliquerStyleJaquette();
+    QCOMPARE(j->Dataa[0]->font(), avant);
+  }
+
+  void dialogueFermerSansEnregistrer() {
+    Jaquettes* j = onglet();
+    auto* d = new ConfImp(j);
+    dialogues->couleurs << QVariant::fromValue(QColor(255, 0, 0));
+    d->T_Click(0);
+    d->ChkItal[0]->setChecked(true);
+    d->Quit_Click();
+    QVERIFY(Reglages::texte(Reglage::JaqTitre, QStringLiteral("absent")) == QLatin1String("absent"));
+    QCOMPARE(j->styleApplique().titre, QColor(Qt::black));
+  }
+
+  // The style button opens the dialog and comes up when it closes.
+  void boutonStyle() {
+    Jaquettes* j = onglet();
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<ConfImp*>(w)) d->Quit_Click();
+    });
+    j->Impr2[0]->setDown(true);
+    j->Impr2_Click(0);
+    QVERIFY(!j->Impr2[0]->isDown());
+  }
+
+  // --- Preview fill --------------------------------------------------------------------------------
+
+  void remplissage() {
+    montrerFilm();
+    const RemplissageJaquette r = Remplissage::lire(QStringLiteral("Film"), film, QStringLiteral("Hulot"));
+    QVERIFY(r.film);
+    QCOMPARE(r.titreDvd, QStringLiteral("H\nu\nl\no\nt\n"));
+    QCOMPARE(*r.titreVcd, r.titreDvd);
+    QCOMPARE(*r.dataa[0], QStringLiteral("Jacques Tati"));
+    QCOMPARE(*r.dataa[8], QStringLiteral("Jacques Tati"));
+    QCOMPARE(*r.dataa[1], QStringLiteral("1953"));
+    QCOMPARE(*r.dataa[2], QStringLiteral("Cady Films"));  // only the first distributor
+    QCOMPARE(*r.dataa[7], QStringLiteral("Cady Films"));
+    QCOMPARE(*r.dataa[3], QStringLiteral("Comédie"));  // only the first genre
+    QCOMPARE(*r.dataa[4], QStringLiteral("83 min"));
+    QCOMPARE(*r.dataa[5], QStringLiteral("Un été à Saint-Marc-sur-Mer."));
+    QCOMPARE(r.comb[1]->count(QLatin1Char('\n')), 3);
+    QVERIFY(r.comb[1]->endsWith(QLatin1Char('\n')));
+    QCOMPARE(*r.comb[3], *r.comb[1]);
+    QCOMPARE(*r.comb[0], QStringLiteral("France\n"));
+    // A film without director, distributor, genre or story: those labels keep what they held; the story empties.
+    Constructeur c;
+    const qint32 nu = c.ajouter(DescFilm(QStringLiteral("Sans rien")));
+    const RemplissageJaquette v = Remplissage::lire(QStringLiteral("Film"), nu, QString());
+    QVERIFY(v.film && v.titreDvd.isEmpty());
+    for (int i : {0, 2, 3, 7, 8, 10}) QVERIFY2(!v.dataa[size_t(i)], qPrintable(*v.dataa[size_t(i)]));
+    QCOMPARE(*v.dataa[5], QString());
+    QCOMPARE(*v.comb[1], QString());
+    // Not a film: spine and data emptied, printing off, the CD spines left.
+    const RemplissageJaquette a = Remplissage::lire(QStringLiteral("Acteur"), 3, QStringLiteral("Tati"));
+    QVERIFY(!a.film && a.titreDvd.isEmpty() && !a.titreVcd);
+    for (const auto& d : a.dataa) QCOMPARE(*d, QString());
+  }
+
+  // The fill reads the film on view and leaves the main window's record key alone, whatever
+  // film the tab showed before.
+  void remplissageSansChangerLaSelection() {
+    montrerFilm();
+    Jaquettes* j = onglet();
+    QCOMPARE(j->Dataa[1]->text(), QStringLiteral("1953"));
+    QCOMPARE(j->TitreVCD[0]->text(), Remplissage::titreVertical(General::TexteSelection));
+    QVERIFY(j->Impr2[1]->isEnabled());
+    QVERIFY(!j->Photo->pixmap().isNull());
+    Constructeur c;
+    const qint32 autre = c.ajouter(DescFilm(QStringLiteral("Playtime")).champ(QStringLiteral("DSalle"), 1967));
+    General::NumSelection = autre;
+    General::TexteSelection = QStringLiteral("Playtime");
+    j->activer();
+    QCOMPARE(General::NumSelection, autre);
+    QCOMPARE(j->Dataa[1]->text(), QStringLiteral("1967"));
+    General::TypeFiche = QStringLiteral("Realis");
+    j->activer();
+    QCOMPARE(General::NumSelection, autre);
+    QVERIFY(!j->Impr2[1]->isEnabled());
+    QVERIFY(j->Dataa[1]->text().isEmpty() && j->TitreDVD->text().isEmpty());
+  }
+
+  // --- Cassette label: crop and text ---------------------------------------------------------------
+
+  void choixEtiquette() {
+    Reglages::ecrire(Reglage::ChoixCateg, 3);
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2112"));
+    Reglages::ecrire(Reglage::NumEtiquette, 3);
+    Jaquettes* j = onglet();
+    QCOMPARE(j->Etiqq[3]->geometry(), j->ImSelection->geometry());
+    j->Cadre_Click(7);
+    QCOMPARE(Reglages::texte(Reglage::NumEtiquette), QStringLiteral("7"));
+    QCOMPARE(j->ImSelection->geometry(), QRect(twips(5160), twips(4080), twips(1455), twips(855)));
+    QCOMPARE(DJ::cadreEtiquette(10).left, 7200.0);
+    QCOMPARE(DJ::cadreEtiquette(2).top, 1200.0);
+  }
+
+  void decoupe() {
+    montrerFilm();
+    Reglages::ecrire(Reglage::ChoixCateg, 3);
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2112"));
+    Jaquettes* j = onglet();
+    QVERIFY(j->decoupe().isNull());
+    // A drag from bottom right to top left gives the same band as the reverse drag.
+    j->Photo1_MouseDown({2400, 3000});
+    j->Photo1_MouseMove({600, 900});
+    const QRect inverse = j->CadreResize->geometry();
+    j->Photo1_MouseMove({99999, 900});  // out of the picture: the band stays
+    QCOMPARE(j->CadreResize->geometry(), inverse);
+    j->Photo1_MouseUp();
+    QVERIFY(!j->CadreResize->isVisible());
+    j->Photo1_MouseDown({600, 900});
+    j->Photo1_MouseMove({2400, 3000});
+    QCOMPARE(j->CadreResize->geometry(), inverse);
+    j->Photo1_MouseUp();
+    const Boite b = DJ::rectangleSelection({1, 2, 1800, 2100});
+    QCOMPARE(b.left, 11.0);
+    QCOMPARE(b.top, 22.0);
+    QCOMPARE(b.width, 1770.0);
+    QCOMPARE(DJ::rectangleSelection({0, 0, 20, 20}).width, 0.0);
+    QCOMPARE(j->decoupe().size(), j->Selection.size());
+    QVERIFY(QFileInfo::exists(Dossiers::fichier(QStringLiteral("sel.bmp"))));
+    QCOMPARE(QImage(Dossiers::fichier(QStringLiteral("sel.bmp"))).size(), j->decoupe().size());
+    QVERIFY(!j->ImSelection->pixmap().isNull());
+    QVERIFY(j->SSelection->isVisible());
+    // The cut-out is dark red: the film's first picture.
+    const QColor c = j->decoupe().pixelColor(j->decoupe().rect().center());
+    QVERIFY2(c.red() > 100 && c.green() < 60, qPrintable(c.name()));
+    // The other picture: the cut-out of the first one is dropped.
+    j->ImgRecto_Click();
+    QCOMPARE(j->ImgRecto->text(), QStringLiteral("Photo N° 02"));
+    QVERIFY(j->decoupe().isNull() && j->ImSelection->pixmap().isNull());
+    j->ImgRecto_Click();
+    QCOMPARE(j->ImgRecto->text(), QStringLiteral("Photo N° 01"));
+  }
+
+  void zoneTexte_data() {
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QRect>("forme");  // twips
+    QTest::addColumn<QVector<int>>("options");
+    QTest::newRow("tranche 3") << 3 << QRect(0, 1567, 8415, 960) << QVector<int>{2155, 5285};
+    QTest::newRow("face 9") << 9 << QRect(600, 0, 7215, 4095) << QVector<int>{0, 1783, 3566, 5349, 7132};
+  }
+  void zoneTexte() {
+    QFETCH(int, numero);
+    QFETCH(QRect, forme);
+    QFETCH(QVector<int>, options);
+    const DJ::ZoneTexte z = DJ::zoneTexte(Gabarits::estTranche(numero));
+    QCOMPARE(QRect(int(z.forme.left), int(z.forme.top), int(z.forme.width), int(z.forme.height)), forme);
+    QCOMPARE(z.gauchesOptions, options);
+    Reglages::ecrire(Reglage::ChoixCateg, 3);
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2112"));
+    Reglages::ecrire(Reglage::NumEtiquette, numero);
+    Jaquettes* j = onglet();
+    j->STexte_Click(0);
+    QVERIFY(j->FondSaisie->isVisibleTo(j));
+    QCOMPARE(j->Etiquette->x(), twips(11500));  // out of the tab's view
+    QVERIFY(!j->Impr2[1]->isVisibleTo(j));
+    QCOMPARE(j->ShSaisie->geometry(), QRect(twips(forme.x()), twips(forme.y()), twips(forme.width()), twips(forme.height())));
+    for (int i = 0; i < 5; ++i) QCOMPARE(j->NbLigne[size_t(i)]->isVisibleTo(j), i < options.size());
+    QCOMPARE(j->NbLigne[1]->x(), twips(options[1]));
+    j->Saisie[0]->setText(QStringLiteral("Mon texte"));
+    j->NbLigne_Click(0);
+    QCOMPARE(j->Saisie[0]->text(), QStringLiteral("Mon texte"));  // one line keeps its text
+    QVERIFY(j->Impr2[1]->isVisibleTo(j));
+    j->NbLigne_Click(1);
+    QCOMPARE(j->Saisie.size(), size_t(2));
+    QCOMPARE(j->Saisie[0]->text(), QStringLiteral("Ligne  1"));
+    QCOMPARE(j->Saisie[1]->text(), QStringLiteral("Ligne  2"));
+    if (numero == 3) {
+      QCOMPARE(DJ::hautsLignes(2, {0, 1567, 8415, 960}, 375), (QVector<int>{1637, 2082}));
+      QVERIFY(qAbs(j->Saisie[1]->y() - twips(2082)) <= 1);  // to the pixel
+    }
+    // A title goes into the line last clicked; a line removed since then gives way to line 0.
+    j->Saisie_Click(1);
+    static_cast<QStringListModel*>(j->ListeF->model())->setStringList({QStringLiteral("Mon Oncle"), QStringLiteral("Trafic")});
+    j->ListeF->setCurrentIndex(1);
+    QCOMPARE(j->Saisie[0]->text(), QStringLiteral("Trafic"));  // the reload set the current line back to 0
+    j->Saisie_Click(1);
+    j->ListeF->setCurrentIndex(0);
+    QCOMPARE(j->Saisie[1]->text(), QStringLiteral("Mon Oncle"));
+    j->NbLigne_Click(0);
+    j->ListeF->setCurrentIndex(1);
+    QCOMPARE(j->Saisie[0]->text(), QStringLiteral("Trafic"));
+    // Back to the picture: the panel returns, the text panel goes; any tab change hides it too.
+    j->STexte_Click(1);
+    QVERIFY(j->Etiquette->x() == twips(960) && !j->FondSaisie->isVisibleTo(j));
+    j->STexte_Click(0);
+    instanceDe<Impression>()->Impr_Click(0);
+    QVERIFY(!j->FondSaisie->isVisibleTo(j));
+  }
+
+  // --- What the user is told -----------------------------------------------------------------------
+
+  // Picture mode without a cut-out: refused, even after another product's capture.
+  void cassetteSansDecoupe() {
+    montrerFilm();
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2101"));
+    Jaquettes* j = onglet();
+    j->Impr2_Click(1);
+    QVERIFY(!j->Picture1().isNull());  // the holder keeps the jacket's capture
+    QFile::remove(pdf());
+    Reglages::ecrire(Reglage::ChoixCateg, 3);
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2112"));
+    j->preparer();
+    j->Impr2[1]->setDown(true);
+    j->Impr2_Click(1);
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY2(dialogues->messages[0].texte.contains(QStringLiteral("Aucune image n'a été découpée")), qPrintable(dialogues->messages[0].texte));
+    QVERIFY(!QFileInfo::exists(pdf()));
+    QVERIFY(!j->Impr2[1]->isDown());
+  }
+
+  // A printer that cannot print: the job stops, the user is told, the button comes up.
+  void erreurImprimante() {
+    montrerFilm();
+    imprimerVers(env->chemin(QStringLiteral("absent/dossier/page.pdf")));
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2101"));
+    Jaquettes* j = onglet();
+    j->Impr2[1]->setDown(true);
+    j->Impr2_Click(1);
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("L'impression n'a pas pu commencer")));
+    QVERIFY(!j->Impr2[1]->isDown());
+    // A picture missing from the page is an error, never a blank print.
+    QPdfWriter w(pdf());
+    QString erreur;
+    QVERIFY(!ImpressionPage::imprimer(w, QPageLayout::Portrait, {DessinPage{QImage(), QRectF(0, 0, 10, 10)}}, &erreur));
+    QVERIFY(erreur.contains(QLatin1String("vide")));
+    // A device that reports a failure while drawing: the page is not reported as printed.
+    QImage i(10, 10, QImage::Format_RGB32);
+    i.fill(Qt::red);
+    QVERIFY(!ImpressionPage::imprimer(w, QPageLayout::Portrait, {DessinPage{i, QRectF(0, 0, 10, 10)}}, &erreur,
+                                      [] { return true; }));
+    QVERIFY(erreur.contains(QLatin1String("erreur")));
   }
 };
 

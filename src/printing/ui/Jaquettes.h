@@ -8,6 +8,7 @@
 #include "printing/Gabarits.h"
 #include "printing/RemplissageJaquette.h"
 #include "printing/StyleJaquette.h"
+#include "printing/ui/DessinsJaquette.h"
 #include "printing/ui/OngletJaquette.h"
 
 #include <QImage>
@@ -23,15 +24,9 @@ class QRadioButton;
 namespace kinorell {
 
 class BoutonImage;
-class CadreEtiquette;
 class EtiquetteCliquable;
 class Impression;
-class ImageEtiree;
-class ImageDecoupe;
-class Cercle;
-class PanneauCouleur;
 class PanneauFond;
-class Pointille;
 struct Boite;
 
 class Jaquettes : public OngletJaquette {
