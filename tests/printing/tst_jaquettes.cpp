@@ -744,6 +744,39 @@ class TestJaquettes : public QObject {
                                       [] { return true; }));
     QVERIFY(erreur.contains(QLatin1String("erreur")));
   }
+
+  // On request (KINORELL_CAPTURES=folder): the window and the printed page of a DVD jacket, a
+  // cassette label and a CD booklet, to look at side by side.
+  void captures() {
+    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES n'est pas défini");
+    montrerFilm();
+    const struct {
+      const char* nom;
+      const char* produit;
+      int categorie;
+    } pages[] = {{"dvd", "Q2111", 2}, {"cassette", "Q2112", 3}, {"livret", "Q2113", 4}};
+    for (const auto& p : pages) {
+      Reglages::ecrire(Reglage::ChoixCateg, p.categorie);
+      Reglages::ecrire(Reglage::ChoixPaper, QString::fromLatin1(p.produit));
+      Reglages::ecrireBooleen(Reglage::EtiquetteDVDLivret, false);
+      Reglages::ecrire(Reglage::NumEtiquette, 7);
+      Jaquettes* j = onglet();
+      if (QLatin1String(p.nom) == QLatin1String("cassette")) {
+        j->Photo1_MouseDown({600, 900});
+        j->Photo1_MouseMove({3000, 2400});
+        j->Photo1_MouseUp();
+      }
+      imprimerVers(dossier + QLatin1Char('/') + QLatin1String(p.nom) + QStringLiteral(".pdf"));
+      j->Impr2_Click(1);
+      instanceDe<Impression>()->grab().save(dossier + QLatin1Char('/') + QLatin1String(p.nom) + QStringLiteral("-fenetre.png"));
+      delete instanceExistante<Impression>();
+    }
+    auto* d = new ConfImp(nullptr);
+    d->show();
+    d->grab().save(dossier + QStringLiteral("/confimp.png"));
+    d->Quit_Click();
+  }
 };
 
 QTEST_MAIN(TestJaquettes)

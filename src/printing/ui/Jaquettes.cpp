@@ -114,8 +114,8 @@ Jaquettes::Jaquettes(Impression* fenetre, QWidget* cadre) : OngletJaquette(cadre
 
   const QString textes[2] = {QStringLiteral("Style"), QStringLiteral("Imprimer")};
   for (int i = 0; i < 2; ++i) {
-    Impr2[size_t(i)] = FS::boutonTexte(this, textes[i], 8);
-    FS::placer(Impr2[size_t(i)], 10800, i == 0 ? 2280 : 4560, 900, 1935);
+    Impr2[size_t(i)] = FS::boutonTexte(this, textes[i], 7);
+    FS::placer(Impr2[size_t(i)], 10800, i == 0 ? 2280 : 4560, 960, 1935);
     connect(Impr2[size_t(i)], &QAbstractButton::clicked, this, [this, i] { Impr2_Click(i); });
   }
   Impr2[0]->setToolTip(QStringLiteral("Couleurs et police de la jaquette"));
@@ -159,7 +159,7 @@ void Jaquettes::construireGrandeJaquette() {
   }
   DvdVhs[0]->setChecked(true);
   Rectoverso = FS::caseACocher(this, QStringLiteral("Photo\nRecto\nVerso"));
-  FS::placer(Rectoverso, 10800, 260, 900, 735);
+  FS::placer(Rectoverso, 10800, 260, 960, 735);
   Rectoverso->setToolTip(QStringLiteral("Photo Recto Verso"));
   connect(Rectoverso, &QCheckBox::clicked, this, [this] { Rectoverso_Click(); });
 }
