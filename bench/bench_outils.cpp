@@ -58,26 +58,6 @@ void OutilsStatistiques_Plancher(benchmark::State& s) {
   }
 }
 
-// A copy of the generated catalogue in a temporary folder, the connection on it.
-class Copie {
- public:
-  explicit Copie(int films) {
-    preparerCatalogue(films);
-    Catalogue::instance().fermer();
-    const QString source = QDir::tempPath() + QStringLiteral("/kinorell-bench-v3/%1/Video.mdb").arg(films);
-    for (const char* suffixe : {"", "-wal"})
-      if (QFile::exists(source + QLatin1String(suffixe)))
-        QFile::copy(source + QLatin1String(suffixe), dossier_.path() + QStringLiteral("/Video.mdb") + QLatin1String(suffixe));
-    qputenv("KINORELL_HOME", dossier_.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (dossier_.path() + QStringLiteral("/config")).toUtf8());
-    Dossiers::configurerCatalogue();
-    Catalogue::instance().connexion();
-  }
-  ~Copie() { Catalogue::instance().fermer(); }
-
- private:
-  QTemporaryDir dossier_;
-};
 
 // Damages about 1% of the rows: titles and texts gone, list rows gone, links to nothing, unused
 // values, namesakes of actors and countries (used by films, tracks and subtitles).
@@ -114,7 +94,7 @@ void OutilsReparation(benchmark::State& s) {
   for (auto _ : s) {
     s.PauseTiming();
     {
-      Copie copie(int(s.range(0)));
+      CopieCatalogue copie(int(s.range(0)));
       endommager();
       s.ResumeTiming();
       int n = MoteurReparation::ReparerDatabaseFilms();
@@ -128,7 +108,7 @@ void OutilsReparation(benchmark::State& s) {
 
 // The rows the repair examines: every list row, every film, every link row, read once.
 void OutilsReparation_Plancher(benchmark::State& s) {
-  Copie copie(int(s.range(0)));
+  CopieCatalogue copie(int(s.range(0)));
   endommager();
   QStringList sql = {QStringLiteral("SELECT NFilm, TFilm FROM LFilms"), QStringLiteral("SELECT NFilm, TOriginal FROM Film")};
   for (const QString& tag : MoteurReparation::tags()) {

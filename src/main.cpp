@@ -1,3 +1,4 @@
+#include "entry/ui/Manuelle.h"
 #include "importing/GenerateurPresaisis.h"
 #include "importing/ui/Facile.h"
 #include "mainwindow/lists/InstanceUnique.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
   enregistrerFenetresWeb();
   enregistrerFenetresImportation();
+  enregistrerFenetresSaisie();
   FenetresRecherche::enregistrerFenetresRecherche();
   enregistrerFenetresImpression();
 

@@ -49,14 +49,16 @@ qint64 maximum(const QString& table) {
   return r.suivante() && !r.estNul(0) ? r.entier(0) : 0;
 }
 
-// The key of the row of `table` named `nom` (already trimmed and cut), added when missing.
-// Where two rows carry the name, the one added last (largest key).
-qint64 trouverOuAjouter(const QString& table, const QString& nom) {
+// The key of the row of `table` named `nom` (already trimmed and cut), added when missing
+// (unless `ajouter` is false: then nothing). Where two rows carry the name, the one added last
+// (largest key).
+std::optional<qint64> trouverOuAjouter(const QString& table, const QString& nom, bool ajouter = true) {
   const QString cle = cleDe(table);
   {
     Requete r(QStringLiteral("SELECT max(%1) FROM %2 WHERE \"Nom\" = ?1").arg(q(cle), q(table)), {nom});
     if (r.suivante() && !r.estNul(0)) return r.entier(0);
   }
+  if (!ajouter) return std::nullopt;
   const qint64 n = maximum(table) + 1;
   Requete(QStringLiteral("INSERT INTO %1 (%2, \"Nom\") VALUES (?1, ?2)").arg(q(table), q(cle)), {n, nom}).executer();
   return n;
@@ -114,7 +116,7 @@ int codeStandard(const QString& texte) {
 
 QString nomStocke(const QString& nom) { return Schema::couper(QStringLiteral("Pays"), QStringLiteral("Nom"), nom.trimmed()); }
 
-qint64 ecrire(const FilmAEcrire& f, const OptionsEcriture& o) {
+qint64 ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* laisses) {
   const QString titre = f.titre.trimmed().toUpper().left(50);
   try {
     Transaction transaction;
@@ -159,8 +161,12 @@ qint64 ecrire(const FilmAEcrire& f, const OptionsEcriture& o) {
                            "VALUES (?1,?2,?3,?4,?5,?6)"),
             {film, titre, f.jaquette, o.photo2 ? f.jaquette : QString(), histoire, f.commentaire})
         .executer();
-    Requete(QStringLiteral("INSERT INTO \"TSupportFilms\" (\"NTSupport\",\"NFilm\") VALUES (?1,?2)"), {o.typeSupport, film})
-        .executer();
+    if (o.typeSupport > 0)
+      Requete(QStringLiteral("INSERT INTO \"TSupportFilms\" (\"NTSupport\",\"NFilm\") VALUES (?1,?2)"), {o.typeSupport, film})
+          .executer();
+    const auto laisser = [laisses](const QString& table, const QString& nom) {
+      if (laisses) laisses->append(QStringLiteral("%1 « %2 »").arg(table, nom));
+    };
 
     // Medium
     qint64 support = 0;
@@ -191,7 +197,12 @@ qint64 ecrire(const FilmAEcrire& f, const OptionsEcriture& o) {
       for (const QString& brut : *it) {
         const QString nom = nomStocke(brut);
         if (nom.isEmpty()) continue;
-        const qint64 cle = trouverOuAjouter(table, nom);
+        const auto trouve = trouverOuAjouter(table, nom, o.ajouterNoms);
+        if (!trouve) {
+          laisser(table, nom);
+          continue;
+        }
+        const qint64 cle = *trouve;
         const QString marque = QString::fromLatin1(s.lien) + QLatin1Char('#') + QString::number(cle);
         if (liens.contains(marque)) continue;
         liens.insert(marque);
@@ -203,8 +214,12 @@ qint64 ecrire(const FilmAEcrire& f, const OptionsEcriture& o) {
     for (const PisteFiche& p : f.pistes) {
       const QString langue = nomStocke(p.langue), son = nomStocke(p.son);
       if (langue.isEmpty() || son.isEmpty()) continue;
-      const qint64 nl = trouverOuAjouter(QStringLiteral("Pays"), langue);
-      const qint64 ns = trouverOuAjouter(QStringLiteral("TSonore"), son);
+      const auto trouveL = trouverOuAjouter(QStringLiteral("Pays"), langue, o.ajouterNoms);
+      const auto trouveS = trouverOuAjouter(QStringLiteral("TSonore"), son, o.ajouterNoms);
+      if (!trouveL) laisser(QStringLiteral("Pays"), langue);
+      if (!trouveS) laisser(QStringLiteral("TSonore"), son);
+      if (!trouveL || !trouveS) continue;
+      const qint64 nl = *trouveL, ns = *trouveS;
       const QString marque = QStringLiteral("piste#%1#%2").arg(nl).arg(ns);
       if (liens.contains(marque)) continue;
       liens.insert(marque);

@@ -29,7 +29,9 @@
 //   manual entry           one name per list, the chosen medium (Support.existant, or a new one
 //                          with its own name, tape figures and counts), the film's own codes
 //                          (original, vitesse, couleur, formatVideo) and the story in the Film
-//                          columns through colonnesFilm.
+//                          columns through colonnesFilm; options ajouterNoms false (the names come
+//                          from the lookup tables: one that has gone is left out and reported),
+//                          typeSupport the key of the chosen type (0: none chosen, no row).
 
 #include <QMap>
 #include <QString>
@@ -115,17 +117,21 @@ struct FilmAEcrire {
 // Where the sources differ.
 struct OptionsEcriture {
   int typeSupport = 8;        // NTSupport of the TSupportFilms row and of a new Support row
+                              // (0 or less: no TSupportFilms row)
   int zone = 0;               // Support.Zone (CodeZone: 0 all, 1, 2 ...)
   bool equipe = true;         // write the crew lists (Prod, Scen, Musicien, Costume, Effets, Decor, Monteur)
   bool photo2 = true;         // the jacket goes to Photo2 as well as Photo1
   QString vide;               // what an empty original title and story become ("" or " ")
+  bool ajouterNoms = true;    // false: a name missing from its lookup table is not added; its
+                              // link (or the audio track) is left out and reported
 };
 
 namespace EcrivainFilm {
 
 // Writes the film in one transaction and returns its NFilm. Throws ErreurCatalogue, with a
 // French message naming the film, when anything fails; the catalogue is then unchanged.
-qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options = {});
+// `laisses` (when given) receives, for ajouterNoms false, each name left out: "Genre « X »".
+qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options = {}, QStringList* laisses = nullptr);
 
 // Rules shared with the sheet readers and the tests.
 qint64 minutes(const QString& duree);    // "1H45" 105, "120 min" 120, "90mn" 90, "" 0

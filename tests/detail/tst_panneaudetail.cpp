@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace kinorell;
@@ -209,11 +211,32 @@ class TestPanneauDetail : public QObject {
     p.Rectoverso_Click(0, true);
     QCOMPARE(tag(p.Cadre), "0");
     QVERIFY(p.Photo->pixmap().toImage().pixelColor(p.Photo->width() / 2, 2) != QColor(Qt::green));
+    QCOMPARE(p.Photo->size(), place);  // the placeholder keeps its own size under the zoom
     p.Loops->setChecked(false);
     QCOMPARE(Reglages::texte(Reglage::Loop), "Faux");
     QCOMPARE(p.Photo->size(), place);
     p.Rectoverso_Click(0, false);  // a release does nothing
     QCOMPARE(tag(p.Cadre), "0");
+  }
+
+  // Each new record shows every page from its top; the same record shown again keeps its place.
+  void defilementRemisEnHaut() {
+    Environnement env;
+    Constructeur c;
+    const qint32 a = c.ajouter(filmComplet(QString()));
+    const qint32 b = c.ajouter(filmComplet(QString()));
+    PanneauDetail p;
+    p.ReTailler(6000, 2500);  // short: page 1 scrolls
+    p.show();
+    p.ChargerFilm(a);
+    p.AfficherPage(1);
+    QScrollBar* barre = p.SSScroll[0]->verticalScrollBar();
+    QVERIFY(barre->maximum() > 0);
+    barre->setValue(barre->maximum());
+    p.ChargerFilm(a);
+    QCOMPARE(barre->value(), barre->maximum());
+    p.ChargerFilm(b);
+    for (QScrollArea* s : p.SSScroll) QCOMPARE(s->verticalScrollBar()->value(), 0);
   }
 
   void pagesEtClics() {

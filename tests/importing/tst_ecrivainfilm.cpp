@@ -186,6 +186,29 @@ class TestEcrivainFilm : public QObject {
     QCOMPARE(nombre("SELECT NActeur FROM Acteur WHERE Nom = 'Audrey Tautou'"), 70001);
   }
 
+  // Without adding names: a name the tables no longer hold is left out and reported, never linked
+  // under another key; no support type writes no TSupportFilms row.
+  void sansAjoutDeNoms() {
+    Environnement env;
+    FilmAEcrire f;
+    f.titre = QStringLiteral("T");
+    f.noms[SorteValeur::Genre] = {QStringLiteral("Disparu")};
+    f.noms[SorteValeur::Pays] = {QStringLiteral("france")};
+    f.pistes = {{QStringLiteral("Klingon"), QStringLiteral("MONO")}};
+    OptionsEcriture o;
+    o.ajouterNoms = false;
+    o.typeSupport = 0;
+    const qint64 genres = nombre("SELECT count(*) FROM Genre");
+    QStringList laisses;
+    const qint64 n = EcrivainFilm::ecrire(f, o, &laisses);
+    QCOMPARE(laisses, (QStringList{QStringLiteral("Genre « Disparu »"), QStringLiteral("Pays « Klingon »")}));
+    QCOMPARE(nombre("SELECT count(*) FROM Genre"), genres);
+    QCOMPARE(nombre("SELECT count(*) FROM GenreFilms"), 0);
+    QCOMPARE(nombre("SELECT count(*) FROM LangueFilms") + nombre("SELECT count(*) FROM TSonoreFilms"), 0);
+    QCOMPARE(nombre("SELECT count(*) FROM PaysFilms WHERE NFilm = ?1", {n}), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM TSupportFilms"), 0);
+  }
+
   void colonnesFilmVerifiees() {
     Environnement env;
     FilmAEcrire f;

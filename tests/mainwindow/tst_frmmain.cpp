@@ -136,6 +136,28 @@ class TestFrmmain : public QObject {
     QCOMPARE(f_->AideListeVide->text(), QStringLiteral("Cette liste est vide."));
   }
 
+  // A catalogue that cannot be read: the message says so, where it is and what to do, and the
+  // list's strip keeps its title and counter.
+  void catalogueIllisible() {
+    ouvrir(0);
+    Catalogue::instance().fermer();
+    QFile f(Catalogue::chemin());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(8192, 'x'));
+    f.close();
+    f_->ChargerTypeListe(0);
+    QCOMPARE(dialogues_->messages.size(), 1);
+    QVERIFY(f_->AideListeVide->isVisible());
+    const QString aide = f_->AideListeVide->text();
+    QVERIFY2(aide.contains(QDir::toNativeSeparators(Catalogue::chemin())), qPrintable(aide));
+    QVERIFY(aide.contains(QStringLiteral("« Restauration »")));
+    QVERIFY(!f_->LTGauche->text().isEmpty());
+    QVERIFY(f_->LBGauche->text().startsWith(QStringLiteral("0 ")));
+    QCOMPARE(f_->modeleHaut()->rowCount(), 0);
+    if (const QString d = qEnvironmentVariable("KINORELL_CAPTURES"); !d.isEmpty())
+      f_->grab().save(d + QStringLiteral("/catalogue-illisible.png"));
+  }
+
   void clicEtTouches() {
     ouvrir(0);
     ModeleListe* m = f_->modeleHaut();
@@ -204,6 +226,9 @@ class TestFrmmain : public QObject {
     QTest::newRow("écrit") << "Amélie Poulain" << false << "Amélie Poulain";
     QTest::newRow("coupé") << QString(70, QLatin1Char('a')) << false << QString(50, QLatin1Char('a'));
     QTest::newRow("refusé") << "Autre" << true << "Amélie";
+    // An empty or blank name is a cancelled rename: the old name stays, nothing is said.
+    QTest::newRow("vide") << "" << false << "Amélie";
+    QTest::newRow("blanc") << "   " << false << "Amélie";
   }
   void renommage() {
     QFETCH(QString, saisi);
@@ -217,14 +242,17 @@ class TestFrmmain : public QObject {
     QVERIFY(!f_->PopMenus->isVisible());
     auto* editeur = f_->Liste->findChild<QLineEdit*>();
     QVERIFY(editeur);
+    QCOMPARE(editeur->maxLength(), 50);  // a film title's column
     editeur->setText(saisi);
     QTest::keyClick(editeur, Qt::Key_Return);  // the view takes the text on its next turn
+    QTest::qWait(20);
     QTRY_COMPARE(f_->modeleHaut()->texte(0), attendu);
     if (supprime) {
       QTRY_COMPARE(dialogues_->messages.size(), 1);
       QVERIFY(dialogues_->messages[0].texte.contains(QStringLiteral("n'existe plus")));
     } else {
       QCOMPARE(nomDe(QStringLiteral("LFilms"), QStringLiteral("NFilm"), films_[1]), attendu);
+      QVERIFY(dialogues_->messages.isEmpty());
     }
   }
 

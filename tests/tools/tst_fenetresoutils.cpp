@@ -2,6 +2,7 @@
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "PrincipaleFactice.h"
 #include "catalogue/Catalogue.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -27,18 +28,6 @@ using namespace kinorell;
 using namespace kinorell::test;
 
 namespace {
-
-struct PrincipaleFactice : Principale {
-  QWidget w;
-  QList<int> listes;
-  QWidget* fenetre() override { return &w; }
-  void ChargerTypeListe(int tris) override { listes << tris; }
-  void Raffraichir() override {}
-  QPixmap imageFond() const override { return {}; }
-  void ChargerFond(const QString&) override {}
-  void AppliquerPolicesPrincipal() override {}
-  QString tagQuitter() const override { return {}; }
-};
 
 class Liens : public QObject {
   Q_OBJECT

@@ -4,6 +4,7 @@
 #include "ArchiveTest.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "PrincipaleFactice.h"
 #include "ServeurHttpTest.h"
 #include "shell/General.h"
 #include "shell/RegistreFenetres.h"
@@ -70,18 +71,6 @@ QByteArray archive(const QString& titre) {
                     {titre + QStringLiteral(".JPG"), couverture(titre)},
                     {QStringLiteral("(c).txt"), "(c)"}});
 }
-
-struct PrincipaleFactice : Principale {
-  QWidget w;
-  QList<int> listes;
-  QWidget* fenetre() override { return &w; }
-  void ChargerTypeListe(int tris) override { listes << tris; }
-  void Raffraichir() override {}
-  QPixmap imageFond() const override { return {}; }
-  void ChargerFond(const QString&) override {}
-  void AppliquerPolicesPrincipal() override {}
-  QString tagQuitter() const override { return {}; }
-};
 
 }  // namespace
 

@@ -54,6 +54,8 @@ class PanneauDetail : public QWidget {
   // The tab buttons: shows page 0..6, puts every in-place editor away.
   void AfficherPage(int page);
   int pageCourante() const;
+  QWidget* controleClique() const { return controleClique_; }
+  QPoint pointClique() const { return pointClique_; }
   // Whether the record shown is a person (page 6 shows the person block).
   bool personneAffichee() const { return personne_; }
 
@@ -73,6 +75,8 @@ class PanneauDetail : public QWidget {
   void RepeindrePhoto();
   // Fits the current photo into Cadre.
   void AjusterPhoto();
+  // The quality bar's width (twips) and tool tip.
+  void definirQualite(int largeur, const QString& bulle);
 
   // The page layouts; they read no catalogue data and can run again at any moment.
   void PlacerDetailFilm();
@@ -136,7 +140,9 @@ class PanneauDetail : public QWidget {
   void pageChangee(int page);
   // A record was put on view (ChargerFilm, ChargerPersonne), or the panel emptied (empty table).
   void ficheAffichee(const QString& table, qint32 numero);
-  // A value button was clicked (left or right button); `index` is its element index.
+  // A value button was clicked (left or right button; the photo: double click or right press);
+  // `index` is its element index. For a right press, controleClique() and pointClique() tell the
+  // control and the point pressed in it.
   void champClique(const QString& champ, int index, Qt::MouseButton bouton);
 
  protected:
@@ -173,6 +179,8 @@ class PanneauDetail : public QWidget {
   bool personne_ = false;
   QString tableAffichee_;
   qint32 numeroAffiche_ = 0;
+  QWidget* controleClique_ = nullptr;
+  QPoint pointClique_;
 };
 
 }  // namespace kinorell

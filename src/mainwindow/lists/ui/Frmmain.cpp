@@ -1,9 +1,12 @@
 #include "mainwindow/lists/ui/Frmmain.h"
 
+#include "catalogue/Catalogue.h"
+
 #include "catalogue/ErreurCatalogue.h"
 #include "catalogue/MiseAJour.h"
 #include "detail/ui/PanneauDetail.h"
 #include "mainwindow/editing/ui/CadrePopup.h"
+#include "mainwindow/editing/ui/EditionDetail.h"
 #include "mainwindow/lists/Disposition.h"
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/RequetesListes.h"
@@ -22,6 +25,8 @@
 #include "shell/ui/BoutonImage.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
@@ -49,7 +54,20 @@ const QColor kJauneClair(0xff, 0xf4, 0xb8);
 // Keeps the text colour of the list's model on the selected row, over a light gold band.
 class DelegueListe : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  // `longueur`: the most characters the list's names take (0: no limit), asked when an edit opens.
+  DelegueListe(QObject* parent, std::function<int()> longueur)
+      : QStyledItemDelegate(parent), longueur_(std::move(longueur)) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    QWidget* e = QStyledItemDelegate::createEditor(parent, o, i);
+    // The editor takes no more than the column holds.
+    if (auto* ligne = qobject_cast<QLineEdit*>(e); ligne && longueur_)
+      if (const int n = longueur_(); n > 0) ligne->setMaxLength(n);
+    return e;
+  }
+
+ private:
+  std::function<int()> longueur_;
 
  protected:
   void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
@@ -163,7 +181,11 @@ void Frmmain::construire() {
   for (auto [vue, modele] : {std::pair{&Liste, modeleHaut_}, std::pair{&LFilms, modeleBas_}}) {
     *vue = new VueListe(Gauche);
     (*vue)->setModel(modele);
-    (*vue)->setItemDelegate(new DelegueListe(*vue));
+    const bool haute = vue == &Liste;
+    (*vue)->setItemDelegate(new DelegueListe(*vue, [haute] {
+      const TypesListe::Cible c = haute ? TypesListe::cibleRenommage(General::TableListe) : TypesListe::cibleFilms();
+      return c.valide() ? RequetesListes::longueurNom(c.table) : 0;
+    }));
     QPalette p = (*vue)->palette();
     p.setBrush(QPalette::Base, QBrush(imageFond_));
     (*vue)->setPalette(p);
@@ -237,6 +259,17 @@ void Frmmain::construire() {
     liste->setFocus();
     liste->editerSelection();
   };
+  PopMenus->completerContexte = [this](MenuPopup::Contexte& c) {
+    c.tris = Reglages::entier(Reglage::Tris, 0);
+    c.typeFiche = General::TypeFiche;
+    c.filmsBas = modeleBas_->rowCount();
+    c.cheminPhoto = detail_->Photo->toolTip();
+    c.legendeNPret = detail_->NPret->text();
+    c.legendeDPret = detail_->DPret->text();
+    if (c.champ == QLatin1String("Acteur") || c.champ == QLatin1String("Real"))
+      if (QWidget* w = detail_->controleClique()) c.cle = !kinorell::tag(w).trimmed().isEmpty();
+  };
+  edition_ = new EditionDetail(this);
 
   // Loading box, shown while a long list comes in.
   Chargement = new QFrame(Fond);
@@ -559,14 +592,24 @@ bool Frmmain::eventFilter(QObject* objet, QEvent* e) {
 void Frmmain::ChargerTypeListe(int tris) {
   // A stored kind out of range (a hand-edited setting) shows the films.
   if (!TypesListe::type(tris)) tris = 0;
-  {
-    try {
-      RemplirListe(tris);
-    } catch (const ErreurCatalogue& e) {
-      Chargement->hide();
-      QApplication::restoreOverrideCursor();
-      Dialogues::erreur(QStringLiteral("La liste n'a pas pu être chargée : ") + e.message());
-    }
+  try {
+    RemplirListe(tris);
+    catalogueIllisible_.clear();
+  } catch (const ErreurCatalogue& e) {
+    Chargement->hide();
+    QApplication::restoreOverrideCursor();
+    catalogueIllisible_ = e.message();
+    // The list's strip keeps its title and counter: the user sees which list could not be read.
+    const TypeListe* t = TypesListe::type(tris);
+    trisListe_ = tris;
+    modeleHaut_->vider();
+    modeleBas_->vider();
+    detail_->ViderEtCacher();
+    LTDroit->clear();
+    disposerColonne(tris);
+    LTGauche->setText(t->titre);
+    LBGauche->setText(QStringLiteral("0") + t->compteur);
+    Dialogues::erreur(QStringLiteral("La liste n'a pas pu être chargée : ") + e.message());
   }
   montrerAideListeVide();
   if (modeleHaut_->rowCount() == 0) {
@@ -620,6 +663,7 @@ void Frmmain::ChargerFilmsLies(int tris) {
 }
 
 void Frmmain::ListeHaute() {
+  if (edition_) edition_->enregistrerTextes();
   General::AffichageHaut = true;
   if (modeleHaut_->rowCount() == 0) {
     detail_->ViderEtCacher();
@@ -658,6 +702,7 @@ void Frmmain::ListeHaute() {
 }
 
 void Frmmain::ListeBasse() {
+  if (edition_) edition_->enregistrerTextes();
   General::AffichageHaut = false;
   if (modeleBas_->rowCount() == 0) return;
   const int l = LFilms->ligneSelectionnee();
@@ -695,7 +740,15 @@ void Frmmain::montrerAideListeVide() {
   }
   const TypeListe* t = TypesListe::type(trisListe_);
   AideListeVide->setText(
-      t && t->estFilm()
+      !catalogueIllisible_.isEmpty()
+          ? (catalogueIllisible_.contains(QDir::toNativeSeparators(Catalogue::chemin()))
+                 ? QStringLiteral("Le catalogue n'a pas pu être ouvert.")
+                 : QStringLiteral("Le catalogue « %1 » n'a pas pu être ouvert.")
+                       .arg(QDir::toNativeSeparators(Catalogue::chemin()))) +
+                QStringLiteral("\n\n%1\n\nVous pouvez restaurer une sauvegarde : cliquez sur « Accueil », puis sur "
+                               "l'onglet « Outils » et sur « Restauration ».")
+                    .arg(catalogueIllisible_)
+      : t && t->estFilm()
           ? QStringLiteral("Le catalogue ne contient encore aucun film.\n\nCliquez sur « Accueil », puis sur "
                            "l'onglet « Création », pour saisir votre premier film ou l'importer.")
           : QStringLiteral("Cette liste est vide."));
@@ -769,7 +822,7 @@ void Frmmain::Liste_AfterLabelEdit(int ligne, const QString& texte) {
   const RequetesListes::Renommage r = RequetesListes::renommer(c.table, c.cle, modeleHaut_->numero(ligne), texte);
   if (r.ecrit)
     modeleHaut_->definirTexte(ligne, r.texte);
-  else
+  else if (!r.annule)
     Dialogues::erreur(r.raison);
 }
 
@@ -814,7 +867,7 @@ void Frmmain::LFilms_AfterLabelEdit(int ligne, const QString& texte) {
   const RequetesListes::Renommage r = RequetesListes::renommer(c.table, c.cle, modeleBas_->numero(ligne), texte);
   if (r.ecrit)
     modeleBas_->definirTexte(ligne, r.texte);
-  else
+  else if (!r.annule)
     Dialogues::erreur(r.raison);
 }
 

@@ -22,6 +22,7 @@ namespace kinorell {
 
 class BoutonImage;
 class CadrePopup;
+class EditionDetail;
 class ImageEtiree;
 class ModeleListe;
 class PanneauDetail;
@@ -46,6 +47,9 @@ class Frmmain : public QWidget, public Principale {
   void ChargerFond(const QString& chemin) override;
   void AppliquerPolicesPrincipal() override;
   QString tagQuitter() const override { return tagQuitter_; }
+  // "1" while the popup's add action keeps the manual entry open (the launcher is not shown
+  // again when it closes), "0" after.
+  void definirTagQuitter(const QString& t) { tagQuitter_ = t; }
   QString tagFenetre() const override { return tag; }
   void effacerTag() override { tag.clear(); }
   void ViderDetailSiListeVide() override;
@@ -108,6 +112,8 @@ class Frmmain : public QWidget, public Principale {
   std::vector<BoutonImage*> Menu;
   // The popup of field actions (editing/ui/CadrePopup).
   CadrePopup* PopMenus;
+  // Editing of the record shown (editing/ui/EditionDetail).
+  EditionDetail* edition() const { return edition_; }
   QFrame* Chargement;
   // Shown over the detail side while the upper list is empty.
   QLabel* AideListeVide;
@@ -143,8 +149,11 @@ class Frmmain : public QWidget, public Principale {
   void cacherPopup();
   void curseurListes();
   void montrerAideListeVide();
+  // Why the catalogue could not be read at the last list load (empty once a list loads).
+  QString catalogueIllisible_;
 
   PanneauDetail* detail_ = nullptr;
+  EditionDetail* edition_ = nullptr;
   ModeleListe* modeleHaut_;
   ModeleListe* modeleBas_;
   QPixmap imageFond_;
