@@ -122,4 +122,19 @@ void preparerCatalogue(int films) {
   f.open(QIODevice::WriteOnly);
 }
 
+CopieCatalogue::CopieCatalogue(int films) {
+  preparerCatalogue(films);
+  Catalogue::instance().fermer();
+  const QString source = QDir::tempPath() + QStringLiteral("/kinorell-bench-v3/%1/Video.mdb").arg(films);
+  for (const char* suffixe : {"", "-wal"})
+    if (QFile::exists(source + QLatin1String(suffixe)))
+      QFile::copy(source + QLatin1String(suffixe), dossier_.path() + QStringLiteral("/Video.mdb") + QLatin1String(suffixe));
+  qputenv("KINORELL_HOME", dossier_.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (dossier_.path() + QStringLiteral("/config")).toUtf8());
+  Dossiers::configurerCatalogue();
+  Catalogue::instance().connexion();
+}
+
+CopieCatalogue::~CopieCatalogue() { Catalogue::instance().fermer(); }
+
 }  // namespace kinorell::bench

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QTemporaryDir>
 
 namespace kinorell::bench {
 
@@ -11,5 +12,16 @@ void preparerCatalogue(int films);
 // directors, 1-3 genres, 1-2 countries, crew names, one medium, 1-3 audio tracks, 0-2 subtitles,
 // French titles of varied length with accents and apostrophes. Deterministic.
 void generer(int films);
+
+// A copy of the generated catalogue of `films` films in a temporary folder, the connection on it
+// for the copy's life (the cached file is never written).
+class CopieCatalogue {
+ public:
+  explicit CopieCatalogue(int films);
+  ~CopieCatalogue();
+
+ private:
+  QTemporaryDir dossier_;
+};
 
 }  // namespace kinorell::bench

@@ -74,6 +74,14 @@ void Panneau_ChargerData(benchmark::State& s) {
   for (auto _ : s) benchmark::DoNotOptimize(ChargerData::ChargerFilm(qint32(alea.bounded(films)) + 1));
 }
 
+// The typed record alone (what printing, sheets, search and editing read).
+void Panneau_Enregistrement(benchmark::State& s) {
+  const int films = int(s.range(0));
+  preparerCatalogue(films);
+  QRandomGenerator alea(1);
+  for (auto _ : s) benchmark::DoNotOptimize(Enregistrements::LireFilm(qint32(alea.bounded(films)) + 1));
+}
+
 void Panneau_ChargerFilm(benchmark::State& s) {
   const int films = int(s.range(0));
   preparerCatalogue(films);
@@ -91,5 +99,6 @@ void Panneau_ChargerFilm(benchmark::State& s) {
 
 // A statement a film, prepared once, for the floor (the connection stays open for the whole run).
 BENCHMARK(Panneau_Plancher)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Panneau_Enregistrement)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Panneau_ChargerData)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Panneau_ChargerFilm)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

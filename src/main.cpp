@@ -1,9 +1,12 @@
+#include "entry/ui/Manuelle.h"
 #include "importing/GenerateurPresaisis.h"
 #include "importing/ui/Facile.h"
 #include "mainwindow/lists/InstanceUnique.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
+#include "printing/ui/EnregistrementImpression.h"
 #include "scanning/ui/FenetresScanning.h"
+#include "search/ui/FenetresRecherche.h"
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
@@ -11,6 +14,7 @@
 #include "shell/ui/DialoguesQt.h"
 #include "shell/ui/Pop.h"
 #include "shell/ui/FenetresShell.h"
+#include "tools/ui/FenetresOutils.h"
 #include "web/ui/FenetresWeb.h"
 
 #include <QApplication>
@@ -59,11 +63,15 @@ int main(int argc, char* argv[]) {
   // Every window registers once how it opens; the task-bar window, through which every window
   // minimises and comes back, is the main window's neighbour.
   enregistrerFenetresShell();
+  enregistrerFenetresOutils();
   enregistrerFenetresScanning();
   FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
   FenetresVoisines::reduire = [] { Restauration::reduirePrincipale(); };
   enregistrerFenetresWeb();
   enregistrerFenetresImportation();
+  enregistrerFenetresSaisie();
+  FenetresRecherche::enregistrerFenetresRecherche();
+  enregistrerFenetresImpression();
 
   Frmmain fenetre;
   fenetre.Form_Load();

@@ -226,6 +226,8 @@ qint64 Requete::entier(int i) const { return sqlite3_column_int64(stmt_, i); }
 
 bool Requete::estNul(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
 
+bool Requete::estEntier(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_INTEGER; }
+
 int Requete::modifications() const { return sqlite3_changes(sqlite3_db_handle(stmt_)); }
 
 // ---------------------------------------------------------------------------------------------

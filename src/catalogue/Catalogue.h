@@ -105,6 +105,7 @@ class Requete {
   QString texte(int i) const;
   qint64 entier(int i) const;
   bool estNul(int i) const;
+  bool estEntier(int i) const;  // the value is stored as an integer
 
   // Changes made by the last statement.
   int modifications() const;

@@ -16,24 +16,27 @@
 
 namespace kinorell {
 
-namespace {
-
-// French ordering, letter case ignored for the whole of Unicode.
-int comparerFrancais(void*, int l1, const void* p1, int l2, const void* p2) {
-  if (l1 == l2 && std::memcmp(p1, p2, size_t(l1)) == 0) return 0;
+int comparerNoms(const QString& a, const QString& b) {
   static QCollator collateur = [] {
     QCollator c{QLocale(QLocale::French, QLocale::France)};
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c;
   }();
-  const QString a = QString::fromUtf8(static_cast<const char*>(p1), l1);
-  const QString b = QString::fromUtf8(static_cast<const char*>(p2), l2);
   const int r = collateur.compare(a, b);
-  if (r != 0) return r;
+  if (r != 0) return r < 0 ? -1 : 1;
   // The collator can call two texts equal that differ by more than letter case (some
   // symbols); keep those apart so that equality means "same text but for case".
   const int rc = a.compare(b, Qt::CaseInsensitive);
   return rc < 0 ? -1 : (rc > 0 ? 1 : 0);
+}
+
+namespace {
+
+// The collation's callback: equal bytes are equal without a decoding.
+int comparerFrancais(void*, int l1, const void* p1, int l2, const void* p2) {
+  if (l1 == l2 && std::memcmp(p1, p2, size_t(l1)) == 0) return 0;
+  return comparerNoms(QString::fromUtf8(static_cast<const char*>(p1), l1),
+                      QString::fromUtf8(static_cast<const char*>(p2), l2));
 }
 
 QString natif(const QString& chemin) { return QDir::toNativeSeparators(chemin); }

@@ -21,6 +21,10 @@ struct sqlite3_stmt;
 
 namespace kinorell {
 
+// The order of the collation FRANCAIS: French, letter case ignored for the whole of Unicode
+// (-1, 0, 1). For placing a text among rows that came sorted from a file.
+int comparerNoms(const QString& a, const QString& b);
+
 class Connexion {
  public:
   enum class Acces { LectureSeule, LectureEcriture };

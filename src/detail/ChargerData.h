@@ -1,10 +1,9 @@
 #pragma once
-// Loaders of the detail panel: one film or one person read from the catalogue into plain data
-// (captions and tags per control, list values with their keys, picture paths). The panel only
-// applies this data to its controls.
-//
-// A whole film costs two statements: one for its record (film, list row, medium, support
-// type, borrower, cinema format) and one for every linked list at once.
+// Loaders of the detail panel: the captions and tags of its controls (list values with their
+// keys as text, picture paths), derived from the typed records of Enregistrements. The panel
+// only applies this data to its controls.
+
+#include "detail/Enregistrements.h"
 
 #include <QString>
 #include <QVariant>
@@ -82,6 +81,10 @@ struct Personne {
 
 // A film with nothing: every value the empty marker, every list its empty slot alone.
 Film FilmVide();
+
+// The captions of a record already read.
+Film FilmDepuis(const EnregistrementFilm& film);
+Personne PersonneDepuis(const EnregistrementPersonne& personne);
 
 // Every loader reads the catalogue through the one connection and throws ErreurCatalogue on a
 // catalogue failure. Dangling links (a value that no longer exists) are skipped.

@@ -236,8 +236,8 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
   return f;
 }
 
-FicheFilm BasePresaisie::versFiche(const FichePresaisie& s) {
-  FicheFilm f = EcrivainFilm::depuisFeuille(s.saisie, s.liste, s.jaquette);
+FilmAEcrire BasePresaisie::versFiche(const FichePresaisie& s) {
+  FilmAEcrire f = EcrivainFilm::depuisFeuille(s.saisie, s.liste, s.jaquette);
   for (const QString& p : s.saisie[5].split(QLatin1Char(','), Qt::SkipEmptyParts)) f.noms[SorteValeur::Pays] << p;
   return f;
 }
@@ -263,7 +263,7 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
       throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
                                 .arg(films[i].second));
     if (montrer) montrer(i, s);
-    FicheFilm f = versFiche(s);
+    FilmAEcrire f = versFiche(s);
     if (base_ == BaseFichier::Zone1) f.jaquette.clear();
     lot.ecrire(f, options());
     ++ecrits;

@@ -48,7 +48,7 @@ class BasePresaisie {
   FichePresaisie film(qint64 numero, const QString& titreListe);
 
   // The writer's sheet and options for a film read here.
-  static FicheFilm versFiche(const FichePresaisie& f);
+  static FilmAEcrire versFiche(const FichePresaisie& f);
   OptionsEcriture options() const;
 
   // Reads each film and writes it into the catalogue, one transaction per film. `avant(i)` runs

@@ -58,10 +58,10 @@ std::optional<qint64> nombreEnTete(const QString& texte, int* fin = nullptr) {
 
 }  // namespace
 
-std::optional<PisteAudio> PisteAudio::depuisTexte(const QString& texte) {
+std::optional<PisteFiche> PisteFiche::depuisTexte(const QString& texte) {
   const int p = texte.indexOf(QLatin1Char('-'));
   if (p < 0) return std::nullopt;
-  PisteAudio piste{texte.left(p).trimmed(), texte.mid(p + 1).trimmed()};
+  PisteFiche piste{texte.left(p).trimmed(), texte.mid(p + 1).trimmed()};
   if (piste.langue.isEmpty() || piste.son.isEmpty()) return std::nullopt;
   return piste;
 }
@@ -96,9 +96,9 @@ int codeStandard(const QString& texte) {
 
 QString nomStocke(const QString& nom) { return Schema::couper(QStringLiteral("Pays"), QStringLiteral("Nom"), nom.trimmed()); }
 
-FicheFilm depuisFeuille(const std::array<QString, 14>& s, const std::array<QStringList, 14>& l,
-                        const QString& jaquette) {
-  FicheFilm f;
+FilmAEcrire depuisFeuille(const std::array<QString, 14>& s, const std::array<QStringList, 14>& l,
+                          const QString& jaquette) {
+  FilmAEcrire f;
   f.titre = s[0];
   f.titreOriginal = s[8];
   f.annee = s[10];
@@ -116,7 +116,7 @@ FicheFilm depuisFeuille(const std::array<QString, 14>& s, const std::array<QStri
   for (const auto& [i, sorte] : listes)
     if (!l[size_t(i)].isEmpty()) f.noms[sorte] = l[size_t(i)];
   for (const QString& p : l[2])
-    if (const auto piste = PisteAudio::depuisTexte(p)) f.pistes << *piste;
+    if (const auto piste = PisteFiche::depuisTexte(p)) f.pistes << *piste;
   return f;
 }
 
@@ -145,7 +145,10 @@ qint64 Lot::prochaine(const QString& table) {
   return (*it)++;
 }
 
-qint64 Lot::trouverOuAjouter(const QString& table, const QString& nom) {
+// The key of the row of `table` named `nom` (already trimmed and cut), added when missing
+// (unless `ajouter` is false: then nothing). Where two rows carry the name, the one added last
+// (largest key).
+std::optional<qint64> Lot::trouverOuAjouter(const QString& table, const QString& nom, bool ajouter) {
   const auto connu = e_->noms.constFind(table);
   if (connu != e_->noms.cend()) {
     const auto k = connu->constFind(nom);
@@ -160,6 +163,7 @@ qint64 Lot::trouverOuAjouter(const QString& table, const QString& nom) {
     if (r.suivante() && !r.estNul(0)) n = r.entier(0);
   }
   if (n == 0) {
+    if (!ajouter) return std::nullopt;
     n = prochaine(table);
     Requete(QStringLiteral("INSERT INTO %1 (%2, \"Nom\") VALUES (?1, ?2)").arg(q(table), q(cle)), {n, nom}).executer();
   }
@@ -167,7 +171,11 @@ qint64 Lot::trouverOuAjouter(const QString& table, const QString& nom) {
   return n;
 }
 
-qint64 Lot::ecrire(const FicheFilm& f, const OptionsEcriture& o) {
+qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options, QStringList* laisses) {
+  return Lot().ecrire(fiche, options, laisses);
+}
+
+qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* laisses) {
   const QString titre = f.titre.trimmed().toUpper().left(50);
   const QHash<QString, qint64> prochainesAvant = e_->prochaine;
   e_->enCours.clear();
@@ -214,8 +222,12 @@ qint64 Lot::ecrire(const FicheFilm& f, const OptionsEcriture& o) {
                            "VALUES (?1,?2,?3,?4,?5,?6)"),
             {film, titre, f.jaquette, o.photo2 ? f.jaquette : QString(), histoire, f.commentaire})
         .executer();
-    Requete(QStringLiteral("INSERT INTO \"TSupportFilms\" (\"NTSupport\",\"NFilm\") VALUES (?1,?2)"), {o.typeSupport, film})
-        .executer();
+    if (o.typeSupport > 0)
+      Requete(QStringLiteral("INSERT INTO \"TSupportFilms\" (\"NTSupport\",\"NFilm\") VALUES (?1,?2)"), {o.typeSupport, film})
+          .executer();
+    const auto laisser = [laisses](const QString& table, const QString& nom) {
+      if (laisses) laisses->append(QStringLiteral("%1 « %2 »").arg(table, nom));
+    };
 
     // Medium
     qint64 support = 0;
@@ -246,7 +258,12 @@ qint64 Lot::ecrire(const FicheFilm& f, const OptionsEcriture& o) {
       for (const QString& brut : *it) {
         const QString nom = nomStocke(brut);
         if (nom.isEmpty()) continue;
-        const qint64 cle = trouverOuAjouter(table, nom);
+        const auto trouve = trouverOuAjouter(table, nom, o.ajouterNoms);
+        if (!trouve) {
+          laisser(table, nom);
+          continue;
+        }
+        const qint64 cle = *trouve;
         const QString marque = QString::fromLatin1(s.lien) + QLatin1Char('#') + QString::number(cle);
         if (liens.contains(marque)) continue;
         liens.insert(marque);
@@ -255,11 +272,15 @@ qint64 Lot::ecrire(const FicheFilm& f, const OptionsEcriture& o) {
             .executer();
       }
     }
-    for (const PisteAudio& p : f.pistes) {
+    for (const PisteFiche& p : f.pistes) {
       const QString langue = nomStocke(p.langue), son = nomStocke(p.son);
       if (langue.isEmpty() || son.isEmpty()) continue;
-      const qint64 nl = trouverOuAjouter(QStringLiteral("Pays"), langue);
-      const qint64 ns = trouverOuAjouter(QStringLiteral("TSonore"), son);
+      const auto trouveL = trouverOuAjouter(QStringLiteral("Pays"), langue, o.ajouterNoms);
+      const auto trouveS = trouverOuAjouter(QStringLiteral("TSonore"), son, o.ajouterNoms);
+      if (!trouveL) laisser(QStringLiteral("Pays"), langue);
+      if (!trouveS) laisser(QStringLiteral("TSonore"), son);
+      if (!trouveL || !trouveS) continue;
+      const qint64 nl = *trouveL, ns = *trouveS;
       const QString marque = QStringLiteral("piste#%1#%2").arg(nl).arg(ns);
       if (liens.contains(marque)) continue;
       liens.insert(marque);
@@ -282,9 +303,6 @@ qint64 Lot::ecrire(const FicheFilm& f, const OptionsEcriture& o) {
                           e.code());
   }
 }
-
-
-qint64 ecrire(const FicheFilm& fiche, const OptionsEcriture& options) { return Lot().ecrire(fiche, options); }
 
 }  // namespace EcrivainFilm
 }  // namespace kinorell

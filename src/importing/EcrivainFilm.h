@@ -2,7 +2,7 @@
 // The one film writer: a film sheet, whatever its source, becomes a new film of the catalogue.
 //
 // Every source (the pre-entered databases, MovieCovers, TMDb, manual entry) reads its own
-// material into a FicheFilm and chooses OptionsEcriture for the few rules where the sources
+// material into a FilmAEcrire and chooses OptionsEcriture for the few rules where the sources
 // differ; EcrivainFilm::ecrire() then writes, on the one catalogue connection and inside ONE
 // transaction:
 //   - the Film row (NFilm = largest + 1, or 1), its LFilms row and its TSupportFilms row;
@@ -30,7 +30,9 @@
 //   manual entry           one name per list, the chosen medium (Support.existant, or a new one
 //                          with its own name, tape figures and counts), the film's own codes
 //                          (original, vitesse, couleur, formatVideo) and the story in the Film
-//                          columns through colonnesFilm.
+//                          columns through colonnesFilm; options ajouterNoms false (the names come
+//                          from the lookup tables: one that has gone is left out and reported),
+//                          typeSupport the key of the chosen type (0: none chosen, no row).
 
 #include <QMap>
 #include <QString>
@@ -64,12 +66,12 @@ enum class SorteValeur {
 };
 
 // One audio track: a language (a row of Pays) and a sound type (a row of TSonore).
-struct PisteAudio {
+struct PisteFiche {
   QString langue;
   QString son;
   // "Anglais - DTS - 5.1" -> ("Anglais", "DTS - 5.1"): split at the first hyphen, both parts
   // trimmed. No hyphen, or an empty part: no track.
-  static std::optional<PisteAudio> depuisTexte(const QString& texte);
+  static std::optional<PisteFiche> depuisTexte(const QString& texte);
 };
 
 // The medium of the film.
@@ -86,7 +88,7 @@ struct SupportFiche {
   bool cavclv = true;
 };
 
-struct FicheFilm {
+struct FilmAEcrire {
   QString titre;          // upper-cased and cut to 50 characters (TFilm, Support.Nom)
   QString titreOriginal;  // cut to 50 (Film.TOriginal)
   QString annee;          // release year: its leading number; none gives the current year
@@ -102,14 +104,14 @@ struct FicheFilm {
 
   // Names by kind, in the source's order. Empty names are skipped.
   QMap<SorteValeur, QStringList> noms;
-  QVector<PisteAudio> pistes;
+  QVector<PisteFiche> pistes;
   SupportFiche support;
 
   // Further Film columns by name (checked against the schema), e.g. the story pieces
   // histoire1..histoire4 of manual entry.
   QMap<QString, QVariant> colonnesFilm;
 
-  FicheFilm& ajouter(SorteValeur s, const QString& nom) {
+  FilmAEcrire& ajouter(SorteValeur s, const QString& nom) {
     noms[s] << nom;
     return *this;
   }
@@ -118,18 +120,22 @@ struct FicheFilm {
 // Where the sources differ.
 struct OptionsEcriture {
   int typeSupport = 8;        // NTSupport of the TSupportFilms row and of a new Support row
+                              // (0 or less: no TSupportFilms row)
   int zone = 0;               // Support.Zone (CodeZone: 0 all, 1, 2 ...)
   bool equipe = true;         // write the crew lists (Prod, Scen, Musicien, Costume, Effets, Decor, Monteur)
   bool photo2 = true;         // the jacket goes to Photo2 as well as Photo1
   QString vide;               // what an empty original title and story become ("" or " ")
   bool videHistoire = true;   // false: the story is stored as given, even empty
+  bool ajouterNoms = true;    // false: a name missing from its lookup table is not added; its
+                              // link (or the audio track) is left out and reported
 };
 
 namespace EcrivainFilm {
 
 // Writes the film in one transaction and returns its NFilm. Throws ErreurCatalogue, with a
 // French message naming the film, when anything fails; the catalogue is then unchanged.
-qint64 ecrire(const FicheFilm& fiche, const OptionsEcriture& options = {});
+// `laisses` (when given) receives, for ajouterNoms false, each name left out: "Genre « X »".
+qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options = {}, QStringList* laisses = nullptr);
 
 // Several films written one after the other (an export of ticked films): the same rows as
 // ecrire() for each, each film its own transaction, but the lot keeps for its life the next key
@@ -143,12 +149,12 @@ class Lot {
   ~Lot();
   Lot(const Lot&) = delete;
   Lot& operator=(const Lot&) = delete;
-  qint64 ecrire(const FicheFilm& fiche, const OptionsEcriture& options = {});
+  qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options = {}, QStringList* laisses = nullptr);
 
  private:
   struct Etat;
   qint64 prochaine(const QString& table);
-  qint64 trouverOuAjouter(const QString& table, const QString& nom);
+  std::optional<qint64> trouverOuAjouter(const QString& table, const QString& nom, bool ajouter);
   std::unique_ptr<Etat> e_;
 };
 
@@ -157,8 +163,8 @@ class Lot {
 // 9 standard, 10 year, 11 comment, 12 running time, 13 story; lists 0 bonus, 1 directors,
 // 2 audio tracks "language - sound", 3 actors, 4 subtitles, 5 cinema formats, 6 and 8 to 13 the
 // crew; list 7 is not kept). The countries field (5) is each source's own: left to the caller.
-FicheFilm depuisFeuille(const std::array<QString, 14>& saisie, const std::array<QStringList, 14>& liste,
-                        const QString& jaquette);
+FilmAEcrire depuisFeuille(const std::array<QString, 14>& saisie, const std::array<QStringList, 14>& liste,
+                          const QString& jaquette);
 
 // Rules shared with the sheet readers and the tests.
 qint64 minutes(const QString& duree);    // "1H45" 105, "120 min" 120, "90mn" 90, "" 0

@@ -37,19 +37,29 @@ QString depuis1252(const QByteArray& octets) {
   return t;
 }
 
-QByteArray vers1252(const QString& texte) {
-  QByteArray b(texte.size(), Qt::Uninitialized);
-  qsizetype n = 0;
+int octet1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
+  if (c > 0xFFFF) return -1;
+  const auto it = inverse().constFind(char16_t(c));
+  return it == inverse().constEnd() ? -1 : uchar(*it);
+}
+
+void ajouter1252(QByteArray& sortie, QStringView texte) {
   for (qsizetype i = 0; i < texte.size(); ++i) {
     const char16_t c = texte[i].unicode();
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      b[n++] = char(c);
+      sortie.append(char(c));
       continue;
     }
     if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) ++i;
-    b[n++] = inverse().value(c, '?');
+    sortie.append(inverse().value(c, '?'));
   }
-  b.truncate(n);
+}
+
+QByteArray vers1252(const QString& texte) {
+  QByteArray b;
+  b.reserve(texte.size());
+  ajouter1252(b, texte);
   return b;
 }
 

@@ -13,6 +13,10 @@ namespace kinorell::ConvUtf {
 QString depuis1252(const QByteArray& octets);
 // Text to Windows-1252 bytes; a character the code page cannot hold becomes "?".
 QByteArray vers1252(const QString& texte);
+// The same appended to `sortie` (writers of large files fill one buffer).
+void ajouter1252(QByteArray& sortie, QStringView texte);
+// The Windows-1252 byte of one character, -1 when the code page cannot hold it.
+int octet1252(char32_t c);
 
 // UTF-8 bytes to text: a byte-order mark is kept (U+FEFF), every invalid or cut sequence gives
 // U+FFFD and the rest is still decoded.

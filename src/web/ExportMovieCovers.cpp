@@ -6,8 +6,8 @@
 
 namespace kinorell {
 
-FicheFilm ficheMovieCovers(const FichierFilm::FeuilleMovieCovers& feuille) {
-  FicheFilm f = EcrivainFilm::depuisFeuille(feuille.Saisie, feuille.Liste, feuille.photo);
+FilmAEcrire ficheMovieCovers(const FichierFilm::FeuilleMovieCovers& feuille) {
+  FilmAEcrire f = EcrivainFilm::depuisFeuille(feuille.Saisie, feuille.Liste, feuille.photo);
   f.noms[SorteValeur::Pays] = paysDepuisNationalites(feuille.Saisie[5]);
   return f;
 }

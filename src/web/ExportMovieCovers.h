@@ -18,7 +18,7 @@ struct ResultatExport {
 
 // The writer's sheet and options for a MovieCovers sheet: countries turned from nationality words
 // into country names, the cover as the first picture only, support type 1, zone "all".
-FicheFilm ficheMovieCovers(const FichierFilm::FeuilleMovieCovers& feuille);
+FilmAEcrire ficheMovieCovers(const FichierFilm::FeuilleMovieCovers& feuille);
 OptionsEcriture optionsMovieCovers();
 
 // Writes the sheet (as read from its file) as one new film, in one transaction. A sheet without

@@ -21,7 +21,10 @@ QStringList lireLignes(const QString& chemin, int maximum, bool* existe) {
 }
 
 bool ecrireLignes(const QString& chemin, const QStringList& lignes, QString* erreur) {
-  const QByteArray octets = ConvUtf::ecrireLignes(lignes);
+  return ecrireOctets(chemin, ConvUtf::ecrireLignes(lignes), erreur);
+}
+
+bool ecrireOctets(const QString& chemin, const QByteArray& octets, QString* erreur) {
   QSaveFile f(chemin);
   if (f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() && f.commit()) return true;
   if (erreur) *erreur = QStringLiteral("Le fichier « %1 » ne peut pas être écrit.").arg(QFileInfo(chemin).fileName());

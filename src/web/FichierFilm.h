@@ -14,6 +14,9 @@ QStringList lireLignes(const QString& chemin, int maximum = 0, bool* existe = nu
 // Writes the lines, each ended by CR LF, in Windows-1252, as a whole file (temporary file then
 // rename). False with a French reason when it cannot.
 bool ecrireLignes(const QString& chemin, const QStringList& lignes, QString* erreur = nullptr);
+// Writes bytes as a whole file (temporary file then rename). False with a French reason when it
+// cannot; the file in place, if any, then stays as it was.
+bool ecrireOctets(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
 
 // The MovieCovers window's sheet fields, by their numbers: the text fields `Saisie` and the lists
 // `Liste` (0 to 13), the cover's path and the sheet file's name.

@@ -3,7 +3,10 @@
 #include "Environnement.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
+#include "catalogue/Schema.h"
+#include "detail/ChampsDetail.h"
 #include "detail/ChargerData.h"
+#include "detail/Enregistrements.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
 
@@ -322,6 +325,101 @@ class TestChargerData : public QObject {
     const CD::InfosFilm i = CD::ChargerInfosFilm(40000);
     QCOMPARE(i.Duree, "120 min");
     QCOMPARE(textes(i.Genre), QStringList({"Péplum|70000", "·|"}));
+  }
+
+  // The typed record: stored values, not captions; empty stays empty.
+  void enregistrementBrut() {
+    Environnement env;
+    Constructeur c;
+    const qint32 pret = c.valeur("Pret", "Dupont");
+    const qint32 n = c.ajouter(DescFilm("Nikita")
+                                   .avec("Genre", {"Drame"})
+                                   .avec("Acteur", {"Anne Parillaud"})
+                                   .avec("FormatCinema", {"Panavision"})
+                                   .piste("Français", "Stéréo")
+                                   .surSupport("DVD 3", "DVD")
+                                   .champSupport("Zone", 0)
+                                   .champSupport("DateAchat", " 12/03/2001 ")
+                                   .champSupport("PrixAchat", "101250")
+                                   .champ("Duree", 117)
+                                   .champ("DSalle", "")
+                                   .champ("PPret", pret)
+                                   .champ("DPret", "01/02/2003")
+                                   .champ("Lien1", " http://x "));
+    const EnregistrementFilm f = Enregistrements::LireFilm(n);
+    QVERIFY(f.aFilm && f.aLFilms);
+    QCOMPARE(f.TFilm, "Nikita");
+    QCOMPARE(f.Duree, Nombre(117));
+    QCOMPARE(f.DSalle, Nombre());  // an emptied year
+    QCOMPARE(f.DPret.date, QDate(2003, 2, 1));
+    QCOMPARE(f.PPret, Nombre(pret));
+    QCOMPARE(f.nomPret, "Dupont");
+    QCOMPARE(f.Lien1, " http://x ");  // as stored
+    QVERIFY(f.Lien2.isEmpty());
+    QVERIFY(f.support.has_value());
+    QCOMPARE(f.support->Nom, "DVD 3");
+    QCOMPARE(f.support->Zone, Nombre(0));
+    QCOMPARE(f.support->nomTSupport, "DVD");
+    QCOMPARE(f.support->DateAchat.date, QDate(2001, 3, 12));
+    QCOMPARE(f.support->PrixAchat, "101250");
+    QVERIFY(f.formatCinema.has_value());
+    QCOMPARE(f.formatCinema->nom, "Panavision");
+    QCOMPARE(f.liste(ListeFilm::Genre), (std::vector<ValeurLiee>{{c.valeur("Genre", "Drame"), "Drame"}}));
+    QCOMPARE(f.liste(ListeFilm::Acteur).size(), size_t(1));
+    QVERIFY(f.liste(ListeFilm::Pays).empty());
+    QCOMPARE(f.pistes.size(), size_t(1));
+    QCOMPARE(f.pistes[0].nomLangue, "Français");
+    QCOMPARE(f.pistes[0].son, qint64(c.valeur("TSonore", "Stéréo")));
+
+    const EnregistrementFilm rien = Enregistrements::LireFilm(n + 100);
+    QVERIFY(!rien.aFilm && !rien.aLFilms && !rien.support && rien.pistes.empty());
+
+    const qint32 p = c.personne("Acteur", "Jean Reno", {{"DateNaiss", "30/07/1948"}, {"Bio1", "Né "}, {"Bio", "à Casablanca"}});
+    const EnregistrementPersonne r = Enregistrements::LirePersonne(QStringLiteral("acteur"), p);
+    QVERIFY(r.trouve);
+    QCOMPARE(r.Nom, "Jean Reno");
+    QCOMPARE(r.DateNaiss.date, QDate(1948, 7, 30));
+    QCOMPARE(r.biographieComplete(), "Né à Casablanca");
+    QVERIFY(Enregistrements::lireDate(QStringLiteral("31/02/2001")).isNull());
+  }
+
+  // The field table names only the catalogue's tables and columns, each chooser mode once, and
+  // reads each list field from the record's list of the same link table.
+  void tableDesChamps() {
+    Environnement env;
+    QSet<int> modes;
+    QSet<QString> popups;
+    for (const ChampDetail& ch : ChampsDetail::tous()) {
+      QVERIFY2(ChampsDetail::parControle(ch.controle) == &ch, qPrintable(ch.controle));
+      QStringList tables{ch.table};
+      if (ch.cible == CibleChamp::Personne || ch.cible == CibleChamp::FicheAffichee) tables << "Acteur" << "Realis";
+      for (const QString& t : tables)
+        for (const QString& col : ch.colonnes) QVERIFY2(Schema::table(t) && Schema::table(t)->colonne(col), qPrintable(ch.controle + " " + t + "." + col));
+      for (const QString& col : ch.anciennes) QVERIFY(Schema::table(ch.tableAnciennes)->colonne(col));
+      if (!ch.tableValeurs.isEmpty()) QVERIFY(Schema::table(ch.tableValeurs));
+      if (ch.modeChoix > 0) {
+        QVERIFY2(!modes.contains(ch.modeChoix), qPrintable(ch.controle));
+        modes << ch.modeChoix;
+        QCOMPARE(ChampsDetail::parMode(ch.modeChoix), &ch);
+      }
+      if (!ch.popup.isEmpty()) popups << ch.popup;
+      if (ch.liste) {
+        Constructeur c;
+        const qint32 n = c.ajouter(DescFilm("Lié"));
+        const qint32 cle = c.valeur(ch.tableValeurs, ch.controle + " 1");
+        c.lier(ch.lien, cle, n);
+        const EnregistrementFilm f = Enregistrements::LireFilm(n);
+        const auto& lus = f.liste(*ch.liste);
+        QVERIFY2(lus.size() == 1 && lus[0].cle == cle, qPrintable(ch.controle));
+      }
+    }
+    QSet<int> attendus;
+    for (int m = 1; m <= 24; ++m) attendus << m;
+    attendus << 27;
+    QCOMPARE(modes, attendus);
+    QCOMPARE(popups.size(), 34);  // every row of the popup but the two lists'
+    QCOMPARE(ChampsDetail::parPopup("DateNaiss")->controle, "DNaiss");
+    QVERIFY(!ChampsDetail::parPopup("TSupport"));
   }
 };
 

@@ -2,6 +2,7 @@
 #include "Constructeur.h"
 #include "Environnement.h"
 #include "detail/AjusterPhoto.h"
+#include "detail/ChampsDetail.h"
 #include "detail/ui/PanneauDetail.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace kinorell;
@@ -29,52 +32,12 @@ QStringList legendes(const std::vector<BoutonImage*>& t) {
   return l;
 }
 
-// A film with a value in every field and several values in every list.
-DescFilm filmComplet(const QString& photo) {
-  return DescFilm("Le Grand Bleu")
-      .avec("Acteur", {"Jean Reno", "Rosanna Arquette", "Jean-Marc Barr", "Paul Shenar"})
-      .avec("Realis", {"Luc Besson"})
-      .avec("Genre", {"Drame", "Aventure"})
-      .avec("Pays", {"France", "Italie", "Etats-Unis"})
-      .avec("Coll", {"Les films de la mer"})
-      .avec("Distr", {"Gaumont", "Columbia"})
-      .avec("Musicien", {"Eric Serra"})
-      .avec("Scen", {"Luc Besson", "Robert Garland", "Marilyn Goldin"})
-      .avec("Prod", {"Patrice Ledoux"})
-      .avec("Monteur", {"Olivier Mauffroy"})
-      .avec("Decor", {"Dan Weil"})
-      .avec("Costume", {"Magali Guidasci"})
-      .avec("Effets", {"Pierre Buffin"})
-      .avec("Bonus", {"Making of", "Version longue"})
-      .avec("FormatCinema", {"Cinémascope 2.35"})
-      .piste("Français", "Dolby Digital 5.1")
-      .piste("Anglais", "Stéréo")
-      .sousTitre("Anglais")
-      .sousTitre("Néerlandais")
-      .surSupport("DVD 12 - Collection bleue", "DVD")
-      .champSupport("Zone", 2)
-      .champSupport("PrixAchat", "101999")
-      .champSupport("DateAchat", "12/03/2001")
-      .champSupport("Standard", 1)
-      .champ("Duree", 168)
-      .champ("TOriginal", "The Big Blue")
-      .champ("DSalle", 1988)
-      .champ("histoire1", "Jacques Mayol et Enzo Molinari, amis d'enfance, s'affrontent en apnée.")
-      .champ("commentaire1", "Version restaurée.")
-      .champ("QualiteFilm", 4)
-      .champ("Couleur", 1)
-      .champ("FormatVideo", 0)
-      .champ("DPret", "01/02/2003")
-      .champ("Photo1", photo)
-      .champ("Lien1", "http://www.legrandbleu.fr")
-      .champ("BandeAnnonce1", "/films/bleu.avi")
-      .champ("Musique1", "/musique/bleu.mp3");
-}
-
-QString captures() {
-  const QString d = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+// Pictures of the panel for a look by eye, only when KINORELL_CAPTURES names a folder.
+void capturer(QWidget& w, const QString& nom) {
+  const QString d = qEnvironmentVariable("KINORELL_CAPTURES");
+  if (d.isEmpty()) return;
   QDir().mkpath(d);
-  return d;
+  QVERIFY(w.grab().save(d + QLatin1Char('/') + nom + QStringLiteral(".png")));
 }
 
 }  // namespace
@@ -130,8 +93,10 @@ class TestPanneauDetail : public QObject {
     QCOMPARE(p.etendue(0), p.boite(p.Coll.back()).bas() + 400);
     QCOMPARE(p.boite(p.Acteur[1]).top, 200.0 + 405 + 50);
     QCOMPARE(p.etendue(5), p.boite(p.Bonus.back()).bas() + 400);
-    QVERIFY(p.LMus->isVisibleTo(&p) || p.pageCourante() != 6);
     QVERIFY(p.LDNaiss->isHidden() && !p.LBonus->isHidden());
+    p.AfficherPage(6);
+    QVERIFY(p.LMus->isVisibleTo(&p) && p.Mus[0]->isVisibleTo(&p));  // a film's page 6 shows its music
+    p.AfficherPage(0);
 
     // The photo page shows the front picture, fitted into its frame.
     QCOMPARE(p.pageCourante(), 0);
@@ -149,7 +114,7 @@ class TestPanneauDetail : public QObject {
     for (int page = 0; page < 7; ++page) {
       p.AfficherPage(page);
       QCoreApplication::processEvents();
-      QVERIFY(p.grab().save(captures() + QStringLiteral("/film_page%1.png").arg(page)));
+      capturer(p, QStringLiteral("film_page%1").arg(page));
     }
 
     // Another film with fewer values leaves no element of the first behind.
@@ -157,6 +122,17 @@ class TestPanneauDetail : public QObject {
     p.ChargerFilm(m);
     QCOMPARE(p.Acteur.size(), size_t(3));
     QCOMPARE(legendes(p.Genre), QStringList({"·"}));
+    // The spare elements are hidden, and those on view show the new film's values.
+    auto visibles = [&p](int page, const QString& nom) {
+      QStringList l;
+      for (auto* b : p.Detail_Film[size_t(page)]->findChildren<BoutonImage*>(nom))
+        if (!b->isHidden()) l << (b->text() == M ? QStringLiteral("·") : b->text());
+      return l;
+    };
+    QCOMPARE(visibles(3, "Acteur"), legendes(p.Acteur));
+    QCOMPARE(legendes(p.Acteur).mid(2), QStringList({"·"}));
+    QVERIFY(legendes(p.Acteur).contains("Anne Parillaud") && legendes(p.Acteur).contains("Jean Reno"));
+    QCOMPARE(visibles(1, "Genre"), QStringList({"·"}));
     QCOMPARE(p.NPret->text(), M);
     QVERIFY(p.Zone->isHidden());  // no medium: no zone
   }
@@ -190,7 +166,7 @@ class TestPanneauDetail : public QObject {
     p.AfficherPage(6);
     p.show();
     QCoreApplication::processEvents();
-    QVERIFY(p.grab().save(captures() + QStringLiteral("/personne_page6.png")));
+    capturer(p, QStringLiteral("personne_page6"));
     p.ChargerPersonne("Realis", c.personne("Realis", "Luc Besson"));
     QCOMPARE(p.pageCourante(), 6);  // page 6 stays on view
     QCOMPARE(p.DNaiss->text(), M);
@@ -235,11 +211,32 @@ class TestPanneauDetail : public QObject {
     p.Rectoverso_Click(0, true);
     QCOMPARE(tag(p.Cadre), "0");
     QVERIFY(p.Photo->pixmap().toImage().pixelColor(p.Photo->width() / 2, 2) != QColor(Qt::green));
+    QCOMPARE(p.Photo->size(), place);  // the placeholder keeps its own size under the zoom
     p.Loops->setChecked(false);
     QCOMPARE(Reglages::texte(Reglage::Loop), "Faux");
     QCOMPARE(p.Photo->size(), place);
     p.Rectoverso_Click(0, false);  // a release does nothing
     QCOMPARE(tag(p.Cadre), "0");
+  }
+
+  // Each new record shows every page from its top; the same record shown again keeps its place.
+  void defilementRemisEnHaut() {
+    Environnement env;
+    Constructeur c;
+    const qint32 a = c.ajouter(filmComplet(QString()));
+    const qint32 b = c.ajouter(filmComplet(QString()));
+    PanneauDetail p;
+    p.ReTailler(6000, 2500);  // short: page 1 scrolls
+    p.show();
+    p.ChargerFilm(a);
+    p.AfficherPage(1);
+    QScrollBar* barre = p.SSScroll[0]->verticalScrollBar();
+    QVERIFY(barre->maximum() > 0);
+    barre->setValue(barre->maximum());
+    p.ChargerFilm(a);
+    QCOMPARE(barre->value(), barre->maximum());
+    p.ChargerFilm(b);
+    for (QScrollArea* s : p.SSScroll) QCOMPARE(s->verticalScrollBar()->value(), 0);
   }
 
   void pagesEtClics() {
@@ -267,6 +264,17 @@ class TestPanneauDetail : public QObject {
     QVERIFY(p.Saisie[3]->isHidden());
     p.CacherPages();
     QVERIFY(p.BarreVert->isHidden() && !p.Detail_Film[2]->isVisible());
+  }
+
+  // Every field the field table describes is a control of that name on its page.
+  void champsDecrits() {
+    Environnement env;
+    PanneauDetail p;
+    for (const ChampDetail& ch : ChampsDetail::tous()) {
+      const auto trouves = p.Detail_Film[size_t(ch.page)]->findChildren<QWidget*>(ch.controle);
+      QVERIFY2(!trouves.isEmpty(), qPrintable(ch.controle));
+      if (ch.saisie >= 0) QCOMPARE(ch.saisie, ch.page - 1);
+    }
   }
 
   void polices() {

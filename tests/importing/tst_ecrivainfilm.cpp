@@ -25,8 +25,8 @@ QVariantList ligne(const QString& sql, const QVariantList& v = {}) {
   return l;
 }
 
-FicheFilm ficheZone2() {
-  FicheFilm f;
+FilmAEcrire ficheZone2() {
+  FilmAEcrire f;
   f.titre = QStringLiteral("  Le Fabuleux Destin d'Amélie Poulain ");
   f.titreOriginal = QStringLiteral("Le Fabuleux Destin d'Amélie Poulain");
   f.annee = QStringLiteral("2001");
@@ -88,7 +88,7 @@ class TestEcrivainFilm : public QObject {
 
   void secondImportSansNouvelleValeur() {
     Environnement env;
-    FicheFilm f = ficheZone2();
+    FilmAEcrire f = ficheZone2();
     f.noms[SorteValeur::Acteur] << QStringLiteral("Dominique Pinon") << QStringLiteral("Jean-Pierre D'Arcy");
     f.noms[SorteValeur::Bonus] = {QStringLiteral("  Making of  ")};
     EcrivainFilm::ecrire(f);
@@ -123,7 +123,7 @@ class TestEcrivainFilm : public QObject {
     QFETCH(qint64, minutes);
     QCOMPARE(EcrivainFilm::minutes(duree), minutes);
     Environnement env;
-    FicheFilm f;
+    FilmAEcrire f;
     f.titre = QStringLiteral("Titre");
     f.duree = duree;
     EcrivainFilm::ecrire(f);
@@ -135,17 +135,17 @@ class TestEcrivainFilm : public QObject {
     QCOMPARE(EcrivainFilm::codeStandard("SECAM"), 2);
     QCOMPARE(EcrivainFilm::codeStandard("Pal"), 0);
     QCOMPARE(EcrivainFilm::codeStandard(" NTSC "), 3);
-    const auto p = PisteAudio::depuisTexte(QStringLiteral("Anglais - DTS - 5.1"));
+    const auto p = PisteFiche::depuisTexte(QStringLiteral("Anglais - DTS - 5.1"));
     QVERIFY(p);
     QCOMPARE(p->langue, QStringLiteral("Anglais"));
     QCOMPARE(p->son, QStringLiteral("DTS - 5.1"));
-    QVERIFY(!PisteAudio::depuisTexte(QStringLiteral("Anglais")));
-    QVERIFY(!PisteAudio::depuisTexte(QStringLiteral(" - Mono")));
+    QVERIFY(!PisteFiche::depuisTexte(QStringLiteral("Anglais")));
+    QVERIFY(!PisteFiche::depuisTexte(QStringLiteral(" - Mono")));
   }
 
   void zoneUnSansEquipeEtTitreCoupe() {
     Environnement env;
-    FicheFilm f;
+    FilmAEcrire f;
     f.titre = QString(60, QLatin1Char('a'));
     f.noms[SorteValeur::Prod] = {QStringLiteral("Claudie Ossard")};
     OptionsEcriture o;
@@ -162,7 +162,7 @@ class TestEcrivainFilm : public QObject {
   // A film that fails half-way leaves nothing behind and is named in the message.
   void echecAnnuleLeFilmEntier() {
     Environnement env;
-    FicheFilm f = ficheZone2();
+    FilmAEcrire f = ficheZone2();
     f.jaquette = QString(300, QLatin1Char('j'));  // longer than the picture column takes
     const qint64 pays = nombre("SELECT count(*) FROM Pays");
     try {
@@ -182,17 +182,17 @@ class TestEcrivainFilm : public QObject {
   void lotDeFilms() {
     Environnement env;
     EcrivainFilm::Lot lot(true);
-    FicheFilm a;
+    FilmAEcrire a;
     a.titre = QStringLiteral("A");
     a.noms[SorteValeur::Acteur] = {QStringLiteral("Jean Gabin")};
     a.noms[SorteValeur::Pays] = {QStringLiteral("France")};
     QCOMPARE(lot.ecrire(a), 1);
-    FicheFilm b = a;
+    FilmAEcrire b = a;
     b.titre = QStringLiteral("B");
     b.noms[SorteValeur::Acteur] << QStringLiteral("Michèle Morgan");
     b.jaquette = QString(300, QLatin1Char('j'));  // refused by the picture column
     QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, lot.ecrire(b));
-    FicheFilm c = b;
+    FilmAEcrire c = b;
     c.titre = QStringLiteral("C");
     c.jaquette.clear();
     c.noms[SorteValeur::Acteur] = {QStringLiteral("MICHÈLE MORGAN"), QStringLiteral("jean gabin")};
@@ -203,7 +203,7 @@ class TestEcrivainFilm : public QObject {
     QCOMPARE(nombre("SELECT count(*) FROM ActeurFilms a LEFT JOIN Acteur p ON p.NActeur = a.NActeur WHERE p.Nom IS NULL"), 0);
     QCOMPARE(nombre("SELECT max(nsupport) FROM Support"), 2);
     // Written by someone else meanwhile is not the lot's case; a new lot starts afresh.
-    FicheFilm d;
+    FilmAEcrire d;
     d.titre = QStringLiteral("D");
     QCOMPARE(EcrivainFilm::ecrire(d), 3);
   }
@@ -212,14 +212,37 @@ class TestEcrivainFilm : public QObject {
     Environnement env;
     Requete("INSERT INTO Film (NFilm) VALUES (40000)").executer();
     Requete("INSERT INTO Acteur (NActeur, Nom) VALUES (70000, 'X')").executer();
-    FicheFilm f = ficheZone2();
+    FilmAEcrire f = ficheZone2();
     QCOMPARE(EcrivainFilm::ecrire(f), 40001);
     QCOMPARE(nombre("SELECT NActeur FROM Acteur WHERE Nom = 'Audrey Tautou'"), 70001);
   }
 
+  // Without adding names: a name the tables no longer hold is left out and reported, never linked
+  // under another key; no support type writes no TSupportFilms row.
+  void sansAjoutDeNoms() {
+    Environnement env;
+    FilmAEcrire f;
+    f.titre = QStringLiteral("T");
+    f.noms[SorteValeur::Genre] = {QStringLiteral("Disparu")};
+    f.noms[SorteValeur::Pays] = {QStringLiteral("france")};
+    f.pistes = {{QStringLiteral("Klingon"), QStringLiteral("MONO")}};
+    OptionsEcriture o;
+    o.ajouterNoms = false;
+    o.typeSupport = 0;
+    const qint64 genres = nombre("SELECT count(*) FROM Genre");
+    QStringList laisses;
+    const qint64 n = EcrivainFilm::ecrire(f, o, &laisses);
+    QCOMPARE(laisses, (QStringList{QStringLiteral("Genre « Disparu »"), QStringLiteral("Pays « Klingon »")}));
+    QCOMPARE(nombre("SELECT count(*) FROM Genre"), genres);
+    QCOMPARE(nombre("SELECT count(*) FROM GenreFilms"), 0);
+    QCOMPARE(nombre("SELECT count(*) FROM LangueFilms") + nombre("SELECT count(*) FROM TSonoreFilms"), 0);
+    QCOMPARE(nombre("SELECT count(*) FROM PaysFilms WHERE NFilm = ?1", {n}), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM TSupportFilms"), 0);
+  }
+
   void colonnesFilmVerifiees() {
     Environnement env;
-    FicheFilm f;
+    FilmAEcrire f;
     f.titre = QStringLiteral("T");
     f.colonnesFilm.insert(QStringLiteral("histoire1"), QStringLiteral("morceau 1"));
     EcrivainFilm::ecrire(f);

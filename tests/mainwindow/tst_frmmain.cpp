@@ -5,7 +5,8 @@
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
-#include "mainwindow/lists/ui/VueDetail.h"
+#include "detail/ui/PanneauDetail.h"
+#include "mainwindow/editing/ui/CadrePopup.h"
 #include "mainwindow/lists/ui/VueListe.h"
 #include "shell/FondsEcran.h"
 #include "shell/General.h"
@@ -13,6 +14,7 @@
 #include "shell/Reglages.h"
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
+#include "shell/StyleListe.h"
 #include "shell/ui/BoutonImage.h"
 
 #include <QApplication>
@@ -23,29 +25,7 @@
 using namespace kinorell;
 using namespace kinorell::test;
 
-// Records what the window asks of its detail panel.
-class EspionDetail : public VueDetail {
- public:
-  using VueDetail::VueDetail;
-  QStringList appels;
-  int page = 0;
-  void ChargerFilm(qint32 n) override { appels << QStringLiteral("film %1").arg(n); }
-  void ChargerPersonne(const QString& t, qint32 n) override { appels << QStringLiteral("%1 %2").arg(t).arg(n); }
-  void Vider() override { appels << QStringLiteral("vider"); }
-  void AfficherPage(int p) override { page = p; }
-  int pageCourante() const override { return page; }
-  void ReTailler(int, int) override {}
-  void AppliquerPolices() override { appels << QStringLiteral("polices"); }
-  void Rectoverso_Click(int, bool) override {}
-  void Loops_Click() override {}
-  QString dernier() const { return appels.isEmpty() ? QString() : appels.last(); }
-};
-
 namespace {
-QString nomDe(const QString& table, const QString& cle, qint32 numero) {
-  Requete r(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?").arg(table, cle), {numero});
-  return r.suivante() ? r.texte(1) : QString();
-}
 
 void cliquer(VueListe* v, int ligne, Qt::MouseButton bouton = Qt::LeftButton) {
   const QPoint p = v->rectLigne(ligne).center();
@@ -60,12 +40,11 @@ class TestFrmmain : public QObject {
   std::unique_ptr<Environnement> env_;
   std::unique_ptr<DialoguesScriptes> dialogues_;
   std::unique_ptr<Frmmain> f_;
-  EspionDetail* detail_ = nullptr;
   qint32 films_[3] = {};
   qint32 drame_ = 0;
 
   // Three films, two of them dramas; the window started on list kind `tris`.
-  void ouvrir(int tris, bool remplir = true, bool espion = true) {
+  void ouvrir(int tris, bool remplir = true) {
     env_ = std::make_unique<Environnement>();
     dialogues_ = std::make_unique<DialoguesScriptes>();
     if (remplir) {
@@ -78,9 +57,16 @@ class TestFrmmain : public QObject {
     }
     Reglages::ecrire(Reglage::Tris, tris);
     Reglages::ecrireBooleen(Reglage::SplashAuto, false);
-    f_ = espion ? std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); })
-                : std::make_unique<Frmmain>();
+    f_ = std::make_unique<Frmmain>();
     f_->Form_Load();
+  }
+
+  // The record on view in the panel: "film N", "Acteur N", or "vider" when nothing is.
+  QString affiche() const {
+    const PanneauDetail* p = f_->detail();
+    if (p->tableAffichee().isEmpty()) return QStringLiteral("vider");
+    const QString t = p->tableAffichee() == QLatin1String("Film") ? QStringLiteral("film") : p->tableAffichee();
+    return t + QLatin1Char(' ') + QString::number(p->numeroAffiche());
   }
 
  private slots:
@@ -104,7 +90,8 @@ class TestFrmmain : public QObject {
     QCOMPARE(f_->Menu[4]->text(), QStringLiteral("Mode : 0"));
     QCOMPARE(Reglages::texte(Reglage::Repertoire), env_->racine());
     QCOMPARE(Reglages::texte(Reglage::FirstTime), QStringLiteral("1"));
-    QVERIFY(detail_->appels.contains(QStringLiteral("polices")));
+    // The panel's values take the list style.
+    QCOMPARE(f_->detail()->TOriginal->font(), LireStyleEtSurlignage().police());
   }
 
   void chargementParType_data() {
@@ -133,7 +120,7 @@ class TestFrmmain : public QObject {
     QCOMPARE(m->surligne(), 0);
     QCOMPARE(f_->LTDroit->text(), m->texte(0));
     QCOMPARE(General::NumSelection, m->numero(0));
-    QCOMPARE(detail_->dernier(), QString(appel).replace(QStringLiteral("%1"), QString::number(m->numero(0))));
+    QCOMPARE(affiche(), QString(appel).replace(QStringLiteral("%1"), QString::number(m->numero(0))));
     QCOMPARE(f_->LFilms->isVisible(), tris != 0);
   }
 
@@ -149,11 +136,33 @@ class TestFrmmain : public QObject {
     QCOMPARE(f_->AideListeVide->text(), QStringLiteral("Cette liste est vide."));
   }
 
+  // A catalogue that cannot be read: the message says so, where it is and what to do, and the
+  // list's strip keeps its title and counter.
+  void catalogueIllisible() {
+    ouvrir(0);
+    Catalogue::instance().fermer();
+    QFile f(Catalogue::chemin());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(8192, 'x'));
+    f.close();
+    f_->ChargerTypeListe(0);
+    QCOMPARE(dialogues_->messages.size(), 1);
+    QVERIFY(f_->AideListeVide->isVisible());
+    const QString aide = f_->AideListeVide->text();
+    QVERIFY2(aide.contains(QDir::toNativeSeparators(Catalogue::chemin())), qPrintable(aide));
+    QVERIFY(aide.contains(QStringLiteral("« Restauration »")));
+    QVERIFY(!f_->LTGauche->text().isEmpty());
+    QVERIFY(f_->LBGauche->text().startsWith(QStringLiteral("0 ")));
+    QCOMPARE(f_->modeleHaut()->rowCount(), 0);
+    if (const QString d = qEnvironmentVariable("KINORELL_CAPTURES"); !d.isEmpty())
+      f_->grab().save(d + QStringLiteral("/catalogue-illisible.png"));
+  }
+
   void clicEtTouches() {
     ouvrir(0);
     ModeleListe* m = f_->modeleHaut();
     cliquer(f_->Liste, 2);
-    QCOMPARE(detail_->dernier(), QStringLiteral("film %1").arg(films_[0]));
+    QCOMPARE(affiche(), QStringLiteral("film %1").arg(films_[0]));
     QCOMPARE(m->surligne(), 2);
     QCOMPARE(General::CleSelection, QStringLiteral("N %1").arg(films_[0]));
     QCOMPARE(f_->Liste->toolTip(), QStringLiteral("Zorro"));
@@ -162,11 +171,11 @@ class TestFrmmain : public QObject {
     f_->Liste->setFocus();
     QTest::keyClick(f_->Liste, Qt::Key_Up);
     QCOMPARE(m->surligne(), 1);
-    QCOMPARE(detail_->dernier(), QStringLiteral("film %1").arg(films_[2]));
+    QCOMPARE(affiche(), QStringLiteral("film %1").arg(films_[2]));
     // Keys to the first or the last item move the selection but show nothing new.
-    const int appels = detail_->appels.size();
+    QSignalSpy affichages(f_->detail(), &PanneauDetail::ficheAffichee);
     QTest::keyClick(f_->Liste, Qt::Key_Home);
-    QCOMPARE(detail_->appels.size(), appels);
+    QCOMPARE(affichages.size(), 0);
     QCOMPARE(m->surligne(), 1);
     QCOMPARE(General::CleSelection, QStringLiteral("N %1").arg(films_[0]));  // keys leave it
   }
@@ -183,7 +192,7 @@ class TestFrmmain : public QObject {
     QCOMPARE(b->surligne(), -1);
     const int l = b->ligneDe(films_[1]);
     cliquer(f_->LFilms, l);
-    QCOMPARE(detail_->dernier(), QStringLiteral("film %1").arg(films_[1]));
+    QCOMPARE(affiche(), QStringLiteral("film %1").arg(films_[1]));
     QCOMPARE(b->surligne(), l);
     QVERIFY(!General::AffichageHaut);
     QCOMPARE(General::NumSelection, films_[1]);
@@ -194,7 +203,7 @@ class TestFrmmain : public QObject {
     QTest::keyClick(f_->LFilms, l == 0 ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(General::NumSelection, films_[0]);
     f_->Raffraichir();
-    QCOMPARE(detail_->dernier(), QStringLiteral("film %1").arg(films_[0]));
+    QCOMPARE(affiche(), QStringLiteral("film %1").arg(films_[0]));
   }
 
   void popup() {
@@ -217,6 +226,9 @@ class TestFrmmain : public QObject {
     QTest::newRow("écrit") << "Amélie Poulain" << false << "Amélie Poulain";
     QTest::newRow("coupé") << QString(70, QLatin1Char('a')) << false << QString(50, QLatin1Char('a'));
     QTest::newRow("refusé") << "Autre" << true << "Amélie";
+    // An empty or blank name is a cancelled rename: the old name stays, nothing is said.
+    QTest::newRow("vide") << "" << false << "Amélie";
+    QTest::newRow("blanc") << "   " << false << "Amélie";
   }
   void renommage() {
     QFETCH(QString, saisi);
@@ -226,25 +238,28 @@ class TestFrmmain : public QObject {
     if (supprime) Requete(QStringLiteral("DELETE FROM \"LFilms\" WHERE \"NFilm\" = ?"), {films_[1]}).executer();
     cliquer(f_->Liste, 0, Qt::RightButton);
     QCOMPARE(f_->PopMenus->tag, QStringLiteral("Liste1"));
-    f_->Modif->click();
+    f_->PopMenus->Modif->click();
     QVERIFY(!f_->PopMenus->isVisible());
     auto* editeur = f_->Liste->findChild<QLineEdit*>();
     QVERIFY(editeur);
+    QCOMPARE(editeur->maxLength(), 50);  // a film title's column
     editeur->setText(saisi);
     QTest::keyClick(editeur, Qt::Key_Return);  // the view takes the text on its next turn
+    QTest::qWait(20);
     QTRY_COMPARE(f_->modeleHaut()->texte(0), attendu);
     if (supprime) {
       QTRY_COMPARE(dialogues_->messages.size(), 1);
       QVERIFY(dialogues_->messages[0].texte.contains(QStringLiteral("n'existe plus")));
     } else {
       QCOMPARE(nomDe(QStringLiteral("LFilms"), QStringLiteral("NFilm"), films_[1]), attendu);
+      QVERIFY(dialogues_->messages.isEmpty());
     }
   }
 
   void renommageAbandonne() {
     ouvrir(0);
     cliquer(f_->Liste, 0, Qt::RightButton);
-    f_->Modif_Click();
+    f_->PopMenus->Modif_Click();
     auto* editeur = f_->Liste->findChild<QLineEdit*>();
     QVERIFY(editeur);
     editeur->setText(QStringLiteral("Rien"));
@@ -302,7 +317,7 @@ class TestFrmmain : public QObject {
     ouvrir(0, false);
     QCOMPARE(f_->modeleHaut()->rowCount(), 0);
     QCOMPARE(f_->LBGauche->text(), QStringLiteral("0 Film(s) ..."));
-    QVERIFY(detail_->appels.contains(QStringLiteral("vider")));
+    QCOMPARE(affiche(), QStringLiteral("vider"));
     for (const char* attendu : {"Mode : 1", "Mode : 2", "Mode : 0"}) {
       f_->Menu[4]->click();
       QCOMPARE(f_->Menu[4]->text(), QString::fromLatin1(attendu));
@@ -359,7 +374,7 @@ class TestFrmmain : public QObject {
     env_ = std::make_unique<Environnement>();
     Reglages::ecrire(Reglage::MeWidth, 12000);
     Reglages::ecrireBooleen(Reglage::SplashAuto, false);
-    f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
+    f_ = std::make_unique<Frmmain>();
     f_->Form_Load();
     const QRect e = f_->ecran();
     QCOMPARE(f_->size(), QSize(800, 600));
@@ -388,7 +403,7 @@ class TestFrmmain : public QObject {
     QFETCH(QString, texture);
     const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
     if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
-    ouvrir(5, remplir, false);
+    ouvrir(5, remplir);
     if (!texture.isEmpty()) {
       const QString fichier = QDir(dossier).filePath(texture + QStringLiteral(".png"));
       FondsEcran::generer(texture).save(fichier);
@@ -407,7 +422,7 @@ class TestFrmmain : public QObject {
     env_ = std::make_unique<Environnement>();
     int lanceur = 0;
     RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [&] { ++lanceur; });
-    f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
+    f_ = std::make_unique<Frmmain>();
     f_->Form_Load();
     QCOMPARE(lanceur, 1);
     QCOMPARE(Reglages::texte(Reglage::SplashAuto), QStringLiteral("Vrai"));
@@ -420,7 +435,7 @@ class TestFrmmain : public QObject {
     RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [&] {
       if (++lanceur == 1) f_->ReTailler();
     });
-    f_ = std::make_unique<Frmmain>([this](QWidget* p) { return detail_ = new EspionDetail(p); });
+    f_ = std::make_unique<Frmmain>();
     f_->Form_Load();
     QCOMPARE(lanceur, 1);
   }

@@ -5,7 +5,6 @@
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
-#include "mainwindow/lists/ui/VueDetail.h"
 #include "mainwindow/lists/ui/VueListe.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -55,9 +54,7 @@ class TestIntegration : public QObject {
 
     Frmmain f;
     f.Form_Load();
-    auto* adapte = dynamic_cast<DetailAdapte<PanneauDetail>*>(f.detail());
-    QVERIFY(adapte);
-    PanneauDetail* p = adapte->panneau();
+    PanneauDetail* p = f.detail();
     QCOMPARE(f.LTDroit, p->LTDroit);  // one header, the panel's
 
     // Actors: the first one is on view as a person, without the film tabs.

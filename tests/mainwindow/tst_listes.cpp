@@ -20,10 +20,6 @@ using namespace kinorell;
 using namespace kinorell::test;
 
 namespace {
-QString nomDe(const QString& table, const QString& cle, qint32 numero) {
-  Requete r(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?").arg(table, cle), {numero});
-  return r.suivante() ? r.texte(1) : QStringLiteral("<absent>");
-}
 void executer(const QString& sql, const QVariantList& v = {}) { Requete(sql, v).executer(); }
 }  // namespace
 

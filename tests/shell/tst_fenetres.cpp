@@ -428,6 +428,7 @@ class TestFenetres : public QObject {
     d.couleurs << couleur;
     Reglages::ecrire(Reglage::FontName, QStringLiteral("DejaVu Sans"));
     auto* p = instanceDe<Polices>();
+    p->show();
     QVERIFY(p->surlignePolice() > 0);  // the lists' font is highlighted
     QCOMPARE(p->Police->topLevelItem(p->surlignePolice() - 1)->text(0), QStringLiteral("DejaVu Sans"));
     p->Taille->setCurrentItem(p->Taille->topLevelItem(0));  // "08"
@@ -442,7 +443,7 @@ class TestFenetres : public QObject {
     QCOMPARE(Reglages::texte(Reglage::FontName), QStringLiteral("DejaVu Sans"));
     QCOMPARE(General::CouleurSelection, selection);
     QCOMPARE(principale->polices, 1);
-    QVERIFY(p->isHidden() == !p->isVisible());  // the dialog stays as it was
+    QVERIFY(p->isVisible() && !p->estFermee());  // the dialog stays open
     QCOMPARE(p->echantillon().taille, 8.0);
   }
 

@@ -134,4 +134,50 @@ qint32 Constructeur::ajouter(const DescFilm& f) {
   return n;
 }
 
+DescFilm filmComplet(const QString& photo) {
+  return DescFilm("Le Grand Bleu")
+      .avec("Acteur", {"Jean Reno", "Rosanna Arquette", "Jean-Marc Barr", "Paul Shenar"})
+      .avec("Realis", {"Luc Besson"})
+      .avec("Genre", {"Drame", "Aventure"})
+      .avec("Pays", {"France", "Italie", "Etats-Unis"})
+      .avec("Coll", {"Les films de la mer"})
+      .avec("Distr", {"Gaumont", "Columbia"})
+      .avec("Musicien", {"Eric Serra"})
+      .avec("Scen", {"Luc Besson", "Robert Garland", "Marilyn Goldin"})
+      .avec("Prod", {"Patrice Ledoux"})
+      .avec("Monteur", {"Olivier Mauffroy"})
+      .avec("Decor", {"Dan Weil"})
+      .avec("Costume", {"Magali Guidasci"})
+      .avec("Effets", {"Pierre Buffin"})
+      .avec("Bonus", {"Making of", "Version longue"})
+      .avec("FormatCinema", {"Cinémascope 2.35"})
+      .piste("Français", "Dolby Digital 5.1")
+      .piste("Anglais", "Stéréo")
+      .sousTitre("Anglais")
+      .sousTitre("Néerlandais")
+      .surSupport("DVD 12 - Collection bleue", "DVD")
+      .champSupport("Zone", 2)
+      .champSupport("PrixAchat", "101999")
+      .champSupport("DateAchat", "12/03/2001")
+      .champSupport("Standard", 1)
+      .champ("Duree", 168)
+      .champ("TOriginal", "The Big Blue")
+      .champ("DSalle", 1988)
+      .champ("histoire1", "Jacques Mayol et Enzo Molinari, amis d'enfance, s'affrontent en apnée.")
+      .champ("commentaire1", "Version restaurée.")
+      .champ("QualiteFilm", 4)
+      .champ("Couleur", 1)
+      .champ("FormatVideo", 0)
+      .champ("DPret", "01/02/2003")
+      .champ("Photo1", photo)
+      .champ("Lien1", "http://www.legrandbleu.fr")
+      .champ("BandeAnnonce1", "/films/bleu.avi")
+      .champ("Musique1", "/musique/bleu.mp3");
+}
+
+QString nomDe(const QString& table, const QString& cle, qint32 numero) {
+  Requete r(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?").arg(table, cle), {numero});
+  return r.suivante() ? r.texte(1) : QStringLiteral("<absent>");
+}
+
 }  // namespace kinorell::test

@@ -76,4 +76,12 @@ class Constructeur {
   QHash<QString, qint32> maximum_;
 };
 
+// A film with a value in every field and several values in every list; `photo` is its front
+// picture.
+DescFilm filmComplet(const QString& photo = {});
+
+// Column 1 (the name or title) of the row of `table` whose `cle` is `numero`; "<absent>" when
+// there is none.
+QString nomDe(const QString& table, const QString& cle, qint32 numero);
+
 }  // namespace kinorell::test

@@ -4,6 +4,7 @@
 #include "ArchiveTest.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "PrincipaleFactice.h"
 #include "ServeurHttpTest.h"
 #include "catalogue/Catalogue.h"
 #include "shell/General.h"
@@ -90,18 +91,6 @@ QVariantList lignesListes() {
     n << nombre(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t)));
   return n;
 }
-
-struct PrincipaleFactice : Principale {
-  QWidget w;
-  QList<int> listes;
-  QWidget* fenetre() override { return &w; }
-  void ChargerTypeListe(int tris) override { listes << tris; }
-  void Raffraichir() override {}
-  QPixmap imageFond() const override { return {}; }
-  void ChargerFond(const QString&) override {}
-  void AppliquerPolicesPrincipal() override {}
-  QString tagQuitter() const override { return {}; }
-};
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "detail/ui/PanneauDetail.h"
 
+#include "catalogue/Schema.h"
+
 #include "catalogue/ErreurCatalogue.h"
+#include "catalogue/Schema.h"
 #include "detail/AjusterPhoto.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
@@ -734,6 +737,7 @@ void PanneauDetail::ChargerFilm(qint32 nfilm) {
     blocPersonne(false);
     placerFlux();
     montrerPages(false);
+    affiche(QStringLiteral("Film"), nfilm);
   } catch (const ErreurCatalogue& e) {
     QApplication::restoreOverrideCursor();
     Dialogues::erreur(e.message());
@@ -751,6 +755,7 @@ void PanneauDetail::ChargerPersonne(const QString& table, qint32 numero) {
     blocPersonne(true);
     PlacerDetailAnnexes();
     montrerPages(true);
+    affiche(Schema::nomTable(table), numero);
   } catch (const ErreurCatalogue& e) {
     QApplication::restoreOverrideCursor();
     Dialogues::erreur(e.message());
@@ -768,7 +773,24 @@ void PanneauDetail::Vider() {
   LTDroit->clear();
   placerGeometrie();
   imagePhoto_ = PasPhoto;
+  Photo->setToolTip(QString());
   AjusterPhoto();
+  affiche(QString(), 0);
+}
+
+void PanneauDetail::ViderEtCacher() {
+  Vider();
+  CacherPages();
+}
+
+void PanneauDetail::affiche(const QString& table, qint32 numero) {
+  // Another record: every page starts at its top. The same record shown again (after an edit)
+  // keeps the place the user scrolled to.
+  if (table != tableAffichee_ || numero != numeroAffiche_)
+    for (QScrollArea* s : SSScroll) s->verticalScrollBar()->setValue(0);
+  tableAffichee_ = table;
+  numeroAffiche_ = numero;
+  emit ficheAffichee(table, numero);
 }
 
 void PanneauDetail::definirFond(const QPixmap& fond) {
@@ -804,8 +826,11 @@ void PanneauDetail::AfficherPage(int page) {
 
 void PanneauDetail::montrerFace() {
   const int face = tag(Cadre) == QLatin1String("1") ? 1 : 0;
-  const QImage i = LirePhoto(tag(Rectoverso[size_t(face)]));
+  const QString chemin = tag(Rectoverso[size_t(face)]);
+  const QImage i = LirePhoto(chemin);
   imagePhoto_ = i.isNull() ? PasPhoto : i;
+  // The tool tip holds the path of the picture shown, nothing for the placeholder.
+  Photo->setToolTip(i.isNull() ? QString() : chemin);
   AjusterPhoto();
 }
 
@@ -827,9 +852,18 @@ void PanneauDetail::Loops_Click() {
   AjusterPhoto();
 }
 
+void PanneauDetail::definirQualite(int largeur, const QString& bulle) {
+  Boite q = boite(Qualite);
+  q.width = largeur;
+  placer(Qualite, q);
+  Qualite->setToolTip(bulle);
+}
+
 void PanneauDetail::AjusterPhoto() {
-  const PhotoAjustee a =
-      kinorell::AjusterPhoto(TailleNaturelle(imagePhoto_), InterieurCadre(boite(Cadre)), Loops->isChecked());
+  // The placeholder is drawn at its own size: enlarged it would only blur.
+  const bool pasDePhoto = imagePhoto_.cacheKey() == PasPhoto.cacheKey();
+  const PhotoAjustee a = kinorell::AjusterPhoto(TailleNaturelle(imagePhoto_), InterieurCadre(boite(Cadre)),
+                                                Loops->isChecked() && !pasDePhoto);
   placer(Photo, a.place);
   const QSize taille = Photo->size();
   if (taille.isEmpty() || imagePhoto_.isNull())
@@ -909,8 +943,11 @@ bool PanneauDetail::eventFilter(QObject* objet, QEvent* e) {
     return true;
   }
   if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-    if (auto* b = qobject_cast<BoutonImage*>(objet)) {
-      emit champClique(b->objectName(), b->property("index").toInt(), Qt::RightButton);
+    auto* b = qobject_cast<BoutonImage*>(objet);
+    if (b || objet == Photo) {
+      controleClique_ = static_cast<QWidget*>(objet);
+      pointClique_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+      emit champClique(objet->objectName(), b ? b->property("index").toInt() : 0, Qt::RightButton);
       return true;
     }
   }

@@ -41,13 +41,21 @@ class PanneauDetail : public QWidget {
   void ChargerFilm(qint32 nfilm);
   // `table` "Acteur" or "Realis": the person's page 6 and photos; pages 1 to 5 are not offered.
   void ChargerPersonne(const QString& table, qint32 numero);
-  // Nothing selected: every value shows MarqueurVide, the photo the placeholder.
+  // Nothing selected: every value shows MarqueurVide, the photo the placeholder, the header's
+  // caption is emptied.
   void Vider();
+  // Vider, then the pages and the tab bar hidden (nothing on view).
+  void ViderEtCacher();
+  // The record on view: "Film", "Acteur" or "Realis" and its number; an empty table when none.
+  const QString& tableAffichee() const { return tableAffichee_; }
+  qint32 numeroAffiche() const { return numeroAffiche_; }
   // Hides the pages and the tab bar (the upper list is empty or holds lookup values).
   void CacherPages();
   // The tab buttons: shows page 0..6, puts every in-place editor away.
   void AfficherPage(int page);
   int pageCourante() const;
+  QWidget* controleClique() const { return controleClique_; }
+  QPoint pointClique() const { return pointClique_; }
   // Whether the record shown is a person (page 6 shows the person block).
   bool personneAffichee() const { return personne_; }
 
@@ -67,6 +75,8 @@ class PanneauDetail : public QWidget {
   void RepeindrePhoto();
   // Fits the current photo into Cadre.
   void AjusterPhoto();
+  // The quality bar's width (twips) and tool tip.
+  void definirQualite(int largeur, const QString& bulle);
 
   // The page layouts; they read no catalogue data and can run again at any moment.
   void PlacerDetailFilm();
@@ -128,7 +138,11 @@ class PanneauDetail : public QWidget {
 
  signals:
   void pageChangee(int page);
-  // A value button was clicked (left or right button); `index` is its element index.
+  // A record was put on view (ChargerFilm, ChargerPersonne), or the panel emptied (empty table).
+  void ficheAffichee(const QString& table, qint32 numero);
+  // A value button was clicked (left or right button; the photo: double click or right press);
+  // `index` is its element index. For a right press, controleClique() and pointClique() tell the
+  // control and the point pressed in it.
   void champClique(const QString& champ, int index, Qt::MouseButton bouton);
 
  protected:
@@ -152,6 +166,7 @@ class PanneauDetail : public QWidget {
   void ajusterLabels();
   void appliquerFilm(const ChargerData::Film& f);
   void appliquerPersonne(const ChargerData::Personne& p);
+  void affiche(const QString& table, qint32 numero);
 
   PreparerInfos::RegionDetail region_;
   QHash<const QWidget*, Boite> boites_;      // twips geometry of every control
@@ -162,6 +177,10 @@ class PanneauDetail : public QWidget {
   std::vector<double> etendues_;
   QImage imagePhoto_;
   bool personne_ = false;
+  QString tableAffichee_;
+  qint32 numeroAffiche_ = 0;
+  QWidget* controleClique_ = nullptr;
+  QPoint pointClique_;
 };
 
 }  // namespace kinorell

@@ -71,6 +71,18 @@ void ModeleListe::definirTexte(int ligne, const QString& texte) {
   changerLigne(ligne);
 }
 
+void ModeleListe::supprimerLigne(int ligne) {
+  if (ligne < 0 || ligne >= lignes_.taille()) return;
+  beginRemoveRows({}, ligne, ligne);
+  lignes_.numeros.remove(ligne);
+  lignes_.textes.remove(ligne);
+  if (surligne_ == ligne)
+    surligne_ = -1;
+  else if (surligne_ > ligne)
+    --surligne_;
+  endRemoveRows();
+}
+
 int ModeleListe::ligneDe(qint32 numero) const { return int(lignes_.numeros.indexOf(numero)); }
 
 void ModeleListe::surligner(int ligne) {

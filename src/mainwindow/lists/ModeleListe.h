@@ -35,6 +35,8 @@ class ModeleListe : public QAbstractListModel {
   QString texte(int ligne) const { return lignes_.textes.value(ligne); }
   QString cle(int ligne) const;
   void definirTexte(int ligne, const QString& texte);
+  // Removes a row (a deleted record); the highlight stays on its record.
+  void supprimerLigne(int ligne);
   // Row of the record `numero`, or -1.
   int ligneDe(qint32 numero) const;
 

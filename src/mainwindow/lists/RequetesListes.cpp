@@ -63,8 +63,18 @@ LignesListe lireFilmsLies(int tris, qint32 numero) {
   return l;
 }
 
+int longueurNom(const QString& table) {
+  const Table* t = Schema::table(table);
+  return t && t->colonnes.size() > 1 ? t->colonnes.at(1).limite : 0;
+}
+
 Renommage renommer(const QString& table, const QString& cle, qint32 numero, const QString& texte) {
   Renommage res;
+  if (texte.trimmed().isEmpty()) {
+    // A list row without a name is never stored: the old name stays.
+    res.annule = true;
+    return res;
+  }
   try {
     const QString colonne = Schema::table(table) ? Schema::table(table)->colonnes.at(1).nom : QString();
     res.texte = Schema::couper(table, colonne, texte);

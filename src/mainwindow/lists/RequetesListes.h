@@ -32,7 +32,11 @@ struct Renommage {
   bool ecrit = false;
   QString texte;   // what the catalogue now holds (the new text, cut to its column's size)
   QString raison;  // why nothing was written, in French
+  bool annule = false;  // an empty or blank name: taken as a cancelled rename, nothing to say
 };
+
+// The most characters a name of `table` takes (its column 1), 0 for no limit.
+int longueurNom(const QString& table);
 
 // Gives record `numero` of `table` (key column `cle`) the name `texte` in column 1. A text
 // longer than the column allows is cut to it. Never throws.

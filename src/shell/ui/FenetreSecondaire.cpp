@@ -204,6 +204,20 @@ QCheckBox* FenetreSecondaire::caseACocher(QWidget* parent, const QString& texte)
   return c;
 }
 
+void FenetreSecondaire::peindreFondListe(QWidget* liste) {
+  const QPixmap texture = imageFondCommune();
+  QPixmap fond(texture.size().isEmpty() ? QSize(1, 1) : texture.size());
+  fond.fill(QColor(0xf3, 0xea, 0xd6));
+  {
+    QPainter p(&fond);
+    p.setOpacity(0.22);
+    p.drawPixmap(0, 0, texture);
+  }
+  QPalette p = liste->palette();
+  p.setBrush(QPalette::Base, QBrush(fond));
+  liste->setPalette(p);
+}
+
 void FenetreSecondaire::placer(QWidget* w, int left, int top, int largeur, int hauteur) {
   w->setGeometry(twips(left), twips(top), twips(largeur), twips(hauteur));
 }

@@ -70,6 +70,9 @@ class FenetreSecondaire : public QDialog {
   static QLabel* titreBandeau(QWidget* parent, const QString& texte);
   // A check box on the background panel: dark text on a cream plate, readable on any texture.
   static QCheckBox* caseACocher(QWidget* parent, const QString& texte);
+  // A list painted with the common background under a cream veil, so that its text stays
+  // readable on dark textures.
+  static void peindreFondListe(QWidget* liste);
 
   // The colour of a label's text.
   static void colorerTexte(QWidget* w, const QColor& couleur);

@@ -19,6 +19,12 @@ class Principale {
   virtual void ChargerTypeListe(int tris) = 0;
   // Shows the selected record again (after a restore of the catalogue, say).
   virtual void Raffraichir() = 0;
+  // Selects the upper-list item whose key is `cle` ("N " and the number; nothing is selected
+  // when it is empty or no item has it), then shows the selected upper-list item.
+  virtual void AfficherCle(const QString& cle) {
+    (void)cle;
+    Raffraichir();
+  }
   // The background picture of the main window's `Fond` panel (the chosen texture); the
   // secondary windows paint their background with it.
   virtual QPixmap imageFond() const = 0;
@@ -28,7 +34,9 @@ class Principale {
   virtual void AppliquerPolicesPrincipal() = 0;
   // The tag of the close button Btn_Quit ("1" while the program is quitting).
   virtual QString tagQuitter() const = 0;
-  // Empties the window's tag (the print window opened from the launcher goes back to it).
+  // The window's tag ("Main" while the print window is open from the main window's button bar)
+  // and its emptying (the print window opened from the launcher goes back to it).
+  virtual QString tagFenetre() const { return {}; }
   virtual void effacerTag() {}
   // Empties the detail panel and its header when the upper list holds no item.
   virtual void ViderDetailSiListeVide() {}

@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QTreeWidget>
 
 namespace kinorell {
@@ -63,22 +62,7 @@ Textures::Textures() : FenetreSecondaire(CodeFenetre::Textures, Taille::Petite, 
     item->setData(0, kRoleFichier, t.fichier);
   }
   AppliquerPoliceListe(ListeFond, surligne_);
-  peindreFondListe();
-}
-
-void Textures::peindreFondListe() {
-  // The texture under a cream veil, so that the list's text stays readable on dark textures.
-  const QPixmap texture = imageFondCommune();
-  QPixmap fond(texture.size().isEmpty() ? QSize(1, 1) : texture.size());
-  fond.fill(QColor(0xf3, 0xea, 0xd6));
-  {
-    QPainter p(&fond);
-    p.setOpacity(0.22);
-    p.drawPixmap(0, 0, texture);
-  }
-  QPalette p = ListeFond->palette();
-  p.setBrush(QPalette::Base, QBrush(fond));
-  ListeFond->setPalette(p);
+  peindreFondListe(ListeFond);
 }
 
 void Textures::ListeFond_Click() {
@@ -144,7 +128,7 @@ void Textures::Valider_Click() {
   // Every window now paints the main window's background.
   Fond->definirImage(QPixmap());
   fichierFond_.clear();
-  peindreFondListe();
+  peindreFondListe(ListeFond);
   rafraichirFonds();
 }
 

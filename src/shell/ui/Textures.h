@@ -34,7 +34,6 @@ class Textures : public FenetreSecondaire {
   QString fichierFond() const { return fichierFond_; }
 
  private:
-  void peindreFondListe();
   int surligne_ = 0;
   QString fichierVisu_, fichierFond_;
 };

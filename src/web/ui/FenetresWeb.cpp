@@ -3,6 +3,7 @@
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "web/ui/MovieCovers.h"
+#include "web/ui/Tmdb.h"
 
 namespace kinorell {
 
@@ -11,6 +12,13 @@ void enregistrerFenetresWeb() {
   // as they were left.
   RegistreFenetres::enregistrer(CodeFenetre::MovieCovers, [] {
     MovieCovers* f = instanceDe<MovieCovers>();
+    f->Form_Load();
+    f->reafficher();
+  });
+  // The TMDb window likewise keeps its search, results and sheet; minimised, it comes back
+  // through its own restore code.
+  RegistreFenetres::enregistrer(CodeFenetre::Tmdb, [] {
+    Tmdb* f = instanceDe<Tmdb>();
     f->Form_Load();
     f->reafficher();
   });

@@ -7,6 +7,7 @@
 #include "shell/StyleListe.h"
 #include "shell/Unites.h"
 #include "shell/ui/AppliquerPolices.h"
+#include "shell/ui/Attente.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
 #include "shell/ui/Splash.h"
@@ -31,19 +32,6 @@
 namespace kinorell {
 
 namespace {
-
-// The hourglass for the time of an action.
-struct Sablier {
-  Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
-
-// A whole window taking no input while a transfer runs.
-struct Desactivation {
-  QWidget* w;
-  explicit Desactivation(QWidget* fenetre) : w(fenetre) { w->setEnabled(false); }
-  ~Desactivation() { w->setEnabled(true); }
-};
 
 const char* const kStyleChamp = "background: white; color: #0000c0; border: 1px solid #b8a88a; border-radius: 2px;";
 const char* const kStyleListe = "QListWidget { background: white; color: black; border: 1px solid #b8a88a; }";

@@ -1,15 +1,18 @@
 #include "mainwindow/lists/ui/Frmmain.h"
 
+#include "catalogue/Catalogue.h"
+
 #include "catalogue/ErreurCatalogue.h"
 #include "catalogue/MiseAJour.h"
 #include "detail/ui/PanneauDetail.h"
+#include "mainwindow/editing/ui/CadrePopup.h"
+#include "mainwindow/editing/ui/EditionDetail.h"
 #include "mainwindow/lists/Disposition.h"
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/RequetesListes.h"
 #include "mainwindow/lists/TypesListe.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "shell/ui/ImageEtiree.h"
-#include "mainwindow/lists/ui/VueDetail.h"
 #include "mainwindow/lists/ui/VueListe.h"
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
@@ -22,6 +25,8 @@
 #include "shell/ui/BoutonImage.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
@@ -37,9 +42,6 @@
 
 namespace kinorell {
 
-// The detail panel the window builds when given no other.
-using PanneauDetailChoisi = PanneauDetail;
-
 namespace {
 
 const QString kImages = QStringLiteral(":/images/principale/");
@@ -52,7 +54,20 @@ const QColor kJauneClair(0xff, 0xf4, 0xb8);
 // Keeps the text colour of the list's model on the selected row, over a light gold band.
 class DelegueListe : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  // `longueur`: the most characters the list's names take (0: no limit), asked when an edit opens.
+  DelegueListe(QObject* parent, std::function<int()> longueur)
+      : QStyledItemDelegate(parent), longueur_(std::move(longueur)) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    QWidget* e = QStyledItemDelegate::createEditor(parent, o, i);
+    // The editor takes no more than the column holds.
+    if (auto* ligne = qobject_cast<QLineEdit*>(e); ligne && longueur_)
+      if (const int n = longueur_(); n > 0) ligne->setMaxLength(n);
+    return e;
+  }
+
+ private:
+  std::function<int()> longueur_;
 
  protected:
   void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
@@ -94,28 +109,17 @@ QRect enTwips(const QRect& pixels) {
 
 }  // namespace
 
-void CadrePopup::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(0, 0, 0, height());
-  g.setColorAt(0, QColor(0x7a, 0x1c, 0x2e));
-  g.setColorAt(1, QColor(0x5c, 0x10, 0x20));
-  p.setBrush(g);
-  p.setPen(QPen(kOr, 2));
-  p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
-}
-
-Frmmain::Frmmain(FabriqueDetail fabrique, QWidget* parent) : QWidget(parent) {
+Frmmain::Frmmain(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(General::TitreProgramme);
-  construire(std::move(fabrique));
+  construire();
 }
 
 Frmmain::~Frmmain() {
   if (Principale::instance() == this) Principale::installer(nullptr);
 }
 
-void Frmmain::construire(FabriqueDetail fabrique) {
+void Frmmain::construire() {
   imageFond_ = textureParDefaut();
   Fond = new ImageEtiree(this, true);
   Fond->definirPixmap(imageFond_);
@@ -177,7 +181,11 @@ void Frmmain::construire(FabriqueDetail fabrique) {
   for (auto [vue, modele] : {std::pair{&Liste, modeleHaut_}, std::pair{&LFilms, modeleBas_}}) {
     *vue = new VueListe(Gauche);
     (*vue)->setModel(modele);
-    (*vue)->setItemDelegate(new DelegueListe(*vue));
+    const bool haute = vue == &Liste;
+    (*vue)->setItemDelegate(new DelegueListe(*vue, [haute] {
+      const TypesListe::Cible c = haute ? TypesListe::cibleRenommage(General::TableListe) : TypesListe::cibleFilms();
+      return c.valide() ? RequetesListes::longueurNom(c.table) : 0;
+    }));
     QPalette p = (*vue)->palette();
     p.setBrush(QPalette::Base, QBrush(imageFond_));
     (*vue)->setPalette(p);
@@ -198,15 +206,14 @@ void Frmmain::construire(FabriqueDetail fabrique) {
   droit->installEventFilter(this);
   // The panel covers the region and draws its header and footer strips; the window writes the
   // header's caption.
-  detail_ = fabrique ? fabrique(droit) : new DetailAdapte<PanneauDetailChoisi>(droit);
-  detail_->setParent(droit);
-  LTDroit = detail_->enTete();
+  detail_ = new PanneauDetail(droit);
+  LTDroit = detail_->LTDroit;
   LTDroit->setFont(titres);
   LTDroit->installEventFilter(this);
-  connect(detail_, &VueDetail::pageChangee, this, [this] { cacherPopup(); });
-  connect(detail_, &VueDetail::champClique, this, [this] { cacherPopup(); });
+  connect(detail_, &PanneauDetail::pageChangee, this, [this] { cacherPopup(); });
+  connect(detail_, &PanneauDetail::champClique, this, [this] { cacherPopup(); });
   // Nothing on view until a list shows its first item.
-  detail_->Vider();
+  detail_->ViderEtCacher();
   AideListeVide = new QLabel(droit);
   AideListeVide->setObjectName(QStringLiteral("AideListeVide"));
   AideListeVide->setAlignment(Qt::AlignCenter);
@@ -244,7 +251,25 @@ void Frmmain::construire(FabriqueDetail fabrique) {
   fm.setBold(true);
   Menu[4]->setFont(fm);
 
-  construirePopup();
+  PopMenus = new CadrePopup(Fond);
+  // The popup's modify on a list item: the item's name is edited in place.
+  PopMenus->renommerListe = [this](const QString& contexte) {
+    VueListe* liste = contexte == QLatin1String("Liste1") ? Liste : LFilms;
+    liste->raise();
+    liste->setFocus();
+    liste->editerSelection();
+  };
+  PopMenus->completerContexte = [this](MenuPopup::Contexte& c) {
+    c.tris = Reglages::entier(Reglage::Tris, 0);
+    c.typeFiche = General::TypeFiche;
+    c.filmsBas = modeleBas_->rowCount();
+    c.cheminPhoto = detail_->Photo->toolTip();
+    c.legendeNPret = detail_->NPret->text();
+    c.legendeDPret = detail_->DPret->text();
+    if (c.champ == QLatin1String("Acteur") || c.champ == QLatin1String("Real"))
+      if (QWidget* w = detail_->controleClique()) c.cle = !kinorell::tag(w).trimmed().isEmpty();
+  };
+  edition_ = new EditionDetail(this);
 
   // Loading box, shown while a long list comes in.
   Chargement = new QFrame(Fond);
@@ -267,42 +292,6 @@ void Frmmain::construire(FabriqueDetail fabrique) {
 
   // Design size until the first layout pass.
   resize(twips(11415), twips(8415));
-}
-
-void Frmmain::construirePopup() {
-  PopMenus = new CadrePopup(Fond);
-  PopMenus->hide();
-  struct Groupe {
-    int haut, hauteur;
-  };
-  const Groupe groupes[] = {{0, 1635}, {1620, 615}, {2220, 615}, {2820, 615}, {3405, 615}, {4005, 1650}};
-  for (const Groupe& g : groupes) {
-    auto* f = new QFrame(PopMenus);
-    placer(f, QRect(0, g.haut, 2900, g.hauteur));
-    Panneau.push_back(f);
-  }
-  auto bouton = [this](QFrame* groupe, const QString& texte, int haut) {
-    auto* b = new QPushButton(texte, groupe);
-    placer(b, QRect(60, haut, 2745, 495));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #f3ead6; border: 1px solid #c9a227; border-radius: 5px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a2a3c, stop:1 #5c1020); }"
-        "QPushButton:hover { border: 2px solid #e0c050; background: #9a3448; }"
-        "QPushButton:pressed { background: #4a0c18; }"
-        "QPushButton:disabled { color: #a08080; border-color: #806030; }"));
-    return b;
-  };
-  Ajout = bouton(Panneau[0], QStringLiteral("Ajouter"), 45);
-  Modif = bouton(Panneau[0], QStringLiteral("Modifier"), 555);
-  Supp = bouton(Panneau[0], QStringLiteral("Supprimer"), 1080);
-  Consult = bouton(Panneau[1], QStringLiteral("Consulter"), 45);
-  Visu = bouton(Panneau[2], QStringLiteral("Visualiser"), 45);
-  Voir = bouton(Panneau[3], QStringLiteral("Voir"), 45);
-  Ecoute = bouton(Panneau[4], QStringLiteral("Écouter"), 45);
-  // The four one-button groups share one place.
-  for (int i = 2; i <= 4; ++i) Panneau[size_t(i)]->move(Panneau[1]->pos());
-  connect(Modif, &QPushButton::clicked, this, &Frmmain::Modif_Click);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -358,12 +347,7 @@ void Frmmain::ChargerFond(const QString& chemin) {
   detail_->definirFond(imageFond_);
   // Each list shows the texture under a veil that keeps its text readable.
   for (VueListe* v : {Liste, LFilms}) v->definirFond(imageFond_);
-  for (QFrame* f : Panneau) {
-    QPalette pal = f->palette();
-    pal.setBrush(QPalette::Window, QBrush(imageFond_));
-    f->setPalette(pal);
-    f->setAutoFillBackground(true);
-  }
+  PopMenus->definirFond(imageFond_);
 }
 
 void Frmmain::AppliquerPolicesPrincipal() {
@@ -608,14 +592,24 @@ bool Frmmain::eventFilter(QObject* objet, QEvent* e) {
 void Frmmain::ChargerTypeListe(int tris) {
   // A stored kind out of range (a hand-edited setting) shows the films.
   if (!TypesListe::type(tris)) tris = 0;
-  {
-    try {
-      RemplirListe(tris);
-    } catch (const ErreurCatalogue& e) {
-      Chargement->hide();
-      QApplication::restoreOverrideCursor();
-      Dialogues::erreur(QStringLiteral("La liste n'a pas pu être chargée : ") + e.message());
-    }
+  try {
+    RemplirListe(tris);
+    catalogueIllisible_.clear();
+  } catch (const ErreurCatalogue& e) {
+    Chargement->hide();
+    QApplication::restoreOverrideCursor();
+    catalogueIllisible_ = e.message();
+    // The list's strip keeps its title and counter: the user sees which list could not be read.
+    const TypeListe* t = TypesListe::type(tris);
+    trisListe_ = tris;
+    modeleHaut_->vider();
+    modeleBas_->vider();
+    detail_->ViderEtCacher();
+    LTDroit->clear();
+    disposerColonne(tris);
+    LTGauche->setText(t->titre);
+    LBGauche->setText(QStringLiteral("0") + t->compteur);
+    Dialogues::erreur(QStringLiteral("La liste n'a pas pu être chargée : ") + e.message());
   }
   montrerAideListeVide();
   if (modeleHaut_->rowCount() == 0) {
@@ -641,7 +635,7 @@ void Frmmain::RemplirListe(int tris) {
   modeleHaut_->remplir(std::move(lignes), iconeType(t->icone));
   trisListe_ = tris;
   if (t->aFilmsLies()) modeleBas_->vider();
-  if (!t->estFilm() && !t->estPersonne()) detail_->Vider();
+  if (!t->estFilm() && !t->estPersonne()) detail_->ViderEtCacher();
   disposerColonne(tris);
   LTGauche->setText(t->titre);
   LBGauche->setText(QString::number(modeleHaut_->rowCount()) + t->compteur);
@@ -669,9 +663,10 @@ void Frmmain::ChargerFilmsLies(int tris) {
 }
 
 void Frmmain::ListeHaute() {
+  if (edition_) edition_->enregistrerTextes();
   General::AffichageHaut = true;
   if (modeleHaut_->rowCount() == 0) {
-    detail_->Vider();
+    detail_->ViderEtCacher();
     LTDroit->clear();
     return;
   }
@@ -679,7 +674,7 @@ void Frmmain::ListeHaute() {
   if (l < 0) return;
   const TypeListe* t = TypesListe::type(trisListe_);
   // Lookup kinds show no record: the panel is emptied before the header takes the item's text.
-  if (t && !t->estFilm() && !t->estPersonne()) detail_->Vider();
+  if (t && !t->estFilm() && !t->estPersonne()) detail_->ViderEtCacher();
   LTDroit->setText(modeleHaut_->texte(l));
   Icone_DEco->setPixmap(iconeType(t ? t->icone : 1).pixmap(twips(300), twips(300)));
   modeleHaut_->surligner(l);
@@ -707,6 +702,7 @@ void Frmmain::ListeHaute() {
 }
 
 void Frmmain::ListeBasse() {
+  if (edition_) edition_->enregistrerTextes();
   General::AffichageHaut = false;
   if (modeleBas_->rowCount() == 0) return;
   const int l = LFilms->ligneSelectionnee();
@@ -718,10 +714,22 @@ void Frmmain::ListeBasse() {
   if (detail_->pageCourante() == 0) detail_->Rectoverso_Click(0, true);
 }
 
+void Frmmain::montrerLigne(bool haut, int ligne) {
+  if (haut) {
+    Liste->selectionner(ligne);
+    ListeHaute();
+    if (ligne >= 0 && ligne < modeleHaut_->rowCount()) General::CleSelection = modeleHaut_->cle(ligne);
+  } else {
+    LFilms->selectionner(ligne);
+    ListeBasse();
+    enregistrerSelectionBas();
+  }
+}
+
 void Frmmain::ViderDetailSiListeVide() {
   montrerAideListeVide();
   if (modeleHaut_->rowCount() > 0) return;
-  detail_->Vider();
+  detail_->ViderEtCacher();
   LTDroit->clear();
 }
 
@@ -732,7 +740,15 @@ void Frmmain::montrerAideListeVide() {
   }
   const TypeListe* t = TypesListe::type(trisListe_);
   AideListeVide->setText(
-      t && t->estFilm()
+      !catalogueIllisible_.isEmpty()
+          ? (catalogueIllisible_.contains(QDir::toNativeSeparators(Catalogue::chemin()))
+                 ? QStringLiteral("Le catalogue n'a pas pu être ouvert.")
+                 : QStringLiteral("Le catalogue « %1 » n'a pas pu être ouvert.")
+                       .arg(QDir::toNativeSeparators(Catalogue::chemin()))) +
+                QStringLiteral("\n\n%1\n\nVous pouvez restaurer une sauvegarde : cliquez sur « Accueil », puis sur "
+                               "l'onglet « Outils » et sur « Restauration ».")
+                    .arg(catalogueIllisible_)
+      : t && t->estFilm()
           ? QStringLiteral("Le catalogue ne contient encore aucun film.\n\nCliquez sur « Accueil », puis sur "
                            "l'onglet « Création », pour saisir votre premier film ou l'importer.")
           : QStringLiteral("Cette liste est vide."));
@@ -745,6 +761,14 @@ void Frmmain::Raffraichir() {
     ListeHaute();
   else
     ListeBasse();
+}
+
+void Frmmain::AfficherCle(const QString& cle) {
+  if (!cle.isEmpty()) {
+    const int l = modeleHaut_->ligneDe(General::NumeroCle(cle));
+    if (l >= 0) Liste->selectionner(l);
+  }
+  ListeHaute();
 }
 
 void Frmmain::curseurListes() {
@@ -761,44 +785,10 @@ void Frmmain::testPopup(VueListe* liste, Qt::MouseButton bouton, QPoint position
     // The support types open no popup.
     if (liste == Liste && Reglages::entier(Reglage::Tris, 0) == 8) return;
     const QPoint decalage = liste->viewport()->mapTo(Fond, QPoint(0, 0));
-    AfficherPopMenus(versTwips(position.x()), versTwips(position.y()), versTwips(decalage.y()),
+    PopMenus->AfficherPopMenus(versTwips(position.x()), versTwips(position.y()), versTwips(decalage.y()),
                      versTwips(decalage.x()), contexte, m->texte(l), QString());
   }
   if (bouton == Qt::LeftButton && PopMenus->isVisible()) cacherPopup();
-}
-
-void Frmmain::AfficherPopMenus(double x, double y, double offTop, double offLeft, const QString& champ,
-                               const QString&, const QString& index) {
-  PopMenus->tag = champ;
-  PopMenus->legende = index;
-  const bool liste = champ == QLatin1String("Liste1") || champ == QLatin1String("Liste2");
-  // A list item can only be given a new name from here.
-  Ajout->setEnabled(!liste);
-  Supp->setEnabled(!liste);
-  Modif->setEnabled(true);
-  Panneau[0]->show();
-  for (size_t i = 1; i < Panneau.size(); ++i) Panneau[i]->setVisible(!liste);
-  QRect cadre;
-  for (QFrame* p : Panneau)
-    if (!p->isHidden()) cadre |= p->geometry();
-  PopMenus->resize(cadre.right() + 1, cadre.bottom() + 1);
-  int gauche = twips(x + offLeft), haut = twips(y + offTop);
-  if (gauche + PopMenus->width() > Fond->width()) gauche -= PopMenus->width();
-  if (haut + PopMenus->height() > Fond->height()) haut -= PopMenus->height();
-  PopMenus->move(qMax(0, gauche), qMax(0, haut));
-  PopMenus->raise();
-  PopMenus->show();
-}
-
-void Frmmain::Modif_Click() {
-  cacherPopup();
-  VueListe* liste = PopMenus->tag == QLatin1String("Liste1")   ? Liste
-                    : PopMenus->tag == QLatin1String("Liste2") ? LFilms
-                                                                : nullptr;
-  if (!liste) return;
-  liste->raise();
-  liste->setFocus();
-  liste->editerSelection();
 }
 
 void Frmmain::Liste_MouseDown(Qt::MouseButton bouton, QPoint position) {
@@ -832,7 +822,7 @@ void Frmmain::Liste_AfterLabelEdit(int ligne, const QString& texte) {
   const RequetesListes::Renommage r = RequetesListes::renommer(c.table, c.cle, modeleHaut_->numero(ligne), texte);
   if (r.ecrit)
     modeleHaut_->definirTexte(ligne, r.texte);
-  else
+  else if (!r.annule)
     Dialogues::erreur(r.raison);
 }
 
@@ -877,7 +867,7 @@ void Frmmain::LFilms_AfterLabelEdit(int ligne, const QString& texte) {
   const RequetesListes::Renommage r = RequetesListes::renommer(c.table, c.cle, modeleBas_->numero(ligne), texte);
   if (r.ecrit)
     modeleBas_->definirTexte(ligne, r.texte);
-  else
+  else if (!r.annule)
     Dialogues::erreur(r.raison);
 }
 

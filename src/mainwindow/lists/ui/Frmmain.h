@@ -10,10 +10,8 @@
 #include "shell/ui/Principale.h"
 
 #include <QPixmap>
-#include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <vector>
 
 class QFrame;
@@ -23,31 +21,17 @@ class QProgressBar;
 namespace kinorell {
 
 class BoutonImage;
+class CadrePopup;
+class EditionDetail;
 class ImageEtiree;
 class ModeleListe;
-class VueDetail;
+class PanneauDetail;
 class VueListe;
-
-// The popup frame of field actions: its tag holds the popup's context (a field name, "Liste1"
-// for the upper list, "Liste2" for the lower list) and its caption the index of the field element.
-class CadrePopup : public QWidget {
-  Q_OBJECT
- public:
-  using QWidget::QWidget;
-  QString tag;
-  QString legende;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-};
 
 class Frmmain : public QWidget, public Principale {
   Q_OBJECT
  public:
-  using FabriqueDetail = std::function<VueDetail*(QWidget* parent)>;
-
-  // `fabrique` builds the detail panel (the program's own when empty).
-  explicit Frmmain(FabriqueDetail fabrique = {}, QWidget* parent = nullptr);
+  explicit Frmmain(QWidget* parent = nullptr);
   ~Frmmain() override;
 
   // Start-up: settings, schema upgrade, fonts, background, size and place; ends with the first
@@ -58,10 +42,15 @@ class Frmmain : public QWidget, public Principale {
   QWidget* fenetre() override { return this; }
   void ChargerTypeListe(int tris) override;
   void Raffraichir() override;
+  void AfficherCle(const QString& cle) override;
   QPixmap imageFond() const override { return imageFond_; }
   void ChargerFond(const QString& chemin) override;
   void AppliquerPolicesPrincipal() override;
   QString tagQuitter() const override { return tagQuitter_; }
+  // "1" while the popup's add action keeps the manual entry open (the launcher is not shown
+  // again when it closes), "0" after.
+  void definirTagQuitter(const QString& t) { tagQuitter_ = t; }
+  QString tagFenetre() const override { return tag; }
   void effacerTag() override { tag.clear(); }
   void ViderDetailSiListeVide() override;
 
@@ -71,14 +60,11 @@ class Frmmain : public QWidget, public Principale {
   // Shows the selected item of the upper list / the lower list.
   void ListeHaute();
   void ListeBasse();
+  // Selects row `ligne` of the upper list (`haut`) or of the lower list and shows its record, as a
+  // user's choice does; the selection state follows (the record sheets' paging).
+  void montrerLigne(bool haut, int ligne);
   // Fills the lower list with the films of the selected upper item (kinds 1 to 8).
   void ChargerFilmsLies(int tris);
-
-  // The popup of field actions, at X, Y (twips inside the clicked control) plus the control's
-  // offset inside the window, kept inside the window.
-  void AfficherPopMenus(double x, double y, double offTop, double offLeft, const QString& champ,
-                        const QString& valeur, const QString& index);
-  void Modif_Click();
 
   // Frame handlers.
   void Btn_Max_Click();
@@ -93,7 +79,8 @@ class Frmmain : public QWidget, public Principale {
   QRect ecran() const;
   // List kind shown by the upper list (-1 before the first load).
   int trisListe() const { return trisListe_; }
-  VueDetail* detail() const { return detail_; }
+  // The detail panel (right-hand region): header and footer strips, tab bar, seven pages.
+  PanneauDetail* detail() const { return detail_; }
   ModeleListe* modeleHaut() const { return modeleHaut_; }
   ModeleListe* modeleBas() const { return modeleBas_; }
 
@@ -123,15 +110,10 @@ class Frmmain : public QWidget, public Principale {
   ImageEtiree* BarreHor;
   std::array<QLabel*, 2> Titre{};
   std::vector<BoutonImage*> Menu;
+  // The popup of field actions (editing/ui/CadrePopup).
   CadrePopup* PopMenus;
-  std::vector<QFrame*> Panneau;
-  QPushButton* Ajout;
-  QPushButton* Modif;
-  QPushButton* Supp;
-  QPushButton* Consult;
-  QPushButton* Visu;
-  QPushButton* Voir;
-  QPushButton* Ecoute;
+  // Editing of the record shown (editing/ui/EditionDetail).
+  EditionDetail* edition() const { return edition_; }
   QFrame* Chargement;
   // Shown over the detail side while the upper list is empty.
   QLabel* AideListeVide;
@@ -145,8 +127,7 @@ class Frmmain : public QWidget, public Principale {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  void construire(FabriqueDetail fabrique);
-  void construirePopup();
+  void construire();
   void disposer();
   void disposerColonne(int tris);
   void RemplirListe(int tris);
@@ -168,8 +149,11 @@ class Frmmain : public QWidget, public Principale {
   void cacherPopup();
   void curseurListes();
   void montrerAideListeVide();
+  // Why the catalogue could not be read at the last list load (empty once a list loads).
+  QString catalogueIllisible_;
 
-  VueDetail* detail_ = nullptr;
+  PanneauDetail* detail_ = nullptr;
+  EditionDetail* edition_ = nullptr;
   ModeleListe* modeleHaut_;
   ModeleListe* modeleBas_;
   QPixmap imageFond_;

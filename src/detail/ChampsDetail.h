@@ -1,0 +1,69 @@
+#pragma once
+// One description of every field of the detail panel: the control that shows it, its page and
+// in-place editor slot, where its value is stored (table and column, or link table and lookup
+// table), the list of the film record it comes from, its value-chooser mode and its row in the
+// field-action popup. Editing, the value chooser and manual entry read this table instead of
+// matching widget names.
+
+#include "detail/Enregistrements.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace kinorell {
+
+// How the panel shows a field.
+enum class GenreChamp {
+  Liste,     // a control array of linked values; its last element is the empty slot for adding one
+  Elements,  // a fixed control array, one column per element (links, trailers, music)
+  Valeur,    // one value button
+  Texte,     // a multi-line text box, written when it loses the focus
+  Barre,     // the quality bar
+  Image      // the photo
+};
+
+// Where the value is stored.
+enum class CibleChamp {
+  Film,           // a column of Film, keyed by the film
+  LFilms,         // a column of LFilms, keyed by the film
+  Support,        // a column of the film's medium (its first SupportFilms row)
+  Personne,       // a column of the person shown (Acteur or Realis)
+  FicheAffichee,  // LFilms for a film, the person's table for a person (same column names)
+  Lien,           // rows (value key, NFilm) of a link table, values from a lookup table
+  Pistes          // audio tracks: LangueFilms and TSonoreFilms, languages from Pays, sound types from TSonore
+};
+
+struct ChampDetail {
+  QString controle;  // the panel's control ("Acteur", "DNaiss", "Hist")
+  GenreChamp genre;
+  int page;      // Detail_Film page holding it: 0 photo, 1 film, 2 medium, 3 actors, 4 directors, 5 crew, 6 links and person
+  int saisie;    // its page's in-place editor slot (TSaisie), -1 when none
+  CibleChamp cible;
+  // The table written. Personne: "Acteur", or "Realis" when the person shown is a director (same
+  // columns); FicheAffichee: "LFilms", or the person's table when a person is shown.
+  QString table;
+  // Its columns: one for a value, one per element for Elements and Image (front, back); for Lien
+  // the link's value key; for Pistes the sound-type key, then the language key.
+  QStringList colonnes;
+  QString lien;         // link table ("ActeurFilms"), for Lien
+  QString tableValeurs; // lookup table of the values ("Acteur"), for Lien, Pistes and key columns (PPret: Pret)
+  QStringList anciennes;  // Texte: older piece columns, emptied when the text is saved (in `tableAnciennes`)
+  QString tableAnciennes;
+  std::optional<ListeFilm> liste;  // the film record's list it is read from, for Lien
+  int modeChoix;   // value-chooser mode (title entry of General::Libelle), 0 when no chooser opens
+  QString popup;   // its row in the field-action popup ("DateNaiss" for DNaiss), empty when none
+};
+
+namespace ChampsDetail {
+
+// Every field, page by page.
+const std::vector<ChampDetail>& tous();
+// By control name, popup row or chooser mode; nullptr when none.
+const ChampDetail* parControle(const QString& controle);
+const ChampDetail* parPopup(const QString& popup);
+const ChampDetail* parMode(int mode);
+
+}  // namespace ChampsDetail
+}  // namespace kinorell

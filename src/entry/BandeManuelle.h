@@ -1,0 +1,94 @@
+#pragma once
+// The tape figures of the manual-entry window: the film's duration, the medium's total length,
+// the minutes the medium already counts before this film (the base), the minutes left, and the
+// recording speed ("Double", long play, takes half the duration of tape).
+//
+// The window's lists drive one another: when a handler moves the selection of a list, that
+// list's own handler runs at once, nested, as for a choice by the user, and a selection set to
+// the item already selected runs nothing. This class holds the figures and runs those handlers
+// with the same chaining, so tests follow every road without a window; the window shows what it
+// holds after each call.
+//
+// Every figure is a whole number of minutes from 0 to 1200 (the items of the two lists). A
+// film that would need a longer tape stops the total at 1200 minutes; plafonne() says so once,
+// for the window to tell the user.
+
+#include <QString>
+#include <optional>
+
+namespace kinorell {
+
+class BandeManuelle {
+ public:
+  static constexpr int kMaximum = 1200;
+
+  // " 95 min": the number with the place of its sign, then " min".
+  static QString texteMinutes(int minutes);
+  // The number of such a text: the text without its last three characters (0 when none).
+  static int lireMinutes(const QString& texte);
+  // The tape a film takes: its duration, or half of it (rounded down) at double speed.
+  static int tempsPris(int duree, bool vitesseDouble);
+
+  // The support types the window treats as discs (names compared trimmed, in capitals as the
+  // list shows them).
+  enum class Sorte { Autre, Dvd, LaserDisc, VideoCd, SuperVideoCd };
+  static Sorte sorte(const QString& typeSupport);
+
+  // --- What the window reads -----------------------------------------------------------------
+  int duree() const { return duree_; }          // Liste(1)
+  int totale() const { return totale_; }        // L_Totale
+  int base() const { return base_; }            // L_Totale's tag
+  int restante() const { return restante_; }    // Restante
+  int derniereTotale() const { return derniere_; }
+  bool vitesseDouble() const { return double_; }
+  bool cassetteVisible() const { return cassette_; }  // "Originale" / "Copie"
+  bool vitesseVisible() const { return vitesse_; }    // "Normale" / "Double"
+  bool totauxActifs() const { return actifs_; }       // L_Totale, Restante and their captions
+  // Whether the total had to stop at 1200 minutes since the last call (then cleared).
+  bool plafonne();
+
+  // --- What the window tells it --------------------------------------------------------------
+  // The texts of the support type (Liste(9)) and of the medium's name (Liste(0)), as shown.
+  void definirType(const QString& texte) { type_ = texte; }
+  void definirNomMedia(const QString& texte) { nomMedia_ = texte; }
+  const QString& type() const { return type_; }
+  const QString& nomMedia() const { return nomMedia_; }
+
+  // --- The handlers --------------------------------------------------------------------------
+  // A duration chosen by the user (Liste_Click(1)): on a new DVD or laser disc the total follows
+  // it; the total then becomes base + the tape taken.
+  void choisirDuree(int minutes);
+  // A total chosen by the user (L_Totale_Click): too short for the film, it goes back to the
+  // last total that held it, or to the smallest that holds it.
+  void choisirTotale(int minutes);
+  // A speed chosen (Vitesse_Click): the minutes left again for the new speed.
+  void choisirVitesse(bool vitesseDouble);
+  // A support type chosen (Liste_Click(9), before the media of the type are read): minutes
+  // left, duration and total back to 0, base 0.
+  void choisirType(const QString& texte);
+  // The tape widgets all usable (a type was chosen).
+  void rendreUtilisable();
+  // The figures of a disc: speed hidden, totals greyed at 0, duration back to 0;
+  // "Originale"/"Copie" shown or not.
+  void appliquerDisque(bool cassette);
+  // An existing medium chosen (CliquerSupport), with its stored total and minutes left: the
+  // total shows it (no total: 0; past 1200 or negative: 1200), the base becomes it, the minutes
+  // left are the stored ones, the duration goes back to 0.
+  void choisirMedia(std::optional<qint64> totale, std::optional<qint64> restante);
+
+ private:
+  // Selections made by a handler: the list's handler runs only when the item changes.
+  void selectionnerDuree(int minutes);
+  void selectionnerTotale(int minutes);
+  void surDuree();
+  void surTotale();
+  void CliquerDureeFilm();
+
+  int duree_ = 0, totale_ = 0, base_ = 0, restante_ = 0, derniere_ = 0;
+  bool double_ = false;
+  bool cassette_ = true, vitesse_ = true, actifs_ = true;
+  bool plafond_ = false;
+  QString type_, nomMedia_;
+};
+
+}  // namespace kinorell

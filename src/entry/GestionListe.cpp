@@ -1,0 +1,100 @@
+#include "entry/GestionListe.h"
+
+#include "catalogue/AccesBase.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/Schema.h"
+#include "entry/ModesChoix.h"
+
+namespace kinorell::GestionListe {
+
+namespace {
+
+Issue echec(const QString& debut, const QString& raison) {
+  Issue i;
+  i.etat = Issue::Etat::Echec;
+  i.message = debut + raison;
+  return i;
+}
+
+}  // namespace
+
+int doublon(const QVector<QString>& textes, const QString& saisie) {
+  const QString s = saisie.trimmed().toUpper();
+  for (int i = 0; i < textes.size(); ++i)
+    if (textes[i].trimmed().toUpper() == s) return i;
+  return -1;
+}
+
+Issue inserer(int mode, const QString& texte) {
+  const ModesChoix::Mode& m = ModesChoix::mode(mode);
+  const QString nom = texte.trimmed();
+  if (!(m.gestion & ModesChoix::Ajouter) || nom.isEmpty()) return {};
+  const QString table = QString::fromLatin1(m.table), cle = QString::fromLatin1(m.cle);
+  try {
+    Transaction t;
+    qint32 suivant = 1;
+    AccesBase::ProchainNumero(cle, table, suivant);
+    AccesBase::AjouterValeur(table, cle, suivant, 1, nom);
+    t.valider();
+    Issue i;
+    i.etat = Issue::Etat::Fait;
+    i.cle = suivant;
+    i.texte = nom;
+    return i;
+  } catch (const ErreurCatalogue& e) {
+    return echec(QStringLiteral("La valeur n'a pas été ajoutée : "), e.message());
+  }
+}
+
+Issue renommer(int mode, qint32 cle, const QString& texte, bool langue) {
+  const ModesChoix::Mode& m = ModesChoix::mode(mode);
+  const QString nom = texte.trimmed();
+  // A blank name is never stored: the language list is shared with the countries and subtitles.
+  if (!(m.gestion & ModesChoix::Renommer) || nom.isEmpty()) return {};
+  const bool pays = langue && mode == 20;
+  const QString table = pays ? QStringLiteral("Pays") : QString::fromLatin1(m.table);
+  const QString colonne = pays ? QStringLiteral("NPays") : QString::fromLatin1(m.cle);
+  Issue i;
+  i.texte = nom;
+  // A value that no longer exists is not renamed; its item keeps the new name, as typed.
+  i.etat = Issue::Etat::Fait;
+  try {
+    Transaction t;
+    Requete existe(
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Schema::sqlTable(table), Schema::sqlColonne(table, colonne)),
+        {cle});
+    if (existe.suivante() && !AccesBase::ModifierValeur(table, colonne, cle, 1, nom))
+      return echec(QStringLiteral("Le nouveau nom n'a pas été enregistré"), QStringLiteral(" : le catalogue l'a refusé."));
+    t.valider();
+  } catch (const ErreurCatalogue& e) {
+    return echec(QStringLiteral("Le nouveau nom n'a pas été enregistré : "), e.message());
+  }
+  return i;
+}
+
+Issue supprimer(int mode, qint32 cle, const QString& tableListe) {
+  const ModesChoix::Mode& m = ModesChoix::mode(mode);
+  if (!(m.gestion & ModesChoix::Supprimer)) return {};
+  Issue i;
+  try {
+    Transaction t;
+    for (const QString& b : m.bloquants) {
+      const QString table = b.section(QLatin1Char('.'), 0, 0), colonne = b.section(QLatin1Char('.'), 1);
+      bool trouve = false;
+      int marque = 0;
+      if (AccesBase::ExisteValeur(table, colonne, cle, trouve, marque)) {
+        i.etat = Issue::Etat::Refuse;
+        i.message = messageUtilisee();
+        return i;
+      }
+    }
+    AccesBase::SupprimerValeur(QString::fromLatin1(m.table), QString::fromLatin1(m.cle), cle);
+    t.valider();
+  } catch (const ErreurCatalogue& e) {
+    return echec(QStringLiteral("La valeur n'a pas été supprimée : "), e.message());
+  }
+  i.etat = *m.tableListe && tableListe == QLatin1String(m.tableListe) ? Issue::Etat::FaitListe : Issue::Etat::Fait;
+  return i;
+}
+
+}  // namespace kinorell::GestionListe

@@ -1,0 +1,46 @@
+#pragma once
+// Maintenance of a lookup list from the value chooser: a value added (key = largest + 1, name
+// trimmed), given a new name, or deleted when no film uses it. Each action is one transaction.
+
+#include <QString>
+#include <QVector>
+
+namespace kinorell::GestionListe {
+
+inline const QString& messageExiste() {
+  static const QString m = QStringLiteral("Cette information existe déjà ! ");
+  return m;
+}
+inline const QString& messageUtilisee() {
+  static const QString m = QStringLiteral("Cette donnée ne peut pas être supprimée ! ");
+  return m;
+}
+
+struct Issue {
+  enum class Etat {
+    Rien,       // nothing to do (blank name, no maintenance in the mode)
+    Fait,
+    Refuse,     // the value is in use: message() says so
+    FaitListe,  // deleted, and the main window's upper list shows that table: reload it
+    Echec       // the catalogue refused: message holds why
+  } etat = Etat::Rien;
+  qint32 cle = 0;   // the new key of an insertion
+  QString texte;    // the name written
+  QString message;
+  bool fait() const { return etat == Etat::Fait || etat == Etat::FaitListe; }
+};
+
+// Row of the first text equal to `saisie`, both without outer blanks, letter case ignored
+// (any alphabet); -1 when none.
+int doublon(const QVector<QString>& textes, const QString& saisie);
+
+// A new value named `texte` (trimmed) in the mode's table. Nothing for a blank name.
+Issue inserer(int mode, const QString& texte);
+// A new name for value `cle`; `langue` (mode 20) renames the language in Pays instead of the
+// sound type. Nothing for a blank name.
+Issue renommer(int mode, qint32 cle, const QString& texte, bool langue = false);
+// Deletes value `cle` unless a link row uses it; `tableListe` is the main window's upper list
+// entity.
+Issue supprimer(int mode, qint32 cle, const QString& tableListe);
+
+}  // namespace kinorell::GestionListe

@@ -1,0 +1,67 @@
+#pragma once
+// The modes of the value chooser FrmModif, in one table: the mode number is the entry of the
+// chooser's title table General::Libelle that names it. For each mode: the detail-panel element
+// that opens it, the lookup table its list shows, the link table its choice writes, what its
+// maintenance buttons may do and which link rows forbid a delete.
+
+#include <QString>
+#include <QStringList>
+
+namespace kinorell::ModesChoix {
+
+// No title matched.
+constexpr int Aucun = 29;
+
+// How the chooser lays itself out in a mode.
+enum class Disposition {
+  Liste,        // a lookup list with the text box under it
+  Numerique,    // durations or years (a list with the text box)
+  Calendrier,   // a date
+  Emprunteur,   // the borrowers
+  Prix,         // units, cents and currency
+  ListeSeule,   // the support types (no text box)
+  PaireAudio,   // sound types above, languages below, two text boxes
+  Vide          // modes no element opens
+};
+
+// Maintenance actions allowed in a mode.
+enum Gestion { Ajouter = 1, Renommer = 2, Supprimer = 4, Toutes = 7 };
+
+struct Mode {
+  int numero = Aucun;
+  const char* element = "";     // the detail panel's element (control name)
+  bool tableau = false;          // the element is one of an array (FrmModif.Tag holds its index)
+  Disposition disposition = Disposition::Vide;
+  const char* table = "";        // the lookup table listed and maintained
+  const char* cle = "";          // its key column
+  const char* tableLien = "";    // the link table a choice writes ("" for the field modes)
+  const char* cleLien = "";
+  bool insertionMontre = false;  // an insertion sets the element's caption and tag (else releases it)
+  bool rafraichitApresRemplacement = true;
+  int gestion = 0;
+  QStringList bloquants;         // "Table.Colonne" rows that forbid a delete, in order
+  const char* tableListe = "";   // the upper list's entity for which a delete reloads it at once
+};
+
+// The mode `k` (1 to 28); the empty mode for anything else.
+const Mode& mode(int k);
+
+// The mode an element opens (its control name), 0 when none.
+int modePourElement(const QString& element);
+
+// The mode named by a chooser title: the first entry 1 to 28 of General::Libelle that contains
+// `titre`, exactly; Aucun when none does. An insertion stem ("Acteur ") finds its entry.
+int modeDuTitre(const QString& titre);
+
+// The mode found from the start of a title: its text before the first "(" (the blank before it
+// kept), compared with the start of each entry. Agrees with modeDuTitre for every title used.
+int modeDuDebutDeTitre(const QString& titre);
+
+// Modes whose list holds rows of a lookup table.
+bool estListeTable(int k);
+// Modes showing the calendar.
+bool estCalendrier(int k);
+// Modes without maintenance buttons, whose confirm button stands in the middle.
+bool sansGestion(int k);
+
+}  // namespace kinorell::ModesChoix

@@ -1,0 +1,123 @@
+#pragma once
+// Manual entry of a film, without the window: the lists it offers, the remembered choices, the
+// checks with their messages, and the creation of the film through the one film writer.
+
+#include "shell/Reglages.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace kinorell {
+
+// What the window holds when the user confirms.
+struct FicheManuelle {
+  QString titre;            // Saisie(0)
+  QString titreOriginal;    // Saisie(1)
+  QString nomMedia;         // Liste(0), as typed
+  int duree = 0;            // Liste(1), minutes
+  int annee = 0;            // Liste(2)
+  QString genre;            // Liste(3)
+  QString langue;           // Liste(4), the audio language
+  QString sousTitre;        // Liste(5); blank: no subtitle
+  QString pays;             // Liste(6)
+  QString son;              // Liste(7), the sound type
+  QString standard;         // Liste(8): "NTSC", "PAL" or "SECAM"
+  QString typeSupport;      // Liste(9)
+  int totale = 0;           // L_Totale
+  int restante = 0;         // Restante
+  QString formatCinema;     // the item selected in FormatCinema (none: empty)
+  QString histoire;         // Histoire
+  QString infos;            // Infos, the comment
+  bool originale = true;    // "Originale" (else "Copie")
+  bool vitesseDouble = false;
+  bool format43 = true;     // "4/3" (else "16/9")
+  bool couleur = true, noirEtBlanc = false, colorise = false;
+};
+
+namespace SaisieManuelle {
+
+// The lists of the window (index of Liste) whose position is remembered, and their settings.
+struct Position {
+  int liste;
+  Reglage reglage;
+};
+inline constexpr std::array<Position, 7> kPositions{{{3, Reglage::Genre},
+                                                      {4, Reglage::Langue},
+                                                      {5, Reglage::STitre},
+                                                      {6, Reglage::Pays},
+                                                      {7, Reglage::Version},
+                                                      {8, Reglage::SVideo},
+                                                      {9, Reglage::TSuport}}};
+
+// The item to select in a list of `nombre` items for a remembered text: not a number or below 0
+// gives 0; beyond the last item gives -1 (the list stays as it was loaded).
+int positionRestauree(const QString& texte, int nombre);
+
+// --- The lists -------------------------------------------------------------------------------
+// The names of a lookup table (Genre, Pays, TSonore, TSupport) in capitals, in French order;
+// rows without a name are left out.
+QStringList nomsListe(const QString& table);
+// The cinema formats, trimmed, case kept, in French order.
+QStringList formatsCinema();
+// The years offered: 1900 to this year + 10.
+QStringList annees(int anneeCourante);
+
+// The media of a support type (its name as the list shows it).
+struct MediasDuType {
+  bool typeTrouve = false;  // the type is a row of TSupport
+  int nombre = 0;           // media of the type, named or not
+  QStringList noms;         // their names trimmed, in capitals, French order (unnamed ones left out)
+};
+MediasDuType medias(const QString& typeSupport);
+
+// The stored figures of the medium named `nom` (trimmed): its total and minutes left. The first
+// medium of that name; nothing when there is none. A figure without value is empty; one that is
+// not a whole number is -1.
+struct FiguresMedia {
+  std::optional<qint64> totale, restante;
+};
+std::optional<FiguresMedia> figuresMedia(const QString& nom);
+
+// --- Checks and creation ---------------------------------------------------------------------
+enum class Champ { Aucun, Titre, Media, Couleur };
+inline const QString kMessageTitre = QStringLiteral("Veuillez saisir le titre du film  !");
+inline const QString kMessageMedia = QStringLiteral("Veuillez saisir le nom du média !");
+inline const QString kMessageCouleur = QStringLiteral("Veuillez sélectionné le choix Couleur / N&B du film  !");
+
+// The first check that fails: its message and the control to give the focus to. Empty when the
+// sheet can be written.
+QString verifier(const FicheManuelle& f, Champ* champ = nullptr);
+
+// CodeCouleur: 1 colour, + 2 black and white, + 4 colourised.
+int codeCouleur(bool couleur, bool noirEtBlanc, bool colorise);
+
+// A story or comment as the Film columns keep it: up to four pieces of 255 characters, cut at
+// 255, 510 and 765 (a text of 736 characters or more has four pieces, the fourth possibly
+// empty); whatever passes the fourth piece is kept whole in `suite`, for the memo column.
+struct Morceaux {
+  QStringList pieces;  // 1 to 4
+  QString suite;
+};
+Morceaux decouper(const QString& texte);
+
+// Writes the film in one transaction: the Film row with its pieces of story and comment, the
+// LFilms row, the support type, the medium (an existing one of that name gets the tape figures
+// and standard; else a new one), the genre, audio track, subtitle, country and cinema format.
+// Throws ErreurCatalogue with a French message naming the film when anything fails: nothing is
+// then written.
+struct Creation {
+  qint64 film = 0;
+  qint64 support = 0;
+  bool nouveauSupport = false;
+  // Names chosen that the catalogue no longer holds: their link was not written.
+  QStringList laisses;
+};
+Creation creer(const FicheManuelle& f);
+
+// The message that tells the user which chosen values were left out; empty when none was.
+QString messageLaisses(const QStringList& laisses);
+
+}  // namespace SaisieManuelle
+}  // namespace kinorell

@@ -1,0 +1,244 @@
+#include "mainwindow/editing/EditionChamps.h"
+
+#include "catalogue/AccesBase.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/Schema.h"
+#include "detail/ChampsDetail.h"
+
+#include <QFileInfo>
+
+namespace kinorell::EditionChamps {
+
+namespace {
+
+const QString kNonEnregistre = QStringLiteral("La valeur n'a pas été enregistrée : ");
+
+QString ligneAbsente() {
+  return kNonEnregistre + QStringLiteral("la fiche n'existe plus dans le catalogue.");
+}
+
+// UPDATE of some columns of one record; the number of rows changed.
+int mettreAJour(const QString& table, qint64 numero, const QStringList& colonnes, const QVariantList& valeurs) {
+  QStringList affectations;
+  for (const QString& c : colonnes) {
+    Schema::verifierLongueur(table, c, valeurs.value(affectations.size()));
+    affectations << Schema::sqlColonne(table, c) + QStringLiteral(" = ?");
+  }
+  QVariantList v = valeurs;
+  v << numero;
+  Requete r(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                .arg(Schema::sqlTable(table), affectations.join(QStringLiteral(", ")),
+                     Schema::sqlColonne(table, colonneCle(table))),
+            v);
+  r.executer();
+  return r.modifications();
+}
+
+// A caption's number: its leading digits (0 when none).
+int nombreEnTete(const QString& texte) {
+  int i = 0;
+  while (i < texte.size() && texte[i].isDigit()) ++i;
+  return texte.left(i).toInt();
+}
+
+}  // namespace
+
+QString tablePersonne(const QString& typeFiche) {
+  return typeFiche == QLatin1String("Acteur") ? QStringLiteral("Acteur") : QStringLiteral("Realis");
+}
+
+QString colonneCle(const QString& table) {
+  const QString t = Schema::nomTable(table);
+  if (t == QLatin1String("Acteur")) return QStringLiteral("NActeur");
+  if (t == QLatin1String("Realis")) return QStringLiteral("NReal");
+  if (t == QLatin1String("Support")) return QStringLiteral("nsupport");
+  return QStringLiteral("NFilm");
+}
+
+qint32 supportDuFilm(qint32 nfilm) {
+  Requete r(QStringLiteral("SELECT \"NSupport\" FROM \"SupportFilms\" WHERE \"NFilm\" = ? ORDER BY \"NSupport\" LIMIT 1"),
+            {nfilm});
+  return r.suivante() ? qint32(r.entier(0)) : 0;
+}
+
+Cible cible(const QString& controle, int index, const QString& typeFiche, qint32 numero) {
+  Cible x;
+  x.numero = numero;
+  const ChampDetail* c = ChampsDetail::parControle(controle);
+  if (!c || c->cible == CibleChamp::Lien || c->cible == CibleChamp::Pistes || c->colonnes.isEmpty()) {
+    x.raison = QStringLiteral("Ce champ ne s'écrit pas directement.");
+    return x;
+  }
+  switch (c->cible) {
+    case CibleChamp::Film:
+      x.table = QStringLiteral("Film");
+      break;
+    case CibleChamp::LFilms:
+      x.table = QStringLiteral("LFilms");
+      break;
+    case CibleChamp::Support:
+      x.table = QStringLiteral("Support");
+      x.numero = supportDuFilm(numero);
+      if (x.numero == 0) x.raison = kNonEnregistre + QStringLiteral("ce film n'est rangé sur aucun média.");
+      break;
+    case CibleChamp::Personne:
+      x.table = tablePersonne(typeFiche);
+      break;
+    default:  // FicheAffichee
+      x.table = typeFiche == QLatin1String("Film") ? QStringLiteral("LFilms") : tablePersonne(typeFiche);
+      break;
+  }
+  x.cle = colonneCle(x.table);
+  x.colonne = c->colonnes.value(qBound(0, index, int(c->colonnes.size()) - 1));
+  return x;
+}
+
+Ecriture ecrire(const QString& controle, int index, const QString& typeFiche, qint32 numero, const QVariant& valeur) {
+  try {
+    Transaction t;
+    const Cible x = cible(controle, index, typeFiche, numero);
+    if (!x.valide()) return {false, x.raison};
+    if (mettreAJour(x.table, x.numero, {x.colonne}, {valeur}) == 0) return {false, ligneAbsente()};
+    t.valider();
+    return {true, {}};
+  } catch (const ErreurCatalogue& e) {
+    return {false, kNonEnregistre + e.message()};
+  }
+}
+
+bool estVide(const QString& texte) { return texte.trimmed().isEmpty(); }
+
+Ecriture ecrireSaisie(const QString& controle, int index, const QString& typeFiche, qint32 numero,
+                      const QString& texte) {
+  return ecrire(controle, index, typeFiche, numero, estVide(texte) ? QString() : texte);
+}
+
+Ecriture ecrireTexte(const QString& controle, const QString& typeFiche, qint32 numero, const QString& texte) {
+  const ChampDetail* c = ChampsDetail::parControle(controle);
+  if (!c || c->genre != GenreChamp::Texte) return {false, QStringLiteral("Ce champ ne s'écrit pas ainsi.")};
+  try {
+    Transaction t;
+    const Cible x = cible(controle, 0, typeFiche, numero);
+    if (!c->anciennes.isEmpty()) {
+      const QString anciennes =
+          c->tableAnciennes == QLatin1String("Film") ? QStringLiteral("Film") : tablePersonne(typeFiche);
+      mettreAJour(anciennes, numero, c->anciennes, QVariantList(c->anciennes.size(), QString()));
+    }
+    const QString valeur = c->controle == QLatin1String("Lieu") ? texte.left(50) : texte;
+    if (mettreAJour(x.table, x.numero, {x.colonne}, {valeur}) == 0) return {false, ligneAbsente()};
+    t.valider();
+    return {true, {}};
+  } catch (const ErreurCatalogue& e) {
+    return {false, QStringLiteral("Le texte n'a pas été enregistré : ") + e.message()};
+  }
+}
+
+Pas couleurSuivante(const QString& legende) {
+  static const char* const cycle[] = {"Couleur",
+                                      "Noir & Blanc",
+                                      "Couleur, Noir et Blanc",
+                                      "Colorisé",
+                                      "Colorisé, Couleur",
+                                      "Colorisé, Noir et Blanc",
+                                      "Colorisé, Couleur, Noir et Blanc"};
+  for (int i = 0; i < 6; ++i)
+    if (legende == QString::fromUtf8(cycle[i])) return {QString::fromUtf8(cycle[i + 1]), i + 2};
+  return {QString::fromUtf8(cycle[0]), 1};
+}
+
+Pas formatVideoSuivant(const QString& legende) {
+  if (legende == QLatin1String("16/9 compatible 4/3")) return {QStringLiteral("4/3"), 1};
+  return {QStringLiteral("16/9 compatible 4/3"), 0};
+}
+
+Pas standardSuivant(const QString& legende) {
+  const QString s = legende.trimmed();
+  if (s == QLatin1String("NTSC")) return {QStringLiteral("SECAM"), 2};
+  if (s == QLatin1String("SECAM")) return {QStringLiteral("PAL"), 1};
+  return {QStringLiteral("NTSC"), 3};
+}
+
+Pas zoneSuivante(const QString& legende) {
+  const int z = nombreEnTete(legende) + 1;
+  if (z > 6) return {QStringLiteral("All"), 0};
+  return {QString::number(z), z};
+}
+
+QString texteQualite(int code) {
+  static const char* const textes[] = {" Très Mauvaise ", " Mauvaise ", " Moyenne ", " Passable ", "Excellente "};
+  return QString::fromUtf8(textes[qBound(1, code, 5) - 1]);
+}
+
+Qualite qualiteSuivante(int largeur) {
+  static const int largeurs[] = {250, 500, 700, 950, 1155};
+  int code = 1;
+  if (largeur <= 1100)
+    for (int i = 0; i < 4; ++i)
+      if (largeur == largeurs[i]) code = i + 2;
+  return {largeurs[code - 1], texteQualite(code), code};
+}
+
+Qualite qualiteChoisie(int index) {
+  static const int largeurs[] = {250, 500, 700, 950, 1160};
+  const int i = qBound(0, index, 4);
+  return {largeurs[i], texteQualite(i + 1), i + 1};
+}
+
+Ecriture supprimerValeur(const QString& controle, int index, const QString& tag, const QString& typeFiche,
+                         qint32 numero) {
+  const ChampDetail* c = ChampsDetail::parControle(controle);
+  if (!c) return {};
+  const QString echec = QStringLiteral("La suppression n'a pas été faite : ");
+  if (c->cible == CibleChamp::Lien || c->cible == CibleChamp::Pistes) {
+    if (tag.trimmed().isEmpty()) return {};
+    try {
+      Transaction t;
+      bool ecrit = false;
+      if (c->cible == CibleChamp::Lien) {
+        ecrit = AccesBase::SupprimerLien(c->lien, c->colonnes[0], tag.trimmed(), numero);
+      } else {
+        // The track "language-sound" has one row in each of its two tables.
+        const QString langue = tag.section(QLatin1Char('-'), 0, 0).trimmed();
+        const QString son = tag.section(QLatin1Char('-'), 1).trimmed();
+        ecrit = AccesBase::SupprimerLienDouble(QStringLiteral("TSonoreFilms"), QStringLiteral("NTSonore"),
+                                               QStringLiteral("NLangue"), son, langue, numero);
+        ecrit = AccesBase::SupprimerLienDouble(QStringLiteral("LangueFilms"), QStringLiteral("NLangue"),
+                                               QStringLiteral("NTSonore"), langue, son, numero) || ecrit;
+      }
+      t.valider();
+      return {ecrit, {}};
+    } catch (const ErreurCatalogue& e) {
+      return {false, echec + e.message()};
+    }
+  }
+  switch (c->genre) {
+    case GenreChamp::Elements:
+    case GenreChamp::Image:
+      return ecrire(controle, index, typeFiche, numero, QString());
+    case GenreChamp::Valeur:
+      if (controle == QLatin1String("NPret")) return ecrire(controle, 0, typeFiche, numero, 0);
+      if (controle == QLatin1String("DPret") || controle == QLatin1String("DNaiss"))
+        return ecrire(controle, 0, typeFiche, numero, QString());
+      return {};
+    default:
+      return {};
+  }
+}
+
+QUrl adresseAOuvrir(const QString& texte, QString* raison) {
+  const QString t = texte.trimmed();
+  if (t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+      t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+    const QUrl u(t, QUrl::StrictMode);
+    if (u.isValid() && !u.host().isEmpty()) return u;
+  } else if (!t.isEmpty() && QFileInfo(t).isFile()) {
+    return QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
+  }
+  if (raison)
+    *raison = QStringLiteral("« %1 » n'est ni une adresse internet ni un fichier présent sur cet ordinateur : "
+                             "rien n'a été ouvert.")
+                  .arg(t);
+  return {};
+}
+
+}  // namespace kinorell::EditionChamps

@@ -1,0 +1,167 @@
+#include "mainwindow/editing/ui/CadrePopup.h"
+
+#include "mainwindow/editing/EditionChamps.h"
+#include "mainwindow/editing/PlacementPopup.h"
+#include "mainwindow/lists/Disposition.h"
+#include "shell/General.h"
+#include "shell/Unites.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+
+namespace kinorell {
+
+namespace {
+void placer(QWidget* w, const QRect& twips) { w->setGeometry(enPixels(twips)); }
+
+constexpr int kLargeur = 2895;
+const int kHautsQualit[] = {40, 360, 670, 990, 1300};
+const int kLargeursQualit[] = {230, 480, 680, 930, 1140};
+}  // namespace
+
+CadrePopup::CadrePopup(QWidget* parent) : QWidget(parent) {
+  hide();
+  struct Groupe {
+    int haut, hauteur;
+  };
+  const Groupe groupes[] = {{0, MenuPopup::kHauteurActions},  {1620, MenuPopup::kHauteurBouton},
+                            {2220, MenuPopup::kHauteurBouton}, {2820, MenuPopup::kHauteurBouton},
+                            {3405, MenuPopup::kHauteurBouton}, {4005, MenuPopup::kHauteurQualites}};
+  for (const Groupe& g : groupes) {
+    auto* f = new QFrame(this);
+    placer(f, QRect(0, g.haut, 2900, g.hauteur));
+    Panneau.push_back(f);
+  }
+  const QString style = QStringLiteral(
+      "QPushButton { color: #f3ead6; border: 1px solid #c9a227; border-radius: 5px; text-align: left;"
+      " padding-left: 10px;"
+      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a2a3c, stop:1 #5c1020); }"
+      "QPushButton:hover { border: 2px solid #e0c050; background: #9a3448; }"
+      "QPushButton:pressed { background: #4a0c18; }"
+      "QPushButton:disabled { color: #b89890; border-color: #806030;"
+      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6a3a40, stop:1 #4a2428); }");
+  auto bouton = [&](QFrame* groupe, const QString& texte, int haut, const char* icone) {
+    auto* b = new QPushButton(texte, groupe);
+    placer(b, QRect(60, haut, 2745, 495));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(style);
+    b->setIcon(QIcon(QStringLiteral(":/images/popup/%1.svg").arg(QLatin1String(icone))));
+    return b;
+  };
+  Ajout = bouton(Panneau[0], QStringLiteral("Ajouter"), 45, "ajouter");
+  Modif = bouton(Panneau[0], QStringLiteral("Modifier"), 555, "modifier");
+  Supp = bouton(Panneau[0], QStringLiteral("Supprimer"), 1080, "supprimer");
+  Consult = bouton(Panneau[1], QStringLiteral("Consulter la fiche"), 45, "consulter");
+  Visu = bouton(Panneau[2], QStringLiteral("Visualiseur externe"), 45, "visualiser");
+  Voir = bouton(Panneau[3], QStringLiteral("Voir"), 45, "voir");
+  Ecoute = bouton(Panneau[4], QStringLiteral("Ecouter"), 45, "ecouter");
+  // The four one-button groups share one place.
+  for (int i = 2; i <= 4; ++i) Panneau[size_t(i)]->move(Panneau[1]->pos());
+
+  for (int i = 0; i < 5; ++i) {
+    auto* q = new QPushButton(Panneau[5]);
+    placer(q, QRect(60, kHautsQualit[i], kLargeursQualit[i], 300));
+    q->setCursor(Qt::PointingHandCursor);
+    q->setStyleSheet(QStringLiteral(
+        "QPushButton { border: 1px solid #7a1c2e; border-radius: 3px;"
+        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #c9a227, stop:1 #f0d878); }"
+        "QPushButton:hover { border: 2px solid #f3ead6; }"));
+    q->installEventFilter(this);
+    connect(q, &QPushButton::clicked, this, [this, i] {
+      hide();
+      LQualit->hide();
+      emit qualiteChoisie(i);
+    });
+    Qualit.push_back(q);
+  }
+  LQualit = new QLabel(Panneau[5]);
+  placer(LQualit, QRect(1245, 40, 1455, 255));
+  LQualit->setStyleSheet(QStringLiteral("color: #f3ead6; font-weight: bold;"));
+  LQualit->hide();
+
+  connect(Modif, &QPushButton::clicked, this, &CadrePopup::Modif_Click);
+  connect(Ajout, &QPushButton::clicked, this, [this] { hide(); emit ajouter(); });
+  connect(Supp, &QPushButton::clicked, this, [this] { hide(); emit supprimer(); });
+  connect(Consult, &QPushButton::clicked, this, [this] { hide(); emit consulter(); });
+  for (QPushButton* b : {Visu, Voir, Ecoute})
+    connect(b, &QPushButton::clicked, this, [this] { hide(); emit ouvrir(etat.texteOuvert); });
+}
+
+void CadrePopup::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, 0, height());
+  g.setColorAt(0, QColor(0x7a, 0x1c, 0x2e));
+  g.setColorAt(1, QColor(0x5c, 0x10, 0x20));
+  p.setBrush(g);
+  p.setPen(QPen(QColor(0xc9, 0xa2, 0x27), 2));
+  p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+}
+
+bool CadrePopup::eventFilter(QObject* objet, QEvent* e) {
+  for (int i = 0; i < int(Qualit.size()); ++i) {
+    if (objet != Qualit[size_t(i)]) continue;
+    if (e->type() == QEvent::Enter) {
+      LQualit->setText(EditionChamps::texteQualite(i + 1));
+      LQualit->move(LQualit->x(), Qualit[size_t(i)]->y());
+      LQualit->show();
+    } else if (e->type() == QEvent::Leave) {
+      LQualit->hide();
+    }
+  }
+  return QWidget::eventFilter(objet, e);
+}
+
+void CadrePopup::definirFond(const QPixmap& fond) {
+  for (QFrame* f : Panneau) {
+    QPalette pal = f->palette();
+    pal.setBrush(QPalette::Window, QBrush(fond));
+    f->setPalette(pal);
+    f->setAutoFillBackground(true);
+  }
+}
+
+void CadrePopup::AfficherPopMenus(double x, double y, double offTop, double offLeft, const QString& champ,
+                                  const QString& valeur, const QString& index) {
+  hide();
+  tag = champ;
+  legende = index;
+  MenuPopup::Contexte c;
+  c.champ = champ;
+  c.valeur = valeur;
+  if (completerContexte) completerContexte(c);
+  etat = MenuPopup::etat(c);
+  if (etat.typePopup) General::TypePopup = *etat.typePopup;
+  Ajout->setEnabled(etat.ajout);
+  Modif->setEnabled(etat.modif);
+  Supp->setEnabled(etat.supp);
+  Consult->setEnabled(etat.consult);
+  Visu->setEnabled(etat.visu);
+  Voir->setEnabled(etat.voir);
+  Ecoute->setEnabled(etat.ecoute);
+  const bool qualites = etat.groupe == MenuPopup::Qualites;
+  Panneau[0]->setVisible(!qualites);
+  for (int i = 1; i <= 5; ++i) Panneau[size_t(i)]->setVisible(etat.groupe == i);
+  if (qualites) Panneau[5]->move(0, 0);
+  LQualit->hide();
+  resize(twips(kLargeur), twips(etat.hauteur));
+  const QWidget* fenetre = parentWidget();
+  const auto place = PlacementPopup::placer(twips(x + offLeft), twips(y + offTop), width(), height(), fenetre->width(),
+                                            fenetre->height() - twips(500));
+  move(place.gauche, place.haut);
+  raise();
+  show();
+}
+
+void CadrePopup::Modif_Click() {
+  hide();
+  if (tag == QLatin1String("Liste1") || tag == QLatin1String("Liste2")) {
+    if (renommerListe) renommerListe(tag);
+    return;
+  }
+  emit modifier();
+}
+
+}  // namespace kinorell

@@ -1,0 +1,482 @@
+#include "mainwindow/editing/ui/EditionDetail.h"
+
+#include "detail/AjusterPhoto.h"
+#include "detail/ChampsDetail.h"
+#include "detail/ui/PanneauDetail.h"
+#include "entry/ui/FrmModif.h"
+#include "mainwindow/editing/EditionChamps.h"
+#include "mainwindow/editing/Suppressions.h"
+#include "mainwindow/editing/ui/CadrePopup.h"
+#include "mainwindow/lists/ModeleListe.h"
+#include "mainwindow/lists/TypesListe.h"
+#include "mainwindow/lists/ui/FenetresVoisines.h"
+#include "mainwindow/lists/ui/Frmmain.h"
+#include "mainwindow/lists/ui/VueListe.h"
+#include "search/ui/FenetresRecherche.h"
+#include "shell/Dialogues.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
+#include "shell/Unites.h"
+#include "shell/ui/BoutonImage.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace kinorell {
+
+namespace {
+
+// The fields whose left click opens the in-place editor; trailers and music choose a file.
+bool ouvreEditeur(const QString& c) {
+  return c == QLatin1String("TOriginal") || c == QLatin1String("Nom") || c == QLatin1String("Liens") ||
+         c == QLatin1String("BA") || c == QLatin1String("Mus");
+}
+bool choisitFichier(const QString& c) { return c == QLatin1String("BA") || c == QLatin1String("Mus"); }
+
+void legende(BoutonImage* b, const QString& texte) {
+  b->setText(texte);
+  b->setToolTip(General::EstVide(texte) ? QString() : texte);
+}
+
+QString texteOuVide(const QString& texte) { return EditionChamps::estVide(texte) ? General::MarqueurVide() : texte; }
+
+}  // namespace
+
+EditionDetail::EditionDetail(Frmmain* f) : QObject(f), f_(f), popup_(f->PopMenus) {
+  PanneauDetail* p = panneau();
+  connect(p, &PanneauDetail::champClique, this, &EditionDetail::champClique);
+  for (int k = 0; k < int(p->Valider.size()); ++k) {
+    connect(p->Valider[size_t(k)], &QAbstractButton::clicked, this, [this, k] { Valider_Click(k); });
+    connect(p->TSaisie[size_t(k)], &QLineEdit::returnPressed, this, [this, k] { Valider_Click(k); });
+    // A scroll of the page puts its editor away and the popup with it.
+    connect(p->SSScroll[size_t(k)]->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+      popup_->hide();
+      popup_->tag.clear();
+    });
+  }
+  // A page change closes every editor and forgets the field.
+  connect(p, &PanneauDetail::pageChangee, this, [this] { popup_->tag.clear(); });
+  for (QPlainTextEdit* t : {p->Hist, p->Infos, p->Biog, p->Obs, p->Lieu}) {
+    t->setReadOnly(false);
+    t->installEventFilter(this);
+  }
+  // A box that keeps the focus while another record comes on view starts again from that text.
+  connect(p, &PanneauDetail::ficheAffichee, this, [this](const QString& table, qint32 numero) {
+    for (auto it = memos_.begin(); it != memos_.end(); ++it) {
+      it->tag = it.key()->toPlainText();
+      it->typeFiche = table;
+      it->numero = numero;
+    }
+  });
+  for (BoutonImage* l : p->Liens) {
+    connect(l, &BoutonImage::entre, this, [l] {
+      QFont font = l->font();
+      font.setUnderline(!General::EstVide(l->text()));
+      l->setFont(font);
+    });
+    connect(l, &BoutonImage::sorti, this, [l] {
+      QFont font = l->font();
+      font.setUnderline(false);
+      l->setFont(font);
+    });
+  }
+  connect(popup_, &CadrePopup::modifier, this, &EditionDetail::Modif_Click);
+  connect(popup_, &CadrePopup::ajouter, this, &EditionDetail::Ajout_Click);
+  connect(popup_, &CadrePopup::supprimer, this, &EditionDetail::Supp_Click);
+  connect(popup_, &CadrePopup::consulter, this, &EditionDetail::Consult_Click);
+  connect(popup_, &CadrePopup::ouvrir, this, &EditionDetail::Ouvrir);
+  connect(popup_, &CadrePopup::qualiteChoisie, this, &EditionDetail::Qualit_Click);
+}
+
+PanneauDetail* EditionDetail::panneau() const { return f_->detail(); }
+QString EditionDetail::typeFiche() const { return panneau()->tableAffichee(); }
+qint32 EditionDetail::numero() const { return panneau()->numeroAffiche(); }
+
+BoutonImage* EditionDetail::element(const QString& nom, int index) const {
+  PanneauDetail* p = panneau();
+  const std::pair<const char*, std::vector<BoutonImage*>*> tableaux[] = {
+      {"Genre", &p->Genre}, {"Pays", &p->Pays},   {"Coll", &p->Coll},   {"STitre", &p->STitre}, {"Piste", &p->Piste},
+      {"Acteur", &p->Acteur}, {"Real", &p->Real}, {"Dist", &p->Dist},   {"Music", &p->Music},   {"Scen", &p->Scen},
+      {"Mont", &p->Mont},   {"Prod", &p->Prod},   {"Decor", &p->Decor}, {"Eff", &p->Eff},       {"Cost", &p->Cost},
+      {"Liens", &p->Liens}, {"BA", &p->BA},       {"Mus", &p->Mus},     {"Bonus", &p->Bonus}};
+  for (const auto& [n, t] : tableaux)
+    if (nom == QLatin1String(n)) return index >= 0 && index < int(t->size()) ? (*t)[size_t(index)] : nullptr;
+  const std::pair<const char*, BoutonImage*> seuls[] = {
+      {"TOriginal", p->TOriginal}, {"Duree", p->Duree}, {"Annee", p->Annee},   {"Qualite", p->Qualite},
+      {"Nom", p->Nom},             {"TSupport", p->TSupport}, {"Zone", p->Zone}, {"DPret", p->DPret},
+      {"NPret", p->NPret},         {"DA", p->DA},       {"PrixA", p->PrixA},   {"Standard", p->Standard},
+      {"Couleur", p->Couleur},     {"FVideo", p->FVideo}, {"FCinema", p->FCinema}, {"DNaiss", p->DNaiss},
+      {"DateNaiss", p->DNaiss}};
+  for (const auto& [n, b] : seuls)
+    if (nom == QLatin1String(n)) return b;
+  return nullptr;
+}
+
+// ---- In-place editor --------------------------------------------------------------------
+
+void EditionDetail::PlacerSaisie(BoutonImage* champ, int slot, bool montrer, const QString& index,
+                                 const QString& nom) {
+  popup_->tag = nom;
+  popup_->legende = index;
+  PanneauDetail* p = panneau();
+  if (slot < 0 || slot >= int(p->Saisie.size()) || !champ) return;
+  QFrame* s = p->Saisie[size_t(slot)];
+  QLineEdit* t = p->TSaisie[size_t(slot)];
+  BoutonImage* v = p->Valider[size_t(slot)];
+  s->hide();
+  if (champ->parentWidget() == s->parentWidget()) s->setGeometry(champ->geometry());
+  // The confirm button keeps its design width on the right; the text box takes the rest.
+  const int h = s->height();
+  const int largeurBouton = std::min(v->sizeHint().width() + 16, s->width() / 2);
+  t->setGeometry(0, 0, std::max(0, s->width() - largeurBouton - 2), h);
+  v->setGeometry(s->width() - largeurBouton, 0, largeurBouton, h);
+  t->setText(General::EstVide(champ->text()) ? QString() : champ->text());
+  s->setVisible(montrer);
+  s->raise();
+  if (montrer) t->setFocus();
+  v->setText(QStringLiteral("Valider"));
+  p->TSaisie[5]->setEnabled(true);
+}
+
+void EditionDetail::CacherSaisie(int slot, BoutonImage* champ, const QString& index) {
+  panneau()->Saisie[size_t(slot)]->hide();
+  PlacerSaisie(champ, slot, false, index, QString());
+}
+
+void EditionDetail::ouvrirEditeur(BoutonImage* b, int slot, const QString& nom, bool fichier) {
+  const ChampDetail* c = ChampsDetail::parControle(nom);
+  const bool tableau = c && c->genre == GenreChamp::Elements;
+  PlacerSaisie(b, slot, true, tableau ? QString::number(b->property("index").toInt()) : QString(), nom);
+  if (fichier) {
+    panneau()->Valider[5]->setText(QStringLiteral("Rechercher"));
+    panneau()->TSaisie[5]->setEnabled(false);
+  }
+}
+
+void EditionDetail::Valider_Click(int) {
+  const QString champ = popup_->tag;
+  if (!ouvreEditeur(champ)) return;  // no editor field: an open editor stays open
+  const ChampDetail* c = ChampsDetail::parControle(champ);
+  const int slot = c->saisie;
+  const int index = popup_->legende.toInt();
+  BoutonImage* b = element(champ, c->genre == GenreChamp::Elements ? index : 0);
+  if (!b) return;
+  QString texte = panneau()->TSaisie[size_t(slot)]->text();
+  if (choisitFichier(champ)) {
+    const bool musique = champ == QLatin1String("Mus");
+    const QString filtre = musique ? QStringLiteral("Musique de film (*.mp3;*.wav)|*.mp3;*.wav")
+                                   : QStringLiteral("Bande annonce (*.mpg;*.avi;*.mov;*.mpeg;*.asf)|"
+                                                    "*.mpg;*.avi;*.mov;*.mpeg;*.asf");
+    const QString titre =
+        musique ? QStringLiteral("Chercher une musique de film") : QStringLiteral("Chercher une bande annonce");
+    texte.clear();
+    General::OuvrirFichier(filtre, titre, texte);
+    // A cancelled dialog changes nothing.
+    if (texte.isEmpty()) {
+      CacherSaisie(slot, b, popup_->legende);
+      return;
+    }
+  }
+  const EditionChamps::Ecriture e = EditionChamps::ecrireSaisie(champ, index, typeFiche(), numero(), texte);
+  if (e.ecrit) {
+    legende(b, texteOuVide(texte));
+    if (champ == QLatin1String("Nom") && General::TableListe == QLatin1String("Medias")) {
+      const int l = f_->Liste->ligneSelectionnee();
+      if (l >= 0) f_->modeleHaut()->definirTexte(l, texte);
+    }
+  }
+  CacherSaisie(slot, b, popup_->legende);
+  if (!e.ecrit) Dialogues::erreur(e.message);
+}
+
+// ---- Clicks and presses -----------------------------------------------------------------
+
+void EditionDetail::champClique(const QString& champ, int index, Qt::MouseButton bouton) {
+  PanneauDetail* p = panneau();
+  const ChampDetail* c = ChampsDetail::parControle(champ);
+  if (bouton == Qt::RightButton) {
+    if (champ == QLatin1String("Zone")) return;  // the zone offers no popup
+    QWidget* controle = p->controleClique();
+    if (!controle) return;
+    const QString nomPopup = c && !c->popup.isEmpty() ? c->popup : champ;
+    auto* b = qobject_cast<BoutonImage*>(controle);
+    const bool tableau = c && (c->genre == GenreChamp::Liste || c->genre == GenreChamp::Elements);
+    const QString i = tableau ? QString::number(index) : QString();
+    if (b && c && c->saisie >= 0) {
+      // The birth date only closes the editor of its page.
+      if (champ == QLatin1String("DNaiss"))
+        PlacerSaisie(b, c->saisie, false, QStringLiteral("5"), QString());
+      else
+        PlacerSaisie(b, c->saisie, false, i, champ);
+    }
+    const QPoint pos = controle->mapTo(popup_->parentWidget(), p->pointClique());
+    const QString valeur = b ? b->text() : p->Photo->toolTip();
+    popup_->AfficherPopMenus(versTwips(pos.x()), versTwips(pos.y()), 0, 0, nomPopup, valeur, i);
+    return;
+  }
+  popup_->hide();
+  BoutonImage* b = element(champ, index);
+  if (champ == QLatin1String("Photo")) {
+    Photo_DblClick();
+    return;
+  }
+  if (!b) return;
+  if (ouvreEditeur(champ)) {
+    ouvrirEditeur(b, c->saisie, champ, choisitFichier(champ));
+    return;
+  }
+  // Any other field closes the editor of its page first.
+  if (c && c->saisie >= 0) PlacerSaisie(b, c->saisie, false, QString(), champ);
+  if (champ == QLatin1String("Couleur")) return Couleur_Click();
+  if (champ == QLatin1String("FVideo")) return FVideo_Click();
+  if (champ == QLatin1String("Standard")) return Standard_Click();
+  if (champ == QLatin1String("Zone")) return Zone_Click();
+  if (champ == QLatin1String("Qualite")) return Qualite_Click();
+  if (c && c->modeChoix > 0) FrmModif::ouvrirChamp(b, false);
+}
+
+// ---- Fields written directly ------------------------------------------------------------
+
+void EditionDetail::cycle(BoutonImage* b, const QString& controle, int code, const QString& nouvelle) {
+  const EditionChamps::Ecriture e = EditionChamps::ecrire(controle, 0, typeFiche(), numero(), code);
+  b->relacher();
+  if (!e.ecrit) {
+    Dialogues::erreur(e.message);
+    return;
+  }
+  legende(b, nouvelle);
+}
+
+void EditionDetail::Couleur_Click() {
+  const auto pas = EditionChamps::couleurSuivante(panneau()->Couleur->text());
+  cycle(panneau()->Couleur, QStringLiteral("Couleur"), pas.code, pas.legende);
+}
+
+void EditionDetail::FVideo_Click() {
+  const auto pas = EditionChamps::formatVideoSuivant(panneau()->FVideo->text());
+  cycle(panneau()->FVideo, QStringLiteral("FVideo"), pas.code, pas.legende);
+}
+
+void EditionDetail::Standard_Click() {
+  const auto pas = EditionChamps::standardSuivant(panneau()->Standard->text());
+  cycle(panneau()->Standard, QStringLiteral("Standard"), pas.code, pas.legende);
+}
+
+void EditionDetail::Zone_Click() {
+  const auto pas = EditionChamps::zoneSuivante(panneau()->Zone->text());
+  cycle(panneau()->Zone, QStringLiteral("Zone"), pas.code, pas.legende);
+}
+
+void EditionDetail::Qualite_Click() {
+  popup_->hide();
+  const auto q = EditionChamps::qualiteSuivante(int(std::lround(panneau()->boite(panneau()->Qualite).width)));
+  const EditionChamps::Ecriture e = EditionChamps::ecrire(QStringLiteral("Qualite"), 0, typeFiche(), numero(), q.code);
+  if (!e.ecrit) return Dialogues::erreur(e.message);
+  panneau()->definirQualite(q.largeur, q.bulle);
+}
+
+void EditionDetail::Qualit_Click(int index) {
+  popup_->hide();
+  const auto q = EditionChamps::qualiteChoisie(index);
+  const EditionChamps::Ecriture e = EditionChamps::ecrire(QStringLiteral("Qualite"), 0, typeFiche(), numero(), q.code);
+  if (!e.ecrit) return Dialogues::erreur(e.message);
+  // The chooser changes the bar's width; its word changes with the next click or display.
+  panneau()->definirQualite(q.largeur, panneau()->Qualite->toolTip());
+}
+
+bool EditionDetail::eventFilter(QObject* objet, QEvent* e) {
+  auto* t = qobject_cast<QPlainTextEdit*>(objet);
+  if (t && e->type() == QEvent::FocusIn) {
+    popup_->hide();
+    memos_[t] = {t->toPlainText(), typeFiche(), numero()};
+  } else if (t && e->type() == QEvent::FocusOut) {
+    memoQuitte(t);
+  }
+  return QObject::eventFilter(objet, e);
+}
+
+void EditionDetail::ecrireMemo(QPlainTextEdit* t, Memo& m) {
+  const QString texte = t->toPlainText();
+  if (texte == m.tag || m.typeFiche.isEmpty()) return;
+  m.tag = texte;
+  // Written for the record that was shown when the box took the focus.
+  const EditionChamps::Ecriture e = EditionChamps::ecrireTexte(t->objectName(), m.typeFiche, m.numero, texte);
+  if (!e.ecrit) Dialogues::erreur(e.message);
+}
+
+void EditionDetail::memoQuitte(QPlainTextEdit* t) {
+  auto it = memos_.find(t);
+  if (it == memos_.end()) return;
+  Memo m = *it;
+  memos_.erase(it);
+  ecrireMemo(t, m);
+}
+
+void EditionDetail::enregistrerTextes() {
+  for (auto it = memos_.begin(); it != memos_.end(); ++it) ecrireMemo(it.key(), *it);
+}
+
+// ---- Photo ------------------------------------------------------------------------------
+
+void EditionDetail::Photo_DblClick() {
+  PanneauDetail* p = panneau();
+  if (typeFiche().isEmpty()) return;
+  const int face = p->Rectoverso[0]->isChecked() ? 0 : 1;
+  const QString chemin =
+      Dialogues::courant().ouvrirFichier(QStringLiteral("Recherche des images"),
+                                         Dialogues::filtreQt(QStringLiteral("Les fichiers images|*.jpg;*.jpeg;*.bmp;*.wmf")),
+                                         p->Photo->toolTip());
+  if (chemin.isEmpty()) return;  // cancelled
+  if (LirePhoto(chemin).isNull()) {
+    Dialogues::erreur(QStringLiteral("L'image « %1 » n'a pas pu être lue : la photo n'a pas été changée.").arg(chemin));
+    return;
+  }
+  const EditionChamps::Ecriture e = EditionChamps::ecrire(QStringLiteral("Photo"), face, typeFiche(), numero(), chemin);
+  if (!e.ecrit) return Dialogues::erreur(e.message);
+  definirTag(p->Rectoverso[size_t(face)], chemin);
+  p->Rectoverso_Click(face, true);
+}
+
+// ---- Popup actions ----------------------------------------------------------------------
+
+void EditionDetail::Modif_Click() {
+  PanneauDetail* p = panneau();
+  const QString champ = popup_->tag;
+  const int i = popup_->legende.toInt();
+  if (champ == QLatin1String("Photo")) return Photo_DblClick();
+  if (ouvreEditeur(champ)) {
+    const int slot = ChampsDetail::parControle(champ)->saisie;
+    if (choisitFichier(champ)) {
+      p->Valider[5]->setText(QStringLiteral("Rechercher"));
+      p->TSaisie[5]->setEnabled(false);
+    }
+    p->Saisie[size_t(slot)]->show();
+    p->Saisie[size_t(slot)]->raise();
+    p->TSaisie[size_t(slot)]->setFocus();
+    return;
+  }
+  if (champ == QLatin1String("Standard")) return Standard_Click();
+  if (champ == QLatin1String("Couleur")) return Couleur_Click();
+  if (champ == QLatin1String("FVideo")) return FVideo_Click();
+  BoutonImage* b = element(champ, i);
+  const ChampDetail* c = ChampsDetail::parControle(champ == QLatin1String("DateNaiss") ? QStringLiteral("DNaiss") : champ);
+  if (b && c && c->modeChoix > 0) {
+    b->setChecked(true);
+    FrmModif::ouvrirChamp(b, false);
+  }
+}
+
+void EditionDetail::ouvrirManuelle() {
+  f_->definirTagQuitter(QStringLiteral("1"));
+  RegistreFenetres::ouvrir(CodeFenetre::Manuelle);
+  f_->definirTagQuitter(QStringLiteral("0"));
+}
+
+void EditionDetail::Ajout_Click() {
+  const QString champ = popup_->tag;
+  if (champ == QLatin1String("Liste1")) {
+    const int tris = Reglages::entier(Reglage::Tris, 0);
+    const int mode = tris == 1 ? 7 : tris == 2 ? 8 : tris == 3 ? 5 : tris == 5 ? 4 : 0;
+    if (tris == 0 || tris == 6)
+      ouvrirManuelle();
+    else if (mode > 0)
+      FrmModif::AjoutListe(General::Libelle[size_t(mode)], General::TexteSelection);
+    return;
+  }
+  if (champ == QLatin1String("Liste2")) return ouvrirManuelle();
+  if (champ == QLatin1String("Photo")) return Photo_DblClick();
+  const ChampDetail* c = ChampsDetail::parControle(champ);
+  if (!c || c->genre != GenreChamp::Liste || champ == QLatin1String("Piste")) return;
+  // The trailing empty element: the chooser inserts a value.
+  int n = 0;
+  while (element(champ, n + 1)) ++n;
+  if (BoutonImage* b = element(champ, n)) {
+    b->setChecked(true);
+    FrmModif::ouvrirChamp(b, true);
+  }
+}
+
+void EditionDetail::supprimerDeListe(bool haut) {
+  VueListe* vue = haut ? f_->Liste : f_->LFilms;
+  ModeleListe* m = haut ? f_->modeleHaut() : f_->modeleBas();
+  const int l = vue->ligneSelectionnee();
+  if (l < 0) return;
+  const Suppressions::Issue r = haut ? Suppressions::supprimerEntite(General::TableListe, m->numero(l))
+                                     : Suppressions::supprimerFilm(m->numero(l));
+  if (!r.fait()) return Dialogues::erreur(r.message);
+  m->supprimerLigne(l);
+  if (haut)
+    if (const TypeListe* t = TypesListe::type(f_->trisListe()))
+      f_->LBGauche->setText(QString::number(m->rowCount()) + t->compteur);
+  if (m->rowCount() > 0) {
+    f_->montrerLigne(haut, std::min(l, m->rowCount() - 1));
+  } else if (haut) {
+    f_->ViderDetailSiListeVide();
+  } else {
+    f_->ListeHaute();
+  }
+}
+
+void EditionDetail::Supp_Click() {
+  if (Dialogues::courant().message(Suppressions::question(), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon,
+                                   General::TitreProgramme) != Dialogues::Reponse::Oui)
+    return;
+  const QString champ = popup_->tag;
+  if (champ == QLatin1String("Liste1")) return supprimerDeListe(true);
+  if (champ == QLatin1String("Liste2")) return supprimerDeListe(false);
+  PanneauDetail* p = panneau();
+  const int i = popup_->legende.toInt();
+  if (champ == QLatin1String("Photo")) {
+    const int face = p->Rectoverso[0]->isChecked() ? 0 : 1;
+    const EditionChamps::Ecriture e = EditionChamps::ecrire(champ, face, typeFiche(), numero(), QString());
+    if (!e.ecrit) return Dialogues::erreur(e.message);
+    definirTag(p->Rectoverso[size_t(face)], QString());
+    p->Rectoverso_Click(face, true);
+    return;
+  }
+  const QString controle = champ == QLatin1String("DateNaiss") ? QStringLiteral("DNaiss") : champ;
+  const ChampDetail* c = ChampsDetail::parControle(controle);
+  BoutonImage* b = element(controle, c && c->genre != GenreChamp::Valeur ? i : 0);
+  if (!c || !b) return;
+  const EditionChamps::Ecriture e = EditionChamps::supprimerValeur(controle, i, tag(b), typeFiche(), numero());
+  if (!e.message.isEmpty()) Dialogues::erreur(e.message);
+  if (c->cible == CibleChamp::Lien || c->cible == CibleChamp::Pistes) {
+    f_->Raffraichir();
+  } else if (e.ecrit) {
+    legende(b, General::MarqueurVide());
+  }
+}
+
+void EditionDetail::Consult_Click() {
+  const QString champ = popup_->tag;
+  if (champ == QLatin1String("Acteur") || champ == QLatin1String("Real")) {
+    BoutonImage* b = element(champ, popup_->legende.toInt());
+    // Only an element that holds a person's key has a sheet.
+    if (!b || tag(b).trimmed().isEmpty()) return;
+    FenetresRecherche::Consulter(champ, tag(b).trimmed().toInt(), b->text());
+    return;
+  }
+  FenetresRecherche::Consulter(champ);
+}
+
+void EditionDetail::Ouvrir(const QString& texte) {
+  if (General::EstVide(texte)) return;
+  QString raison;
+  const QUrl u = EditionChamps::adresseAOuvrir(texte, &raison);
+  if (!u.isValid()) return Dialogues::erreur(raison);
+  if (FenetresVoisines::ouvrirPage) {
+    FenetresVoisines::ouvrirPage(u);
+  } else if (!QDesktopServices::openUrl(u)) {
+    Dialogues::erreur(QStringLiteral("Le bureau n'a pas pu ouvrir « %1 ».").arg(texte.trimmed()));
+  }
+}
+
+}  // namespace kinorell

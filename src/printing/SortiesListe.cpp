@@ -1,0 +1,350 @@
+#include "printing/SortiesListe.h"
+
+#include "shell/Reglages.h"
+#include "web/ConvUtf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <xlsxwriter.h>
+
+namespace kinorell {
+
+PiedListe PiedListe::duProgramme() {
+  return {QStringLiteral("https://www.velmora.fr"), Reglages::texte(Reglage::WebPageAuteur), QStringLiteral("Kinorell")};
+}
+
+namespace SortiesListe {
+
+namespace {
+
+// Lines in Windows-1252 with CR LF, gathered in a buffer and handed to the device in large
+// blocks: the standard list of a large catalogue runs to hundreds of megabytes.
+class Lignes {
+ public:
+  explicit Lignes(QIODevice& d) : d_(d) { b_.reserve(kBloc + 4096); }
+  ~Lignes() { vider(); }
+
+  // A line of our own text, ASCII only.
+  Lignes& operator<<(const char* ascii) {
+    b_.append(ascii);
+    return *this;
+  }
+  // Text of our own with accents.
+  Lignes& texte(QStringView t) {
+    ConvUtf::ajouter1252(b_, t);
+    return *this;
+  }
+  // Text from the catalogue, in a web page: shown, never read as markup. A character the code
+  // page lacks is written as a character reference.
+  Lignes& echappe(QStringView t) {
+    const qsizetype n = t.size();
+    for (qsizetype i = 0; i < n; ++i) {
+      const char16_t u = t[i].unicode();
+      switch (u) {
+        case u'&': b_.append("&amp;"); continue;
+        case u'<': b_.append("&lt;"); continue;
+        case u'>': b_.append("&gt;"); continue;
+        case u'"': b_.append("&quot;"); continue;
+        case u'\'': b_.append("&#39;"); continue;
+        default: break;
+      }
+      if (u < 0x80) {
+        b_.append(char(u));
+        continue;
+      }
+      char32_t c = u;
+      if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(t[i + 1].unicode()))
+        c = QChar::surrogateToUcs4(u, t[++i].unicode());
+      const int o = ConvUtf::octet1252(c);
+      if (o >= 0)
+        b_.append(char(o));
+      else
+        b_.append("&#").append(QByteArray::number(uint(c))).append(';');
+    }
+    return *this;
+  }
+  void fin() {
+    b_.append("\r\n", 2);
+    if (b_.size() >= kBloc) vider();
+  }
+  // Bytes already encoded, ending with their own line end.
+  void brut(const QByteArray& octets) {
+    b_.append(octets);
+    if (b_.size() >= kBloc) vider();
+  }
+  // A whole line of ASCII.
+  void ligne(const char* ascii) {
+    b_.append(ascii);
+    fin();
+  }
+  bool vider() {
+    if (!b_.isEmpty()) {
+      if (ok_ && d_.write(b_) != b_.size()) ok_ = false;
+      b_.clear();
+    }
+    return ok_;
+  }
+
+ private:
+  static constexpr qsizetype kBloc = 1 << 20;
+  QIODevice& d_;
+  QByteArray b_;
+  bool ok_ = true;
+};
+
+#define TABLE "<table width='100%' border='0' cellspacing='0' cellpadding='0'>"
+#define OUVRIR "<p><font face='verdana,arial,helvetica' size='2'><b>"
+#define BLANCS8 "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
+#define OUVRIR8 OUVRIR BLANCS8
+#define OUVRIR16 OUVRIR BLANCS8 BLANCS8
+
+// Lines of our own joined in advance, each with its CR LF: a block of the page is then one copy
+// before and one after the text it frames.
+QByteArray bloc(std::initializer_list<const char*> lignes) {
+  QByteArray b;
+  for (const char* l : lignes) b.append(l).append("\r\n");
+  return b;
+}
+
+void teteHtml(Lignes& l) {
+  static const QByteArray b = bloc({"<html><head>",
+                                    "<meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>",
+                                    "<title>Liste des films</title>", "</head>",
+                                    "<body topmargin='0' leftmargin='0' bgcolor='#333399' text='#FFFFFF'>"});
+  l.brut(b);
+}
+
+void banniereHtml(Lignes& l, const ContenuListe& c) {
+  static const QByteArray avant = bloc({TABLE, "<tr bgcolor='#6666CC' valign='top' align='left'>",
+                                        "    <td colspan='2' height='25'>", "      " OUVRIR8});
+  static const QByteArray simple = bloc({"        Titre du film </b></font></p>"});
+  static const QByteArray apres = bloc({"    </td>", "  </tr>", "</table>"});
+  l.brut(avant);
+  if (c.type == TypeListe::ParSupport) {
+    l.texte(u"        Titre du film (trié par type de support : ").echappe(c.typeSupport) << ")</b></font></p>";
+    l.fin();
+  } else {
+    l.brut(simple);
+  }
+  l.brut(apres);
+}
+
+// A row of the page around one text from the catalogue.
+void rangeeHtml(Lignes& l, const QByteArray& avant, QStringView texte, const QByteArray& apres) {
+  l.brut(avant);
+  l.echappe(texte);
+  l.brut(apres);
+}
+
+void titreHtml(Lignes& l, QStringView titre) {
+  static const QByteArray avant =
+      bloc({TABLE, "  <tr bgcolor='#CCCCCC' valign='top' align='left'>", "    <td colspan='2' height='25'>",
+            "      " OUVRIR8, "        </b><font color='#000000'>"});
+  static const QByteArray apres =
+      "\r\n" + bloc({"                </font></font></p>", "    </td>", "  </tr>", "</table>"});
+  rangeeHtml(l, avant, titre, apres);
+}
+
+void enteteHtml(Lignes& l, QStringView entete) {
+  static const QByteArray avant = bloc({TABLE, "<tr bgcolor='#6666CC' valign='top' align='left'>",
+                                        "<td colspan='2' height='25'>", OUVRIR16, "</b><font color='#FFCC66'><b>"});
+  static const QByteArray apres = "\r\n" + bloc({"</b></font></font></p>", "</td>", "</tr>", "</table>"});
+  rangeeHtml(l, avant, entete, apres);
+}
+
+void valeurHtml(Lignes& l, QStringView valeur) {
+  static const QByteArray avant = bloc({TABLE, "<tr bgcolor='#FFFFFF' valign='top' align='left'>",
+                                        "<td colspan='2' height='25'>", OUVRIR16 ">" BLANCS8, "</b><font color='#000066'>"});
+  static const QByteArray apres = "\r\n" + bloc({"</font></font></p>", "</td>", "</tr>", "</table>"});
+  rangeeHtml(l, avant, valeur, apres);
+}
+
+void espaceHtml(Lignes& l) {
+  static const QByteArray b =
+      bloc({TABLE, "<tr bgcolor='#0' valign='top' align='left'>", "    <td colspan='2' height='25'>",
+            "      <p><font face='verdana,arial,helvetica' size='2'>", "</font></p>", "    </td>", "  </tr>", "</table>"});
+  l.brut(b);
+}
+
+void piedHtml(Lignes& l, const PiedListe& p) {
+  l.brut(bloc({TABLE, "<tr bgcolor='#6666CC' valign='top' align='left'>", "<td colspan='2' height='25'>", OUVRIR8,
+               "</b><font color='#FFCC66'><b>"}));
+  l.texte(u"<center>L'Url de l'éditeur : <a href='").echappe(p.editeur) << "'>Velmora</a>";
+  l.fin();
+  l << "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;L'Url de l'auteur  : <a href='";
+  l.echappe(p.auteur) << "'>";
+  l.echappe(p.site) << "</a></center>";
+  l.fin();
+  l.brut(bloc({"</b></font></font></p>", "</td>", "</tr>", "</table>", "</body>"}));
+}
+
+// Calls `f` with each piece of a cell, without copying it.
+template <class F>
+void pourChaqueMorceau(const QString& cellule, F&& f) {
+  QStringView v(cellule);
+  qsizetype debut = 0;
+  for (;;) {
+    const qsizetype p = v.indexOf(QLatin1Char(';'), debut);
+    f(v.mid(debut, p < 0 ? -1 : p - debut).trimmed());
+    if (p < 0) break;
+    debut = p + 1;
+  }
+}
+
+const char kRetrait[] = "         ";  // the indent of the text file's column lines
+
+void tirets(Lignes& l, int n) {
+  static const QByteArray t(89, '-');
+  l << t.left(n).constData();
+  l.fin();
+}
+
+}  // namespace
+
+QStringList morceaux(const QString& cellule) {
+  QStringList l;
+  pourChaqueMorceau(cellule, [&](QStringView m) { l.append(m.toString()); });
+  return l;
+}
+
+QString celluleClasseur(const QString& cellule) {
+  QString t = cellule.trimmed();
+  t.replace(QLatin1Char(';'), QLatin1Char('-'));
+  return t;
+}
+
+bool html(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
+  Lignes l(sortie);
+  teteHtml(l);
+  if (c.type == TypeListe::Standard) {
+    const TableauListe& t = c.tableau;
+    for (const LigneListe& ligne : t.lignes) {
+      banniereHtml(l, c);
+      titreHtml(l, ligne.cellules.value(0));
+      for (int j = 1; j < t.entetes.size(); ++j) {
+        enteteHtml(l, t.entetes[j]);
+        pourChaqueMorceau(ligne.cellules.value(j), [&](QStringView m) { valeurHtml(l, m); });
+      }
+      espaceHtml(l);
+    }
+  } else {
+    banniereHtml(l, c);
+    for (const QString& titre : c.titres) titreHtml(l, titre);
+  }
+  piedHtml(l, pied);
+  return l.vider();
+}
+
+bool texte(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
+  Lignes l(sortie);
+  int n = 89;
+  if (c.type == TypeListe::Standard) {
+    const TableauListe& t = c.tableau;
+    QVector<int> boites;
+    for (const QString& e : t.entetes) boites << ColonnesListe::boiteDe(e);
+    for (const LigneListe& ligne : t.lignes) {
+      l.fin();
+      l.ligne("Titre du film ");
+      tirets(l, 89);
+      l.texte(ligne.cellules.value(0)).fin();
+      for (int j = 1; j < t.entetes.size(); ++j) {
+        if (boites[j] >= 0) {
+          const ColonneListe& col = ColonnesListe::colonne(boites[j]);
+          l.ligne(kRetrait);
+          (l << kRetrait).texte(col.etiquette).fin();
+          l << kRetrait;
+          tirets(l, col.souligne);
+        }
+        pourChaqueMorceau(ligne.cellules.value(j), [&](QStringView m) { (l << kRetrait).texte(m).fin(); });
+      }
+    }
+  } else {
+    n = c.type == TypeListe::Simple ? 39 : 43;
+    l.fin();
+    if (c.type == TypeListe::Simple)
+      l.ligne("Titre du film ");
+    else
+      l.texte(QStringLiteral("Titre du film (trié par Type de support : ") + c.typeSupport + QLatin1Char(')')).fin();
+    tirets(l, n);
+    for (const QString& titre : c.titres) l.texte(titre).fin();
+  }
+  l.fin();
+  l.fin();
+  tirets(l, n);
+  l.texte(QStringLiteral("L'Url de l'éditeur : ") + pied.editeur).fin();
+  l.texte(QStringLiteral("L'Url de l'auteur  : ") + pied.auteur).fin();
+  return l.vider();
+}
+
+void cellules(const ContenuListe& c, const std::function<void(const Cellule&)>& ecrire) {
+  if (c.type == TypeListe::Standard) {
+    const TableauListe& t = c.tableau;
+    for (int j = 0; j < t.entetes.size(); ++j) ecrire({0, j, t.entetes[j]});
+    for (int i = 0; i < t.lignes.size(); ++i) {
+      const QStringList& cel = t.lignes[i].cellules;
+      ecrire({i + 2, 0, cel.value(0)});
+      for (int j = 1; j < t.entetes.size(); ++j) ecrire({i + 2, j, celluleClasseur(cel.value(j))});
+    }
+    return;
+  }
+  ecrire({0, 0,
+          c.type == TypeListe::Simple
+              ? ColonnesListe::titre()
+              : ColonnesListe::titre() + QStringLiteral(" (Trié par type de support : ") + c.typeSupport +
+                    QLatin1Char(')')});
+  for (int k = 0; k < c.titres.size(); ++k) ecrire({k + 2, 0, c.titres[k]});
+}
+
+bool classeur(const QString& chemin, const ContenuListe& c, QString* erreur) {
+  const QFileInfo cible(chemin);
+  QString temporaire;
+  {
+    QTemporaryFile t(cible.absolutePath() + QStringLiteral("/.Liste-XXXXXX.xlsx"));
+    t.setAutoRemove(false);
+    if (!t.open()) {
+      if (erreur) *erreur = QStringLiteral("Impossible d'écrire dans le dossier %1.").arg(QDir::toNativeSeparators(cible.absolutePath()));
+      return false;
+    }
+    temporaire = t.fileName();
+  }
+  const QByteArray nom = QFile::encodeName(temporaire);
+  lxw_workbook_options options = {};
+  options.constant_memory = LXW_TRUE;
+  lxw_workbook* wb = workbook_new_opt(nom.constData(), &options);
+  lxw_worksheet* ws = wb ? workbook_add_worksheet(wb, nullptr) : nullptr;
+  lxw_error e = wb && ws ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
+  if (e == LXW_NO_ERROR) {
+    QByteArray utf8;
+    cellules(c, [&](const Cellule& cel) {
+      if (e != LXW_NO_ERROR || cel.texte.isEmpty()) return;
+      utf8 = cel.texte.toUtf8();
+      e = worksheet_write_string(ws, lxw_row_t(cel.ligne), lxw_col_t(cel.colonne), utf8.constData(), nullptr);
+    });
+  }
+  const lxw_error fermeture = wb ? workbook_close(wb) : LXW_NO_ERROR;
+  if (e == LXW_NO_ERROR) e = fermeture;
+  if (e == LXW_NO_ERROR && std::rename(nom.constData(), QFile::encodeName(chemin).constData()) == 0) return true;
+  QFile::remove(temporaire);
+  if (erreur)
+    *erreur = QStringLiteral("Le classeur %1 n'a pas pu être écrit (%2).")
+                  .arg(QDir::toNativeSeparators(chemin),
+                       e == LXW_NO_ERROR ? QStringLiteral("le fichier ne peut pas être remplacé")
+                                         : QString::fromUtf8(lxw_strerror(e)));
+  return false;
+}
+
+bool ecrireFichier(const QString& chemin, const std::function<bool(QIODevice&)>& ecrire, QString* erreur) {
+  QSaveFile f(chemin);
+  if (f.open(QIODevice::WriteOnly) && ecrire(f) && f.commit()) return true;
+  const QString raison = f.errorString();
+  f.cancelWriting();
+  if (erreur)
+    *erreur = QStringLiteral("Le fichier %1 n'a pas pu être écrit (%2).").arg(QDir::toNativeSeparators(chemin), raison);
+  return false;
+}
+
+}  // namespace SortiesListe
+}  // namespace kinorell

@@ -1,0 +1,220 @@
+#include "tools/MoteurReparation.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/Schema.h"
+
+#include <QHash>
+#include <vector>
+
+namespace kinorell::MoteurReparation {
+
+namespace {
+
+struct Cible {
+  const char* tag;
+  const char* table;
+  const char* cle;
+};
+
+const Cible kCibles[] = {
+    {"acteur", "Acteur", "NActeur"},     {"bonus", "Bonus", "NBonus"},
+    {"coll", "Coll", "NColl"},           {"costume", "Costume", "NCostume"},
+    {"decor", "Decor", "NDecor"},        {"distr", "Distr", "NDistr"},
+    {"effets", "Effets", "NEffets"},     {"formatcinema", "FormatCinema", "NFormatCinema"},
+    {"genre", "Genre", "NGenre"},        {"monteur", "Monteur", "NMonteur"},
+    {"musicien", "Musicien", "NMusicien"}, {"pays", "Pays", "NPays"},
+    {"prod", "Prod", "NProd"},           {"realis", "Realis", "NReal"},
+    {"scen", "Scen", "NScen"},           {"support", "Support", "NSupport"},
+    {"tsonore", "TSonore", "NTSonore"},
+};
+
+const Cible& cible(const QString& tag) {
+  for (const Cible& c : kCibles)
+    if (tag.compare(QLatin1String(c.tag), Qt::CaseInsensitive) == 0) return c;
+  throw ErreurCatalogue(QStringLiteral("La table « %1 » ne peut pas être réparée.").arg(tag));
+}
+
+int executer(const QString& sql, const QVariantList& valeurs = {}) {
+  Requete r(sql, valeurs);
+  r.executer();
+  return r.modifications();
+}
+
+qint64 compter(const QString& sql) {
+  Requete r(sql);
+  return r.suivante() ? r.entier(0) : 0;
+}
+
+// Gives one blank to every missing text from the third column on, in the rows where `condition`
+// (SQL on the table's own columns, or empty) holds. Number columns keep their missing values.
+int remplirTextes(const QString& table, const QString& condition = {}) {
+  const Table* t = Schema::table(table);
+  const QStringList stockees = Catalogue::instance().colonnesStockees(table);
+  QStringList affectations, manquants;
+  for (int p = 2; p < stockees.size(); ++p) {
+    const Colonne* c = t->colonne(stockees[p]);
+    if (!c || c->type == TypeColonne::Entier) continue;
+    const QString col = Schema::sqlColonne(table, c->nom);
+    affectations << QStringLiteral("%1 = coalesce(%1, ' ')").arg(col);
+    manquants << col + QStringLiteral(" IS NULL");
+  }
+  if (affectations.isEmpty()) return 0;
+  QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE (%3)")
+                    .arg(Schema::sqlTable(table), affectations.join(QStringLiteral(", ")),
+                         manquants.join(QStringLiteral(" OR ")));
+  if (!condition.isEmpty()) sql += QStringLiteral(" AND ") + condition;
+  return executer(sql);
+}
+
+// Re-points the rows of `table` whose `colonne` is `ancien` to `nouveau`; a row that becomes the
+// copy of another (same values in every column) is removed.
+int reattacher(const QString& table, const QString& colonne, qint64 ancien, qint64 nouveau) {
+  const QString t = Schema::sqlTable(table), c = Schema::sqlColonne(table, colonne);
+  const int n = executer(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(t, c), {nouveau, ancien});
+  if (n == 0) return 0;
+  QStringList autres;
+  for (const Colonne& col : Schema::table(table)->colonnes)
+    if (col.nom.compare(Schema::nomColonne(table, colonne), Qt::CaseInsensitive) != 0)
+      autres << Schema::sqlColonne(table, col.nom);
+  const QString groupe = autres.join(QStringLiteral(", "));
+  return n + executer(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND rowid NOT IN "
+                                     "(SELECT min(rowid) FROM %1 WHERE %2 = ? GROUP BY %3)")
+                          .arg(t, c, groupe),
+                      {nouveau, nouveau});
+}
+
+// Every reference to value `ancien` of the tag's table moves to `nouveau`; then `ancien` goes.
+int fusionner(const Cible& c, const QString& lien, qint64 ancien, qint64 nouveau) {
+  const QString table = QString::fromLatin1(c.table), cle = QString::fromLatin1(c.cle);
+  int n = reattacher(lien, cle, ancien, nouveau);
+  if (table == QLatin1String("Pays")) {
+    // A country is also the language of audio tracks and subtitles.
+    n += reattacher(QStringLiteral("LangueFilms"), QStringLiteral("NLangue"), ancien, nouveau);
+    n += reattacher(QStringLiteral("TSonoreFilms"), QStringLiteral("NLangue"), ancien, nouveau);
+    n += reattacher(QStringLiteral("SousTitreFilms"), QStringLiteral("NSousTitre"), ancien, nouveau);
+  } else if (table == QLatin1String("TSonore")) {
+    n += reattacher(QStringLiteral("LangueFilms"), QStringLiteral("NTSonore"), ancien, nouveau);
+  }
+  return n + executer(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Schema::sqlTable(table), cle), {ancien});
+}
+
+// Pass D: the minutes used on each medium from the durations of its films.
+int recalculerMinutes() {
+  struct Usage {
+    qint64 minutes = 0;
+    bool dureeManquante = false;
+  };
+  QHash<qint64, Usage> usages;
+  {
+    Requete r(QStringLiteral(
+        "SELECT l.NSupport, sum(CASE WHEN f.Vitesse = 0 THEN f.Duree ELSE f.Duree / 2 END), "
+        "sum(f.Duree IS NULL) FROM SupportFilms l JOIN Film f ON f.NFilm = l.NFilm GROUP BY l.NSupport"));
+    while (r.suivante()) usages.insert(r.entier(0), {r.entier(1), r.entier(2) > 0});
+  }
+  struct Changement {
+    qint64 cle, total, reste;
+  };
+  std::vector<Changement> changements;
+  {
+    Requete r(QStringLiteral("SELECT NSupport, dtotale, drestante FROM Support"));
+    while (r.suivante()) {
+      const Usage u = usages.value(r.entier(0));
+      // A medium without its total, or holding a film without a duration, keeps its minutes.
+      if (r.estNul(1) || u.dureeManquante) continue;
+      qint64 total = r.entier(1), reste;
+      if (u.minutes > total) {
+        total = u.minutes;
+        reste = 0;
+      } else {
+        reste = total - u.minutes;
+      }
+      if (total != r.entier(1) || r.estNul(2) || reste != r.entier(2)) changements.push_back({r.entier(0), total, reste});
+    }
+  }
+  for (const Changement& c : changements)
+    executer(QStringLiteral("UPDATE Support SET drestante = ?, dtotale = ? WHERE NSupport = ?"),
+             {c.reste, c.total, c.cle});
+  return int(changements.size());
+}
+
+}  // namespace
+
+QStringList tags() {
+  QStringList l;
+  for (const Cible& c : kCibles) l << QString::fromLatin1(c.tag);
+  return l;
+}
+
+int ReparerDatabaseTotal(const QString& tag) {
+  const Cible& c = cible(tag);
+  const QString table = QString::fromLatin1(c.table), cle = QString::fromLatin1(c.cle);
+  const QString lien = table + QStringLiteral("Films");
+  const QString t = Schema::sqlTable(table), l = Schema::sqlTable(lien), k = Schema::sqlColonne(table, cle);
+  const QString utilisee = QStringLiteral("EXISTS (SELECT 1 FROM %1 l WHERE l.%2 = %3.%2)").arg(l, k, t);
+  const bool support = table == QLatin1String("Support");
+  int n = 0;
+
+  Transaction tr;
+  // A. Link rows that point to nothing.
+  if (compter(QStringLiteral("SELECT count(*) FROM %1").arg(l)) > 0) {
+    // The keys of the values and of the list rows are gathered once ("+" keeps them apart from
+    // the tables' own order), rather than looked up in the large rows link by link.
+    n += executer(QStringLiteral("DELETE FROM %1 WHERE %3 IS NULL OR %3 NOT IN (SELECT +%3 FROM %2) "
+                                 "OR NFilm IS NULL OR NFilm NOT IN (SELECT +NFilm FROM LFilms)")
+                      .arg(l, t, k));
+    if (support)
+      n += executer(QStringLiteral("DELETE FROM TSupportFilms WHERE NFilm IS NULL "
+                                   "OR NFilm NOT IN (SELECT +NFilm FROM LFilms)"));
+  }
+
+  // B. Values used by no film, values without a name, missing texts.
+  if (table == QLatin1String("Pays"))
+    n += executer(QStringLiteral("DELETE FROM Pays WHERE NOT %1 "
+                                 "AND NOT EXISTS (SELECT 1 FROM LangueFilms a WHERE a.NLangue = Pays.NPays) "
+                                 "AND NOT EXISTS (SELECT 1 FROM SousTitreFilms s WHERE s.NSousTitre = Pays.NPays)")
+                      .arg(utilisee));
+  else if (table != QLatin1String("TSonore"))
+    n += executer(QStringLiteral("DELETE FROM %1 WHERE NOT %2").arg(t, utilisee));
+  std::vector<qint64> sansNom;
+  {
+    Requete r(QStringLiteral("SELECT %1 FROM %2 WHERE Nom IS NULL AND %3").arg(k, t, utilisee));
+    while (r.suivante()) sansNom.push_back(r.entier(0));
+  }
+  for (qint64 v : sansNom) {
+    n += executer(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(l, k), {v});
+    n += executer(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t, k), {v});
+  }
+  n += remplirTextes(table, utilisee);
+
+  // C. Values of the same name: the smallest key takes over the others' links.
+  QStringList noms;
+  {
+    Requete r(QStringLiteral("SELECT Nom FROM %1 WHERE Nom IS NOT NULL GROUP BY Nom HAVING count(*) > 1").arg(t));
+    while (r.suivante()) noms << r.texte(0);
+  }
+  for (const QString& nom : noms) {
+    std::vector<qint64> cles;
+    {
+      Requete r(QStringLiteral("SELECT %1 FROM %2 WHERE Nom = ? ORDER BY %1").arg(k, t), {nom});
+      while (r.suivante()) cles.push_back(r.entier(0));
+    }
+    for (size_t i = 1; i < cles.size(); ++i) n += fusionner(c, lien, cles[i], cles[0]);
+  }
+
+  // D. Tape minutes.
+  if (support) n += recalculerMinutes();
+  tr.valider();
+  return n;
+}
+
+int ReparerDatabaseFilms() {
+  Transaction tr;
+  int n = executer(QStringLiteral("DELETE FROM LFilms WHERE TFilm IS NULL"));
+  n += remplirTextes(QStringLiteral("LFilms"));
+  n += executer(QStringLiteral("DELETE FROM Film WHERE NFilm NOT IN (SELECT +NFilm FROM LFilms)"));
+  n += remplirTextes(QStringLiteral("Film"));
+  tr.valider();
+  return n;
+}
+
+}  // namespace kinorell::MoteurReparation

@@ -1,0 +1,205 @@
+#include "tools/Statistiques.h"
+
+#include "catalogue/Catalogue.h"
+#include "shell/Dossiers.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <QIODevice>
+#include <QSaveFile>
+
+namespace kinorell::Statistiques {
+
+namespace {
+
+struct Genre {
+  const char* titre;
+  const char* entete;
+  const char* table;
+  const char* lien;
+  const char* cle;
+};
+
+const Genre kGenres[] = {
+    {"Nombre D'Acteurs : ", "Nom de l'acteur", "Acteur", "ActeurFilms", "NActeur"},
+    {"Nombre De Réalisateurs : ", "Nom du réalisateur", "Realis", "RealisFilms", "NReal"},
+    {"Nombre De Pays : ", "Pays", "Pays", "PaysFilms", "NPays"},
+    {"Nombre De Genres : ", "Genre de Films", "Genre", "GenreFilms", "NGenre"},
+    {"Nombre De Supports : ", "Nom du Support", "Support", "SupportFilms", "NSupport"},
+    {"Nombre De Types sonores : ", "Type Sonore", "TSonore", "TSonoreFilms", "NTSonore"},
+    {"Nombre De Types de supports : ", "Type de Support", "TSupport", "TSupportFilms", "NTSupport"},
+};
+
+qint64 compter(const QString& sql) {
+  Requete r(sql);
+  return r.suivante() ? r.entier(0) : 0;
+}
+
+// A number as the page writes it: one blank, then its digits (the sign in place of the blank).
+QByteArray texteNombre(qint64 n) {
+  return n < 0 ? QByteArray::number(n) : QByteArrayLiteral(" ") + QByteArray::number(n);
+}
+
+// Text from the catalogue or the settings, made inert in the page (also inside an attribute
+// between apostrophes).
+QByteArray echapper(const QString& texte) {
+  for (const QChar c : texte)
+    if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"') ||
+        c == QLatin1Char('\''))
+      return texte.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;")).toUtf8();
+  return texte.toUtf8();
+}
+
+// Text of the page, gathered and handed to the device in large pieces.
+class Page {
+ public:
+  explicit Page(QIODevice& sortie) : sortie_(sortie) { tampon_.reserve(kTaille + 4096); }
+  void ligne(const QByteArray& texte) {
+    tampon_ += texte;
+    tampon_ += "\r\n";
+    if (tampon_.size() >= kTaille) vider();
+  }
+  void ligne(const char* texte) { ligne(QByteArray::fromRawData(texte, int(qstrlen(texte)))); }
+  // Pieces of one line.
+  void morceaux(std::initializer_list<const QByteArray*> l) {
+    for (const QByteArray* m : l) tampon_ += *m;
+    tampon_ += "\r\n";
+    if (tampon_.size() >= kTaille) vider();
+  }
+  bool vider() {
+    if (!tampon_.isEmpty() && ok_) ok_ = sortie_.write(tampon_) == tampon_.size();
+    tampon_.resize(0);  // keeps its room for the next pieces
+    return ok_;
+  }
+
+ private:
+  static constexpr int kTaille = 1 << 20;
+  QIODevice& sortie_;
+  QByteArray tampon_;
+  bool ok_ = true;
+};
+
+// One row of the page, itself a table of one row: slots 6 to 15 of the page's template, with the
+// fixed texts between the three cells prepared once per colour.
+class Rangee {
+ public:
+  Rangee(const char* fond, const char* couleur) {
+    const QByteArray cellule = QByteArrayLiteral("<td width='20%'><b><font color='") + couleur +
+                               "' size='2' face='Arial, Helvetica, sans-serif'>";
+    debut_ = QByteArrayLiteral("<table width='100%' border='0' cellpadding='0' cellspacing='0' bgcolor='") + fond +
+             "'><tr> \r\n<td width='2%'><div align='left'><b></b></div></td><td width='58%'><b><font color='" +
+             couleur + "' size='2' face='Arial, Helvetica, sans-serif'>\r\n";
+    entre_ = QByteArrayLiteral("\r\n</font></b></td>\r\n") + cellule + "\r\n";
+    fin_ = QByteArrayLiteral("\r\n</font></b></td></tr></table>");
+  }
+  void ecrire(Page& p, const QByteArray& t1, const QByteArray& t2, const QByteArray& t3) const {
+    p.morceaux({&debut_, &t1, &entre_, &t2, &entre_, &t3, &fin_});
+  }
+
+ private:
+  QByteArray debut_, entre_, fin_;
+};
+
+}  // namespace
+
+QString pourcentage(qint64 films, qint64 total, const QLocale& locale) {
+  if (total == 0) return {};
+  // Hundredths of a per cent, rounded half away from zero, in whole numbers.
+  const qint64 n = films * 20000 / total;
+  const qint64 centiemes = (n >= 0 ? n + 1 : n - 1) / 2;
+  const qint64 a = centiemes < 0 ? -centiemes : centiemes;
+  QString t = QString::number(a / 100) + locale.decimalPoint() + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+  if (centiemes < 0) t.prepend(QLatin1Char('-'));
+  return t + QStringLiteral(" %  ");
+}
+
+Donnees lire() {
+  Donnees d;
+  d.films = compter(QStringLiteral("SELECT count(*) FROM Film WHERE NFilm > 0"));
+  for (const Genre& g : kGenres) {
+    Section s;
+    s.titre = QString::fromUtf8(g.titre);
+    s.entete = QString::fromUtf8(g.entete);
+    const QString table = QString::fromLatin1(g.table), lien = QString::fromLatin1(g.lien),
+                  cle = QString::fromLatin1(g.cle);
+    s.nombre = compter(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 > 0").arg(table, cle));
+    // The films of every entry at once, by key.
+    std::vector<std::pair<qint64, qint64>> films;
+    {
+      Requete r(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE %1 IS NOT NULL GROUP BY %1").arg(cle, lien));
+      while (r.suivante()) films.emplace_back(r.entier(0), r.entier(1));
+    }
+    std::sort(films.begin(), films.end());
+    s.entrees.reserve(size_t(s.nombre));
+    Requete r(QStringLiteral("SELECT %1, Nom FROM %2 ORDER BY Nom, %1").arg(cle, table));
+    while (r.suivante()) {
+      const qint64 k = r.entier(0);
+      const auto it = std::lower_bound(films.begin(), films.end(), std::make_pair(k, qint64(0)));
+      s.entrees.push_back({r.texte(1), it != films.end() && it->first == k ? it->second : 0});
+    }
+    d.sections.push_back(std::move(s));
+  }
+  return d;
+}
+
+bool ecrire(QIODevice& sortie, const Donnees& d, const QString& titre, const QString& fond, const QLocale& locale) {
+  Page p(sortie);
+  p.ligne("<HTML><HEAD><meta http-equiv='Content-Type' content='text/html; charset=utf-8'><title>" + echapper(titre) +
+          ", Le gestionnaire de votre Kinorell</title></HEAD><body bgcolor='#6699CC' background='" + echapper(fond) +
+          "'>");
+  p.ligne("<table width='100%' border='01' cellpadding='0' cellspacing='0' ><tr bgcolor='#006FCC' ><td><div "
+          "align='center'><b><font color='#FFFFFF' size='3' face='Arial, Helvetica, sans-serif'>    "
+          "<p>Statistiques ...</p></font></b></div></td></tr></table>");
+  p.ligne("<table width='100%' border='0'><tr>&nbsp;</tr></table>");
+
+  const QByteArray entete3 = QByteArrayLiteral("% /") + texteNombre(d.films) + " film(s)";
+  QHash<qint64, QByteArray> parts;  // share text by film count
+  const Rangee entete("#66CCFF", "#330099"), blanche("#FFFFFF", "#000000"), grise("#CCCCCC", "#000000");
+  bool premiere = true;
+  for (const Section& s : d.sections) {
+    if (!premiere) p.ligne("</table></table><p></p>");
+    premiere = false;
+    p.ligne("<table width='100%' border='0' cellpadding='0' cellspacing='0' ><tr bgcolor='#3399CC' valign='top' "
+            "align='center'><td>");
+    p.ligne("<table width='100%' border='0' cellpadding='0' cellspacing='0' ><tr bgcolor='#FFFFCC'><td><div "
+            "align='center'><b><font color='#000000' size='2' face='Arial, Helvetica, sans-serif'>");
+    p.ligne(s.titre.toUtf8() + texteNombre(s.nombre));
+    p.ligne("</font></b></div></td></tr></table>");
+    p.ligne("");
+    entete.ecrire(p, s.entete.toUtf8(), QByteArrayLiteral("Nombre de Films"), entete3);
+    if (d.films == 0) continue;
+    bool blanc = true;
+    for (const Entree& e : s.entrees) {
+      auto it = parts.find(e.films);
+      if (it == parts.end()) it = parts.insert(e.films, pourcentage(e.films, d.films, locale).toUtf8());
+      (blanc ? blanche : grise).ecrire(p, echapper(e.nom), texteNombre(e.films), *it);
+      blanc = !blanc;
+    }
+  }
+  p.ligne("</td></tr></table></HTML>");
+  return p.vider();
+}
+
+QString chemin() { return Dossiers::fichier(QStringLiteral("Stats/Statistiques.htm")); }
+
+QString Statistiques() {
+  Donnees d;
+  try {
+    d = lire();
+  } catch (const ErreurCatalogue& e) {
+    return QStringLiteral("Les statistiques n'ont pas pu être lues dans le catalogue : %1").arg(e.message());
+  }
+  const QString c = chemin();
+  QSaveFile f(c);
+  if (!QDir().mkpath(QFileInfo(c).absolutePath()) || !f.open(QIODevice::WriteOnly) ||
+      !ecrire(f, d, General::TitreProgramme, Reglages::texte(Reglage::FondScreen)) || !f.commit())
+    return QStringLiteral("La page des statistiques « %1 » n'a pas pu être écrite : %2")
+        .arg(QDir::toNativeSeparators(c), f.errorString());
+  return {};
+}
+
+}  // namespace kinorell::Statistiques

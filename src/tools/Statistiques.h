@@ -1,0 +1,53 @@
+#pragma once
+// The statistics page `Stats/Statistiques.htm`: for each of seven lookup kinds, the number of its
+// entries and, for every entry, the number of films linked to it and the share of all films.
+//
+// The counts are read in one grouped query per kind; the page is written to a device (a file,
+// or a buffer in tests). Names from the catalogue and the background picture's path are escaped;
+// the page declares its charset (UTF-8).
+
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+class QIODevice;
+
+namespace kinorell::Statistiques {
+
+struct Entree {
+  QString nom;  // empty for a row without a name
+  qint64 films = 0;  // link rows that name the entry
+};
+
+struct Section {
+  QString titre;        // "Nombre D'Acteurs : "
+  QString entete;       // first column's header
+  qint64 nombre = 0;    // entries with a key above 0
+  std::vector<Entree> entrees;  // every row, by name
+};
+
+struct Donnees {
+  qint64 films = 0;  // films with a key above 0
+  std::vector<Section> sections;
+};
+
+// Reads the seven sections from the catalogue. Throws ErreurCatalogue.
+Donnees lire();
+
+// Writes the page: `titre` is the program's title, `fond` the background picture's path.
+// Shares use `locale`'s decimal separator. Returns false when the device refused a write.
+bool ecrire(QIODevice& sortie, const Donnees& d, const QString& titre, const QString& fond,
+            const QLocale& locale = QLocale());
+
+// The page's path under the data folder.
+QString chemin();
+
+// Reads the catalogue and writes the page file, replacing the earlier one only once the new one
+// is whole. Returns an empty text on success, else the French reason: the caller then shows no
+// page, so that an earlier one is never taken for the current one.
+QString Statistiques();
+
+// A share as the page writes it: "30,00 %  ".
+QString pourcentage(qint64 films, qint64 total, const QLocale& locale = QLocale());
+
+}  // namespace kinorell::Statistiques

@@ -1,0 +1,629 @@
+// Manual entry: the tape arithmetic and its chained handlers, the lists and remembered choices,
+// the checks, the rows of a film created by hand, and what happens when the catalogue refuses.
+#include "Constructeur.h"
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "Lecture.h"
+#include "PrincipaleTemoin.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/ErreurCatalogue.h"
+#include "entry/BandeManuelle.h"
+#include "entry/SaisieManuelle.h"
+#include "entry/ui/Manuelle.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
+#include "shell/ui/Principale.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QtTest>
+#include <sqlcipher/sqlite3.h>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+
+class BarreTemoin : public BarreDesTaches {
+ public:
+  void reduireBarre() override { reduite = true; }
+  void afficherBarre() override {}
+  void cacherPrincipale() override {}
+  void montrerPrincipale() override {}
+  bool reduite = false;
+};
+
+qint64 cleDe(const QString& table, const QString& cle, const QString& nom) {
+  return nombre(QStringLiteral("SELECT %1 FROM %2 WHERE Nom = ?1").arg(cle, table), {nom});
+}
+
+// Rows of every table a creation writes.
+qint64 lignesEcrites() {
+  qint64 n = 0;
+  for (const char* t : {"Film", "LFilms", "Support", "SupportFilms", "TSupportFilms", "GenreFilms", "PaysFilms",
+                        "SousTitreFilms", "LangueFilms", "TSonoreFilms", "FormatCinemaFilms"})
+    n += nombre(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t)));
+  return n;
+}
+
+// A choice by the user in a list: the item, then the list's handler through its signal.
+void choisir(QComboBox* l, const QString& texte) {
+  const int i = l->findText(texte);
+  QVERIFY2(i >= 0, qPrintable(texte));
+  l->setCurrentIndex(i);
+  emit l->activated(i);
+}
+void choisir(QComboBox* l, int index) {
+  l->setCurrentIndex(index);
+  emit l->activated(index);
+}
+
+// Runs a script of tape actions: "T:type" support type (tape widgets usable), "K:0|1" disc
+// set-up (with the original/copy panel or not), "D:n" duration, "L:n" total, "V:0|1" speed,
+// "M:total/left" an existing medium chosen, "N:name" the medium's name typed.
+void jouer(BandeManuelle& b, const QString& script) {
+  for (const QString& pas : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString v = pas.mid(2).replace(QLatin1Char('_'), QLatin1Char(' '));
+    switch (pas.at(0).toLatin1()) {
+      case 'T':
+        b.choisirType(v);
+        b.rendreUtilisable();
+        break;
+      case 'K': b.appliquerDisque(v == QLatin1String("1")); break;
+      case 'D': b.choisirDuree(v.toInt()); break;
+      case 'L': b.choisirTotale(v.toInt()); break;
+      case 'V': b.choisirVitesse(v == QLatin1String("1")); break;
+      case 'N': b.definirNomMedia(v); break;
+      case 'M': {
+        const QStringList p = v.split(QLatin1Char('/'));
+        b.choisirMedia(p[0].toLongLong(), p[1].toLongLong());
+        break;
+      }
+      default: QFAIL(qPrintable(pas));
+    }
+  }
+}
+
+// A sheet typed with every list, on a new tape medium.
+FicheManuelle ficheComplete() {
+  FicheManuelle f;
+  f.titre = QStringLiteral("  le film d'été ");
+  f.titreOriginal = QStringLiteral(" the summer's film");
+  f.nomMedia = QStringLiteral("Cassette d'été 1");
+  f.duree = 94;
+  f.annee = 2001;
+  f.genre = QStringLiteral("COMÉDIE");
+  f.langue = QStringLiteral("FRANÇAIS");
+  f.sousTitre = QStringLiteral("ANGLAIS");
+  f.pays = QStringLiteral("FRANCE");
+  f.son = QStringLiteral("DOLBY DIGITAL 5.1");
+  f.standard = QStringLiteral("PAL");
+  f.typeSupport = QStringLiteral("VHS");
+  f.totale = 180;
+  f.restante = 133;
+  f.formatCinema = QStringLiteral("1.85:1");
+  f.histoire = QStringLiteral("Un été.");
+  f.infos = QStringLiteral("Court.");
+  f.originale = false;
+  f.vitesseDouble = true;
+  f.format43 = false;
+  f.couleur = true;
+  f.colorise = true;
+  return f;
+}
+
+}  // namespace
+
+class TestManuelle : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    General::Reinitialiser();
+    RegistreFenetres::oublier();
+  }
+
+  // --- Tape arithmetic -------------------------------------------------------------------------
+  void bande_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("duree");
+    QTest::addColumn<int>("totale");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("restante");
+    QTest::addColumn<bool>("plafond");
+    // New tape, base 0, "Normale": 95 min, then total 180, then 60 (refused: back to 180), then "Double".
+    QTest::newRow("duree 95") << "T:VHS D:95" << 95 << 95 << 0 << 0 << false;
+    QTest::newRow("totale 180") << "T:VHS D:95 L:180" << 95 << 180 << 0 << 85 << false;
+    QTest::newRow("totale 60 refusee") << "T:VHS D:95 L:180 L:60" << 95 << 180 << 0 << 85 << false;
+    QTest::newRow("puis double") << "T:VHS D:95 L:180 L:60 V:1" << 95 << 180 << 0 << 133 << false;
+    // "Double" then 95: the duration moves to 94, the total to base + 47.
+    QTest::newRow("double puis 95") << "T:VHS V:1 D:95" << 94 << 47 << 0 << 0 << false;
+    QTest::newRow("double, support de 240") << "T:VHS V:1 M:240/100 D:95" << 94 << 287 << 240 << 0 << false;
+    // A new DVD: the total follows the duration.
+    QTest::newRow("nouveau DVD") << "T:DVD K:0 D:120" << 120 << 120 << 120 << 0 << false;
+    QTest::newRow("DVD existant") << "T:DVD K:0 N:DVD_1 D:120" << 120 << 0 << 0 << 0 << false;
+    // An existing tape medium: its figures, then a duration on top of them.
+    QTest::newRow("support existant") << "T:VHS M:240/100" << 0 << 240 << 240 << 100 << false;
+    QTest::newRow("support puis 90") << "T:VHS M:240/100 D:90" << 90 << 330 << 240 << 0 << false;
+    // Too small with no total accepted before: the smallest total that holds the film.
+    QTest::newRow("trop court") << "T:VIDÉO_CD D:100 L:50" << 100 << 100 << 0 << 0 << false;
+    QTest::newRow("91 puis 100") << "T:VHS D:91 L:100" << 91 << 100 << 0 << 9 << false;
+    QTest::newRow("91, 100 puis double") << "T:VHS D:91 L:100 V:1" << 91 << 100 << 0 << 55 << false;
+    QTest::newRow("120 normale double normale") << "T:VHS D:120 L:180 V:1 V:0" << 120 << 180 << 0 << 60 << false;
+    QTest::newRow("120 en double") << "T:VHS D:120 L:180 V:1" << 120 << 180 << 0 << 120 << false;
+    // Super Vidéo CD: greyed, yet the total still follows base + tape taken.
+    QTest::newRow("super video cd") << "T:SUPER_VIDÉO_CD K:0 D:50" << 50 << 50 << 0 << 0 << false;
+    QTest::newRow("type change") << "T:VHS M:240/100 D:90 T:S-VHS" << 0 << 0 << 0 << 0 << false;
+    // Past 1200 minutes: the total stops at 1200, the user is told.
+    QTest::newRow("plafond") << "T:VHS M:1150/10 D:100" << 100 << 1200 << 1150 << 0 << true;
+    QTest::newRow("support de 1500") << "T:VHS M:1500/20" << 0 << 1200 << 1200 << 20 << true;
+  }
+  void bande() {
+    QFETCH(QString, script);
+    QFETCH(int, duree);
+    QFETCH(int, totale);
+    QFETCH(int, base);
+    QFETCH(int, restante);
+    QFETCH(bool, plafond);
+    BandeManuelle b;
+    jouer(b, script);
+    QCOMPARE(b.duree(), duree);
+    QCOMPARE(b.totale(), totale);
+    QCOMPARE(b.base(), base);
+    QCOMPARE(b.restante(), restante);
+    QCOMPARE(b.plafonne(), plafond);
+    QVERIFY(!b.plafonne());
+  }
+
+  void textesDesMinutes() {
+    QCOMPARE(BandeManuelle::texteMinutes(95), QStringLiteral(" 95 min"));
+    QCOMPARE(BandeManuelle::texteMinutes(0), QStringLiteral(" 0 min"));
+    QCOMPARE(BandeManuelle::lireMinutes(QStringLiteral(" 133 min")), 133);
+    QCOMPARE(BandeManuelle::lireMinutes(QStringLiteral("0 mn")), 0);
+  }
+
+  // --- Checks, colour, story pieces, positions -------------------------------------------------
+  void verifications_data() {
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<int>("couleurs");  // bits: 1 Couleur, 2 N&B, 4 Colorisé
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("champ");
+    QTest::newRow("tout manque") << "   " << "" << 4 << SaisieManuelle::kMessageTitre << int(SaisieManuelle::Champ::Titre);
+    QTest::newRow("media blanc") << "Titre" << "  " << 1 << SaisieManuelle::kMessageMedia << int(SaisieManuelle::Champ::Media);
+    QTest::newRow("colorise seul") << "Titre" << "K7" << 4 << SaisieManuelle::kMessageCouleur << int(SaisieManuelle::Champ::Couleur);
+    QTest::newRow("aucune couleur") << "Titre" << "K7" << 0 << SaisieManuelle::kMessageCouleur << int(SaisieManuelle::Champ::Couleur);
+    QTest::newRow("n&b") << "Titre" << "K7" << 2 << QString() << int(SaisieManuelle::Champ::Aucun);
+  }
+  void verifications() {
+    QFETCH(QString, titre);
+    QFETCH(QString, media);
+    QFETCH(int, couleurs);
+    FicheManuelle f;
+    f.titre = titre;
+    f.nomMedia = media;
+    f.couleur = couleurs & 1;
+    f.noirEtBlanc = couleurs & 2;
+    f.colorise = couleurs & 4;
+    QFETCH(QString, message);
+    QFETCH(int, champ);
+    SaisieManuelle::Champ trouve = SaisieManuelle::Champ::Aucun;
+    QCOMPARE(SaisieManuelle::verifier(f, &trouve), message);
+    QCOMPARE(int(trouve), champ);
+  }
+
+  void codesCouleur() {
+    QCOMPARE(SaisieManuelle::codeCouleur(true, false, false), 1);
+    QCOMPARE(SaisieManuelle::codeCouleur(false, true, false), 2);
+    QCOMPARE(SaisieManuelle::codeCouleur(true, true, false), 3);
+    QCOMPARE(SaisieManuelle::codeCouleur(true, false, true), 5);
+    QCOMPARE(SaisieManuelle::codeCouleur(false, true, true), 6);
+    QCOMPARE(SaisieManuelle::codeCouleur(true, true, true), 7);
+  }
+
+  void morceaux_data() {
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<int>("suite");
+    QTest::newRow("0") << 0 << QList<int>{0} << 0;
+    QTest::newRow("255") << 255 << QList<int>{255} << 0;
+    QTest::newRow("256") << 256 << QList<int>{255, 1} << 0;
+    QTest::newRow("510") << 510 << QList<int>{255, 255} << 0;
+    QTest::newRow("511") << 511 << QList<int>{255, 255, 1} << 0;
+    QTest::newRow("735") << 735 << QList<int>{255, 255, 225} << 0;
+    QTest::newRow("736") << 736 << QList<int>{255, 255, 226, 0} << 0;
+    QTest::newRow("1000") << 1000 << QList<int>{255, 255, 255, 235} << 0;
+    QTest::newRow("1020") << 1020 << QList<int>{255, 255, 255, 255} << 0;
+    // Past the four pieces nothing is cut away: the rest goes whole to the memo column.
+    QTest::newRow("3000") << 3000 << QList<int>{255, 255, 255, 255} << 1980;
+  }
+  void morceaux() {
+    QFETCH(int, longueur);
+    QFETCH(QList<int>, pieces);
+    QFETCH(int, suite);
+    QString texte;
+    for (int i = 0; i < longueur; ++i) texte += QChar(u'a' + i % 26);
+    const SaisieManuelle::Morceaux m = SaisieManuelle::decouper(QStringLiteral("  ") + texte + QStringLiteral(" "));
+    QList<int> tailles;
+    for (const QString& p : m.pieces) tailles << int(p.size());
+    QCOMPARE(tailles, pieces);
+    QCOMPARE(int(m.suite.size()), suite);
+    QCOMPARE(m.pieces.join(QString()) + m.suite, texte);
+  }
+
+  void positions_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("position");
+    QTest::newRow("2") << "2" << 2;
+    QTest::newRow("-1") << "-1" << 0;
+    QTest::newRow("abc") << "abc" << 0;
+    QTest::newRow("vide") << "" << 0;
+    QTest::newRow("7 sur 5") << "7" << -1;
+    QTest::newRow("5 sur 5") << "5" << -1;
+    QTest::newRow("99999") << "99999" << -1;
+  }
+  void positions() {
+    QFETCH(QString, texte);
+    QFETCH(int, position);
+    QCOMPARE(SaisieManuelle::positionRestauree(texte, 5), position);
+  }
+
+  // --- Lists -----------------------------------------------------------------------------------
+  void listes() {
+    Environnement env;
+    Requete("INSERT INTO Genre (NGenre, Nom) VALUES (900, NULL), (901, '  '), (902, 'zoulou'), (903, 'épopée')").executer();
+    const QStringList genres = SaisieManuelle::nomsListe(QStringLiteral("Genre"));
+    QCOMPARE(genres.size(), int(nombre("SELECT count(*) FROM Genre")) - 2);
+    QCOMPARE(genres.last(), QStringLiteral("ZOULOU"));
+    // French order: É with the E.
+    QVERIFY(genres.indexOf(QStringLiteral("ÉPOPÉE")) > genres.indexOf(QStringLiteral("DRAME")));
+    QVERIFY(genres.indexOf(QStringLiteral("ÉPOPÉE")) < genres.indexOf(QStringLiteral("ESPIONNAGE")));
+    QCOMPARE(SaisieManuelle::formatsCinema().first(), QStringLiteral("1.33:1"));
+    const QStringList annees = SaisieManuelle::annees(2024);
+    QCOMPARE(annees.first(), QStringLiteral(" 1900"));
+    QCOMPARE(annees.last(), QStringLiteral(" 2034"));
+    QCOMPARE(annees.at(annees.size() - 11), QStringLiteral(" 2024"));
+
+    Constructeur c;
+    c.ajouter(DescFilm("A").surSupport("dvd 2", "DVD"));
+    c.ajouter(DescFilm("B").surSupport(" Dvd 1 ", "DVD"));
+    c.ajouter(DescFilm("C").surSupport("K7 d'été", "VHS"));
+    Requete("INSERT INTO Support (nsupport, Nom, NTSupport) VALUES (500, NULL, 8), (501, '', 8)").executer();
+    const auto m = SaisieManuelle::medias(QStringLiteral(" DVD "));
+    QVERIFY(m.typeTrouve);
+    QCOMPARE(m.nombre, 4);
+    QCOMPARE(m.noms, (QStringList{"DVD 1", "DVD 2"}));
+    QCOMPARE(SaisieManuelle::medias(QStringLiteral("VIDÉO CD")).nombre, 0);
+    QVERIFY(!SaisieManuelle::medias(QStringLiteral("INCONNU")).typeTrouve);
+  }
+
+  // The support type drives the medium list and the tape widgets.
+  void typesDeSupport_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("medias");
+    QTest::addColumn<bool>("cassette");
+    QTest::addColumn<bool>("vitesse");
+    QTest::addColumn<bool>("totaux");
+    QTest::newRow("DVD avec medias") << "DVD" << QStringList{"DVD 1", "DVD 2"} << false << false << false;
+    QTest::newRow("Video CD avec medias") << "VIDÉO CD" << QStringList{"VCD 1"} << true << false << false;
+    QTest::newRow("Video CD sans media") << "VIDÉO CD" << QStringList{} << true << true << true;
+    QTest::newRow("Laser disc sans media") << "LASER DISC" << QStringList{} << false << false << false;
+    QTest::newRow("VHS") << "VHS" << QStringList{"K7 D'ÉTÉ"} << true << true << true;
+  }
+  void typesDeSupport() {
+    QFETCH(QString, type);
+    QFETCH(QStringList, medias);
+    QFETCH(bool, cassette);
+    QFETCH(bool, vitesse);
+    QFETCH(bool, totaux);
+    Environnement env;
+    DialoguesScriptes d;
+    Constructeur c;
+    c.ajouter(DescFilm("A").surSupport("dvd 2", "DVD"));
+    c.ajouter(DescFilm("B").surSupport("Dvd 1", "DVD"));
+    c.ajouter(DescFilm("C").surSupport("K7 d'été", "VHS"));
+    if (!medias.isEmpty() && type == QStringLiteral("VIDÉO CD")) c.ajouter(DescFilm("D").surSupport("VCD 1", "Vidéo CD"));
+    Manuelle m;
+    m.Form_Load();
+    choisir(m.Liste[1], 100);
+    choisir(m.Liste[9], type);
+    QStringList items;
+    for (int i = 0; i < m.Liste[0]->count(); ++i) items << m.Liste[0]->itemText(i);
+    QCOMPARE(items, medias);
+    QCOMPARE(m.Liste[0]->currentText(), QString());
+    QCOMPARE(!m.FCassette->isHidden(), cassette);
+    QCOMPARE(!m.FVitesse->isHidden(), vitesse);
+    QCOMPARE(m.L_Totale->isEnabled(), totaux);
+    QCOMPARE(m.Restante->isEnabled(), m.L_Totale->isEnabled());
+    QCOMPARE(m.Liste[1]->currentIndex(), 0);
+    QCOMPARE(m.L_Totale->currentText(), QStringLiteral(" 0 min"));
+    QCOMPARE(m.Restante->text(), QStringLiteral(" 0 min"));
+  }
+
+  // First use, then remembered positions; saved only after a creation.
+  void positionsRetenues() {
+    Environnement env;
+    DialoguesScriptes d;
+    {
+      Manuelle m;
+      m.Form_Load();
+      QCOMPARE(m.Liste[3]->currentIndex(), 0);
+      QCOMPARE(m.Liste[5]->currentText(), QStringLiteral(" "));
+      QCOMPARE(m.Liste[8]->currentText(), QStringLiteral("NTSC"));
+      QCOMPARE(m.Liste[2]->currentText(), QStringLiteral(" %1").arg(QDate::currentDate().year()));
+      QCOMPARE(m.Liste[1]->currentText(), QStringLiteral(" 0 min"));
+      QCOMPARE(m.L_Totale->currentText(), QStringLiteral(" 0 min"));
+      QCOMPARE(m.Liste[9]->currentText(), QStringLiteral("BETAMAX"));
+      QCOMPARE(m.FormatCinema->currentItem()->text(), QStringLiteral("1.33:1"));
+    }
+    Reglages::ecrire(Reglage::Genre, QStringLiteral("999"));
+    Reglages::ecrire(Reglage::Langue, QStringLiteral("abc"));
+    Reglages::ecrire(Reglage::Pays, QStringLiteral("3"));
+    Reglages::ecrire(Reglage::SVideo, QStringLiteral("1"));
+    Reglages::ecrire(Reglage::TSuport, QStringLiteral("7"));
+    Manuelle m;
+    m.Form_Load();
+    QCOMPARE(m.Liste[3]->currentIndex(), -1);
+    QCOMPARE(m.Liste[4]->currentIndex(), 0);
+    QCOMPARE(m.Liste[6]->currentIndex(), 3);
+    QCOMPARE(m.Liste[8]->currentText(), QStringLiteral("PAL"));
+    const QString type = m.Liste[9]->itemText(7);
+    QCOMPARE(m.Liste[9]->currentText(), type);
+    // The restored type has set the medium list and the tape panels.
+    QCOMPARE(m.bande().type(), type);
+
+    // Closing without creating keeps the old positions.
+    choisir(m.Liste[3], 4);
+    m.Quit_Click();
+    QCOMPARE(Reglages::texte(Reglage::Genre), QStringLiteral("999"));
+  }
+
+  // --- Creation --------------------------------------------------------------------------------
+  // The sheet typed in the window, every list used: the rows written, the list reloaded, the
+  // positions saved, the window closed.
+  void creationDepuisLaFenetre() {
+    Environnement env;
+    DialoguesScriptes d;
+    PrincipaleTemoin principale;
+    Principale::installer(&principale);
+    Reglages::ecrire(Reglage::Tris, 6);
+    Requete("INSERT INTO Genre (NGenre, Nom) VALUES (77, 'Film d''auteur')").executer();
+    Requete("INSERT INTO Support (nsupport, Nom, NTSupport) VALUES (41, '', 1)").executer();
+    auto* m = new Manuelle;
+    m->Form_Load();
+    m->Saisie[0]->setText(QStringLiteral("  le film d'été "));
+    m->Saisie[1]->setText(QStringLiteral("the summer's film"));
+    choisir(m->Liste[9], QStringLiteral("VHS"));
+    m->Liste[0]->setEditText(QStringLiteral("Cassette d'été 1"));
+    m->Vitesse[1]->click();
+    choisir(m->Liste[1], 95);
+    QCOMPARE(m->Liste[1]->currentIndex(), 94);
+    QCOMPARE(m->L_Totale->currentIndex(), 47);
+    choisir(m->L_Totale, 180);
+    QCOMPARE(m->Restante->text(), QStringLiteral(" 133 min"));
+    choisir(m->Liste[2], QStringLiteral(" 2001"));
+    choisir(m->Liste[3], QStringLiteral("FILM D'AUTEUR"));
+    choisir(m->Liste[4], QStringLiteral("FRANÇAIS"));
+    choisir(m->Liste[5], QStringLiteral("ANGLAIS"));
+    choisir(m->Liste[6], QStringLiteral("FRANCE"));
+    choisir(m->Liste[7], QStringLiteral("DOLBY DIGITAL 5.1"));
+    choisir(m->Liste[8], QStringLiteral("PAL"));
+    m->FormatCinema->setCurrentRow(4);
+    m->CopieOriginal[1]->setChecked(true);
+    m->FVideo[1]->setChecked(true);
+    m->Couleur[2]->setChecked(true);
+    m->Histoire->setPlainText(QStringLiteral("Un été."));
+    const int genre = m->Liste[3]->currentIndex();
+    m->Valider_Click();
+    QVERIFY(d.messages.isEmpty());
+    QVERIFY(m->estFermee());
+
+    QCOMPARE(ligne("SELECT NFilm, Original, Vitesse, Duree, DPret, PPret, TOriginal, DSalle, commentaire1, "
+                   "commentaire2, QualiteFilm, histoire1, Couleur, FormatVideo, histoire2, histoire3, histoire4, "
+                   "commentaire3, commentaire4 FROM Film"),
+             (QVariantList{1, 0, 1, 94, QString(""), 0, QStringLiteral("THE SUMMER'S FILM"), 2001, QString(""), QVariant(), 5,
+                           QStringLiteral("Un été."), 5, 0, QString(""), QString(""), QString(""), QVariant(), QVariant()}));
+    QCOMPARE(ligne("SELECT TFilm FROM LFilms WHERE NFilm = 1"), (QVariantList{QStringLiteral("LE FILM D'ÉTÉ")}));
+    QCOMPARE(ligne("SELECT nsupport, Nom, dtotale, drestante, Standard, NTSupport, NbDisks, NbFaces, NbCouche, Zone, "
+                   "ccaption, cavclv FROM Support WHERE Nom = 'Cassette d''été 1'"),
+             (QVariantList{42, QStringLiteral("Cassette d'été 1"), 180, 133, 1, 1, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(ligne("SELECT NTSupport, NFilm FROM TSupportFilms"), (QVariantList{1, 1}));
+    QCOMPARE(ligne("SELECT NSupport, NFilm FROM SupportFilms"), (QVariantList{42, 1}));
+    QCOMPARE(ligne("SELECT NGenre FROM GenreFilms"), (QVariantList{77}));
+    const qint64 francais = cleDe("Pays", "NPays", "Français"), dolby = cleDe("TSonore", "NTSonore", "Dolby Digital 5.1");
+    QCOMPARE(ligne("SELECT NLangue, NFilm, NTSonore FROM LangueFilms"), (QVariantList{francais, 1, dolby}));
+    QCOMPARE(ligne("SELECT NTSonore, NFilm, NLangue FROM TSonoreFilms"), (QVariantList{dolby, 1, francais}));
+    QCOMPARE(ligne("SELECT NSousTitre FROM SousTitreFilms"), (QVariantList{cleDe("Pays", "NPays", "Anglais")}));
+    QCOMPARE(ligne("SELECT NPays FROM PaysFilms"), (QVariantList{cleDe("Pays", "NPays", "France")}));
+    QCOMPARE(ligne("SELECT NFormatCinema FROM FormatCinemaFilms"), (QVariantList{cleDe("FormatCinema", "NFormatCinema", "1.85:1")}));
+    QCOMPARE(lignesEcrites(), 1 + 1 + 2 + 8);  // Film, LFilms, two media (one before), eight links
+    QCOMPARE(principale.rechargements, QList<int>{6});
+    QCOMPARE(Reglages::texte(Reglage::Genre), QString::number(genre));
+    QCOMPARE(Reglages::texte(Reglage::SVideo), QStringLiteral("1"));
+    Principale::installer(nullptr);
+  }
+
+  // An existing medium: no new row; its tape figures and standard change, its type does not.
+  void supportExistant() {
+    Environnement env;
+    Constructeur c;
+    c.ajouter(DescFilm("Avant").surSupport("Boîte 3", "S-VHS").champSupport("dtotale", 240).champSupport("drestante", 100));
+    const qint64 avant = nombre("SELECT count(*) FROM Support");
+    FicheManuelle f = ficheComplete();
+    f.nomMedia = QStringLiteral("BOÎTE 3");
+    f.totale = 330;
+    f.restante = 0;
+    const SaisieManuelle::Creation cr = SaisieManuelle::creer(f);
+    QVERIFY(!cr.nouveauSupport);
+    QCOMPARE(nombre("SELECT count(*) FROM Support"), avant);
+    QCOMPARE(ligne("SELECT dtotale, drestante, Standard, NTSupport FROM Support WHERE nsupport = ?1", {cr.support}),
+             (QVariantList{330, 0, 1, cleDe("TSupport", "NTSupport", "S-VHS")}));
+    QCOMPARE(nombre("SELECT NSupport FROM SupportFilms WHERE NFilm = ?1", {cr.film}), cr.support);
+    QCOMPARE(nombre("SELECT NTSupport FROM TSupportFilms WHERE NFilm = ?1", {cr.film}), 1);
+    // A title need not be unique.
+    QCOMPARE(SaisieManuelle::creer(f).film, cr.film + 1);
+  }
+
+  // A long story and comment are kept whole; a short comment fills only its first column.
+  void longsTextes() {
+    Environnement env;
+    FicheManuelle f = ficheComplete();
+    QString histoire, infos;
+    for (int i = 0; i < 1500; ++i) histoire += QChar(u'a' + i % 26);
+    for (int i = 0; i < 800; ++i) infos += QChar(u'A' + i % 26);
+    f.histoire = histoire;
+    f.infos = infos;
+    const qint64 n = SaisieManuelle::creer(f).film;
+    Requete r("SELECT histoire1 || histoire2 || histoire3 || histoire4 || l.Histoire, "
+              "commentaire1 || commentaire2 || commentaire3 || commentaire4 || l.Commentaire, length(histoire4) "
+              "FROM Film f JOIN LFilms l USING (NFilm) WHERE NFilm = ?1",
+              {n});
+    QVERIFY(r.suivante());
+    QCOMPARE(r.texte(0), histoire);
+    QCOMPARE(r.texte(1), infos);
+    QCOMPARE(r.entier(2), 255);
+  }
+
+  // A chosen value gone from its table since the window was filled: that link alone is left out
+  // and reported; no other key stands in for it.
+  void valeurDisparue() {
+    Environnement env;
+    FicheManuelle f = ficheComplete();
+    f.genre = QStringLiteral("GENRE EFFACÉ");
+    f.son = QStringLiteral("SON EFFACÉ");
+    const SaisieManuelle::Creation c = SaisieManuelle::creer(f);
+    QCOMPARE(c.laisses, (QStringList{QStringLiteral("Genre « GENRE EFFACÉ »"), QStringLiteral("TSonore « SON EFFACÉ »")}));
+    QVERIFY(SaisieManuelle::messageLaisses(c.laisses).contains(QStringLiteral("GENRE EFFACÉ")));
+    QCOMPARE(nombre("SELECT count(*) FROM GenreFilms"), 0);
+    QCOMPARE(nombre("SELECT count(*) FROM LangueFilms"), 0);
+    QCOMPARE(nombre("SELECT count(*) FROM PaysFilms"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Genre WHERE Nom = 'GENRE EFFACÉ'"), 0);
+  }
+
+  // A write refused half-way (here by a trigger on the country links): nothing is left, the
+  // user is told, the window stays open with what was typed.
+  void echecEnCoursDeRoute() {
+    Environnement env;
+    DialoguesScriptes d;
+    Requete("CREATE TRIGGER refus BEFORE INSERT ON PaysFilms BEGIN SELECT RAISE(ABORT, 'refus'); END").executer();
+    const qint64 avant = lignesEcrites();
+    Manuelle m;
+    m.Form_Load();
+    m.Saisie[0]->setText(QStringLiteral("Titre"));
+    choisir(m.Liste[9], QStringLiteral("VHS"));
+    m.Liste[0]->setEditText(QStringLiteral("K7"));
+    choisir(m.Liste[1], 90);
+    m.Valider_Click();
+    QCOMPARE(d.messages.size(), 1);
+    QVERIFY2(d.messages[0].texte.contains(QStringLiteral("« TITRE »")), qPrintable(d.messages[0].texte));
+    QVERIFY(d.messages[0].texte.contains(QStringLiteral("rien n'a été enregistré")));
+    QVERIFY(!m.estFermee());
+    QCOMPARE(m.Saisie[0]->text(), QStringLiteral("Titre"));
+    QCOMPARE(lignesEcrites(), avant);
+    QCOMPARE(Catalogue::instance().profondeurTransaction(), 0);
+  }
+
+  // A catalogue another program holds locked: the message, the window open, nothing written.
+  void catalogueVerrouille() {
+    Environnement env;
+    DialoguesScriptes d;
+    Manuelle m;
+    m.Form_Load();
+    m.Saisie[0]->setText(QStringLiteral("Titre"));
+    choisir(m.Liste[9], QStringLiteral("VHS"));
+    m.Liste[0]->setEditText(QStringLiteral("K7"));
+    const qint64 avant = lignesEcrites();
+    sqlite3* autre = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(Catalogue::chemin()).constData(), &autre), SQLITE_OK);
+    const QByteArray cle = Catalogue::motDePasse().toUtf8();
+    sqlite3_key(autre, cle.constData(), cle.size());
+    sqlite3_exec(autre, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
+    QCOMPARE(sqlite3_exec(autre, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    m.Valider_Click();
+    sqlite3_exec(autre, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(autre);
+    QCOMPARE(d.messages.size(), 1);
+    QVERIFY2(d.messages[0].texte.contains(QStringLiteral("utilisé par un autre programme")), qPrintable(d.messages[0].texte));
+    QVERIFY(!m.estFermee());
+    QCOMPARE(lignesEcrites(), avant);
+  }
+
+  // The window's checks: the message, the focus, nothing written.
+  void refusDeLaFenetre() {
+    Environnement env;
+    DialoguesScriptes d;
+    Manuelle m;
+    m.Form_Load();
+    m.show();
+    m.Saisie[0]->setText(QStringLiteral("   "));
+    m.Valider_Click();
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(d.messages[0].texte, SaisieManuelle::kMessageTitre);
+    QCOMPARE(d.messages[0].icone, Dialogues::Icone::Critique);
+    QCOMPARE(m.focusWidget(), m.Saisie[0]);
+    m.Saisie[0]->setText(QStringLiteral("Titre"));
+    m.Valider_Click();
+    QCOMPARE(d.messages[1].texte, SaisieManuelle::kMessageMedia);
+    QVERIFY(m.focusWidget() == m.Liste[0] || m.focusWidget() == m.Liste[0]->lineEdit());
+    QCOMPARE(nombre("SELECT count(*) FROM Film"), 0);
+    QVERIFY(!m.estFermee());
+    m.hide();
+  }
+
+  // Minimised: hidden, restore code 0, contents kept.
+  void minimiser() {
+    Environnement env;
+    BarreTemoin barre;
+    Restauration::installer(&barre);
+    enregistrerFenetresSaisie();
+    QVERIFY(RegistreFenetres::estEnregistre(CodeFenetre::Manuelle));
+    Manuelle* m = instanceDe<Manuelle>();
+    m->Form_Load();
+    m->show();
+    m->Saisie[0]->setText(QStringLiteral("Gardé"));
+    General::FenetreReduite = 99;
+    m->Mini_Click();
+    QVERIFY(barre.reduite);
+    QVERIFY(m->isHidden());
+    QCOMPARE(General::FenetreReduite, 0);
+    QVERIFY(Restauration::estReduite(CodeFenetre::Manuelle));
+    QCOMPARE(instanceDe<Manuelle>(), m);
+    QCOMPARE(m->Saisie[0]->text(), QStringLiteral("Gardé"));
+    Restauration::installer(nullptr);
+    delete m;
+  }
+
+  // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
+  void captures() {
+    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
+    Environnement env;
+    DialoguesScriptes d;
+    Constructeur c;
+    c.ajouter(DescFilm("A").surSupport("Boîte 12", "VHS").champSupport("dtotale", 240).champSupport("drestante", 100));
+    c.ajouter(DescFilm("B").surSupport("DVD 7", "DVD"));
+    Manuelle m;
+    m.Form_Load();
+    m.show();
+    m.Saisie[0]->setText(QStringLiteral("Le film d'été"));
+    choisir(m.Liste[9], QStringLiteral("VHS"));
+    choisir(m.Liste[0], QStringLiteral("BOÎTE 12"));
+    choisir(m.Liste[1], 95);
+    m.Histoire->setPlainText(QStringLiteral("Un été au bord de la mer."));
+    QVERIFY(m.grab().save(dossier + QStringLiteral("/manuelle_bande.png")));
+    choisir(m.Liste[9], QStringLiteral("DVD"));
+    choisir(m.Liste[1], 120);
+    QVERIFY(m.grab().save(dossier + QStringLiteral("/manuelle_disque.png")));
+    m.hide();
+  }
+};
+
+QTEST_MAIN(TestManuelle)
+#include "tst_manuelle.moc"

@@ -1,0 +1,744 @@
+// Editing the record shown in the main window: the popup's table, the in-place editors and
+// their commit, the cycles, the text boxes, the photo, the deletions, the euro conversion.
+
+#include "Constructeur.h"
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "catalogue/Catalogue.h"
+#include "detail/ui/PanneauDetail.h"
+#include "mainwindow/editing/ConversionEuro.h"
+#include "mainwindow/editing/EditionChamps.h"
+#include "mainwindow/editing/MenuPopup.h"
+#include "mainwindow/editing/PlacementPopup.h"
+#include "mainwindow/editing/Suppressions.h"
+#include "mainwindow/editing/ui/CadrePopup.h"
+#include "mainwindow/editing/ui/EditionDetail.h"
+#include "mainwindow/lists/ModeleListe.h"
+#include "mainwindow/lists/ui/FenetresVoisines.h"
+#include "mainwindow/lists/ui/Frmmain.h"
+#include "mainwindow/lists/ui/VueListe.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
+#include "catalogue/Schema.h"
+#include "shell/Unites.h"
+#include "shell/ui/BoutonImage.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+Q_DECLARE_METATYPE(MenuPopup::Groupe)
+
+namespace {
+
+// Column `colonne` of the row of `table` whose `cle` is `numero`; "<absent>" when none.
+QString lire(const QString& table, const QString& colonne, const QString& cle, qint64 numero) {
+  Requete r(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?").arg(colonne, table, cle), {numero});
+  return r.suivante() ? r.texte(0) : QStringLiteral("<absent>");
+}
+
+int compter(const QString& sql, const QVariantList& v = {}) {
+  Requete r(sql, v);
+  return r.suivante() ? int(r.entier(0)) : -1;
+}
+
+void cliquer(VueListe* v, int ligne, Qt::MouseButton bouton = Qt::LeftButton) {
+  const QPoint p = v->rectLigne(ligne).center();
+  QTest::mousePress(v->viewport(), bouton, {}, p);
+  QTest::mouseRelease(v->viewport(), bouton, {}, p);
+}
+
+}  // namespace
+
+class TestEdition : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Environnement> env_;
+  std::unique_ptr<DialoguesScriptes> dialogues_;
+  std::unique_ptr<Frmmain> f_;
+  qint32 bleu_ = 0, zorro_ = 0, reno_ = 0;
+  QList<QUrl> ouverts_;
+
+  // "Le Grand Bleu" (every field, on a medium) and "Zorro" (no medium); list kind `tris`.
+  void ouvrir(int tris = 0) {
+    env_ = std::make_unique<Environnement>();
+    dialogues_ = std::make_unique<DialoguesScriptes>();
+    Constructeur c;
+    bleu_ = c.ajouter(filmComplet());
+    zorro_ = c.ajouter(DescFilm(QStringLiteral("Zorro")).avec(QStringLiteral("Genre"), {QStringLiteral("Drame")}));
+    reno_ = c.valeur(QStringLiteral("Acteur"), QStringLiteral("Jean Reno"));
+    Reglages::ecrire(Reglage::Tris, tris);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    f_ = std::make_unique<Frmmain>();
+    f_->Form_Load();
+    ouverts_.clear();
+    FenetresVoisines::ouvrirPage = [this](const QUrl& u) { ouverts_ << u; };
+  }
+  PanneauDetail* p() const { return f_->detail(); }
+  // Shows film `n` of the upper list of films.
+  void montrer(qint32 n) { f_->montrerLigne(true, f_->modeleHaut()->ligneDe(n)); }
+  // A right press on `w`: the popup opens for it.
+  void droit(QWidget* w) {
+    QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5));
+    QVERIFY(f_->PopMenus->isVisible());
+  }
+
+ private slots:
+  void init() {
+    FenetresVoisines::oublier();
+    RegistreFenetres::oublier();
+  }
+  void cleanup() {
+    f_.reset();
+    dialogues_.reset();
+    env_.reset();
+  }
+
+  // ---- The popup's table ------------------------------------------------------------------
+
+  void tablePopup_data() {
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<int>("tris");
+    QTest::addColumn<QString>("typeFiche");
+    QTest::addColumn<int>("filmsBas");
+    QTest::addColumn<MenuPopup::Groupe>("groupe");
+    QTest::addColumn<QString>("actifs");  // enabled buttons: a(jout) m(odif) s(upp) c(onsult) v(oir/visu/écoute)
+    QTest::addColumn<int>("hauteur");
+    const QString vide = General::MarqueurVide();
+    const QString points = QStringLiteral("..........suite");
+    using G = MenuPopup::Groupe;
+    QTest::newRow("Mont vide") << "Mont" << vide << 0 << "Film" << 0 << G::Aucun << "am" << 1635;
+    QTest::newRow("Genre plein") << "Genre" << "Drame" << 0 << "Film" << 0 << G::Aucun << "ams" << 1635;
+    QTest::newRow("Liens points") << "Liens" << points << 0 << "Film" << 0 << G::Lien << "m" << 2250;
+    QTest::newRow("Liens plein") << "Liens" << "http://a.fr" << 0 << "Film" << 0 << G::Lien << "msv" << 2250;
+    QTest::newRow("Mus plein") << "Mus" << "/m.mp3" << 0 << "Film" << 0 << G::Ecoute << "msv" << 2250;
+    QTest::newRow("Acteur nommé") << "Acteur" << "Jean Reno" << 0 << "Film" << 0 << G::Consultation << "amsc" << 2250;
+    QTest::newRow("Acteur vide") << "Acteur" << vide << 0 << "Film" << 0 << G::Consultation << "am" << 2250;
+    QTest::newRow("Piste") << "Piste" << "(FR)" << 0 << "Film" << 0 << G::Aucun << "ms" << 1635;
+    QTest::newRow("DateNaiss") << "DateNaiss" << "01/01/1950" << 1 << "Acteur" << 0 << G::Aucun << "ms" << 1635;
+    QTest::newRow("TOriginal") << "TOriginal" << "X" << 0 << "Film" << 0 << G::Aucun << "m" << 1635;
+    QTest::newRow("TSupport") << "TSupport" << "DVD" << 0 << "Film" << 0 << G::Aucun << "m" << 1635;
+    QTest::newRow("Qualite") << "Qualite" << "" << 0 << "Film" << 0 << G::Qualites << "ams" << 1650;
+    QTest::newRow("Liste1 films") << "Liste1" << "A" << 0 << "Film" << 3 << G::Consultation << "amsc" << 2250;
+    QTest::newRow("Liste1 acteurs liés") << "Liste1" << "A" << 1 << "Acteur" << 2 << G::Consultation << "amc" << 2250;
+    QTest::newRow("Liste1 acteur seul") << "Liste1" << "A" << 1 << "Acteur" << 0 << G::Consultation << "amsc" << 2250;
+    QTest::newRow("Liste1 pays") << "Liste1" << "A" << 3 << "" << 0 << G::Aucun << "ams" << 1635;
+    QTest::newRow("Liste1 collections") << "Liste1" << "A" << 4 << "" << 0 << G::Aucun << "ms" << 1635;
+    QTest::newRow("Liste1 sons") << "Liste1" << "A" << 7 << "" << 1 << G::Aucun << "m" << 1635;
+    QTest::newRow("Liste2") << "Liste2" << "A" << 5 << "" << 1 << G::Consultation << "amsc" << 2250;
+    QTest::newRow("inconnu") << "Zone" << "1" << 0 << "Film" << 0 << G::Aucun << "" << 1635;
+  }
+  void tablePopup() {
+    QFETCH(QString, champ);
+    QFETCH(QString, valeur);
+    QFETCH(int, tris);
+    QFETCH(QString, typeFiche);
+    QFETCH(int, filmsBas);
+    QFETCH(MenuPopup::Groupe, groupe);
+    QFETCH(QString, actifs);
+    QFETCH(int, hauteur);
+    MenuPopup::Contexte c;
+    c.champ = champ;
+    c.valeur = valeur;
+    c.cle = valeur == QLatin1String("Jean Reno");
+    c.tris = tris;
+    c.typeFiche = typeFiche;
+    c.filmsBas = filmsBas;
+    const MenuPopup::Etat e = MenuPopup::etat(c);
+    QCOMPARE(e.groupe, groupe);
+    QString lus;
+    if (e.ajout) lus += QLatin1Char('a');
+    if (e.modif) lus += QLatin1Char('m');
+    if (e.supp) lus += QLatin1Char('s');
+    if (e.consult) lus += QLatin1Char('c');
+    if (e.voir || e.visu || e.ecoute) lus += QLatin1Char('v');
+    QCOMPARE(lus, actifs);
+    QCOMPARE(e.hauteur, hauteur);
+    QCOMPARE(e.typePopup.has_value(), champ == QLatin1String("Acteur") && !General::EstVide(valeur));
+  }
+
+  void tablePopupPhotoEtPret() {
+    MenuPopup::Contexte c;
+    c.champ = QStringLiteral("Photo");
+    MenuPopup::Etat e = MenuPopup::etat(c);
+    QVERIFY(e.ajout && !e.modif && !e.supp && !e.visu);
+    c.cheminPhoto = QStringLiteral("/p.jpg");
+    e = MenuPopup::etat(c);
+    QVERIFY(!e.ajout && e.modif && e.supp && e.visu);
+    QCOMPARE(e.texteOuvert, QStringLiteral("/p.jpg"));
+    c = {};
+    c.champ = QStringLiteral("NPret");
+    c.legendeNPret = General::MarqueurVide();
+    QVERIFY(!MenuPopup::etat(c).supp);
+    c.legendeNPret = QStringLiteral("Paul");
+    QVERIFY(MenuPopup::etat(c).supp);
+  }
+
+  void placementAuxBords() {
+    // Exactly on the right edge it stays; one step further it opens to the left; near the
+    // bottom it opens upwards.
+    QCOMPARE(PlacementPopup::placer(800, 10, 200, 100, 1000, 600).gauche, 800);
+    QCOMPARE(PlacementPopup::placer(801, 10, 200, 100, 1000, 600).gauche, 601);
+    QCOMPARE(PlacementPopup::placer(10, 500, 200, 150, 1000, 600).haut, 350);
+  }
+
+  // A right press on a cast member opens the popup at the pointer with the consult button and
+  // the actor as the person context; the editor of the page lies hidden over the element.
+  void popupSurUnActeur() {
+    ouvrir();
+    montrer(bleu_);
+    p()->AfficherPage(3);
+    BoutonImage* acteur = p()->Acteur[1];
+    droit(acteur);
+    CadrePopup* m = f_->PopMenus;
+    QCOMPARE(m->tag, QStringLiteral("Acteur"));
+    QCOMPARE(m->legende, QStringLiteral("1"));
+    QVERIFY(m->Panneau[1]->isVisible() && m->Consult->isEnabled() && m->Supp->isEnabled());
+    QCOMPARE(General::TypePopup, QStringLiteral("Acteur"));
+    QCOMPARE(p()->Saisie[2]->geometry(), acteur->geometry());
+    QVERIFY(!p()->Saisie[2]->isVisible());
+    const QPoint coin = acteur->mapTo(m->parentWidget(), QPoint(5, 5));
+    QCOMPARE(m->pos(), coin);
+    if (qEnvironmentVariableIsSet("KINORELL_CAPTURE")) f_->grab().save(QStringLiteral("/tmp/i11/popup_acteur.png"));
+    // The trailing empty element: no sheet to consult, the context is kept.
+    droit(p()->Acteur.back());
+    QVERIFY(!m->Consult->isEnabled());
+    QCOMPARE(General::TypePopup, QStringLiteral("Acteur"));
+    // Near the window's right and bottom edges the popup stays inside.
+    m->AfficherPopMenus(versTwips(f_->width() - 5), versTwips(f_->height() - 5), 0, 0, QStringLiteral("Acteur"),
+                        QStringLiteral("Jean Reno"), QStringLiteral("0"));
+    QVERIFY(m->geometry().right() < f_->width());
+    QVERIFY(m->geometry().bottom() < f_->height());
+  }
+
+  void popupSurLaPhoto() {
+    const QString image = QDir::tempPath() + QStringLiteral("/kinorell_i11_photo.png");
+    QImage i(60, 80, QImage::Format_RGB32);
+    i.fill(QColor(0x7a, 0x1c, 0x2e));
+    QVERIFY(i.save(image));
+    ouvrir();
+    Requete(QStringLiteral("UPDATE LFilms SET Photo1 = ? WHERE NFilm = ?"), {image, bleu_}).executer();
+    montrer(bleu_);
+    p()->AfficherPage(0);
+    QCOMPARE(p()->Photo->toolTip(), image);
+    droit(p()->Photo);
+    CadrePopup* m = f_->PopMenus;
+    QCOMPARE(m->tag, QStringLiteral("Photo"));
+    QVERIFY(m->Visu->isEnabled() && !m->Ajout->isEnabled() && m->Supp->isEnabled());
+    if (qEnvironmentVariableIsSet("KINORELL_CAPTURE")) f_->grab().save(QStringLiteral("/tmp/i11/popup_photo.png"));
+    m->Visu->click();
+    QCOMPARE(ouverts_, QList<QUrl>{QUrl::fromLocalFile(image)});
+    QFile::remove(image);
+  }
+
+  // ---- In-place editors -------------------------------------------------------------------
+
+  void commitEnPlace_data() {
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("acteur");  // the shown record is the actor Jean Reno
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("colonne");
+    QTest::addColumn<QString>("stocke");
+    QTest::newRow("titre avec blancs") << "TOriginal" << 0 << false << "  L'Été « x » " << "Film" << "TOriginal"
+                                       << "  L'Été « x » ";
+    QTest::newRow("titre de blancs") << "TOriginal" << 0 << false << "   " << "Film" << "TOriginal" << "";
+    QTest::newRow("lien 2 du film") << "Liens" << 1 << false << "http://b.fr" << "LFilms" << "Lien2" << "http://b.fr";
+    QTest::newRow("lien 2 d'un acteur") << "Liens" << 1 << true << "http://reno.fr" << "Acteur" << "Lien2"
+                                        << "http://reno.fr";
+    QTest::newRow("média") << "Nom" << 0 << false << "Boîte 7" << "Support" << "Nom" << "Boîte 7";
+    QTest::newRow("bande annonce") << "BA" << 0 << false << "/f/ba.avi" << "LFilms" << "BandeAnnonce1" << "/f/ba.avi";
+    QTest::newRow("bande annonce d'un acteur") << "BA" << 1 << true << "/f/r.mov" << "Acteur" << "BandeAnnonce2"
+                                               << "/f/r.mov";
+    QTest::newRow("musique 2") << "Mus" << 1 << false << "/m/2.mp3" << "LFilms" << "Musique2" << "/m/2.mp3";
+  }
+  void commitEnPlace() {
+    QFETCH(QString, champ);
+    QFETCH(int, index);
+    QFETCH(bool, acteur);
+    QFETCH(QString, saisi);
+    QFETCH(QString, table);
+    QFETCH(QString, colonne);
+    QFETCH(QString, stocke);
+    ouvrir(acteur ? 1 : 0);
+    qint64 cle = bleu_;
+    if (acteur) {
+      f_->montrerLigne(true, f_->modeleHaut()->ligneDe(reno_));
+      cle = reno_;
+    } else {
+      montrer(bleu_);
+    }
+    if (table == QLatin1String("Support"))
+      cle = compter(QStringLiteral("SELECT NSupport FROM SupportFilms WHERE NFilm = ?"), {bleu_});
+    const QString cleCol = table == QLatin1String("Acteur") ? QStringLiteral("NActeur")
+                           : table == QLatin1String("Support") ? QStringLiteral("nsupport")
+                                                                : QStringLiteral("NFilm");
+    BoutonImage* b = f_->edition()->element(champ, index);
+    const int slot = champ == QLatin1String("TOriginal") ? 0 : champ == QLatin1String("Nom") ? 1 : 5;
+    p()->AfficherPage(slot + 1);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY(p()->Saisie[size_t(slot)]->isVisible());
+    QCOMPARE(p()->Saisie[size_t(slot)]->geometry(), b->geometry());
+    const bool fichier = champ == QLatin1String("BA") || champ == QLatin1String("Mus");
+    QCOMPARE(p()->TSaisie[size_t(slot)]->isEnabled(), !fichier);
+    QCOMPARE(p()->Valider[size_t(slot)]->text(), fichier ? QStringLiteral("Rechercher") : QStringLiteral("Valider"));
+    if (qEnvironmentVariableIsSet("KINORELL_CAPTURE") && champ == QLatin1String("Liens"))
+      f_->grab().save(QStringLiteral("/tmp/i11/editeur.png"));
+    if (fichier) {
+      dialogues_->fichiers.enqueue(saisi);
+      QTest::mouseClick(p()->Valider[size_t(slot)], Qt::LeftButton);
+      QCOMPARE(dialogues_->titresFichiers.size(), 1);
+    } else {
+      p()->TSaisie[size_t(slot)]->setText(saisi);
+      QTest::keyClick(p()->TSaisie[size_t(slot)], Qt::Key_Return);
+    }
+    QCOMPARE(lire(table, colonne, cleCol, cle), stocke);
+    QCOMPARE(b->text(), stocke.isEmpty() ? General::MarqueurVide() : stocke);
+    QVERIFY(!p()->Saisie[size_t(slot)]->isVisible());
+    QCOMPARE(f_->PopMenus->tag, QString());
+    QVERIFY(dialogues_->messages.isEmpty());
+  }
+
+  // A cancelled file dialog leaves the stored path and the caption as they were.
+  void dialogueAnnuleNeChangeRien() {
+    ouvrir();
+    montrer(bleu_);
+    p()->AfficherPage(6);
+    QTest::mouseClick(p()->BA[0], Qt::LeftButton);
+    QTest::mouseClick(p()->Valider[5], Qt::LeftButton);  // no scripted file: cancelled
+    QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("BandeAnnonce1"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("/films/bleu.avi"));
+    QCOMPARE(p()->BA[0]->text(), QStringLiteral("/films/bleu.avi"));
+  }
+
+  // A write that cannot be stored says why and leaves the caption on the stored value.
+  void ecritureRefuseeRestaureLaLegende() {
+    ouvrir();
+    montrer(zorro_);  // no medium
+    p()->AfficherPage(2);
+    const QString avant = p()->Nom->text();
+    QTest::mouseClick(p()->Nom, Qt::LeftButton);
+    p()->TSaisie[1]->setText(QStringLiteral("Nouveau"));
+    QTest::keyClick(p()->TSaisie[1], Qt::Key_Return);
+    QCOMPARE(p()->Nom->text(), avant);
+    QCOMPARE(dialogues_->messages.size(), 1);
+    QVERIFY(dialogues_->messages[0].texte.contains(QStringLiteral("aucun média")));
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Support WHERE Nom = 'Nouveau'")), 0);
+    // The same for the cycles stored on the medium.
+    for (BoutonImage* b : {p()->Standard, p()->Zone}) {
+      const QString l = b->text();
+      b->setChecked(true);
+      b == p()->Standard ? f_->edition()->Standard_Click() : f_->edition()->Zone_Click();
+      QCOMPARE(b->text(), l);
+    }
+    QCOMPARE(dialogues_->messages.size(), 3);
+    // A title longer than its column is refused, not cut.
+    QTest::mouseClick(p()->TOriginal, Qt::LeftButton);
+    p()->TSaisie[0]->setText(QString(60, QLatin1Char('x')));
+    QTest::keyClick(p()->TSaisie[0], Qt::Key_Return);
+    QCOMPARE(dialogues_->messages.size(), 4);
+    QCOMPARE(p()->TOriginal->text(), General::MarqueurVide());
+  }
+
+  // Pressing the confirm button with a context that names no editor field writes nothing and
+  // leaves the editor open.
+  void validerSansChampLaisseOuvert() {
+    ouvrir();
+    montrer(bleu_);
+    p()->AfficherPage(1);
+    QTest::mouseClick(p()->TOriginal, Qt::LeftButton);
+    f_->PopMenus->tag = QStringLiteral("Qualite");
+    p()->TSaisie[0]->setText(QStringLiteral("Autre"));
+    QTest::keyClick(p()->TSaisie[0], Qt::Key_Return);
+    QVERIFY(p()->Saisie[0]->isVisible());
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("TOriginal"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("The Big Blue"));
+    // A page change closes it and forgets the field.
+    p()->Btn_Detail_Film[2]->click();
+    QVERIFY(!p()->Saisie[0]->isVisible());
+    QCOMPARE(f_->PopMenus->tag, QString());
+  }
+
+  // ---- Fields written directly ------------------------------------------------------------
+
+  void cycles_data() {
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("apres");
+    QTest::addColumn<int>("code");
+    QTest::newRow("couleur vide") << "Couleur" << General::MarqueurVide() << "Couleur" << 1;
+    QTest::newRow("couleur") << "Couleur" << "Couleur" << "Noir & Blanc" << 2;
+    QTest::newRow("couleur fin") << "Couleur" << "Colorisé, Couleur, Noir et Blanc" << "Couleur" << 1;
+    QTest::newRow("format 16/9") << "FVideo" << "16/9 compatible 4/3" << "4/3" << 1;
+    QTest::newRow("format 4/3") << "FVideo" << "4/3" << "16/9 compatible 4/3" << 0;
+    QTest::newRow("standard PAL") << "Standard" << "  PAL" << "NTSC" << 3;
+    QTest::newRow("standard NTSC") << "Standard" << "NTSC" << "SECAM" << 2;
+    QTest::newRow("standard SECAM") << "Standard" << "SECAM" << "PAL" << 1;
+    QTest::newRow("standard pal") << "Standard" << "pal" << "NTSC" << 3;
+    QTest::newRow("zone All") << "Zone" << "All" << "1" << 1;
+    QTest::newRow("zone 5") << "Zone" << "5" << "6" << 6;
+    QTest::newRow("zone 6") << "Zone" << "6" << "All" << 0;
+    QTest::newRow("zone vide") << "Zone" << General::MarqueurVide() << "1" << 1;
+  }
+  void cycles() {
+    QFETCH(QString, cycle);
+    QFETCH(QString, avant);
+    QFETCH(QString, apres);
+    QFETCH(int, code);
+    using namespace EditionChamps;
+    const Pas pas = cycle == QLatin1String("Couleur")  ? couleurSuivante(avant)
+                    : cycle == QLatin1String("FVideo") ? formatVideoSuivant(avant)
+                    : cycle == QLatin1String("Standard") ? standardSuivant(avant)
+                                                        : zoneSuivante(avant);
+    QCOMPARE(pas.legende, apres);
+    QCOMPARE(pas.code, code);
+  }
+
+  void qualite() {
+    using namespace EditionChamps;
+    QCOMPARE(qualiteSuivante(1215).largeur, 250);
+    QCOMPARE(qualiteSuivante(1160).code, 1);
+    QCOMPARE(qualiteSuivante(950).largeur, 1155);
+    QCOMPARE(qualiteSuivante(950).code, 5);
+    QCOMPARE(qualiteSuivante(250).bulle, QStringLiteral(" Mauvaise "));
+    QCOMPARE(qualiteChoisie(4).largeur, 1160);
+    QCOMPARE(qualiteChoisie(4).code, 5);
+  }
+
+  // Each cycle, clicked on the panel, writes its column; the quality chooser sets the bar.
+  void cyclesEcrits() {
+    ouvrir();
+    montrer(bleu_);
+    p()->AfficherPage(2);
+    const qint64 s = compter(QStringLiteral("SELECT NSupport FROM SupportFilms WHERE NFilm = ?"), {bleu_});
+    QCOMPARE(p()->Zone->text(), QStringLiteral("2"));
+    QTest::mouseClick(p()->Zone, Qt::LeftButton);
+    QCOMPARE(p()->Zone->text(), QStringLiteral("3"));
+    QCOMPARE(lire(QStringLiteral("Support"), QStringLiteral("Zone"), QStringLiteral("nsupport"), s), QStringLiteral("3"));
+    QVERIFY(!p()->Zone->isChecked());
+    QTest::mouseClick(p()->Standard, Qt::LeftButton);
+    QCOMPARE(lire(QStringLiteral("Support"), QStringLiteral("Standard"), QStringLiteral("nsupport"), s),
+             QStringLiteral("3"));
+    QTest::mouseClick(p()->Couleur, Qt::LeftButton);
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("Couleur"), QStringLiteral("NFilm"), bleu_), QStringLiteral("2"));
+    QTest::mouseClick(p()->FVideo, Qt::LeftButton);
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("FormatVideo"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("1"));
+    // The popup's modify on the colour is one step.
+    p()->AfficherPage(2);
+    droit(p()->Couleur);
+    f_->PopMenus->Modif->click();
+    QCOMPARE(p()->Couleur->text(), QStringLiteral("Couleur, Noir et Blanc"));
+    p()->AfficherPage(1);
+    QTest::mouseClick(p()->Qualite, Qt::LeftButton);  // 950 -> 1155
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("QualiteFilm"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("5"));
+    QCOMPARE(p()->boite(p()->Qualite).width, 1155.0);
+    droit(p()->Qualite);
+    QVERIFY(f_->PopMenus->Panneau[5]->isVisible() && !f_->PopMenus->Panneau[0]->isVisible());
+    f_->PopMenus->Qualit[1]->click();
+    QVERIFY(!f_->PopMenus->isVisible());
+    QCOMPARE(p()->boite(p()->Qualite).width, 500.0);
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("QualiteFilm"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("2"));
+    QVERIFY(dialogues_->messages.isEmpty());
+  }
+
+  // A text box is saved when it loses the focus, in one write, for the record shown when it
+  // took the focus: the older pieces emptied, the memo column written.
+  void memoAuDepartDuFocus() {
+    ouvrir();
+    montrer(bleu_);
+    p()->AfficherPage(1);
+    QPlainTextEdit* h = p()->Hist;
+    f_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f_.get()));
+    h->setFocus();
+    QVERIFY(h->hasFocus());
+    h->setPlainText(QStringLiteral("Une histoire d'apnée."));
+    p()->TOriginal->setFocus();
+    QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Histoire"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("Une histoire d'apnée."));
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("histoire1"), QStringLiteral("NFilm"), bleu_), QString());
+    // Left unchanged: nothing written.
+    Requete(QStringLiteral("UPDATE LFilms SET Histoire = 'x' WHERE NFilm = ?"), {bleu_}).executer();
+    h->setFocus();
+    p()->TOriginal->setFocus();
+    QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Histoire"), QStringLiteral("NFilm"), bleu_), QStringLiteral("x"));
+    // Another record shown while the box has the focus: the text goes to the film it was typed for.
+    p()->Infos->setFocus();
+    p()->Infos->setPlainText(QStringLiteral("Pour le bleu"));
+    montrer(zorro_);
+    p()->TOriginal->setFocus();
+    QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Commentaire"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("Pour le bleu"));
+    QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Commentaire"), QStringLiteral("NFilm"), zorro_), QString());
+    // The birthplace keeps its first 50 characters, for the person table shown.
+    f_->ChargerTypeListe(1);
+    f_->montrerLigne(true, f_->modeleHaut()->ligneDe(reno_));
+    p()->AfficherPage(6);
+    p()->Lieu->setFocus();
+    p()->Lieu->setPlainText(QString(60, QLatin1Char('L')));
+    p()->Biog->setFocus();
+    QCOMPARE(lire(QStringLiteral("Acteur"), QStringLiteral("LieuNaiss"), QStringLiteral("NActeur"), reno_),
+             QString(50, QLatin1Char('L')));
+  }
+
+  // ---- Photo ------------------------------------------------------------------------------
+
+  void photo() {
+    const QString dossier = QDir::tempPath();
+    const QString recto = dossier + QStringLiteral("/kinorell_i11_recto.png");
+    const QString illisible = dossier + QStringLiteral("/kinorell_i11_illisible.jpg");
+    QImage i(40, 30, QImage::Format_RGB32);
+    i.fill(Qt::darkRed);
+    QVERIFY(i.save(recto));
+    QFile f(illisible);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("pas une image");
+    f.close();
+    ouvrir();
+    montrer(zorro_);
+    p()->AfficherPage(0);
+    // Cancelled: nothing.
+    QTest::mouseDClick(p()->Photo, Qt::LeftButton);
+    QCOMPARE(p()->Photo->toolTip(), QString());
+    // Unreadable: message, nothing stored.
+    dialogues_->fichiers.enqueue(illisible);
+    QTest::mouseDClick(p()->Photo, Qt::LeftButton);
+    QCOMPARE(dialogues_->messages.size(), 1);
+    QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Photo1"), QStringLiteral("NFilm"), zorro_), QString());
+    // Chosen for the verso face shown.
+    p()->Rectoverso[1]->click();
+    dialogues_->fichiers.enqueue(recto);
+    QTest::mouseDClick(p()->Photo, Qt::LeftButton);
+    QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Photo2"), QStringLiteral("NFilm"), zorro_), recto);
+    QCOMPARE(tag(p()->Rectoverso[1]), recto);
+    QCOMPARE(p()->Photo->toolTip(), recto);
+    // Switched: the recto has none.
+    p()->Rectoverso[0]->click();
+    QCOMPARE(p()->Photo->toolTip(), QString());
+    // Enlargement.
+    p()->Loops->click();
+    QCOMPARE(p()->Loops->toolTip(), QStringLiteral("Rétrécir la photo"));
+    QVERIFY(Reglages::booleen(Reglage::Loop));
+    // Deleted from the popup: the verso's column emptied.
+    p()->Rectoverso[1]->click();
+    droit(p()->Photo);
+    dialogues_->reponses.enqueue(Dialogues::Reponse::Oui);
+    f_->PopMenus->Supp->click();
+    QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Photo2"), QStringLiteral("NFilm"), zorro_), QString());
+    QCOMPARE(p()->Photo->toolTip(), QString());
+    QFile::remove(recto);
+    QFile::remove(illisible);
+  }
+
+  // ---- Deletions --------------------------------------------------------------------------
+
+  void suppressionFilmDeLaListe() {
+    ouvrir();
+    const qint64 support = compter(QStringLiteral("SELECT NSupport FROM SupportFilms WHERE NFilm = ?"), {bleu_});
+    montrer(bleu_);
+    const int l = f_->Liste->ligneSelectionnee();
+    cliquer(f_->Liste, l, Qt::RightButton);
+    QVERIFY(f_->PopMenus->Supp->isEnabled());
+    // No: nothing.
+    f_->PopMenus->Supp->click();
+    QCOMPARE(dialogues_->messages.size(), 1);
+    QCOMPARE(dialogues_->messages[0].texte, Suppressions::question());
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Film WHERE NFilm = ?"), {bleu_}), 1);
+    if (qEnvironmentVariableIsSet("KINORELL_CAPTURE")) {
+      // The question as it shows: the real box over the window.
+    }
+    cliquer(f_->Liste, l, Qt::RightButton);
+    dialogues_->reponses.enqueue(Dialogues::Reponse::Oui);
+    f_->PopMenus->Supp->click();
+    QStringList tables = Schema::tablesLiensFilm();
+    tables << QStringLiteral("Film") << QStringLiteral("LFilms");
+    QCOMPARE(tables.size(), 22);
+    for (const QString& t : tables)
+      QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE NFilm = ?").arg(t), {bleu_}), 0);
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Support WHERE nsupport = ?"), {support}), 1);
+    QCOMPARE(f_->modeleHaut()->rowCount(), 1);
+    QCOMPARE(p()->numeroAffiche(), zorro_);
+    QCOMPARE(f_->LBGauche->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("1"));
+    // The last one: the panel is emptied.
+    cliquer(f_->Liste, 0, Qt::RightButton);
+    dialogues_->reponses.enqueue(Dialogues::Reponse::Oui);
+    f_->PopMenus->Supp->click();
+    QCOMPARE(f_->modeleHaut()->rowCount(), 0);
+    QVERIFY(p()->tableAffichee().isEmpty());
+  }
+
+  void suppressionEntite_data() {
+    QTest::addColumn<QString>("tableListe");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("refus");
+    QTest::newRow("acteur lié") << "Acteur" << "Acteur" << "Jean Reno" << true;
+    QTest::newRow("acteur libre") << "Acteur" << "Acteur" << "Personne" << false;
+    QTest::newRow("pays en langue") << "Pays" << "Pays" << "Français" << true;
+    QTest::newRow("pays en sous-titre") << "Pays" << "Pays" << "Néerlandais" << true;
+    QTest::newRow("pays libre") << "Pays" << "Pays" << "Zanzibar" << false;
+    QTest::newRow("son utilisé") << "TSonore" << "TSonore" << "Stéréo" << true;
+    QTest::newRow("genre utilisé") << "Genre" << "Genre" << "Drame" << true;
+  }
+  void suppressionEntite() {
+    QFETCH(QString, tableListe);
+    QFETCH(QString, table);
+    QFETCH(QString, nom);
+    QFETCH(bool, refus);
+    env_ = std::make_unique<Environnement>();
+    Constructeur c;
+    c.ajouter(filmComplet());
+    c.ajouter(DescFilm(QStringLiteral("Z")).avec(QStringLiteral("Genre"), {QStringLiteral("Drame")}));
+    const qint32 n = c.valeur(table, nom);
+    const QString cle = Schema::table(table)->colonnes[0].nom;
+    const Suppressions::Issue r = Suppressions::supprimerEntite(tableListe, n);
+    QCOMPARE(r.etat, refus ? Suppressions::Issue::Etat::Refuse : Suppressions::Issue::Etat::Fait);
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" = ?").arg(table, cle), {n}), refus ? 1 : 0);
+  }
+
+  // A failure part of the way leaves every row: the whole film stays.
+  void suppressionFilmEnEchecNeSupprimeRien() {
+    env_ = std::make_unique<Environnement>();
+    const qint32 n = Constructeur().ajouter(filmComplet());
+    Requete(QStringLiteral("CREATE TRIGGER bloque BEFORE DELETE ON DistrFilms BEGIN SELECT RAISE(ABORT, 'non'); END"))
+        .executer();
+    const Suppressions::Issue r = Suppressions::supprimerFilm(n);
+    QCOMPARE(r.etat, Suppressions::Issue::Etat::Echec);
+    QVERIFY(!r.message.isEmpty());
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Film WHERE NFilm = ?"), {n}), 1);
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM ActeurFilms WHERE NFilm = ?"), {n}), 4);
+  }
+
+  // From the lower list: the film itself goes, the actor stays; the upper item shown again.
+  void suppressionDeLaListeBasse() {
+    ouvrir(1);
+    f_->montrerLigne(true, f_->modeleHaut()->ligneDe(reno_));
+    QCOMPARE(f_->modeleBas()->rowCount(), 1);
+    f_->LFilms->selectionner(0);
+    cliquer(f_->LFilms, 0, Qt::RightButton);
+    QCOMPARE(f_->PopMenus->tag, QStringLiteral("Liste2"));
+    dialogues_->reponses.enqueue(Dialogues::Reponse::Oui);
+    f_->PopMenus->Supp->click();
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Film WHERE NFilm = ?"), {bleu_}), 0);
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Acteur WHERE NActeur = ?"), {reno_}), 1);
+    QCOMPARE(f_->modeleBas()->rowCount(), 0);
+    QCOMPARE(p()->numeroAffiche(), reno_);
+  }
+
+  // Field values: a link row, both rows of a track, the borrower and a path.
+  void suppressionValeurs() {
+    ouvrir();
+    montrer(bleu_);
+    auto supprimer = [this](QWidget* w) {
+      droit(w);
+      dialogues_->reponses.enqueue(Dialogues::Reponse::Oui);
+      f_->PopMenus->Supp->click();
+    };
+    p()->AfficherPage(1);
+    const qint32 drame = compter(QStringLiteral("SELECT NGenre FROM Genre WHERE Nom = 'Drame'"));
+    supprimer(p()->Genre[0]);
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM GenreFilms WHERE NFilm = ?"), {bleu_}), 1);
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Genre WHERE NGenre = ?"), {drame}), 1);
+    QCOMPARE(p()->Genre.size(), size_t(2));  // shown again: one genre and the empty slot
+    p()->AfficherPage(2);
+    supprimer(p()->Piste[0]);
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM TSonoreFilms WHERE NFilm = ?"), {bleu_}), 1);
+    QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM LangueFilms WHERE NFilm = ?"), {bleu_}), 1);
+    Requete(QStringLiteral("UPDATE Film SET PPret = 1 WHERE NFilm = ?"), {bleu_}).executer();
+    p()->NPret->setText(QStringLiteral("Paul"));
+    supprimer(p()->NPret);
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("PPret"), QStringLiteral("NFilm"), bleu_), QStringLiteral("0"));
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("DPret"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("01/02/2003"));
+    QCOMPARE(p()->NPret->text(), General::MarqueurVide());
+    p()->AfficherPage(6);
+    supprimer(p()->Mus[0]);
+    QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Musique1"), QStringLiteral("NFilm"), bleu_), QString());
+    QCOMPARE(p()->Mus[0]->text(), General::MarqueurVide());
+    QCOMPARE(dialogues_->messages.size(), 4);  // the four questions
+  }
+
+  // ---- Open and consult -------------------------------------------------------------------
+
+  void ouverture_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("ouvert");
+    QTest::newRow("http") << "http://www.legrandbleu.fr" << true;
+    QTest::newRow("https") << "HTTPS://exemple.org/a?b=1" << true;
+    QTest::newRow("fichier absent") << "/nulle/part.avi" << false;
+    QTest::newRow("commande") << "file:///bin/sh" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("points") << "..........x" << false;
+  }
+  void ouverture() {
+    QFETCH(QString, texte);
+    QFETCH(bool, ouvert);
+    QString raison;
+    QCOMPARE(EditionChamps::adresseAOuvrir(texte, &raison).isValid(), ouvert);
+    QCOMPARE(raison.isEmpty(), ouvert);
+  }
+
+  void voirUnLien() {
+    ouvrir();
+    montrer(bleu_);
+    p()->AfficherPage(6);
+    droit(p()->Liens[0]);
+    f_->PopMenus->Voir->click();
+    QCOMPARE(ouverts_, QList<QUrl>{QUrl(QStringLiteral("http://www.legrandbleu.fr"))});
+    droit(p()->Mus[0]);  // the file does not exist: a message, nothing opened
+    f_->PopMenus->Ecoute->click();
+    QCOMPARE(ouverts_.size(), 1);
+    QCOMPARE(dialogues_->messages.size(), 1);
+  }
+
+  // ---- Euro conversion --------------------------------------------------------------------
+
+  void conversionEuros() {
+    env_ = std::make_unique<Environnement>();
+    Constructeur c;
+    const QStringList prix = {"100", "200", "50", "59", "3", "4", "0", "", "abc", "101999"};
+    const QStringList attendus = {"15", "30", "8", "9", "0", "1", "0", "", "abc", "101999"};
+    QList<qint32> supports;
+    for (int i = 0; i < prix.size(); ++i) {
+      supports << c.support(QStringLiteral("M%1").arg(i), QStringLiteral("DVD"));
+      Requete(QStringLiteral("UPDATE Support SET PrixAchat = ? WHERE nsupport = ?"), {prix[i], supports.last()}).executer();
+    }
+    ConversionEuro::Bilan b = ConversionEuro::ControlerEuros();
+    QVERIFY(b.fait);
+    QCOMPARE(b.convertis, 7);
+    for (int i = 0; i < prix.size(); ++i)
+      QCOMPARE(lire(QStringLiteral("Support"), QStringLiteral("PrixAchat"), QStringLiteral("nsupport"), supports[i]),
+               attendus[i]);
+    QCOMPARE(lire(QStringLiteral("Divers"), QStringLiteral("Valeur"), QStringLiteral("NDivers"), 10), QStringLiteral("Euros"));
+    b = ConversionEuro::ControlerEuros();
+    QVERIFY(b.dejaFait && !b.fait);
+    QCOMPARE(lire(QStringLiteral("Support"), QStringLiteral("PrixAchat"), QStringLiteral("nsupport"), supports[0]),
+             QStringLiteral("15"));
+  }
+
+  void conversionEnEchecNeMarquePas() {
+    env_ = std::make_unique<Environnement>();
+    const qint32 s = Constructeur().support(QStringLiteral("M"), QStringLiteral("DVD"));
+    Requete(QStringLiteral("UPDATE Support SET PrixAchat = '100' WHERE nsupport = ?"), {s}).executer();
+    Requete(QStringLiteral("CREATE TRIGGER bloque BEFORE INSERT ON Divers BEGIN SELECT RAISE(ABORT, 'non'); END"))
+        .executer();
+    const ConversionEuro::Bilan b = ConversionEuro::ControlerEuros();
+    QVERIFY(!b.fait && !b.message.isEmpty());
+    QCOMPARE(lire(QStringLiteral("Support"), QStringLiteral("PrixAchat"), QStringLiteral("nsupport"), s), QStringLiteral("100"));
+  }
+};
+
+QTEST_MAIN(TestEdition)
+#include "tst_edition.moc"

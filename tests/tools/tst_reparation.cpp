@@ -1,0 +1,102 @@
+#include "CatalogueAbime.h"
+#include "Environnement.h"
+#include "catalogue/Catalogue.h"
+#include "tools/MoteurReparation.h"
+
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+// The films first, then every table, as the repair window runs them with every box ticked.
+int toutReparer() {
+  int n = MoteurReparation::ReparerDatabaseFilms();
+  for (const QString& tag : MoteurReparation::tags()) n += MoteurReparation::ReparerDatabaseTotal(tag);
+  return n;
+}
+QStringList L(std::initializer_list<const char*> l) {
+  QStringList r;
+  for (const char* s : l) r << QString::fromUtf8(s);
+  return r;
+}
+}  // namespace
+
+class TestReparation : public QObject {
+  Q_OBJECT
+  std::unique_ptr<Environnement> env;
+
+ private slots:
+  void init() {
+    env = std::make_unique<Environnement>();
+    construireCatalogueAbime();
+  }
+  void cleanup() { env.reset(); }
+
+  void catalogueRepare() {
+    QVERIFY(toutReparer() > 0);
+
+    // Films: the one without a title and the one without a list row are gone; texts get a blank,
+    // a missing duration stays missing.
+    QCOMPARE(lignes("SELECT NFilm, TFilm, Photo1, Histoire FROM LFilms ORDER BY NFilm"),
+             L({"1|Alpha| | ", "2|Beta||", "3|Gamma||", "6|Zêta||"}));
+    QCOMPARE(lignes("SELECT NFilm, TOriginal, Duree FROM Film ORDER BY NFilm"),
+             L({"1| |120", "2||101", "3||200", "6||NULL"}));
+
+    // Actors: the unnamed one goes with its link, the one of the removed film too; namesakes
+    // (with an apostrophe) merged without a duplicate link; missing texts get a blank.
+    QCOMPARE(lignes("SELECT NActeur, Nom, LieuNaiss, DateNaiss, Bio FROM Acteur ORDER BY NActeur"),
+             L({"1|Jean Reno| ||", "2|Jean D'Artois|||"}));
+    QCOMPARE(lignes("SELECT * FROM ActeurFilms ORDER BY 1, 2"), L({"1|1", "1|2", "2|1", "2|2"}));
+    QCOMPARE(lignes("SELECT * FROM RealisFilms"), L({"1|1"}));
+
+    // Genres: orphan links and the unused genre removed, the namesakes merged.
+    QCOMPARE(lignes("SELECT * FROM Genre ORDER BY 1"), L({"1|Drame", "2|Comédie"}));
+    QCOMPARE(lignes("SELECT * FROM GenreFilms ORDER BY 1, 2"), L({"1|1", "1|2", "1|3", "2|3"}));
+
+    // Countries: the unused one goes, the languages stay; namesakes merged in the films' countries,
+    // the audio tracks and the subtitles, without duplicates.
+    QCOMPARE(lignes("SELECT * FROM Pays ORDER BY 1"), L({"1|France", "2|Anglais", "3|Français"}));
+    QCOMPARE(lignes("SELECT * FROM PaysFilms ORDER BY 1, 2"), L({"1|1", "1|2"}));
+    QCOMPARE(lignes("SELECT * FROM SousTitreFilms ORDER BY 1, 2"), L({"1|3", "2|1", "3|1", "3|2"}));
+    // Sound types: all stay but the namesake, merged in both track tables.
+    QCOMPARE(lignes("SELECT * FROM TSonore ORDER BY 1"), L({"1|Mono", "2|Stéréo"}));
+    QCOMPARE(lignes("SELECT * FROM TSonoreFilms ORDER BY 2, 1, 3"), L({"1|1|3", "1|2|1", "1|3|3"}));
+    QCOMPARE(lignes("SELECT * FROM LangueFilms ORDER BY 2, 1, 3"), L({"3|1|1", "1|2|1", "3|3|1"}));
+
+    // Media: unused ones removed; minutes: 120 + 101 / 2 on 180 leaves 10; 200 on 180 raises the
+    // total; a film without a duration leaves its medium as it was.
+    QCOMPARE(lignes("SELECT nsupport, Nom, dtotale, drestante FROM Support ORDER BY 1"),
+             L({"1|Boîte A|180|10", "2|Boîte B|200|0", "4|Boîte C|90|33"}));
+    QCOMPARE(lignes("SELECT * FROM SupportFilms ORDER BY 1, 2"), L({"1|1", "1|2", "2|3", "4|6"}));
+    QCOMPARE(lignes("SELECT * FROM TSupportFilms ORDER BY 2"), L({"1|1", "1|2", "1|3", "1|6"}));
+
+    // A second repair finds nothing to do.
+    const QStringList avant = toutLeCatalogue();
+    QCOMPARE(toutReparer(), 0);
+    QCOMPARE(toutLeCatalogue(), avant);
+  }
+
+  // Each table is repaired whole or not at all.
+  void uneTransactionParTable() {
+    MoteurReparation::ReparerDatabaseFilms();
+    const QStringList avant = toutLeCatalogue();
+    // The unused genre refuses to go: the orphan links that pass A removed come back.
+    Catalogue::instance().executer(QStringLiteral(
+        "CREATE TEMP TRIGGER refus BEFORE DELETE ON Genre WHEN old.Nom = 'Inutile' BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, MoteurReparation::ReparerDatabaseTotal(QStringLiteral("genre")));
+    QCOMPARE(toutLeCatalogue(), avant);
+    QCOMPARE(Catalogue::instance().profondeurTransaction(), 0);
+    Catalogue::instance().executer(QStringLiteral("DROP TRIGGER refus"));
+    QVERIFY(MoteurReparation::ReparerDatabaseTotal(QStringLiteral("GENRE")) > 0);
+  }
+
+  void tagInconnu() {
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, MoteurReparation::ReparerDatabaseTotal(QStringLiteral("pret")));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue,
+                             MoteurReparation::ReparerDatabaseTotal(QStringLiteral("genre; DROP TABLE Film")));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestReparation)
+#include "tst_reparation.moc"

@@ -1,0 +1,517 @@
+// The TMDb source without its window: answers read as JSON, names of files, request addresses,
+// searches and sheets against a server of our own on 127.0.0.1 (answers in the service's shape,
+// errors, time-outs), the files kept, and the export into the catalogue.
+
+#include "DonneesTmdb.h"
+#include "Environnement.h"
+#include "ServeurHttpTest.h"
+#include "catalogue/Catalogue.h"
+#include "shell/Reglages.h"
+#include "web/ConvUtf.h"
+#include "web/FichierFilm.h"
+#include "web/LectureTmdb.h"
+#include "web/SourceTmdb.h"
+
+#include <QDate>
+#include <QDirIterator>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+
+const QString& kCle = kCleTmdb;
+const QByteArray& kAffiche = kAffiche655;
+QByteArray donnee(const char* nom) { return donneeTmdb(nom); }
+
+QByteArray lire(const QString& chemin) {
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+qint64 nombre(const QString& sql, const QVariantList& v = {}) {
+  Requete r(sql, v);
+  return r.suivante() ? r.entier(0) : -1;
+}
+QString texte(const QString& sql, const QVariantList& v = {}) {
+  Requete r(sql, v);
+  return r.suivante() ? r.valeur(0).toString() : QStringLiteral("<aucune ligne>");
+}
+
+QStringList messagesJournal;
+QtMessageHandler journalPrecedent = nullptr;
+void journal(QtMsgType t, const QMessageLogContext& c, const QString& m) {
+  messagesJournal << m;
+  if (journalPrecedent) journalPrecedent(t, c, m);
+}
+
+}  // namespace
+
+class TstSourceTmdb : public QObject {
+  Q_OBJECT
+  std::unique_ptr<Environnement> env;
+  std::unique_ptr<ServeurHttpTest> serveur;
+
+  // The files the source wrote under the data folder (the catalogue and the folders of the first
+  // start left out).
+  QStringList fichiers() const {
+    QStringList l;
+    QDirIterator it(env->racine(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString c = QDir(env->racine()).relativeFilePath(it.next());
+      if (c.startsWith(QLatin1String("Xml/")) || c.startsWith(QLatin1String("movies/")) ||
+          c.startsWith(QLatin1String("covers/")))
+        l << c;
+    }
+    l.sort();
+    return l;
+  }
+  // Nothing that the user or a file could see holds the key.
+  void sansCle(const QStringList& messages) const {
+    for (const QString& m : messages) QVERIFY2(!m.contains(kCle), qPrintable(m));
+    for (const QString& m : messagesJournal) QVERIFY2(!m.contains(kCle), qPrintable(m));
+    QDirIterator it(env->racine(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString c = it.next();
+      if (!c.endsWith(QLatin1String("Video.mdb"))) QVERIFY2(!lire(c).contains(kCle.toLatin1()), qPrintable(c));
+    }
+  }
+  void servirFilm655() {
+    serveur->route("/3/movie/655", donnee("film_655.json")).typeContenu = "application/json;charset=utf-8";
+    serveur->route("/3/movie/655/casts", donnee("casts_655.json"));
+    serveur->route("/t/p/original" + kAffiche, QByteArray(5000, 'O'));
+    serveur->route("/t/p/w185" + kAffiche, QByteArray(900, 'w'));
+  }
+  LectureTmdb::Resultat resultat655() const {
+    return {QStringLiteral("655"), QStringLiteral("Paris, Texas"), QString::fromLatin1(kAffiche)};
+  }
+
+ private slots:
+  void initTestCase() { journalPrecedent = qInstallMessageHandler(journal); }
+  void init() {
+    env = std::make_unique<Environnement>();
+    serveur = std::make_unique<ServeurHttpTest>();
+    Reglages::ecrire(Reglage::WebTmdbApi, serveur->adresse() + QStringLiteral("/3/"));
+    Reglages::ecrire(Reglage::WebTmdbImages, serveur->adresse() + QStringLiteral("/t/p"));
+    Reglages::ecrire(Reglage::TmdbCle, kCle);
+    messagesJournal.clear();
+  }
+  void cleanup() {
+    serveur.reset();
+    env.reset();
+  }
+
+  // --- Reading the answers ---------------------------------------------------------------
+
+  void resultats() {
+    const auto r = LectureTmdb::lireResultats(donnee("recherche.json"));
+    QVERIFY(r);
+    QCOMPARE(r->size(), 3);
+    // Whatever the order of the keys and the layout; a comma and escapes stay in the title.
+    QCOMPARE((*r)[0].id, QStringLiteral("655"));
+    QCOMPARE((*r)[0].titre, QStringLiteral("Paris, Texas"));
+    QCOMPARE((*r)[0].affiche, QString::fromLatin1(kAffiche));
+    QCOMPARE((*r)[1].id, QStringLiteral("38117"));
+    QCOMPARE((*r)[1].titre, QStringLiteral("Paris : la ville lumière #2"));
+    QVERIFY((*r)[1].affiche.isEmpty());  // null poster
+    QCOMPARE((*r)[2].titre, QStringLiteral("Le Paris \"secret\" d'Agnès"));
+    // Identifiers are whole numbers only.
+    const auto h = LectureTmdb::lireResultats(
+        R"({"results":[{"id":"../../Video","title":"A"},{"id":"12","title":"B"},{"id":1.5,"title":"C"},{"title":"D"},{"id":-4,"title":"E"},{"id":77,"title":"F"}]})");
+    QVERIFY(h);
+    QCOMPARE(h->size(), 2);
+    QCOMPARE((*h)[0].id, QStringLiteral("12"));
+    QCOMPARE((*h)[1].id, QStringLiteral("77"));
+    QVERIFY(LectureTmdb::lireResultats(R"({"page":1,"results":[],"total_results":0})")->isEmpty());
+  }
+
+  void reponsesRefusees_data() {
+    QTest::addColumn<QByteArray>("corps");
+    QTest::newRow("malformée") << donnee("malforme.json");
+    QTest::newRow("page HTML") << donnee("erreur.html");
+    QTest::newRow("erreur 401") << donnee("erreur_401.json");
+    QTest::newRow("vide") << QByteArray();
+    QTest::newRow("tableau") << QByteArray("[1,2]");
+  }
+  void reponsesRefusees() {
+    QFETCH(QByteArray, corps);
+    QVERIFY(!LectureTmdb::lireResultats(corps));
+    LectureTmdb::Fiche f;
+    f.Datas[0] = QStringLiteral("avant");
+    QVERIFY(!LectureTmdb::lireDetails(corps, f));
+    QVERIFY(!LectureTmdb::lireCasting(corps, f));
+    QCOMPARE(f.Datas[0], QStringLiteral("avant"));
+  }
+
+  void details() {
+    LectureTmdb::Fiche f;
+    QVERIFY(LectureTmdb::lireDetails(donnee("film_655.json"), f));
+    QCOMPARE(f.Datas[0], QStringLiteral("Paris, Texas"));
+    QCOMPARE(f.Datas[2], QStringLiteral("19/05/1984"));
+    QCOMPARE(f.Datas[3], QStringLiteral("Allemagne, France"));
+    QCOMPARE(f.Datas[4], QStringLiteral("Drame, Thriller"));
+    QCOMPARE(f.Datas[5], QStringLiteral("145"));
+    QCOMPARE(f.Datas[8], QStringLiteral("Road Movies Filmproduktion, Argos Films"));
+    QCOMPARE(f.Datas[9], QStringLiteral("Paris, Texas"));
+    // Escapes decoded: the quotes, the accents and the line break are the text's own.
+    QVERIFY(f.Datas[7].startsWith(QStringLiteral("Travis sort du désert sans un mot.\nSon frère")));
+    QVERIFY(f.Datas[7].endsWith(QStringLiteral("chercher \"Jane\", la mère, au Texas.")));
+
+    // Nulls and empties give empty fields; nothing comes from the keys that follow.
+    LectureTmdb::Fiche g;
+    QVERIFY(LectureTmdb::lireDetails(donnee("film_38117.json"), g));
+    QCOMPARE(g.Datas[0], QStringLiteral("Paris : la ville lumière #2"));
+    QCOMPARE(g.Datas[5], QStringLiteral("108"));
+    QVERIFY(g.Datas[2].isEmpty());
+    QVERIFY(g.Datas[7].isEmpty());
+    QVERIFY(g.Datas[4].isEmpty());
+    QCOMPARE(g.Datas[3], QStringLiteral("France, Belgique"));
+    QCOMPARE(g.Datas[8], QStringLiteral("Les Films d'Ici"));
+  }
+
+  void casting() {
+    LectureTmdb::Fiche f;
+    QVERIFY(LectureTmdb::lireCasting(donnee("casts_655.json"), f));
+    QCOMPARE(f.acteurs, QStringList({QStringLiteral("Harry Dean Stanton"), QStringLiteral("Nastassja Kinski"),
+                                     QStringLiteral("Dean Stockwell"), QStringLiteral("Aurore Clément")}));
+    QCOMPARE(f.Datas[6], f.acteurs.join(QStringLiteral(", ")));
+    // The director of photography is not a director.
+    QCOMPARE(f.realisateurs, QStringList{QStringLiteral("Wim Wenders")});
+    QCOMPARE(f.Datas[1], QStringLiteral("Wim Wenders"));
+    LectureTmdb::Fiche g;
+    QVERIFY(LectureTmdb::lireCasting(donnee("casts_38117.json"), g));
+    QCOMPARE(g.Datas[1], QStringLiteral("Claire Duval, Paul Roux"));
+  }
+
+  void dates_data() {
+    QTest::addColumn<QString>("entree");
+    QTest::addColumn<QString>("sortie");
+    QTest::newRow("jour et mois sur deux chiffres") << "2012-05-04" << "04/05/2012";
+    QTest::newRow("vide") << "" << "";
+    QTest::newRow("année seule") << "1984" << "1984";
+    QTest::newRow("pas une date") << "2012-13-45" << "2012-13-45";
+  }
+  void dates() {
+    QFETCH(QString, entree);
+    QFETCH(QString, sortie);
+    QCOMPARE(LectureTmdb::dateFr(entree), sortie);
+  }
+
+  void nomsDeFichiers_data() {
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("deux-points, dièse") << "Paris : la ville lumière #2" << "Paris - la ville lumière _2";
+    QTest::newRow("barres") << "AC/DC\\Live" << "AC_DC_Live";
+    QTest::newRow("remontée") << "../../Video.mdb" << "_.._Video.mdb";
+    QTest::newRow("points seuls") << ".." << "";
+    QTest::newRow("contrôle") << QStringLiteral("A\nB\x01") << "AB";
+    QTest::newRow("virgule et accents gardés") << "Paris, Texas é" << "Paris, Texas é";
+  }
+  void nomsDeFichiers() {
+    QFETCH(QString, titre);
+    QFETCH(QString, nom);
+    QCOMPARE(LectureTmdb::NettoyerNomFichier(titre), nom);
+  }
+
+  void adresses() {
+    const QUrl r = SourceTmdb::adresseRecherche(QStringLiteral("Tom & Jerry #1 ? été+"));
+    QCOMPARE(r.toEncoded(), serveur->adresse().toLatin1() + "/3/search/movie?api_key=" + kCle.toLatin1() +
+                                "&language=fr&query=Tom%20%26%20Jerry%20%231%20%3F%20%C3%A9t%C3%A9%2B");
+    QCOMPARE(SourceTmdb::adresseCasting(QStringLiteral("655")).path(), QStringLiteral("/3/movie/655/casts"));
+    Reglages::ecrire(Reglage::WebTmdbImages, QStringLiteral("https://images.exemple/t/p/"));
+    QCOMPARE(SourceTmdb::adresseImage(QStringLiteral("w185"), QStringLiteral("/a b.jpg")).toEncoded(),
+             QByteArray("https://images.exemple/t/p/w185/a%20b.jpg"));
+    QCOMPARE(SourceTmdb::modeleImage(QStringLiteral("/a.jpg")), QStringLiteral("https://images.exemple/t/p/XXX/a.jpg"));
+    QVERIFY(SourceTmdb::modeleImage(QString()).isEmpty());
+  }
+
+  void cleDeLEnvironnement() {
+    Reglages::ecrire(Reglage::TmdbCle, QString());
+    qputenv("KINORELL_TMDB_KEY", " fedcba ");
+    QCOMPARE(SourceTmdb::cle(), QStringLiteral("fedcba"));
+    qunsetenv("KINORELL_TMDB_KEY");
+    QVERIFY(SourceTmdb::cle().isEmpty());
+  }
+
+  // --- Against the server ---------------------------------------------------------------
+
+  void rechercheEncodee() {
+    serveur->route("/3/search/movie", donnee("recherche.json"));
+    QVector<LectureTmdb::Resultat> r;
+    const IssueTmdb issue = SourceTmdb().Rechercher(QStringLiteral("  Paris & Cie #2 ?  "), r);
+    QVERIFY2(issue.ok, qPrintable(issue.message));
+    QCOMPARE(r.size(), 3);
+    QCOMPARE(serveur->requetes.size(), 1);
+    const QByteArray chemin = serveur->requetes[0].chemin;
+    QVERIFY2(chemin.endsWith("&language=fr&query=Paris%20%26%20Cie%20%232%20%3F"), chemin.constData());
+    // No user name or password is sent.
+    QVERIFY(!serveur->requetes[0].entetes.contains("authorization"));
+  }
+
+  void sansCleRienNEstEnvoye() {
+    Reglages::ecrire(Reglage::TmdbCle, QString());
+    QVector<LectureTmdb::Resultat> r{{QStringLiteral("1"), QStringLiteral("Gardé"), {}}};
+    IssueTmdb issue = SourceTmdb().Rechercher(QStringLiteral("Paris"), r);
+    QVERIFY(!issue.ok);
+    QVERIFY(issue.message.contains(QStringLiteral("TmdbCle")));
+    QVERIFY(issue.message.contains(QStringLiteral("KINORELL_TMDB_KEY")));
+    QCOMPARE(r.size(), 1);
+    LectureTmdb::Fiche f;
+    QString couverture;
+    issue = SourceTmdb().ChargerFiche(resultat655(), f, couverture);
+    QVERIFY(!issue.ok);
+    QVERIFY(serveur->requetes.isEmpty());
+    QVERIFY(fichiers().isEmpty());
+  }
+
+  void ficheChargeeEtGardee() {
+    servirFilm655();
+    SourceTmdb s;
+    QList<int> etapes;
+    s.progres = [&](int p, const QString&) { etapes << p; };
+    LectureTmdb::Fiche f;
+    QString couverture;
+    IssueTmdb issue = s.ChargerFiche(resultat655(), f, couverture);
+    QVERIFY2(issue.ok, qPrintable(issue.message));
+    QCOMPARE(fichiers(), QStringList({QStringLiteral("Xml/655.xml"), QStringLiteral("covers/Paris, Texas.jpg"),
+                                      QStringLiteral("covers/Paris, Texas_thumb.jpg"),
+                                      QStringLiteral("movies/Paris, Texas.film")}));
+    QCOMPARE(lire(env->chemin(QStringLiteral("Xml/655.xml"))), donnee("film_655.json"));
+    QCOMPARE(lire(env->chemin(QStringLiteral("covers/Paris, Texas.jpg"))).size(), 5000);
+    QCOMPARE(lire(env->chemin(QStringLiteral("covers/Paris, Texas_thumb.jpg"))).size(), 900);
+    QCOMPARE(couverture, env->chemin(QStringLiteral("covers/Paris, Texas.jpg")));
+    QCOMPARE(etapes.last(), 100);
+    // Eleven lines in Windows-1252, CR LF, the story on one line.
+    const QByteArray fiche = lire(env->chemin(QStringLiteral("movies/Paris, Texas.film")));
+    const QStringList l = ConvUtf::lignes(ConvUtf::depuis1252(fiche));
+    QCOMPARE(l.size(), 11);
+    QVERIFY(fiche.endsWith("Paris, Texas\r\nParis, Texas.jpg\r\n"));
+    QVERIFY(fiche.contains("Aurore Cl\xE9ment"));
+    QCOMPARE(l[0], QStringLiteral("Paris, Texas"));
+    QCOMPARE(l[1], QStringLiteral("Wim Wenders"));
+    QCOMPARE(l[2], QStringLiteral("19/05/1984"));
+    QCOMPARE(l[5], QStringLiteral("145"));
+    QVERIFY(l[7].startsWith(QStringLiteral("Travis sort du désert sans un mot.Son frère")));
+    QCOMPARE(f.Datas[10], QStringLiteral("Paris, Texas.jpg"));
+    QCOMPARE(serveur->requetes.size(), 4);
+
+    // Again: read from the sheet, nothing asked.
+    LectureTmdb::Fiche g;
+    issue = s.ChargerFiche(resultat655(), g, couverture);
+    QVERIFY(issue.ok);
+    QCOMPARE(serveur->requetes.size(), 4);
+    QCOMPARE(LectureTmdb::lignesFiche(g), LectureTmdb::lignesFiche(f));
+    QCOMPARE(g.acteurs, f.acteurs);
+    QCOMPARE(g.realisateurs, QStringList{QStringLiteral("Wim Wenders")});
+    QCOMPARE(SourceTmdb::fichesEnregistrees(), QStringList{QStringLiteral("Paris, Texas")});
+    sansCle({issue.message});
+  }
+
+  void sansAffiche() {
+    serveur->route("/3/movie/38117", donnee("film_38117.json"));
+    serveur->route("/3/movie/38117/casts", donnee("casts_38117.json"));
+    LectureTmdb::Fiche f;
+    QString couverture;
+    const IssueTmdb issue = SourceTmdb().ChargerFiche(
+        {QStringLiteral("38117"), QStringLiteral("Paris : la ville lumière #2"), QString()}, f, couverture);
+    QVERIFY2(issue.ok, qPrintable(issue.message));
+    // No request to the image server, no cover; the sheet names none.
+    QCOMPARE(serveur->requetes.size(), 2);
+    QCOMPARE(fichiers(), QStringList({QStringLiteral("Xml/38117.xml"), QStringLiteral("movies/Paris - la ville lumière _2.film")}));
+    QVERIFY(f.Datas[10].isEmpty());
+    QCOMPARE(LectureTmdb::lireFichierFilm(env->chemin(QStringLiteral("movies/Paris - la ville lumière _2.film"))).Datas, f.Datas);
+  }
+
+  // Covers come whatever the spelling of the image address's scheme.
+  void schemaDesImages() {
+    servirFilm655();
+    Reglages::ecrire(Reglage::WebTmdbImages, QStringLiteral("HTTP://127.0.0.1:%1/t/p").arg(serveur->port()));
+    LectureTmdb::Fiche f;
+    QString couverture;
+    QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, couverture).ok);
+    QVERIFY(QFileInfo::exists(couverture));
+  }
+
+  void echecs_data() {
+    QTest::addColumn<QByteArray>("chemin");
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QByteArray>("corps");
+    QTest::addColumn<bool>("silence");
+    QTest::addColumn<QStringList>("restent");
+    const QStringList rien;
+    const QStringList xml{QStringLiteral("Xml/655.xml")};
+    QTest::newRow("401 fiche") << QByteArray("/3/movie/655") << 401 << donnee("erreur_401.json") << false << rien;
+    QTest::newRow("404 fiche") << QByteArray("/3/movie/655") << 404 << donnee("erreur_404.json") << false << rien;
+    QTest::newRow("délai fiche") << QByteArray("/3/movie/655") << 200 << QByteArray() << true << rien;
+    QTest::newRow("fiche malformée") << QByteArray("/3/movie/655") << 200 << donnee("malforme.json") << false << rien;
+    QTest::newRow("page HTML fiche") << QByteArray("/3/movie/655") << 200 << donnee("erreur.html") << false << rien;
+    QTest::newRow("erreur en 200") << QByteArray("/3/movie/655") << 200 << donnee("erreur_404.json") << false << rien;
+    QTest::newRow("401 acteurs") << QByteArray("/3/movie/655/casts") << 401 << donnee("erreur_401.json") << false << xml;
+    QTest::newRow("acteurs malformés") << QByteArray("/3/movie/655/casts") << 200 << QByteArray("{\"cast\":[") << false << xml;
+    QTest::newRow("404 couverture") << QByteArray("/t/p/original" + kAffiche) << 404 << QByteArray("Not found") << false << xml;
+    QTest::newRow("délai vignette") << QByteArray("/t/p/w185" + kAffiche) << 200 << QByteArray() << true << xml;
+  }
+  void echecs() {
+    QFETCH(QByteArray, chemin);
+    QFETCH(int, statut);
+    QFETCH(QByteArray, corps);
+    QFETCH(bool, silence);
+    QFETCH(QStringList, restent);
+    servirFilm655();
+    ServeurHttpTest::Reponse& r = serveur->route(chemin, corps, statut);
+    r.silence = silence;
+    SourceTmdb s;
+    s.delaiMs = 300;
+    LectureTmdb::Fiche f;
+    QString couverture;
+    const IssueTmdb issue = s.ChargerFiche(resultat655(), f, couverture);
+    QVERIFY(!issue.ok);
+    QVERIFY(!issue.message.isEmpty());
+    // French, and never the key (Qt's own error texts hold the address).
+    QVERIFY2(issue.message.contains(QStringLiteral("serveur")) || issue.message.contains(QStringLiteral("réponse")),
+             qPrintable(issue.message));
+    // No sheet, no cover; the details are kept only when they read as a film.
+    QCOMPARE(fichiers(), restent);
+    sansCle({issue.message});
+
+    // The search answers the same way.
+    serveur->route("/3/search/movie", corps, statut).silence = silence;
+    QVector<LectureTmdb::Resultat> res;
+    const IssueTmdb i2 = s.Rechercher(QStringLiteral("Paris"), res);
+    QVERIFY(!i2.ok);
+    sansCle({i2.message});
+  }
+
+  // A kept answer that does not read as a film (left by an older version, cut) is fetched again.
+  void cacheFautifRemplace() {
+    servirFilm655();
+    QDir().mkpath(env->chemin(QStringLiteral("Xml")));
+    QFile x(env->chemin(QStringLiteral("Xml/655.xml")));
+    QVERIFY(x.open(QIODevice::WriteOnly));
+    x.write(donnee("erreur_401.json"));
+    x.close();
+    LectureTmdb::Fiche f;
+    QString couverture;
+    QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, couverture).ok);
+    QCOMPARE(f.Datas[0], QStringLiteral("Paris, Texas"));
+    QCOMPARE(lire(env->chemin(QStringLiteral("Xml/655.xml"))), donnee("film_655.json"));
+    // A good kept answer is used: the details are not asked again.
+    QFile::remove(env->chemin(QStringLiteral("movies/Paris, Texas.film")));
+    serveur->requetes.clear();
+    QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, couverture).ok);
+    for (const auto& r : serveur->requetes) QVERIFY(!r.chemin.startsWith("/3/movie/655?"));
+  }
+
+  // One film's answers never become another's: a failed cast leaves no sheet for the second.
+  void rienDUnAutreFilm() {
+    servirFilm655();
+    serveur->route("/3/movie/38117", donnee("film_38117.json"));
+    serveur->route("/3/movie/38117/casts", QByteArray(), 500);
+    LectureTmdb::Fiche f;
+    QString couverture;
+    QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, couverture).ok);
+    LectureTmdb::Fiche g;
+    const IssueTmdb issue = SourceTmdb().ChargerFiche(
+        {QStringLiteral("38117"), QStringLiteral("Paris : la ville lumière #2"), QString()}, g, couverture);
+    QVERIFY(!issue.ok);
+    QVERIFY(g.acteurs.isEmpty());
+    QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("movies/Paris - la ville lumière _2.film"))));
+  }
+
+  void identifiantRefuse() {
+    LectureTmdb::Fiche f;
+    QString couverture;
+    const IssueTmdb issue =
+        SourceTmdb().ChargerFiche({QStringLiteral("../../Video"), QStringLiteral("X"), QString()}, f, couverture);
+    QVERIFY(!issue.ok);
+    QVERIFY(serveur->requetes.isEmpty());
+    QVERIFY(fichiers().isEmpty());
+  }
+
+  // A sheet of another layout under the same name: read into emptied fields, completed with its
+  // covers and saved again in eleven lines.
+  void ficheDeNeufLignes() {
+    servirFilm655();
+    QDir().mkpath(env->chemin(QStringLiteral("movies")));
+    QVERIFY(FichierFilm::ecrireLignes(env->chemin(QStringLiteral("movies/Paris, Texas.film")),
+                                      {QStringLiteral("PARIS, TEXAS"), QStringLiteral("Wim Wenders"), QStringLiteral("1984"),
+                                       QStringLiteral("Allemand"), QStringLiteral("Drame"), QStringLiteral("2H25"),
+                                       QStringLiteral("Harry Dean Stanton;Nastassja Kinski"), QStringLiteral("Une histoire."),
+                                       QStringLiteral("Argos")}));
+    LectureTmdb::Fiche f;
+    QString couverture;
+    QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, couverture).ok);
+    QCOMPARE(serveur->requetes.size(), 2);  // the two covers only
+    QVERIFY(f.Datas[9].isEmpty());
+    QCOMPARE(f.Datas[10], QStringLiteral("Paris, Texas.jpg"));
+    QCOMPARE(LectureTmdb::lireFichierFilm(env->chemin(QStringLiteral("movies/Paris, Texas.film"))).Datas, f.Datas);
+    int n = 0;
+    LectureTmdb::lireFichierFilm(env->chemin(QStringLiteral("movies/Paris, Texas.film")), &n);
+    QCOMPARE(n, 11);
+  }
+
+  // --- Export ----------------------------------------------------------------------------
+
+  void export_() {
+    serveur->route("/3/movie/38117", donnee("film_38117.json"));
+    serveur->route("/3/movie/38117/casts", donnee("casts_38117.json"));
+    LectureTmdb::Fiche f;
+    QString couverture;
+    QVERIFY(SourceTmdb().ChargerFiche({QStringLiteral("38117"), QStringLiteral("Paris : la ville lumière #2"), QString()},
+                                      f, couverture)
+                .ok);
+    const qint64 films = nombre(QStringLiteral("SELECT count(*) FROM Film"));
+    const ResultatExport r = exporterFicheTmdb(f);
+    QVERIFY2(r.ok, qPrintable(r.message));
+    QCOMPARE(nombre(QStringLiteral("SELECT count(*) FROM Film")), films + 1);
+    const QVariantList n{r.film};
+    QCOMPARE(nombre(QStringLiteral("SELECT Duree FROM Film WHERE NFilm = ?1"), n), 108);
+    QCOMPARE(nombre(QStringLiteral("SELECT dtotale FROM Support s JOIN SupportFilms l ON l.NSupport = s.nsupport WHERE l.NFilm = ?1"), n), 108);
+    // An empty release date gives the current year; empty story and original title one blank.
+    QCOMPARE(nombre(QStringLiteral("SELECT DSalle FROM Film WHERE NFilm = ?1"), n), QDate::currentDate().year());
+    QCOMPARE(texte(QStringLiteral("SELECT TOriginal FROM Film WHERE NFilm = ?1"), n), QStringLiteral(" "));
+    QCOMPARE(texte(QStringLiteral("SELECT Histoire FROM LFilms WHERE NFilm = ?1"), n), QStringLiteral(" "));
+    QCOMPARE(texte(QStringLiteral("SELECT TFilm FROM LFilms WHERE NFilm = ?1"), n), QStringLiteral("PARIS : LA VILLE LUMIÈRE #2"));
+    QVERIFY(texte(QStringLiteral("SELECT Photo1 FROM LFilms WHERE NFilm = ?1"), n).isEmpty());
+    QCOMPARE(nombre(QStringLiteral("SELECT count(*) FROM PaysFilms WHERE NFilm = ?1"), n), 2);
+    QCOMPARE(texte(QStringLiteral("SELECT group_concat(Nom, '|') FROM (SELECT p.Nom FROM PaysFilms l JOIN Pays p ON p.NPays = l.NPays WHERE l.NFilm = ?1 ORDER BY l.rowid)"), n),
+             QStringLiteral("France|Belgique"));
+    QCOMPARE(texte(QStringLiteral("SELECT d.Nom FROM DistrFilms l JOIN Distr d ON d.NDistr = l.NDistr WHERE l.NFilm = ?1"), n),
+             QStringLiteral("Les Films d'Ici"));
+    QCOMPARE(nombre(QStringLiteral("SELECT count(*) FROM GenreFilms WHERE NFilm = ?1"), n), 0);
+    QCOMPARE(nombre(QStringLiteral("SELECT count(*) FROM ActeurFilms WHERE NFilm = ?1"), n), 2);
+    QCOMPARE(nombre(QStringLiteral("SELECT count(*) FROM RealisFilms WHERE NFilm = ?1"), n), 2);
+    // One support type for the medium and its link.
+    QCOMPARE(nombre(QStringLiteral("SELECT NTSupport FROM TSupportFilms WHERE NFilm = ?1"), n), 8);
+    QCOMPARE(nombre(QStringLiteral("SELECT s.NTSupport FROM Support s JOIN SupportFilms l ON l.NSupport = s.nsupport WHERE l.NFilm = ?1"), n), 8);
+    QCOMPARE(nombre(QStringLiteral("SELECT s.Standard FROM Support s JOIN SupportFilms l ON l.NSupport = s.nsupport WHERE l.NFilm = ?1"), n), 1);
+
+    // The film with its cover: year of the release date, the genres as one value, the cover's path.
+    servirFilm655();
+    QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, couverture).ok);
+    const ResultatExport r2 = exporterFicheTmdb(f);
+    QVERIFY(r2.ok);
+    const QVariantList n2{r2.film};
+    QCOMPARE(nombre(QStringLiteral("SELECT DSalle FROM Film WHERE NFilm = ?1"), n2), 1984);
+    QCOMPARE(texte(QStringLiteral("SELECT g.Nom FROM GenreFilms l JOIN Genre g ON g.NGenre = l.NGenre WHERE l.NFilm = ?1"), n2),
+             QStringLiteral("Drame, Thriller"));
+    QCOMPARE(texte(QStringLiteral("SELECT Photo1 FROM LFilms WHERE NFilm = ?1"), n2), couverture);
+    QCOMPARE(texte(QStringLiteral("SELECT Photo2 FROM LFilms WHERE NFilm = ?1"), n2), couverture);
+    QCOMPARE(texte(QStringLiteral("SELECT r.Nom FROM RealisFilms l JOIN Realis r ON r.NReal = l.NReal WHERE l.NFilm = ?1"), n2),
+             QStringLiteral("Wim Wenders"));
+  }
+
+  void exportSansTitre() {
+    LectureTmdb::Fiche f;
+    f.Datas[0] = QStringLiteral("   ");
+    const qint64 films = nombre(QStringLiteral("SELECT count(*) FROM Film"));
+    const ResultatExport r = exporterFicheTmdb(f);
+    QVERIFY(!r.ok);
+    QVERIFY(r.message.contains(QStringLiteral("titre")));
+    QCOMPARE(nombre(QStringLiteral("SELECT count(*) FROM Film")), films);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstSourceTmdb)
+#include "tst_sourcetmdb.moc"

@@ -1,0 +1,276 @@
+// The TMDb window against a server of our own on 127.0.0.1: search, a result's sheet and cover,
+// the saved sheets, the export button's state, the missing key, the remembered search text and
+// the restore code.
+
+#include "DialoguesScriptes.h"
+#include "DonneesTmdb.h"
+#include "Environnement.h"
+#include "PrincipaleFactice.h"
+#include "ServeurHttpTest.h"
+#include "shell/General.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/Reglages.h"
+#include "shell/Restauration.h"
+#include "shell/ui/BoutonImage.h"
+#include "shell/ui/Principale.h"
+#include "web/FichierFilm.h"
+#include "web/ui/FenetresWeb.h"
+#include "web/ui/Tmdb.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+
+const QString& kCle = kCleTmdb;
+const QByteArray& kAffiche = kAffiche655;
+QByteArray donnee(const char* nom) { return donneeTmdb(nom); }
+
+// A poster drawn for the tests.
+QByteArray affiche(const QString& titre, int largeur) {
+  QImage img(largeur, largeur * 3 / 2, QImage::Format_RGB32);
+  img.fill(QColor(0x2a, 0x3d, 0x5c));
+  QPainter p(&img);
+  p.fillRect(QRect(0, img.height() * 2 / 3, img.width(), img.height() / 3), QColor(0xc9, 0x6a, 0x27));
+  p.setPen(QPen(QColor(0xf3, 0xea, 0xd6), largeur / 50 + 1));
+  p.drawRect(img.rect().adjusted(8, 8, -8, -8));
+  QFont f = p.font();
+  f.setPixelSize(largeur / 8);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(img.rect().adjusted(16, 16, -16, -img.height() / 3), Qt::AlignCenter | Qt::TextWordWrap, titre);
+  p.end();
+  QByteArray b;
+  QBuffer buf(&b);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, "JPG");
+  return b;
+}
+
+}  // namespace
+
+class TstTmdb : public QObject {
+  Q_OBJECT
+  std::unique_ptr<Environnement> env;
+  std::unique_ptr<ServeurHttpTest> serveur;
+  std::unique_ptr<DialoguesScriptes> dialogues;
+  std::unique_ptr<PrincipaleFactice> principale;
+  Tmdb* f = nullptr;
+
+  void ouvrir() {
+    f = new Tmdb();
+    f->Form_Load();
+  }
+  void rechercher(const QString& texte) {
+    f->TRecherche->setText(texte);
+    f->BtnRec_Click();
+  }
+  void cliquer(int ligne) {
+    f->Liste1->setCurrentItem(f->Liste1->topLevelItem(ligne));
+    f->Liste1_Click();
+  }
+
+ private slots:
+  void init() {
+    env = std::make_unique<Environnement>();
+    serveur = std::make_unique<ServeurHttpTest>();
+    dialogues = std::make_unique<DialoguesScriptes>();
+    principale = std::make_unique<PrincipaleFactice>();
+    Principale::installer(principale.get());
+    Reglages::ecrire(Reglage::WebTmdbApi, serveur->adresse() + QStringLiteral("/3"));
+    Reglages::ecrire(Reglage::WebTmdbImages, serveur->adresse() + QStringLiteral("/t/p"));
+    Reglages::ecrire(Reglage::TmdbCle, kCle);
+    serveur->route("/3/search/movie", donnee("recherche.json"));
+    serveur->route("/3/movie/655", donnee("film_655.json"));
+    serveur->route("/3/movie/655/casts", donnee("casts_655.json"));
+    serveur->route("/t/p/original" + kAffiche, affiche(QStringLiteral("Paris, Texas"), 500));
+    serveur->route("/t/p/w185" + kAffiche, affiche(QStringLiteral("Paris, Texas"), 185));
+  }
+  void cleanup() {
+    delete f;
+    f = nullptr;
+    Principale::installer(nullptr);
+    dialogues.reset();
+    serveur.reset();
+    env.reset();
+  }
+
+  void rechercheEtFiche() {
+    ouvrir();
+    QVERIFY(!f->Export->isEnabled());
+    QVERIFY(!f->AvisCle->isVisible() && f->AvisCle->isHidden());
+    rechercher(QStringLiteral("Paris"));
+    QVERIFY(dialogues->messages.isEmpty());
+    QCOMPARE(f->Liste1->topLevelItemCount(), 3);
+    QCOMPARE(f->Liste1->headerItem()->text(2), QStringLiteral("Photo"));
+    QCOMPARE(f->Liste1->topLevelItem(0)->text(0), QStringLiteral("655"));
+    QCOMPARE(f->Liste1->topLevelItem(0)->text(1), QStringLiteral("Paris, Texas"));
+    QCOMPARE(f->Liste1->topLevelItem(0)->text(2), serveur->adresse() + QStringLiteral("/t/p/XXX") + QString::fromLatin1(kAffiche));
+    QVERIFY(f->Liste1->topLevelItem(1)->text(2).isEmpty());  // null poster
+    // The last result is selected; nothing is loaded yet.
+    QCOMPARE(f->Liste1->currentItem(), f->Liste1->topLevelItem(2));
+    QCOMPARE(serveur->requetes.size(), 1);
+    QVERIFY(!f->Lien->text().contains(kCle));
+
+    cliquer(0);
+    QVERIFY(dialogues->messages.isEmpty());
+    QCOMPARE(f->texteDatas(0), QStringLiteral("Paris, Texas"));
+    QCOMPARE(f->texteDatas(2), QStringLiteral("19/05/1984"));
+    QCOMPARE(f->Liste[2]->count(), 1);
+    QCOMPARE(f->Liste[1]->count(), 4);
+    QCOMPARE(f->Liste[1]->item(3)->text(), QStringLiteral("Aurore Clément"));
+    QCOMPARE(f->photoTag(), env->chemin(QStringLiteral("covers/Paris, Texas.jpg")));
+    QVERIFY(!f->Photo->pixmap().isNull());
+    QVERIFY(f->Export->isEnabled());
+    QVERIFY(!f->Chargement->isVisible());
+    QCOMPARE(f->Lstfichiers->count(), 1);
+    QCOMPARE(f->Lstfichiers->item(0)->text(), QStringLiteral("Paris, Texas"));
+    QVERIFY(f->Fond->isEnabled());
+
+    // A second click asks nothing.
+    const int avant = serveur->requetes.size();
+    cliquer(0);
+    QCOMPARE(serveur->requetes.size(), avant);
+    QCOMPARE(f->texteDatas(0), QStringLiteral("Paris, Texas"));
+
+    // The export takes the fields as shown and reloads the main list.
+    Reglages::ecrire(Reglage::Tris, 3);
+    f->Export_Click();
+    QVERIFY(dialogues->messages.isEmpty());
+    QCOMPARE(principale->listes, QList<int>{3});
+    QCOMPARE(f->Titre1->text(), QStringLiteral(" PARIS, TEXAS"));
+  }
+
+  // Export is on only while a sheet with a title is shown.
+  void exportSelonLaFiche() {
+    ouvrir();
+    rechercher(QStringLiteral("Paris"));
+    QVERIFY(!f->Export->isEnabled());
+    f->Export_Click();
+    QVERIFY(principale->listes.isEmpty());
+    cliquer(0);
+    QVERIFY(f->Export->isEnabled());
+    static_cast<QLineEdit*>(f->Datas[0])->setText(QStringLiteral("  "));
+    QVERIFY(!f->Export->isEnabled());
+    static_cast<QLineEdit*>(f->Datas[0])->setText(QStringLiteral("Paris, Texas (version longue)"));
+    QVERIFY(f->Export->isEnabled());
+    // A failed load empties the sheet and turns Export off.
+    serveur->route("/3/movie/38117", donnee("erreur_404.json"), 404);
+    cliquer(1);
+    QCOMPARE(dialogues->messages.size(), 1);
+    QCOMPARE(dialogues->messages[0].texte, QStringLiteral("Le serveur a répondu par une erreur (404)."));
+    QVERIFY(f->texteDatas(0).isEmpty());
+    QCOMPARE(f->Liste[1]->count(), 0);
+    QVERIFY(f->photoTag().isEmpty());
+    QVERIFY(!f->Export->isEnabled());
+    QCOMPARE(f->Lstfichiers->count(), 1);
+  }
+
+  void sansCle() {
+    Reglages::ecrire(Reglage::TmdbCle, QString());
+    ouvrir();
+    QVERIFY(!f->AvisCle->isHidden());
+    QVERIFY(f->AvisCle->text().contains(QStringLiteral("TmdbCle")));
+    rechercher(QStringLiteral("Paris"));
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("KINORELL_TMDB_KEY")));
+    QVERIFY(serveur->requetes.isEmpty());
+    QCOMPARE(f->Liste1->topLevelItemCount(), 0);
+    // Given at last, the key is taken at the next search.
+    Reglages::ecrire(Reglage::TmdbCle, kCle);
+    rechercher(QStringLiteral("Paris"));
+    QCOMPARE(f->Liste1->topLevelItemCount(), 3);
+    QVERIFY(f->AvisCle->isHidden());
+  }
+
+  // A saved sheet opens without a request, into emptied fields.
+  void fichesEnregistrees() {
+    ouvrir();
+    rechercher(QStringLiteral("Paris"));
+    cliquer(0);
+    QCOMPARE(f->texteDatas(9), QStringLiteral("Paris, Texas"));
+    QVERIFY(FichierFilm::ecrireLignes(env->chemin(QStringLiteral("movies/ZAZIE DANS LE METRO.FILM")),
+                                      {QStringLiteral("ZAZIE DANS LE METRO"), QStringLiteral("Louis Malle/Jean Dupont"),
+                                       QStringLiteral("1960")}));
+    f->ChargerFichiers();
+    QCOMPARE(f->Lstfichiers->count(), 2);
+    QCOMPARE(f->Lstfichiers->item(1)->text(), QStringLiteral("ZAZIE DANS LE METRO"));
+    const int avant = serveur->requetes.size();
+    f->Lstfichiers->setCurrentRow(1);
+    f->Lstfichiers_Click();
+    QCOMPARE(serveur->requetes.size(), avant);
+    QCOMPARE(f->texteDatas(0), QStringLiteral("ZAZIE DANS LE METRO"));
+    QCOMPARE(f->Liste[2]->count(), 1);  // "/" is no separator of this sheet
+    QVERIFY(f->texteDatas(9).isEmpty());  // nothing left from the film shown before
+    QVERIFY(f->photoTag().isEmpty());
+    QCOMPARE(f->Liste[1]->count(), 0);
+    QVERIFY(f->Export->isEnabled());
+  }
+
+  void texteRetenu() {
+    ouvrir();
+    f->TRecherche->setText(QString());
+    QTest::keyClicks(f->TRecherche, QStringLiteral("  Am"));
+    QTest::sendKeyEvent(QTest::Click, f->TRecherche, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
+    QTest::keyClicks(f->TRecherche, QStringLiteral("lie "));
+    QCOMPARE(Reglages::texte(Reglage::FormRecherche), QStringLiteral("Amélie"));
+    delete f;
+    ouvrir();
+    QCOMPARE(f->TRecherche->text(), QStringLiteral("Amélie"));
+    QCOMPARE(f->Liste1->topLevelItemCount(), 0);
+    // Enter searches as the button does.
+    QTest::keyClick(f->TRecherche, Qt::Key_Return);
+    QCOMPARE(serveur->requetes.size(), 1);
+    QVERIFY(serveur->requetes[0].chemin.endsWith("&query=Am%C3%A9lie"));
+  }
+
+  void restauration() {
+    RegistreFenetres::oublier();
+    enregistrerFenetresWeb();
+    QVERIFY(RegistreFenetres::estEnregistre(CodeFenetre::Tmdb));
+    ouvrir();
+    rechercher(QStringLiteral("Paris"));
+    f->Mini_Click();
+    QCOMPARE(General::FenetreReduite, 14);
+    QVERIFY(Restauration::estReduite(CodeFenetre::Tmdb));
+    f->Quit_Click();
+    QVERIFY(!Restauration::estReduite(CodeFenetre::Tmdb));
+    QVERIFY(!f->estFermee());
+    QCOMPARE(f->Liste1->topLevelItemCount(), 3);
+    RegistreFenetres::oublier();
+  }
+
+  // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
+  void captures() {
+    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
+    QDir().mkpath(dossier);
+    Reglages::ecrire(Reglage::TmdbCle, QString());
+    ouvrir();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(f->grab().save(dossier + QStringLiteral("/tmdb_sans_cle.png")));
+    Reglages::ecrire(Reglage::TmdbCle, kCle);
+    rechercher(QStringLiteral("Paris"));
+    QVERIFY(f->grab().save(dossier + QStringLiteral("/tmdb_resultats.png")));
+    cliquer(0);
+    QVERIFY(f->grab().save(dossier + QStringLiteral("/tmdb_fiche.png")));
+    f->Chargement->move((f->width() - f->Chargement->width()) / 2, (f->height() - f->Chargement->height()) / 2);
+    f->LChargement->setText(QStringLiteral("Récupération Photo du film ...."));
+    f->BP->setValue(50);
+    f->Chargement->show();
+    QVERIFY(f->grab().save(dossier + QStringLiteral("/tmdb_chargement.png")));
+  }
+};
+
+QTEST_MAIN(TstTmdb)
+#include "tst_tmdb.moc"
