@@ -4,6 +4,7 @@
 #include "importing/ModeleTitres.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
+#include "shell/Unites.h"
 #include "shell/Reglages.h"
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
@@ -68,7 +69,10 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
   Liste = new QListView(Fond);
   Liste->setModel(modele_);
   Liste->setUniformItemSizes(true);
-  Liste->setStyleSheet(QStringLiteral("QListView { background: #fbf6ea; border: 1px solid #c9a227; }"));
+  // The selected title keeps the highlight's colour on a light gold band, as in the other lists.
+  Liste->setStyleSheet(QStringLiteral("QListView { background: #fbf6ea; border: 1px solid #c9a227;"
+                                      " selection-background-color: #ecdcae; selection-color: %1; }")
+                           .arg(couleurVb(General::CouleurSelection).name()));
   placer(Liste, 240, 615, 4200, 6450);
   connect(Liste, &QListView::clicked, this, [this] { Liste_Click(); });
   Liste->installEventFilter(this);
