@@ -52,8 +52,10 @@ struct ChampDetail {
   QString tableValeurs; // lookup table of the values ("Acteur"), for Lien, Pistes and key columns (PPret: Pret)
   QStringList anciennes;  // Texte: older piece columns, emptied when the text is saved (in `tableAnciennes`)
   QString tableAnciennes;
-  std::optional<ListeFilm> liste;  // the film record's list it is read from, for Lien
-  int modeChoix;   // value-chooser mode (title entry of General::Libelle), 0 when no chooser opens
+  std::optional<ListeFilm> liste;  // the film record's list it is read from, for Lien (Enregistrements
+                                   // reads each list through the tables named here)
+  int modeChoix;   // value-chooser mode (title entry of General::Libelle), 0 when no chooser opens;
+                   // ModesChoix completes each mode from the field of that number
   QString popup;   // its row in the field-action popup ("DateNaiss" for DNaiss), empty when none
 };
 
