@@ -10,6 +10,7 @@
 #include "shell/StyleListe.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
+#include "shell/ui/Splash.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace kinorell {
 
@@ -172,11 +174,31 @@ int Facile::code() const {
 
 void Facile::showEvent(QShowEvent* e) {
   FenetreSecondaire::showEvent(e);
-  if (!charge_) {
-    charge_ = true;
-    Form_Load();
-  }
+  Form_Activate();
+}
+
+void Facile::Form_Activate() {
   TRecherche->clear();
+  // The database asked for (1 zone 1, 2 zone 2); any other value keeps the one shown.
+  const int demandee = General::OrigineAppel == 1 || General::OrigineAppel == 2 ? General::OrigineAppel : origine_;
+  if (!charge_ || (demandee != 0 && demandee != origine_)) {
+    charge_ = true;
+    if (demandee != 0) General::OrigineAppel = demandee;
+    Form_Load();
+    return;
+  }
+  // Shown again (after a close or a minimise): the same titles and ticks, the first title shown.
+  if (modele_->rowCount() > 0) selectionner(0);
+}
+
+void Facile::Quit_Click() {
+  // The window only hides: its titles, ticks and sheet stay for the next opening. Closed, it is
+  // no longer the window a restore shows again.
+  for (QCheckBox* c : std::as_const(Sel)) c->setChecked(false);
+  Restauration::fenetreFermee(code());
+  hide();
+  QDialog::done(QDialog::Rejected);
+  QTimer::singleShot(0, [] { Splash::afficher(); });
 }
 
 void Facile::changerBase(int origine) {
