@@ -107,8 +107,8 @@ void Presaisis_Export500(benchmark::State& s) {
 
 }  // namespace
 
-BENCHMARK(Presaisis_Titres_Plancher)->Unit(benchmark::kMillisecond);
-BENCHMARK(Presaisis_Titres)->Unit(benchmark::kMillisecond);
-BENCHMARK(Presaisis_OuvrirEtTitres)->Unit(benchmark::kMillisecond);
-BENCHMARK(Presaisis_Export_Plancher)->Unit(benchmark::kMillisecond);
-BENCHMARK(Presaisis_Export500)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Presaisis_Titres_Plancher)->Name("Presaisis/Titres_Plancher")->Unit(benchmark::kMillisecond);
+BENCHMARK(Presaisis_Titres)->Name("Presaisis/Titres")->Unit(benchmark::kMillisecond);
+BENCHMARK(Presaisis_OuvrirEtTitres)->Name("Presaisis/OuvrirEtTitres")->Unit(benchmark::kMillisecond);
+BENCHMARK(Presaisis_Export_Plancher)->Name("Presaisis/Export_Plancher")->Unit(benchmark::kMillisecond);
+BENCHMARK(Presaisis_Export500)->Name("Presaisis/Export500")->Unit(benchmark::kMillisecond)->Iterations(3);
