@@ -5,12 +5,14 @@
 #include "catalogue/Catalogue.h"
 #include "importing/BasePresaisie.h"
 #include "importing/GenerateurPresaisis.h"
+#include "shell/Dossiers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
+#include <unistd.h>
 
 using namespace kinorell;
 
@@ -84,6 +86,8 @@ void Presaisis_Export500(benchmark::State& s) {
   QTemporaryDir dir;
   qputenv("KINORELL_HOME", dir.path().toUtf8());
   qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/config")).toUtf8());
+  // The copy, never the cached catalogue, receives the films.
+  Dossiers::configurerCatalogue();
   QVector<QPair<qint64, QString>> films;
   for (int n = 1; n <= kExport; ++n) films.append({n, QStringLiteral("Film %1").arg(n)});
   BasePresaisie b(BaseFichier::Zone2, source);
@@ -92,6 +96,8 @@ void Presaisis_Export500(benchmark::State& s) {
     Catalogue::instance().fermer();
     QFile::remove(dir.path() + QStringLiteral("/Video.mdb"));
     QFile::copy(modele, dir.path() + QStringLiteral("/Video.mdb"));
+    // The copy's pages written out now, not while the export is timed.
+    ::sync();
     Catalogue::instance().connexion();
     s.ResumeTiming();
     benchmark::DoNotOptimize(b.exporter(films));
@@ -101,8 +107,8 @@ void Presaisis_Export500(benchmark::State& s) {
 
 }  // namespace
 
-BENCHMARK(Presaisis_Titres_Plancher)->Unit(benchmark::kMillisecond);
-BENCHMARK(Presaisis_Titres)->Unit(benchmark::kMillisecond);
-BENCHMARK(Presaisis_OuvrirEtTitres)->Unit(benchmark::kMillisecond);
-BENCHMARK(Presaisis_Export_Plancher)->Unit(benchmark::kMillisecond);
-BENCHMARK(Presaisis_Export500)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Presaisis_Titres_Plancher)->Name("Presaisis/Titres_Plancher")->Unit(benchmark::kMillisecond);
+BENCHMARK(Presaisis_Titres)->Name("Presaisis/Titres")->Unit(benchmark::kMillisecond);
+BENCHMARK(Presaisis_OuvrirEtTitres)->Name("Presaisis/OuvrirEtTitres")->Unit(benchmark::kMillisecond);
+BENCHMARK(Presaisis_Export_Plancher)->Name("Presaisis/Export_Plancher")->Unit(benchmark::kMillisecond);
+BENCHMARK(Presaisis_Export500)->Name("Presaisis/Export500")->Unit(benchmark::kMillisecond)->Iterations(3);

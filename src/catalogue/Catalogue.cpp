@@ -90,6 +90,27 @@ void Transaction::valider() {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+constexpr int kPointControle = 1000;       // the engine's own threshold, in pages
+constexpr int kPointControleSerie = 16384;  // 64 MB of journal at most during a run
+}  // namespace
+
+SerieEcritures::SerieEcritures() : SerieEcritures(Catalogue::instance()) {}
+
+SerieEcritures::SerieEcritures(Connexion& connexion) : connexion_(connexion) {
+  sqlite3_wal_autocheckpoint(connexion_.connexion(), kPointControleSerie);
+  generation_ = connexion_.generation();
+}
+
+SerieEcritures::~SerieEcritures() {
+  // A connection closed meanwhile (a backup) opens again with the usual threshold.
+  if (!connexion_.estOuvert() || connexion_.generation() != generation_) return;
+  // The next commit folds the journal back, as usual; closing the connection does too.
+  sqlite3_wal_autocheckpoint(connexion_.connexion(), kPointControle);
+}
+
+// ---------------------------------------------------------------------------------------------
+
 Requete::Requete(const QString& sql, const QVariantList& valeurs) : Requete(Catalogue::instance(), sql, valeurs) {}
 
 Requete::Requete(Connexion& connexion, const QString& sql, const QVariantList& valeurs)

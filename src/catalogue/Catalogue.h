@@ -62,6 +62,24 @@ class Transaction {
   bool fini_ = false;
 };
 
+// A run of many small write transactions on a connection (an import of many films): while it
+// lasts, the write-ahead journal is folded back into the file every few thousand pages rather
+// than every thousand, so that the pages every transaction rewrites are copied (and the file
+// flushed) less often; after it, the usual threshold again. Each transaction stays whole and
+// lasting on its own.
+class SerieEcritures {
+ public:
+  SerieEcritures();
+  explicit SerieEcritures(Connexion& connexion);
+  ~SerieEcritures();
+  SerieEcritures(const SerieEcritures&) = delete;
+  SerieEcritures& operator=(const SerieEcritures&) = delete;
+
+ private:
+  Connexion& connexion_;
+  quint64 generation_ = 0;
+};
+
 // A prepared statement with bound values, walked row by row.
 class Requete {
  public:

@@ -155,6 +155,29 @@ QStringList tablesLiensFilm() {
   return l;
 }
 
+QStringList references(const QString& nomT) {
+  static const struct {
+    const char* table;
+    std::initializer_list<const char*> colonnes;
+  } kAutres[] = {
+      {"Pays", {"LangueFilms.NLangue", "TSonoreFilms.NLangue", "SousTitreFilms.NSousTitre"}},
+      {"TSonore", {"TSonoreFilms.NTSonore", "LangueFilms.NTSonore"}},
+      {"TSupport", {"Support.NTSupport"}},
+      {"Pret", {"Film.PPret"}},
+  };
+  QStringList r;
+  const Table* cible = table(nomT);
+  if (!cible) return r;
+  const QString& cle = cible->colonnes.front().nom;
+  for (const auto& t : tables())
+    if (t.genre == GenreTable::Lien && t.colonnes.front().nom.compare(cle, Qt::CaseInsensitive) == 0)
+      r << t.nom + QLatin1Char('.') + t.colonnes.front().nom;
+  for (const auto& a : kAutres)
+    if (cible->nom == QLatin1String(a.table))
+      for (const char* c : a.colonnes) r << QString::fromLatin1(c);
+  return r;
+}
+
 QStringList instructionsCreation() {
   QStringList sql;
   const QString coll = QString::fromLatin1(collation());

@@ -68,6 +68,12 @@ void verifierLongueur(const QString& colonne, int limite, const QVariant& valeur
 // The link tables of a film (eighteen two-column tables and the two audio-track tables).
 QStringList tablesLiensFilm();
 
+// The columns that hold values of a lookup or record table, as "Table.Colonne": the film link
+// tables keyed by its key column, then the other columns holding its values (a country is also a
+// language of audio tracks and of subtitles, a sound type is in both audio-track tables, a
+// support type is a medium's, a borrower a film's). Empty for a table nothing refers to.
+QStringList references(const QString& table);
+
 // The SQL statements that create an empty catalogue (tables and indexes, no memo columns).
 QStringList instructionsCreation();
 

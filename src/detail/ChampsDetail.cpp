@@ -1,5 +1,7 @@
 #include "detail/ChampsDetail.h"
 
+#include "catalogue/Schema.h"
+
 namespace kinorell::ChampsDetail {
 
 namespace {
@@ -119,6 +121,26 @@ const ChampDetail* parPopup(const QString& popup) {
 
 const ChampDetail* parMode(int mode) {
   return trouver([&](const ChampDetail& c) { return mode > 0 && c.modeChoix == mode; });
+}
+
+QString tablePersonne(const QString& typeFiche) {
+  return typeFiche == QLatin1String("Acteur") ? QStringLiteral("Acteur") : QStringLiteral("Realis");
+}
+
+QString tableEcrite(const ChampDetail& champ, const QString& typeFiche) {
+  switch (champ.cible) {
+    case CibleChamp::Personne:
+      return tablePersonne(typeFiche);
+    case CibleChamp::FicheAffichee:
+      return typeFiche == QLatin1String("Film") ? champ.table : tablePersonne(typeFiche);
+    default:
+      return champ.table;
+  }
+}
+
+QString cleValeurs(const ChampDetail& champ) {
+  const Table* t = champ.tableValeurs.isEmpty() ? nullptr : Schema::table(champ.tableValeurs);
+  return t ? t->colonnes.front().nom : QString();
 }
 
 }  // namespace kinorell::ChampsDetail

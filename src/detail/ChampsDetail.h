@@ -2,8 +2,9 @@
 // One description of every field of the detail panel: the control that shows it, its page and
 // in-place editor slot, where its value is stored (table and column, or link table and lookup
 // table), the list of the film record it comes from, its value-chooser mode and its row in the
-// field-action popup. Editing, the value chooser and manual entry read this table instead of
-// matching widget names.
+// field-action popup. Editing, the value chooser (ModesChoix takes each mode's element, lookup
+// table and link table from here), the record reader's linked lists and manual entry read this
+// table instead of matching widget names.
 
 #include "detail/Enregistrements.h"
 
@@ -51,8 +52,10 @@ struct ChampDetail {
   QString tableValeurs; // lookup table of the values ("Acteur"), for Lien, Pistes and key columns (PPret: Pret)
   QStringList anciennes;  // Texte: older piece columns, emptied when the text is saved (in `tableAnciennes`)
   QString tableAnciennes;
-  std::optional<ListeFilm> liste;  // the film record's list it is read from, for Lien
-  int modeChoix;   // value-chooser mode (title entry of General::Libelle), 0 when no chooser opens
+  std::optional<ListeFilm> liste;  // the film record's list it is read from, for Lien (Enregistrements
+                                   // reads each list through the tables named here)
+  int modeChoix;   // value-chooser mode (title entry of General::Libelle), 0 when no chooser opens;
+                   // ModesChoix completes each mode from the field of that number
   QString popup;   // its row in the field-action popup ("DateNaiss" for DNaiss), empty when none
 };
 
@@ -64,6 +67,14 @@ const std::vector<ChampDetail>& tous();
 const ChampDetail* parControle(const QString& controle);
 const ChampDetail* parPopup(const QString& popup);
 const ChampDetail* parMode(int mode);
+
+// The table a field writes for the record shown (`typeFiche`: "Film", "Acteur" or "Realis"):
+// Personne and FicheAffichee fields go to the person's table when a person is shown.
+QString tableEcrite(const ChampDetail& champ, const QString& typeFiche);
+// The table of a person shown: "Acteur" for an actor, "Realis" otherwise.
+QString tablePersonne(const QString& typeFiche);
+// The key column of the field's lookup table (its first column), empty when it has none.
+QString cleValeurs(const ChampDetail& champ);
 
 }  // namespace ChampsDetail
 }  // namespace kinorell

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "catalogue/Schema.h"
+#include "detail/ChampsDetail.h"
 
 #include <QHash>
 #include <QStringList>
@@ -26,32 +27,38 @@ namespace {
 
 enum class Ordre { Cle, CleDecroissante, Lien };
 
-struct DefinitionListe {
-  const char* lien;
-  const char* cle;
-  const char* table;
-  const char* cleTable;
-  Ordre ordre;
-};
+// The order of a list's values: people by key, highest first; bonuses as they were linked; the
+// others by key.
+Ordre ordre(ListeFilm l) {
+  switch (l) {
+    case ListeFilm::Acteur:
+    case ListeFilm::Realis:
+      return Ordre::CleDecroissante;
+    case ListeFilm::Bonus:
+      return Ordre::Lien;
+    default:
+      return Ordre::Cle;
+  }
+}
 
-// Link table, key column, lookup table and its key, order of the values; in ListeFilm order.
-const DefinitionListe kListes[kNombreListesFilm] = {
-    {"GenreFilms", "NGenre", "Genre", "NGenre", Ordre::Cle},
-    {"PaysFilms", "NPays", "Pays", "NPays", Ordre::Cle},
-    {"CollFilms", "NColl", "Coll", "NColl", Ordre::Cle},
-    {"DistrFilms", "NDistr", "Distr", "NDistr", Ordre::Cle},
-    {"MusicienFilms", "NMusicien", "Musicien", "NMusicien", Ordre::Cle},
-    {"ScenFilms", "NScen", "Scen", "NScen", Ordre::Cle},
-    {"ProdFilms", "NProd", "Prod", "NProd", Ordre::Cle},
-    {"MonteurFilms", "NMonteur", "Monteur", "NMonteur", Ordre::Cle},
-    {"DecorFilms", "NDecor", "Decor", "NDecor", Ordre::Cle},
-    {"CostumeFilms", "NCostume", "Costume", "NCostume", Ordre::Cle},
-    {"EffetsFilms", "NEffets", "Effets", "NEffets", Ordre::Cle},
-    {"ActeurFilms", "NActeur", "Acteur", "NActeur", Ordre::CleDecroissante},
-    {"RealisFilms", "NReal", "Realis", "NReal", Ordre::CleDecroissante},
-    {"BonusFilms", "NBonus", "Bonus", "NBonus", Ordre::Lien},
-    {"SousTitreFilms", "NSousTitre", "Pays", "NPays", Ordre::Cle},
-};
+// The statement branch of list `i`: its link table, key column, lookup table and its key come
+// from the panel field that shows the list (ChampsDetail).
+QString brancheListe(int i) {
+  const ListeFilm l = ListeFilm(i);
+  const ChampDetail* champ = nullptr;
+  for (const ChampDetail& c : ChampsDetail::tous())
+    if (c.liste == l) champ = &c;
+  if (!champ) throw ErreurCatalogue(QStringLiteral("La liste %1 n'a pas de champ.").arg(i));
+  const QString cle = QStringLiteral("l.\"%1\"").arg(champ->colonnes.value(0));
+  const Ordre o = ordre(l);
+  const QString tri = o == Ordre::Cle ? cle : o == Ordre::CleDecroissante ? QLatin1Char('-') + cle : QStringLiteral("0");
+  return QStringLiteral(
+             "SELECT %1, v.\"%4\", v.\"Nom\", 0, NULL, %5, l.rowid FROM \"%2\" l "
+             "JOIN \"%3\" v ON v.\"%4\" = %6 WHERE l.\"NFilm\" = ?1 AND v.\"Nom\" IS NOT NULL")
+      .arg(i)
+      .arg(champ->lien, champ->tableValeurs, ChampsDetail::cleValeurs(*champ), tri, cle);
+}
+
 constexpr int kPistes = kNombreListesFilm;  // branch number of the audio tracks
 
 // One statement for the lists of `masque` (bit kPistes: the audio tracks): columns list number,
@@ -60,19 +67,8 @@ constexpr int kPistes = kNombreListesFilm;  // branch number of the audio tracks
 // key, then its link rows.
 QString construireSqlListes(quint32 masque) {
   QStringList branches;
-  for (int i = 0; i < kNombreListesFilm; ++i) {
-    if (!(masque & (1u << i))) continue;
-    const DefinitionListe& d = kListes[i];
-    const QString cle = QStringLiteral("l.\"%1\"").arg(QLatin1String(d.cle));
-    const QString tri = d.ordre == Ordre::Cle               ? cle
-                        : d.ordre == Ordre::CleDecroissante ? QLatin1Char('-') + cle
-                                                            : QStringLiteral("0");
-    branches << QStringLiteral(
-                    "SELECT %1, v.\"%4\", v.\"Nom\", 0, NULL, %5, l.rowid FROM \"%2\" l "
-                    "JOIN \"%3\" v ON v.\"%4\" = %6 WHERE l.\"NFilm\" = ?1 AND v.\"Nom\" IS NOT NULL")
-                    .arg(i)
-                    .arg(QLatin1String(d.lien), QLatin1String(d.table), QLatin1String(d.cleTable), tri, cle);
-  }
+  for (int i = 0; i < kNombreListesFilm; ++i)
+    if (masque & (1u << i)) branches << brancheListe(i);
   if (masque & (1u << kPistes))
     branches << QStringLiteral(
                     "SELECT %1, l.\"NLangue\", p.\"Nom\", l.\"NTSonore\", s.\"Nom\", l.\"NTSonore\", l.rowid "

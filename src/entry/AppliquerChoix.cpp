@@ -3,6 +3,7 @@
 #include "catalogue/AccesBase.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/Schema.h"
+#include "detail/ChampsDetail.h"
 #include "detail/ChargerData.h"
 #include "entry/ModesChoix.h"
 
@@ -48,6 +49,16 @@ qint64 supportDuFilm(qint32 film) {
   return numero(n);
 }
 
+// Writes the column of the mode's field (ChampsDetail) in the record it belongs to: the film, its
+// medium or the person shown.
+void ecrireChamp(const Choix& c, const QVariant& nouveau) {
+  const ChampDetail& d = *ChampsDetail::parMode(c.mode);
+  const QString table = ChampsDetail::tableEcrite(d, c.typeFiche);
+  const qint64 numeroFiche = d.cible == CibleChamp::Support ? supportDuFilm(c.fiche) : c.fiche;
+  const Table* t = Schema::table(table);
+  ecrire(table, t->colonnes.front().nom, numeroFiche, t->position(d.colonnes.value(0)), nouveau);
+}
+
 qint64 compterPiste(const QString& table, qint64 col0, qint32 film, qint64 col2) {
   const Table* t = Schema::table(table);
   Requete r(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND \"NFilm\" = ? AND %3 = ?")
@@ -72,8 +83,7 @@ void remplacerPiste(const QString& table, qint64 ancien0, qint64 ancien2, qint64
 }
 
 void lien(const ModesChoix::Mode& m, const QString& ancien, const Choix& c) {
-  AccesBase::RemplacerLien(QString::fromLatin1(m.tableLien), QString::fromLatin1(m.cleLien), numero(ancien), c.cle,
-                           c.fiche);
+  AccesBase::RemplacerLien(m.tableLien, m.cleLien, numero(ancien), c.cle, c.fiche);
 }
 
 void piste(const Choix& c, qint64 ancienneLangue, qint64 ancienSon) {
@@ -94,7 +104,7 @@ void remplacement(const Choix& c, Resultat& r) {
     r.rafraichir = true;
     return;
   }
-  if (!*m.tableLien) return;
+  if (m.tableLien.isEmpty()) return;
   lien(m, c.ancienTag, c);
   r.element = Resultat::Element::LegendeEtTag;
   r.legende = c.texte;
@@ -110,7 +120,7 @@ void insertion(const Choix& c, Resultat& r) {
     r.element = Resultat::Element::Relache;
     return;
   }
-  if (!*m.tableLien) return;
+  if (m.tableLien.isEmpty()) return;
   lien(m, QStringLiteral("0"), c);
   if (m.insertionMontre) {
     r.element = Resultat::Element::LegendeEtTag;
@@ -122,45 +132,33 @@ void insertion(const Choix& c, Resultat& r) {
 }
 
 void champ(const Choix& c, Resultat& r) {
-  const QString film = QStringLiteral("Film"), nfilm = QStringLiteral("NFilm");
-  const QString support = QStringLiteral("Support"), nsupport = QStringLiteral("nsupport");
   const QString date = texteDate(c.date);
   QString legende;
   switch (c.mode) {
     case 2:
-      ecrire(film, nfilm, c.fiche, 3, nombreOuTexte(minutesDeDuree(c.texte)));
+      ecrireChamp(c, nombreOuTexte(minutesDeDuree(c.texte)));
       legende = c.texte.trimmed();
       break;
     case 3:
-      ecrire(film, nfilm, c.fiche, 7, nombreOuTexte(c.texte.trimmed()));
+      ecrireChamp(c, nombreOuTexte(c.texte.trimmed()));
       legende = c.texte.trimmed();
       break;
     case 15:
-      ecrire(film, nfilm, c.fiche, 4, date);
+    case 17:
+    case 23:
+      ecrireChamp(c, date);
       legende = date;
       break;
     case 16:
-      ecrire(film, nfilm, c.fiche, 5, c.cle);
+      ecrireChamp(c, c.cle);
       legende = c.texte;
       break;
-    case 17:
-      ecrire(support, nsupport, supportDuFilm(c.fiche), 13, date);
-      legende = date;
-      break;
     case 18:
-      ecrire(support, nsupport, supportDuFilm(c.fiche), 14, prixStocke(c.texte, c.centimes));
+      ecrireChamp(c, prixStocke(c.texte, c.centimes));
       legende = legendePrix(c.texte, c.centimes, c.monnaie);
       break;
-    case 23: {
-      const bool acteur = c.typeFiche == QLatin1String("Acteur");
-      ecrire(acteur ? QStringLiteral("Acteur") : QStringLiteral("Realis"),
-             acteur ? QStringLiteral("NActeur") : QStringLiteral("NReal"), c.fiche, 2, date);
-      legende = date;
-      break;
-    }
     case 27: {
-      const qint64 s = supportDuFilm(c.fiche);
-      ecrire(support, nsupport, s, 7, c.cle);
+      ecrireChamp(c, c.cle);
       AccesBase::RemplacerLien(QStringLiteral("TSupportFilms"), QStringLiteral("NTSupport"), numero(c.ancienTag), c.cle,
                                c.fiche);
       r.element = Resultat::Element::LegendeEtTag;

@@ -29,7 +29,7 @@ Issue inserer(int mode, const QString& texte) {
   const ModesChoix::Mode& m = ModesChoix::mode(mode);
   const QString nom = texte.trimmed();
   if (!(m.gestion & ModesChoix::Ajouter) || nom.isEmpty()) return {};
-  const QString table = QString::fromLatin1(m.table), cle = QString::fromLatin1(m.cle);
+  const QString table = m.table, cle = m.cle;
   try {
     Transaction t;
     qint32 suivant = 1;
@@ -52,8 +52,8 @@ Issue renommer(int mode, qint32 cle, const QString& texte, bool langue) {
   // A blank name is never stored: the language list is shared with the countries and subtitles.
   if (!(m.gestion & ModesChoix::Renommer) || nom.isEmpty()) return {};
   const bool pays = langue && mode == 20;
-  const QString table = pays ? QStringLiteral("Pays") : QString::fromLatin1(m.table);
-  const QString colonne = pays ? QStringLiteral("NPays") : QString::fromLatin1(m.cle);
+  const QString table = pays ? QStringLiteral("Pays") : m.table;
+  const QString colonne = pays ? QStringLiteral("NPays") : m.cle;
   Issue i;
   i.texte = nom;
   // A value that no longer exists is not renamed; its item keeps the new name, as typed.
@@ -88,12 +88,13 @@ Issue supprimer(int mode, qint32 cle, const QString& tableListe) {
         return i;
       }
     }
-    AccesBase::SupprimerValeur(QString::fromLatin1(m.table), QString::fromLatin1(m.cle), cle);
+    AccesBase::SupprimerValeur(m.table, m.cle, cle);
     t.valider();
   } catch (const ErreurCatalogue& e) {
     return echec(QStringLiteral("La valeur n'a pas été supprimée : "), e.message());
   }
-  i.etat = *m.tableListe && tableListe == QLatin1String(m.tableListe) ? Issue::Etat::FaitListe : Issue::Etat::Fait;
+  // The upper list shows the lookup table itself (genres, countries, collections, people).
+  i.etat = tableListe == m.table ? Issue::Etat::FaitListe : Issue::Etat::Fait;
   return i;
 }
 

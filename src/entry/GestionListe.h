@@ -40,7 +40,7 @@ Issue inserer(int mode, const QString& texte);
 // sound type. Nothing for a blank name.
 Issue renommer(int mode, qint32 cle, const QString& texte, bool langue = false);
 // Deletes value `cle` unless a link row uses it; `tableListe` is the main window's upper list
-// entity.
+// entity (FaitListe when it is the mode's lookup table).
 Issue supprimer(int mode, qint32 cle, const QString& tableListe);
 
 }  // namespace kinorell::GestionListe

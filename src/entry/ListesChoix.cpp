@@ -39,7 +39,7 @@ LignesListe lireValeurs(const QString& table, const QString& cle) {
 
 LignesListe lireMode(int k, int anneeCourante) {
   const ModesChoix::Mode& m = ModesChoix::mode(k);
-  if (ModesChoix::estListeTable(k)) return lireValeurs(QString::fromLatin1(m.table), QString::fromLatin1(m.cle));
+  if (ModesChoix::estListeTable(k)) return lireValeurs(m.table, m.cle);
   if (k == 2) return durees();
   if (k == 3) return annees(anneeCourante);
   if (k == 18) return unites();

@@ -1,8 +1,9 @@
 #pragma once
-// The modes of the value chooser FrmModif, in one table: the mode number is the entry of the
-// chooser's title table General::Libelle that names it. For each mode: the detail-panel element
-// that opens it, the lookup table its list shows, the link table its choice writes, what its
-// maintenance buttons may do and which link rows forbid a delete.
+// The modes of the value chooser FrmModif: the mode number is the entry of the chooser's title
+// table General::Libelle that names it. Where a mode's value lives (the detail-panel element that
+// opens it, its lookup table and key, the link table a choice writes) comes from the element's
+// row of ChampsDetail, which also gives the mode's number; this table adds what only the chooser
+// knows: its layout, what its maintenance buttons may do, which further rows forbid a delete.
 
 #include <QString>
 #include <QStringList>
@@ -29,18 +30,21 @@ enum Gestion { Ajouter = 1, Renommer = 2, Supprimer = 4, Toutes = 7 };
 
 struct Mode {
   int numero = Aucun;
-  const char* element = "";     // the detail panel's element (control name)
+  // From the element's ChampsDetail row:
+  QString element;               // the detail panel's element (control name)
   bool tableau = false;          // the element is one of an array (FrmModif.Tag holds its index)
+  QString table;                 // the lookup table listed and maintained
+  QString cle;                   // its key column
+  QString tableLien;             // the link table a choice writes (empty for the field modes)
+  QString cleLien;
+  // The chooser's own:
   Disposition disposition = Disposition::Vide;
-  const char* table = "";        // the lookup table listed and maintained
-  const char* cle = "";          // its key column
-  const char* tableLien = "";    // the link table a choice writes ("" for the field modes)
-  const char* cleLien = "";
   bool insertionMontre = false;  // an insertion sets the element's caption and tag (else releases it)
   bool rafraichitApresRemplacement = true;
   int gestion = 0;
-  QStringList bloquants;         // "Table.Colonne" rows that forbid a delete, in order
-  const char* tableListe = "";   // the upper list's entity for which a delete reloads it at once
+  // "Table.Colonne" rows that forbid a delete, in order: the element's own link (or column),
+  // then the other rows that hold the same values.
+  QStringList bloquants;
 };
 
 // The mode `k` (1 to 28); the empty mode for anything else.
@@ -48,6 +52,9 @@ const Mode& mode(int k);
 
 // The mode an element opens (its control name), 0 when none.
 int modePourElement(const QString& element);
+
+// The elements the chooser has a mode for, in the order of its table.
+QStringList elements();
 
 // The mode named by a chooser title: the first entry 1 to 28 of General::Libelle that contains
 // `titre`, exactly; Aucun when none does. An insertion stem ("Acteur ") finds its entry.

@@ -1,5 +1,6 @@
 #include "importing/BasePresaisie.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "shell/Dossiers.h"
 
@@ -14,6 +15,14 @@ namespace Presaisis {
 
 QString chemin(BaseFichier b) { return Dossiers::fichier(QString::fromLatin1(FormatPresaisi::fichier(b).nom)); }
 QString motDePasse(BaseFichier b) { return Reglages::texte(FormatPresaisi::fichier(b).motDePasse); }
+
+std::unique_ptr<Connexion> ouvrir(BaseFichier b, const QString& chemin) {
+  auto c = std::make_unique<Connexion>(chemin, motDePasse(b), Connexion::Acces::LectureSeule, FormatPresaisi::tables(b));
+  // Nobody writes these files while the program runs: the shared lock, taken at the first read,
+  // is kept, instead of being taken again (with a look for a journal) by every statement.
+  c->executer(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+  return c;
+}
 
 QString casPropre(const QString& texte) {
   QString t = texte.toLower();
@@ -39,48 +48,93 @@ QString mentionPartenaire(const QString& texte) {
          ligneCredit();
 }
 
-QByteArray decoderCrypt(const QString& crypt) {
-  if (!crypt.contains(QLatin1Char('#'))) return {};
-  QByteArray octets;
-  octets.reserve(crypt.size() / 3 + 1);
+QByteArray decoderCrypt(QByteArrayView crypt) {
+  if (!crypt.contains('#')) return {};
+  QByteArray octets(crypt.size() + 1, Qt::Uninitialized);  // one byte per piece at most
+  char* sortie = octets.data();
   int valeur = 0;
   bool chiffres = false, mauvais = false;
-  const QChar* p = crypt.constData();
-  const QChar* fin = p + crypt.size();
-  for (;; ++p) {
-    if (p == fin || *p == QLatin1Char('#')) {
-      octets.append(char(chiffres && !mauvais && valeur <= 255 ? valeur : 0));
+  for (const char* p = crypt.data(), *fin = p + crypt.size();; ++p) {
+    if (p == fin || *p == '#') {
+      *sortie++ = char(chiffres && !mauvais && valeur <= 255 ? valeur : 0);
       if (p == fin) break;
       valeur = 0;
       chiffres = mauvais = false;
       continue;
     }
-    const ushort u = p->unicode();
+    const unsigned char u = static_cast<unsigned char>(*p);
     if (u >= '0' && u <= '9') {
       chiffres = true;
       if (valeur <= 255) valeur = valeur * 10 + (u - '0');
     } else {
+      // Any other character, a multi-byte one included, spoils its piece.
       mauvais = true;
     }
   }
+  octets.truncate(int(sortie - octets.constData()));
   return octets;
 }
+
+// Characters outside Latin-1 become "?": not digits, so they spoil their piece as they should.
+QByteArray decoderCrypt(const QString& crypt) { return decoderCrypt(QByteArrayView(crypt.toLatin1())); }
 
 qint64 numeroCle(const QString& cle) { return cle.mid(1).trimmed().toLongLong(); }
 
 }  // namespace Presaisis
 
+namespace {
+
+// Writes the bytes over the file's own (no emptying first, which some file systems answer with
+// an immediate flush), then cuts what is left of a longer earlier content.
+void ecrireSurPlace(const QString& chemin, const QByteArray& octets) {
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadWrite)) return;
+  if (f.write(octets) == octets.size() && f.size() != octets.size()) f.resize(octets.size());
+}
+
+// The jacket file, whole or not at all: written beside, then put in place by a rename. A file
+// already holding these very bytes (the same film exported again) is kept as it is.
+bool ecrireJaquette(const QString& chemin, const QByteArray& octets) {
+  {
+    QFile existant(chemin);
+    if (existant.size() == octets.size() && existant.open(QIODevice::ReadOnly) && existant.readAll() == octets)
+      return true;
+  }
+  QFile sortie(chemin + QStringLiteral(".part"));
+  bool ecrit = sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) && sortie.write(octets) == octets.size();
+  sortie.close();
+  if (ecrit) {
+    QFile::remove(chemin);
+    ecrit = QFile::rename(sortie.fileName(), chemin);
+  }
+  if (!ecrit) QFile::remove(sortie.fileName());
+  return ecrit;
+}
+
+}  // namespace
+
 BasePresaisie::BasePresaisie(BaseFichier base) : BasePresaisie(base, Presaisis::chemin(base)) {}
 
 BasePresaisie::BasePresaisie(BaseFichier base, const QString& chemin)
     : base_(base),
-      c_(std::make_unique<ConnexionLecture>(chemin, Presaisis::motDePasse(base), FormatPresaisi::tablesPermises(base))) {}
+      c_(Presaisis::ouvrir(base, chemin)) {
+  // The statements of the linked values, in their reading order: names checked once, here.
+  for (const auto& l : FormatPresaisi::liens()) {
+    const char* cle = FormatPresaisi::cle(l, base_);
+    if (!cle) continue;
+    liens_.push_back({&l, QStringLiteral("SELECT (SELECT v.Nom FROM %2 v WHERE v.%3 = l.Num ORDER BY v.Nom LIMIT 1) "
+                                         "FROM %1 l WHERE l.NFilm = ?1 ORDER BY l.rowid%4")
+                              .arg(c_->tableConnue(QString::fromLatin1(l.lien)).nom,
+                                   c_->tableConnue(QString::fromLatin1(l.table)).nom, QString::fromLatin1(cle),
+                                   l.tous ? QString() : QStringLiteral(" LIMIT 1"))});
+  }
+}
 
 QVector<TitrePresaisi> BasePresaisie::titres(const std::function<void(int)>& progression) {
   if (progression) progression(0);
   qint64 total = 0;
   {
-    ConnexionLecture::Lecture n(*c_, QStringLiteral("SELECT count(*) FROM dvd"));
+    Requete n(*c_, QStringLiteral("SELECT count(*) FROM dvd"));
     if (n.suivante()) total = n.entier(0);
   }
   QVector<TitrePresaisi> t;
@@ -97,7 +151,7 @@ QVector<TitrePresaisi> BasePresaisie::titres(const std::function<void(int)>& pro
   QVector<TitrePresaisi> lus;
   lus.reserve(int(total));
   {
-    ConnexionLecture::Lecture r(*c_, QStringLiteral("SELECT NFilm, Titre FROM dvd ORDER BY NFilm"));
+    Requete r(*c_, QStringLiteral("SELECT NFilm, Titre FROM dvd ORDER BY NFilm"));
     while (r.suivante()) {
       if (progression && total > 0 && minuteur.elapsed() >= 50) {
         progression(int(lus.size() * 90 / total));
@@ -126,9 +180,9 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
   const bool jaquettes = FormatPresaisi::fichier(base_).jaquettes;
   const QVariant cleLien = FormatPresaisi::fichier(base_).lienTexte ? QVariant(QString::number(numero)) : QVariant(numero);
 
-  QString crypt;
+  QByteArray crypt;
   {
-    ConnexionLecture::Lecture r(*c_, jaquettes ? QStringLiteral("SELECT NFilm, Duree, TitreOriginal, sortie, histoire1, histoire2, crypt "
+    Requete r(*c_, jaquettes ? QStringLiteral("SELECT NFilm, Duree, TitreOriginal, sortie, histoire1, histoire2, CAST(crypt AS BLOB) "
                                                                 "FROM dvd WHERE NFilm = ?1")
                                                : QStringLiteral("SELECT NFilm, Duree, TitreOriginal, sortie, histoire1 "
                                                                 "FROM dvd WHERE NFilm = ?1"),
@@ -145,18 +199,12 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
     if (jaquettes) {
       if (!r.estNul(5)) f.saisie[11] = r.texte(5).trimmed();
       f.saisie[11] = Presaisis::mentionPartenaire(f.saisie[11].trimmed());
-      crypt = r.texte(6);
+      crypt = r.valeur(6).toByteArray();
     }
   }
 
-  for (const auto& l : FormatPresaisi::liens()) {
-    const char* cle = FormatPresaisi::cle(l, base_);
-    if (!cle) continue;
-    const QString sql = QStringLiteral("SELECT (SELECT v.Nom FROM %2 v WHERE v.%3 = l.Num ORDER BY v.Nom LIMIT 1) "
-                                       "FROM %1 l WHERE l.NFilm = ?1 ORDER BY l.rowid%4")
-                            .arg(c_->table(QString::fromLatin1(l.lien)), c_->table(QString::fromLatin1(l.table)),
-                                 QString::fromLatin1(cle), l.tous ? QString() : QStringLiteral(" LIMIT 1"));
-    ConnexionLecture::Lecture r(*c_, sql, {cleLien});
+  for (const auto& [l, sql] : liens_) {
+    Requete r(*c_, sql, {cleLien});
     QStringList noms;
     bool genreNul = false;
     while (r.suivante()) {
@@ -164,65 +212,33 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
         genreNul = true;
         continue;
       }
-      noms << (l.rogne ? r.texte(0).trimmed() : r.texte(0));
+      noms << (l->rogne ? r.texte(0).trimmed() : r.texte(0));
     }
-    if (l.cible == FormatPresaisi::Cible::Liste)
-      f.liste[size_t(l.index)] << noms;
+    if (l->cible == FormatPresaisi::Cible::Liste)
+      f.liste[size_t(l->index)] << noms;
     else if (!noms.isEmpty() || genreNul)
-      f.saisie[size_t(l.index)] = noms.join(QLatin1Char(','));
+      f.saisie[size_t(l->index)] = noms.join(QLatin1Char(','));
   }
 
   // The jacket: temp.bmp, then its own file named by database and film number.
-  const QByteArray octets = Presaisis::decoderCrypt(crypt);
+  const QByteArray octets = Presaisis::decoderCrypt(QByteArrayView(crypt));
   if (!octets.isEmpty()) {
-    QFile temp(Dossiers::fichier(QStringLiteral("temp.bmp")));
-    if (temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      temp.write(octets);
-      temp.close();
-    }
+    ecrireSurPlace(Dossiers::fichier(QStringLiteral("temp.bmp")), octets);
     if (f.image.loadFromData(octets, "BMP")) {
-      const QString base = QFileInfo(c_->chemin()).completeBaseName();
+      const QString base = QFileInfo(c_->fichier()).completeBaseName();
       const QString nom = Dossiers::nomSur(QStringLiteral("%1-%2.bmp").arg(base).arg(f.numero));
-      const QString chemin = Dossiers::dossier(QStringLiteral("jaquettes")) + QLatin1Char('/') + nom;
-      // Written beside, then renamed: a reader never sees half a picture.
-      QFile sortie(chemin + QStringLiteral(".part"));
-      bool ecrit = !nom.isEmpty() && sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                   sortie.write(octets) == octets.size();
-      sortie.close();
-      if (ecrit) {
-        QFile::remove(chemin);
-        ecrit = QFile::rename(sortie.fileName(), chemin);
+      if (!nom.isEmpty()) {
+        const QString chemin = Dossiers::dossier(QStringLiteral("jaquettes")) + QLatin1Char('/') + nom;
+        if (ecrireJaquette(chemin, octets)) f.jaquette = chemin;
       }
-      if (ecrit)
-        f.jaquette = chemin;
-      else
-        QFile::remove(sortie.fileName());
     }
   }
   return f;
 }
 
 FilmAEcrire BasePresaisie::versFiche(const FichePresaisie& s) {
-  FilmAEcrire f;
-  f.titre = s.saisie[0];
-  f.titreOriginal = s.saisie[8];
-  f.annee = s.saisie[10];
-  f.duree = s.saisie[12];
-  f.standard = s.saisie[9];
-  f.histoire = s.saisie[13];
-  f.commentaire = s.saisie[11];
-  f.jaquette = s.jaquette;
+  FilmAEcrire f = EcrivainFilm::depuisFeuille(s.saisie, s.liste, s.jaquette);
   for (const QString& p : s.saisie[5].split(QLatin1Char(','), Qt::SkipEmptyParts)) f.noms[SorteValeur::Pays] << p;
-  if (!s.saisie[6].trimmed().isEmpty()) f.noms[SorteValeur::Distr] << s.saisie[6];
-  if (!s.saisie[7].trimmed().isEmpty()) f.noms[SorteValeur::Genre] << s.saisie[7];
-  const std::pair<int, SorteValeur> listes[] = {
-      {0, SorteValeur::Bonus},    {3, SorteValeur::Acteur},   {1, SorteValeur::Realis},  {4, SorteValeur::SousTitre},
-      {5, SorteValeur::FormatCinema}, {6, SorteValeur::Prod}, {8, SorteValeur::Scen},    {9, SorteValeur::Musicien},
-      {10, SorteValeur::Costume}, {11, SorteValeur::Effets},  {12, SorteValeur::Decor},  {13, SorteValeur::Monteur}};
-  for (const auto& [i, sorte] : listes)
-    if (!s.liste[size_t(i)].isEmpty()) f.noms[sorte] = s.liste[size_t(i)];
-  for (const QString& p : s.liste[2])
-    if (const auto piste = PisteFiche::depuisTexte(p)) f.pistes << *piste;
   return f;
 }
 
@@ -239,6 +255,7 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
                             const std::function<void(int)>& apres,
                             const std::function<void(int, const FichePresaisie&)>& montrer) {
   int ecrits = 0;
+  EcrivainFilm::Lot lot(films.size() > 1);
   for (int i = 0; i < films.size(); ++i) {
     if (avant) avant(i);
     const FichePresaisie s = film(films[i].first, films[i].second);
@@ -248,7 +265,7 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
     if (montrer) montrer(i, s);
     FilmAEcrire f = versFiche(s);
     if (base_ == BaseFichier::Zone1) f.jaquette.clear();
-    EcrivainFilm::ecrire(f, options());
+    lot.ecrire(f, options());
     ++ecrits;
     if (apres) apres(i);
   }

@@ -3,7 +3,7 @@
 // keys, descending title order), one film read as a sheet with its linked values, the partner's
 // credit and its jacket, and the export of ticked films through the film writer.
 
-#include "importing/ConnexionLecture.h"
+#include "catalogue/Connexion.h"
 #include "importing/EcrivainFilm.h"
 #include "importing/FormatPresaisi.h"
 
@@ -62,13 +62,18 @@ class BasePresaisie {
 
  private:
   BaseFichier base_;
-  std::unique_ptr<ConnexionLecture> c_;
+  std::unique_ptr<Connexion> c_;
+  std::vector<std::pair<const FormatPresaisi::Lien*, QString>> liens_;
 };
 
 namespace Presaisis {
 
 QString chemin(BaseFichier b);
 QString motDePasse(BaseFichier b);
+// The file at `chemin` opened at once, read-only (the engine refuses every write), with the
+// password of `b` and only the tables of its format. Throws ErreurCatalogue with a French message
+// (missing file, refused password, tables missing).
+std::unique_ptr<Connexion> ouvrir(BaseFichier b, const QString& chemin);
 
 // Every letter in lower case, then upper case at the start and after a blank, tab, line end or
 // NUL: "l'HOMME-araignée 2" -> "L'homme-araignée 2", "le (petit) chat" -> "Le (petit) Chat".
@@ -77,7 +82,9 @@ QString casPropre(const QString& texte);
 QString mentionPartenaire(const QString& texte);
 QString ligneCredit();
 // The bytes of a jacket stored as decimals joined by "#": one byte per piece, 0 for a piece that
-// is not a number from 0 to 255. No "#": nothing.
+// is not a number from 0 to 255. No "#": nothing. The bytes form reads the column's stored text
+// (UTF-8) straight, in one pass.
+QByteArray decoderCrypt(QByteArrayView crypt);
 QByteArray decoderCrypt(const QString& crypt);
 // The number of a title list item's key ("N 7" -> 7; 0 when none).
 qint64 numeroCle(const QString& cle);

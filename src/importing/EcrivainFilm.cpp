@@ -44,26 +44,6 @@ QString q(const QString& identifiant) { return QLatin1Char('"') + identifiant + 
 // The key column of a lookup table or of Acteur / Realis: its first column.
 QString cleDe(const QString& table) { return Schema::table(table)->colonnes.front().nom; }
 
-qint64 maximum(const QString& table) {
-  Requete r(QStringLiteral("SELECT max(%1) FROM %2").arg(q(cleDe(table)), q(table)));
-  return r.suivante() && !r.estNul(0) ? r.entier(0) : 0;
-}
-
-// The key of the row of `table` named `nom` (already trimmed and cut), added when missing
-// (unless `ajouter` is false: then nothing). Where two rows carry the name, the one added last
-// (largest key).
-std::optional<qint64> trouverOuAjouter(const QString& table, const QString& nom, bool ajouter = true) {
-  const QString cle = cleDe(table);
-  {
-    Requete r(QStringLiteral("SELECT max(%1) FROM %2 WHERE \"Nom\" = ?1").arg(q(cle), q(table)), {nom});
-    if (r.suivante() && !r.estNul(0)) return r.entier(0);
-  }
-  if (!ajouter) return std::nullopt;
-  const qint64 n = maximum(table) + 1;
-  Requete(QStringLiteral("INSERT INTO %1 (%2, \"Nom\") VALUES (?1, ?2)").arg(q(table), q(cle)), {n, nom}).executer();
-  return n;
-}
-
 // Leading whole number of a text (blanks before it ignored); nothing when there is none.
 std::optional<qint64> nombreEnTete(const QString& texte, int* fin = nullptr) {
   const QString t = texte.trimmed();
@@ -116,16 +96,97 @@ int codeStandard(const QString& texte) {
 
 QString nomStocke(const QString& nom) { return Schema::couper(QStringLiteral("Pays"), QStringLiteral("Nom"), nom.trimmed()); }
 
-qint64 ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* laisses) {
+FilmAEcrire depuisFeuille(const std::array<QString, 14>& s, const std::array<QStringList, 14>& l,
+                          const QString& jaquette) {
+  FilmAEcrire f;
+  f.titre = s[0];
+  f.titreOriginal = s[8];
+  f.annee = s[10];
+  f.duree = s[12];
+  f.standard = s[9];
+  f.histoire = s[13];
+  f.commentaire = s[11];
+  f.jaquette = jaquette;
+  if (!s[6].trimmed().isEmpty()) f.noms[SorteValeur::Distr] << s[6];
+  if (!s[7].trimmed().isEmpty()) f.noms[SorteValeur::Genre] << s[7];
+  const std::pair<int, SorteValeur> listes[] = {
+      {0, SorteValeur::Bonus},    {3, SorteValeur::Acteur},   {1, SorteValeur::Realis},  {4, SorteValeur::SousTitre},
+      {5, SorteValeur::FormatCinema}, {6, SorteValeur::Prod}, {8, SorteValeur::Scen},    {9, SorteValeur::Musicien},
+      {10, SorteValeur::Costume}, {11, SorteValeur::Effets},  {12, SorteValeur::Decor},  {13, SorteValeur::Monteur}};
+  for (const auto& [i, sorte] : listes)
+    if (!l[size_t(i)].isEmpty()) f.noms[sorte] = l[size_t(i)];
+  for (const QString& p : l[2])
+    if (const auto piste = PisteFiche::depuisTexte(p)) f.pistes << *piste;
+  return f;
+}
+
+// What a lot keeps between its films: the next key of each table and the key of each name
+// already found or added (by table, then by the name as stored). `enCours` holds what the film
+// being written adds, kept only once its transaction is committed.
+struct Lot::Etat {
+  QHash<QString, qint64> prochaine;
+  QHash<QString, QHash<QString, qint64>> noms;
+  QHash<QString, QHash<QString, qint64>> enCours;
+  std::unique_ptr<SerieEcritures> serie;
+};
+
+Lot::Lot(bool serie) : e_(std::make_unique<Etat>()) {
+  if (serie) e_->serie = std::make_unique<SerieEcritures>();
+}
+
+Lot::~Lot() = default;
+
+qint64 Lot::prochaine(const QString& table) {
+  auto it = e_->prochaine.find(table);
+  if (it == e_->prochaine.end()) {
+    Requete r(QStringLiteral("SELECT max(%1) FROM %2").arg(q(cleDe(table)), q(table)));
+    it = e_->prochaine.insert(table, (r.suivante() && !r.estNul(0) ? r.entier(0) : 0) + 1);
+  }
+  return (*it)++;
+}
+
+// The key of the row of `table` named `nom` (already trimmed and cut), added when missing
+// (unless `ajouter` is false: then nothing). Where two rows carry the name, the one added last
+// (largest key).
+std::optional<qint64> Lot::trouverOuAjouter(const QString& table, const QString& nom, bool ajouter) {
+  const auto connu = e_->noms.constFind(table);
+  if (connu != e_->noms.cend()) {
+    const auto k = connu->constFind(nom);
+    if (k != connu->cend()) return *k;
+  }
+  QHash<QString, qint64>& enCours = e_->enCours[table];
+  if (const auto k = enCours.constFind(nom); k != enCours.cend()) return *k;
+  const QString cle = cleDe(table);
+  qint64 n = 0;
+  {
+    Requete r(QStringLiteral("SELECT max(%1) FROM %2 WHERE \"Nom\" = ?1").arg(q(cle), q(table)), {nom});
+    if (r.suivante() && !r.estNul(0)) n = r.entier(0);
+  }
+  if (n == 0) {
+    if (!ajouter) return std::nullopt;
+    n = prochaine(table);
+    Requete(QStringLiteral("INSERT INTO %1 (%2, \"Nom\") VALUES (?1, ?2)").arg(q(table), q(cle)), {n, nom}).executer();
+  }
+  enCours.insert(nom, n);
+  return n;
+}
+
+qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options, QStringList* laisses) {
+  return Lot().ecrire(fiche, options, laisses);
+}
+
+qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* laisses) {
   const QString titre = f.titre.trimmed().toUpper().left(50);
+  const QHash<QString, qint64> prochainesAvant = e_->prochaine;
+  e_->enCours.clear();
   try {
     Transaction transaction;
-    const qint64 film = maximum(QStringLiteral("Film")) + 1;
+    const qint64 film = prochaine(QStringLiteral("Film"));
     const qint64 minutesFilm = minutes(f.duree);
     QString original = f.titreOriginal.trimmed().left(50);
     if (original.isEmpty()) original = o.vide;
     QString histoire = f.histoire;
-    if (histoire.trimmed().isEmpty()) histoire = o.vide;
+    if (o.videHistoire && histoire.trimmed().isEmpty()) histoire = o.vide;
 
     // Film
     QStringList colonnes{QStringLiteral("NFilm"), QStringLiteral("Original"), QStringLiteral("Vitesse"),
@@ -173,7 +234,7 @@ qint64 ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* laiss
     if (f.support.existant) {
       support = *f.support.existant;
     } else {
-      support = maximum(QStringLiteral("Support")) + 1;
+      support = prochaine(QStringLiteral("Support"));
       const QString nom = (f.support.nom.isEmpty() ? titre : f.support.nom).left(50);
       Requete(QStringLiteral("INSERT INTO \"Support\" (\"nsupport\",\"Nom\",\"dtotale\",\"drestante\",\"Standard\","
                              "\"Photo1\",\"Photo2\",\"NTSupport\",\"NbDisks\",\"NbFaces\",\"NbCouche\",\"Zone\","
@@ -229,8 +290,13 @@ qint64 ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* laiss
           .executer();
     }
     transaction.valider();
+    for (auto t = e_->enCours.cbegin(); t != e_->enCours.cend(); ++t) e_->noms[t.key()].insert(t.value());
+    e_->enCours.clear();
     return film;
   } catch (const ErreurCatalogue& e) {
+    // Nothing of this film is left: neither its keys nor its names.
+    e_->prochaine = prochainesAvant;
+    e_->enCours.clear();
     throw ErreurCatalogue(QStringLiteral("Le film « %1 » n'a pas pu être ajouté au catalogue : rien n'a été "
                                          "enregistré pour lui.\n%2")
                               .arg(titre.isEmpty() ? QStringLiteral("(sans titre)") : titre, e.message()),

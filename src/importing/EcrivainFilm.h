@@ -21,7 +21,8 @@
 //   MovieCovers            the same fields from its sheet file; duree "105 min", "105mn" or "1H45";
 //                          countries already turned from nationality words into country names by
 //                          the reader; jaquette = the cover written (photo2 false: Photo2 stays
-//                          empty); typeSupport 1, zone 0.
+//                          empty); typeSupport 1, zone 0; an empty original title is one
+//                          blank (vide = " "), the story as given (videHistoire false).
 //   TMDb                   annee = the year of the release date (the reader cuts "dd/mm/yyyy"),
 //                          duree = the runtime digits, Distr/Genre each one name (the joined text),
 //                          Acteur and Realis; histoire/titreOriginal empty become one blank
@@ -38,6 +39,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <array>
+#include <memory>
 #include <optional>
 
 namespace kinorell {
@@ -122,6 +125,7 @@ struct OptionsEcriture {
   bool equipe = true;         // write the crew lists (Prod, Scen, Musicien, Costume, Effets, Decor, Monteur)
   bool photo2 = true;         // the jacket goes to Photo2 as well as Photo1
   QString vide;               // what an empty original title and story become ("" or " ")
+  bool videHistoire = true;   // false: the story is stored as given, even empty
   bool ajouterNoms = true;    // false: a name missing from its lookup table is not added; its
                               // link (or the audio track) is left out and reported
 };
@@ -132,6 +136,35 @@ namespace EcrivainFilm {
 // French message naming the film, when anything fails; the catalogue is then unchanged.
 // `laisses` (when given) receives, for ajouterNoms false, each name left out: "Genre « X »".
 qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options = {}, QStringList* laisses = nullptr);
+
+// Several films written one after the other (an export of ticked films): the same rows as
+// ecrire() for each, each film its own transaction, but the lot keeps for its life the next key
+// of each table and the keys of the names it has already met, so that a film costs only its own
+// rows. Nothing else may write to the catalogue while a lot lives. A film that fails leaves the
+// lot as it was before it. `serie`: many films are coming; the catalogue's journal is folded
+// back into the file less often meanwhile (SerieEcritures).
+class Lot {
+ public:
+  explicit Lot(bool serie = false);
+  ~Lot();
+  Lot(const Lot&) = delete;
+  Lot& operator=(const Lot&) = delete;
+  qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options = {}, QStringList* laisses = nullptr);
+
+ private:
+  struct Etat;
+  qint64 prochaine(const QString& table);
+  std::optional<qint64> trouverOuAjouter(const QString& table, const QString& nom, bool ajouter);
+  std::unique_ptr<Etat> e_;
+};
+
+// The film of an import window's sheet: the text fields Saisie(0..13) and the lists Liste(0..13),
+// numbered alike in every import window (0 title, 6 publisher, 7 genre, 8 original title,
+// 9 standard, 10 year, 11 comment, 12 running time, 13 story; lists 0 bonus, 1 directors,
+// 2 audio tracks "language - sound", 3 actors, 4 subtitles, 5 cinema formats, 6 and 8 to 13 the
+// crew; list 7 is not kept). The countries field (5) is each source's own: left to the caller.
+FilmAEcrire depuisFeuille(const std::array<QString, 14>& saisie, const std::array<QStringList, 14>& liste,
+                          const QString& jaquette);
 
 // Rules shared with the sheet readers and the tests.
 qint64 minutes(const QString& duree);    // "1H45" 105, "120 min" 120, "90mn" 90, "" 0

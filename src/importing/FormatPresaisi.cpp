@@ -37,10 +37,24 @@ const std::vector<Lien>& liens() {
 
 const char* cle(const Lien& l, BaseFichier b) { return b == BaseFichier::Zone1 ? l.cleZone1 : l.cleAutres; }
 
-QStringList tablesPermises(BaseFichier b) {
-  QStringList t{QStringLiteral("dvd")};
-  for (const Lien& l : liens())
-    if (cle(l, b)) t << QString::fromLatin1(l.lien) << QString::fromLatin1(l.table);
+std::vector<Table> tables(BaseFichier b) {
+  const auto col = [](const char* nom, TypeColonne type) { return Colonne{QString::fromLatin1(nom), type}; };
+  Table dvd{QStringLiteral("dvd"), GenreTable::Fiche,
+            {col("NFilm", TypeColonne::Entier), col("Titre", TypeColonne::Texte), col("Duree", TypeColonne::Texte),
+             col("TitreOriginal", TypeColonne::Texte), col("sortie", TypeColonne::Texte),
+             col("histoire1", TypeColonne::Memo)}};
+  if (fichier(b).jaquettes) {
+    dvd.colonnes.push_back(col("histoire2", TypeColonne::Memo));
+    dvd.colonnes.push_back(col("crypt", TypeColonne::Memo));
+  }
+  std::vector<Table> t{dvd};
+  for (const Lien& l : liens()) {
+    const char* c = cle(l, b);
+    if (!c) continue;
+    t.push_back({QString::fromLatin1(l.table), GenreTable::Liste, {col(c, TypeColonne::Entier), col("Nom", TypeColonne::Texte)}});
+    t.push_back({QString::fromLatin1(l.lien), GenreTable::Lien,
+                 {col("NFilm", fichier(b).lienTexte ? TypeColonne::Texte : TypeColonne::Entier), col("Num", TypeColonne::Entier)}});
+  }
   return t;
 }
 

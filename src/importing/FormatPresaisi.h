@@ -4,6 +4,7 @@
 // reader and the generator both follow this one description; no other table or column name is
 // ever put into a statement on these files.
 
+#include "catalogue/Schema.h"
 #include "shell/Reglages.h"
 
 #include <QChar>
@@ -45,8 +46,9 @@ const std::vector<Lien>& liens();
 // The key column of a link's lookup table in a file, or nullptr when the file has none.
 const char* cle(const Lien& l, BaseFichier b);
 
-// Every table name a statement on these files may hold.
-QStringList tablesPermises(BaseFichier b);
+// Every table of a file with its columns, in their order: the names a statement on these files
+// may hold, and the tables the generator creates.
+std::vector<Table> tables(BaseFichier b);
 
 }  // namespace FormatPresaisi
 }  // namespace kinorell

@@ -1,5 +1,6 @@
 #include "importing/GenerateurPresaisis.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "importing/BasePresaisie.h"
 
@@ -12,55 +13,21 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
-#include <sqlcipher/sqlite3.h>
 
 namespace kinorell::GenerateurPresaisis {
 
 namespace {
 
-class Ecriture {
- public:
-  Ecriture(const QString& chemin, const QString& motDePasse) {
-    if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK)
-      echec();
-    const QByteArray cle = motDePasse.toUtf8();
-    if (sqlite3_key(db_, cle.constData(), cle.size()) != SQLITE_OK) echec();
-    executer("PRAGMA cipher_page_size = 4096");
-  }
-  ~Ecriture() {
-    for (sqlite3_stmt* st : std::as_const(cache_)) sqlite3_finalize(st);
-    sqlite3_close_v2(db_);
-  }
-  void executer(const QString& sql) {
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) echec();
-  }
-  void inserer(const QString& sql, const QVariantList& valeurs) {
-    sqlite3_stmt*& st = cache_[sql];
-    if (!st && sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) echec();
-    for (int i = 0; i < valeurs.size(); ++i) {
-      const QVariant& v = valeurs[i];
-      if (v.isNull()) {
-        sqlite3_bind_null(st, i + 1);
-      } else if (v.typeId() == QMetaType::QString) {
-        const QByteArray t = v.toString().toUtf8();
-        sqlite3_bind_text(st, i + 1, t.constData(), t.size(), SQLITE_TRANSIENT);
-      } else {
-        sqlite3_bind_int64(st, i + 1, v.toLongLong());
-      }
-    }
-    const int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    if (rc != SQLITE_DONE) echec();
-  }
+// Adds one row through the file's connection.
+void inserer(Connexion& c, const QString& sql, const QVariantList& valeurs) { Requete(c, sql, valeurs).executer(); }
 
- private:
-  [[noreturn]] void echec() {
-    throw ErreurCatalogue(QStringLiteral("La base de films ne peut pas être écrite : %1").arg(QString::fromUtf8(sqlite3_errmsg(db_))));
-  }
-  sqlite3* db_ = nullptr;
-  QHash<QString, sqlite3_stmt*> cache_;
-};
+// The create statement of a table of the format.
+QString creation(const Table& t) {
+  QStringList colonnes;
+  for (const Colonne& c : t.colonnes)
+    colonnes << c.nom + (c.type == TypeColonne::Entier ? QStringLiteral(" INTEGER") : QStringLiteral(" TEXT"));
+  return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nom, colonnes.join(QStringLiteral(", ")));
+}
 
 struct LigneListe {
   QString titre, original, annee, duree, histoire, distributeur;
@@ -154,40 +121,31 @@ QString encoderCrypt(const QByteArray& octets) {
 }
 
 void ecrire(const QString& chemin, BaseFichier base, const QVector<FilmGenere>& films, const QString& motDePasse) {
-  const QString temporaire = chemin + QStringLiteral(".creation");
-  QFile::remove(temporaire);
   const auto& format = FormatPresaisi::fichier(base);
-  try {
-    Ecriture e(temporaire, motDePasse);
-    e.executer(QStringLiteral("BEGIN"));
-    e.executer(format.jaquettes ? QStringLiteral("CREATE TABLE dvd (NFilm INTEGER, Titre TEXT, Duree TEXT, TitreOriginal TEXT, "
-                                                 "sortie TEXT, histoire1 TEXT, histoire2 TEXT, crypt TEXT)")
-                                : QStringLiteral("CREATE TABLE dvd (NFilm INTEGER, Titre TEXT, Duree TEXT, TitreOriginal TEXT, "
-                                                 "sortie TEXT, histoire1 TEXT)"));
-    e.executer(QStringLiteral("CREATE UNIQUE INDEX ix_dvd_nfilm ON dvd (NFilm)"));
-    QHash<QString, const FormatPresaisi::Lien*> parTable;
-    for (const auto& l : FormatPresaisi::liens()) {
-      const char* cle = FormatPresaisi::cle(l, base);
-      if (!cle) continue;
-      parTable.insert(QString::fromLatin1(l.table), &l);
-      e.executer(QStringLiteral("CREATE TABLE %1 (%2 INTEGER, Nom TEXT)").arg(QLatin1String(l.table), QLatin1String(cle)));
-      e.executer(QStringLiteral("CREATE TABLE %1 (NFilm %2, Num INTEGER)")
-                     .arg(QLatin1String(l.lien), format.lienTexte ? QLatin1String("TEXT") : QLatin1String("INTEGER")));
-      e.executer(QStringLiteral("CREATE INDEX ix_%1 ON %1 (NFilm)").arg(QLatin1String(l.lien)));
-      e.executer(QStringLiteral("CREATE INDEX ix_%1 ON %1 (%2)").arg(QLatin1String(l.table), QLatin1String(cle)));
+  Connexion::creer(chemin, motDePasse, [&](Connexion& e) {
+    for (const Table& t : FormatPresaisi::tables(base)) {
+      e.executer(creation(t));
+      if (t.genre == GenreTable::Fiche)
+        e.executer(QStringLiteral("CREATE UNIQUE INDEX ix_%1_nfilm ON %1 (NFilm)").arg(t.nom));
+      else
+        e.executer(QStringLiteral("CREATE INDEX ix_%1 ON %1 (%2)")
+                       .arg(t.nom, t.genre == GenreTable::Lien ? QStringLiteral("NFilm") : t.colonnes.front().nom));
     }
+    QHash<QString, const FormatPresaisi::Lien*> parTable;
+    for (const auto& l : FormatPresaisi::liens())
+      if (FormatPresaisi::cle(l, base)) parTable.insert(QString::fromLatin1(l.table), &l);
     QHash<QString, QHash<QString, qint64>> cles;
     QHash<QString, qint64> derniere;
     for (const FilmGenere& f : films) {
       if (format.jaquettes)
-        e.inserer(QStringLiteral("INSERT INTO dvd VALUES (?1,?2,?3,?4,?5,?6,?7,?8)"),
-                  {f.numero, f.titre, f.duree, f.original, f.sortie, f.histoire1, f.histoire2, f.crypt});
+        inserer(e, QStringLiteral("INSERT INTO dvd VALUES (?1,?2,?3,?4,?5,?6,?7,?8)"),
+                {f.numero, f.titre, f.duree, f.original, f.sortie, f.histoire1, f.histoire2, f.crypt});
       else
-        e.inserer(QStringLiteral("INSERT INTO dvd VALUES (?1,?2,?3,?4,?5,?6)"),
-                  {f.numero, f.titre, f.duree, f.original, f.sortie, f.histoire1});
+        inserer(e, QStringLiteral("INSERT INTO dvd VALUES (?1,?2,?3,?4,?5,?6)"),
+                {f.numero, f.titre, f.duree, f.original, f.sortie, f.histoire1});
       const QVariant nfilm = format.lienTexte ? QVariant(QString::number(f.numero)) : QVariant(f.numero);
       const auto lier = [&](const FormatPresaisi::Lien& l, qint64 num) {
-        e.inserer(QStringLiteral("INSERT INTO %1 VALUES (?1,?2)").arg(QLatin1String(l.lien)), {nfilm, num});
+        inserer(e, QStringLiteral("INSERT INTO %1 VALUES (?1,?2)").arg(QLatin1String(l.lien)), {nfilm, num});
       };
       for (auto it = f.valeurs.cbegin(); it != f.valeurs.cend(); ++it) {
         const FormatPresaisi::Lien* l = parTable.value(it.key());
@@ -196,8 +154,8 @@ void ecrire(const QString& chemin, BaseFichier base, const QVector<FilmGenere>& 
           qint64& cle = cles[it.key()][nom];
           if (cle == 0 || nom.isNull()) {
             cle = ++derniere[it.key()];
-            e.inserer(QStringLiteral("INSERT INTO %1 VALUES (?1,?2)").arg(QLatin1String(l->table)),
-                      {cle, nom.isNull() ? QVariant() : QVariant(nom)});
+            inserer(e, QStringLiteral("INSERT INTO %1 VALUES (?1,?2)").arg(QLatin1String(l->table)),
+                    {cle, nom.isNull() ? QVariant() : QVariant(nom)});
           }
           lier(*l, cle);
         }
@@ -205,16 +163,7 @@ void ecrire(const QString& chemin, BaseFichier base, const QVector<FilmGenere>& 
       for (const auto& [table, num] : f.orphelins)
         if (const FormatPresaisi::Lien* l = parTable.value(table)) lier(*l, num);
     }
-    e.executer(QStringLiteral("COMMIT"));
-  } catch (const ErreurCatalogue&) {
-    QFile::remove(temporaire);
-    throw;
-  }
-  QFile::remove(chemin);
-  if (!QFile::rename(temporaire, chemin)) {
-    QFile::remove(temporaire);
-    throw ErreurCatalogue(QStringLiteral("La base de films « %1 » ne peut pas être écrite.").arg(chemin));
-  }
+  });
 }
 
 QVector<FilmGenere> exemples(BaseFichier base) {

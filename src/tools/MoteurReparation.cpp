@@ -83,18 +83,13 @@ int reattacher(const QString& table, const QString& colonne, qint64 ancien, qint
                       {nouveau, nouveau});
 }
 
-// Every reference to value `ancien` of the tag's table moves to `nouveau`; then `ancien` goes.
-int fusionner(const Cible& c, const QString& lien, qint64 ancien, qint64 nouveau) {
+// Every reference to value `ancien` of the tag's table (Schema::references) moves to `nouveau`;
+// then `ancien` goes.
+int fusionner(const Cible& c, qint64 ancien, qint64 nouveau) {
   const QString table = QString::fromLatin1(c.table), cle = QString::fromLatin1(c.cle);
-  int n = reattacher(lien, cle, ancien, nouveau);
-  if (table == QLatin1String("Pays")) {
-    // A country is also the language of audio tracks and subtitles.
-    n += reattacher(QStringLiteral("LangueFilms"), QStringLiteral("NLangue"), ancien, nouveau);
-    n += reattacher(QStringLiteral("TSonoreFilms"), QStringLiteral("NLangue"), ancien, nouveau);
-    n += reattacher(QStringLiteral("SousTitreFilms"), QStringLiteral("NSousTitre"), ancien, nouveau);
-  } else if (table == QLatin1String("TSonore")) {
-    n += reattacher(QStringLiteral("LangueFilms"), QStringLiteral("NTSonore"), ancien, nouveau);
-  }
+  int n = 0;
+  for (const QString& r : Schema::references(table))
+    n += reattacher(r.section(QLatin1Char('.'), 0, 0), r.section(QLatin1Char('.'), 1), ancien, nouveau);
   return n + executer(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Schema::sqlTable(table), cle), {ancien});
 }
 
@@ -198,7 +193,7 @@ int ReparerDatabaseTotal(const QString& tag) {
       Requete r(QStringLiteral("SELECT %1 FROM %2 WHERE Nom = ? ORDER BY %1").arg(k, t), {nom});
       while (r.suivante()) cles.push_back(r.entier(0));
     }
-    for (size_t i = 1; i < cles.size(); ++i) n += fusionner(c, lien, cles[i], cles[0]);
+    for (size_t i = 1; i < cles.size(); ++i) n += fusionner(c, cles[i], cles[0]);
   }
 
   // D. Tape minutes.

@@ -3,6 +3,7 @@
 #include "Constructeur.h"
 #include "Environnement.h"
 #include "catalogue/Catalogue.h"
+#include "detail/ChampsDetail.h"
 #include "detail/ChargerData.h"
 #include "entry/AppliquerChoix.h"
 #include "entry/GestionListe.h"
@@ -112,6 +113,21 @@ class TestChoix : public QObject {
     QVERIFY(ModesChoix::mode(7).tableau);
     QVERIFY(!ModesChoix::mode(21).tableau);
     QVERIFY(!ModesChoix::mode(21).rafraichitApresRemplacement);
+  }
+
+  // The chooser's rows name their element, the field table gives the mode: each element is a
+  // field with a mode, and each field with a mode has a chooser row.
+  void modesDesChamps() {
+    QSet<int> avecRangee;
+    for (const QString& e : ModesChoix::elements()) {
+      const ChampDetail* c = ChampsDetail::parControle(e);
+      QVERIFY2(c && c->modeChoix > 0, qPrintable(e));
+      QVERIFY2(!avecRangee.contains(c->modeChoix), qPrintable(e));
+      avecRangee << c->modeChoix;
+      QCOMPARE(ModesChoix::mode(c->modeChoix).element, e);
+    }
+    for (const ChampDetail& c : ChampsDetail::tous())
+      if (c.modeChoix > 0) QVERIFY2(avecRangee.contains(c.modeChoix), qPrintable(c.controle));
   }
 
   void textesDesListes() {
@@ -454,7 +470,7 @@ class TestChoix : public QObject {
     const GestionListe::Issue i = GestionListe::supprimer(mode, cle, tableListe);
     QCOMPARE(int(i.etat), etat);
     const QString reste = valeur(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
-                                     .arg(t, QString::fromLatin1(ModesChoix::mode(mode).cle)),
+                                     .arg(t, ModesChoix::mode(mode).cle),
                                  {cle});
     QCOMPARE(reste, i.fait() ? QStringLiteral("0") : QStringLiteral("1"));
     if (i.etat == Etat::Refuse) QCOMPARE(i.message, QStringLiteral("Cette donnée ne peut pas être supprimée ! "));

@@ -7,6 +7,7 @@
 #include "importing/BasePresaisie.h"
 #include "shell/Dossiers.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QtTest>
 
@@ -165,6 +166,33 @@ class TestBasePresaisie : public QObject {
     ecrireFixtures();
     Reglages::ecrire(Reglage::PresaisiZone2, QStringLiteral("autre"));
     QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, BasePresaisie(BaseFichier::Zone2));
+  }
+
+  void ecritureRefusee() {
+    // The files are opened read-only by the engine itself, with only their own table names.
+    Environnement env;
+    ecrireFixtures();
+    const QString chemin = Presaisis::chemin(BaseFichier::Zone2);
+    const auto empreinte = [&] {
+      QFile f(chemin);
+      return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5) : QByteArray();
+    };
+    const QByteArray avant = empreinte();
+    {
+      auto c = Presaisis::ouvrir(BaseFichier::Zone2, chemin);
+      QVERIFY(c->lectureSeule());
+      try {
+        Requete(*c, QStringLiteral("INSERT INTO dvd (NFilm, Titre) VALUES (?1, ?2)"), {99, QStringLiteral("X")}).executer();
+        QFAIL("a write must be refused");
+      } catch (const ErreurCatalogue& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("lecture seule")), qPrintable(e.message()));
+      }
+      QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, Requete(*c, QStringLiteral("DELETE FROM acteurdvd")).executer());
+      // Names outside the file's format never reach SQL.
+      QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, JeuResultats(*c, QStringLiteral("Film")));
+      QCOMPARE(JeuResultats(*c, QStringLiteral("DVD")).nombre(), 4);
+    }
+    QCOMPARE(empreinte(), avant);
   }
 
   void exportDeTroisFilms() {

@@ -177,6 +177,37 @@ class TestEcrivainFilm : public QObject {
     QCOMPARE(Catalogue::instance().profondeurTransaction(), 0);
   }
 
+  // Several films in one lot: names met earlier are linked to their rows, and a film that fails
+  // leaves neither its keys nor its names behind for the films after it.
+  void lotDeFilms() {
+    Environnement env;
+    EcrivainFilm::Lot lot(true);
+    FilmAEcrire a;
+    a.titre = QStringLiteral("A");
+    a.noms[SorteValeur::Acteur] = {QStringLiteral("Jean Gabin")};
+    a.noms[SorteValeur::Pays] = {QStringLiteral("France")};
+    QCOMPARE(lot.ecrire(a), 1);
+    FilmAEcrire b = a;
+    b.titre = QStringLiteral("B");
+    b.noms[SorteValeur::Acteur] << QStringLiteral("Michèle Morgan");
+    b.jaquette = QString(300, QLatin1Char('j'));  // refused by the picture column
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, lot.ecrire(b));
+    FilmAEcrire c = b;
+    c.titre = QStringLiteral("C");
+    c.jaquette.clear();
+    c.noms[SorteValeur::Acteur] = {QStringLiteral("MICHÈLE MORGAN"), QStringLiteral("jean gabin")};
+    QCOMPARE(lot.ecrire(c), 2);
+    QCOMPARE(nombre("SELECT count(*) FROM Acteur"), 2);
+    QCOMPARE(nombre("SELECT NActeur FROM Acteur WHERE Nom = 'Michèle Morgan'"), 2);
+    QCOMPARE(nombre("SELECT count(*) FROM ActeurFilms WHERE NFilm = 2"), 2);
+    QCOMPARE(nombre("SELECT count(*) FROM ActeurFilms a LEFT JOIN Acteur p ON p.NActeur = a.NActeur WHERE p.Nom IS NULL"), 0);
+    QCOMPARE(nombre("SELECT max(nsupport) FROM Support"), 2);
+    // Written by someone else meanwhile is not the lot's case; a new lot starts afresh.
+    FilmAEcrire d;
+    d.titre = QStringLiteral("D");
+    QCOMPARE(EcrivainFilm::ecrire(d), 3);
+  }
+
   void numerosAuDelaDe32767() {
     Environnement env;
     Requete("INSERT INTO Film (NFilm) VALUES (40000)").executer();

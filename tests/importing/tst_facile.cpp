@@ -6,6 +6,7 @@
 #include "importing/ModeleTitres.h"
 #include "importing/ui/Facile.h"
 #include "shell/General.h"
+#include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
 
@@ -177,6 +178,44 @@ class TestFacile : public QObject {
     QCOMPARE(f.modele()->cochees(), (QVector<int>{2, 3}));
     QCOMPARE(nombre("SELECT count(*) FROM Film"), 1);
     QCOMPARE(nombre("SELECT count(*) FROM LFilms"), 1);
+  }
+
+  // Closed, the window only hides: shown again, it keeps its titles and ticks, its letter boxes
+  // are released and it shows its first title; a restore no longer brings it back.
+  void fermerPuisRouvrir() {
+    Environnement env;
+    ecrireFixtures();
+    General::OrigineAppel = 2;
+    QPointer<Facile> f = new Facile;
+    f->show();
+    QCOMPARE(f->modele()->rowCount(), 4);
+    f->Sel[6]->setChecked(true);  // K-L
+    f->Sel_Click(6);
+    cliquer(*f, 2);
+    f->Mini_Click();
+    QVERIFY(Restauration::estReduite(f->code()));
+    f->show();
+    QCOMPARE(f->modele()->surligne(), 0);  // a restore shows the first title
+    cliquer(*f, 3);
+    f->TRecherche->setText(QStringLiteral("zor"));
+    f->Quit_Click();
+    QVERIFY(f && !f->isVisible() && !f->estFermee());
+    QVERIFY(!Restauration::estReduite(2));
+    QVERIFY(!f->Sel[6]->isChecked());
+    QCOMPARE(f->modele()->cochees(), (QVector<int>{2, 3}));
+    // Opened again from the launcher (which asks for zone 2 here): nothing read again.
+    f->show();
+    QCOMPARE(f->modele()->cochees(), (QVector<int>{2, 3}));
+    QCOMPARE(f->modele()->surligne(), 0);
+    QCOMPARE(f->fiche().saisie[0], QStringLiteral("Zorro"));
+    QVERIFY(f->TRecherche->text().isEmpty());
+    // Asked for the other database: that one is loaded.
+    f->hide();
+    General::OrigineAppel = 1;
+    f->show();
+    QCOMPARE(f->code(), 1);
+    QCOMPARE(f->modele()->rowCount(), 3);
+    delete f;
   }
 
   void baseManquante() {

@@ -6,6 +6,7 @@
 #include "Environnement.h"
 #include "PrincipaleFactice.h"
 #include "ServeurHttpTest.h"
+#include "catalogue/Catalogue.h"
 #include "shell/General.h"
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
@@ -70,6 +71,25 @@ QByteArray archive(const QString& titre) {
   return octetsZip({{titre + QStringLiteral(".film"), fiche(titre)},
                     {titre + QStringLiteral(".JPG"), couverture(titre)},
                     {QStringLiteral("(c).txt"), "(c)"}});
+}
+
+qint64 nombre(const QString& sql, const QVariantList& v = {}) {
+  Requete r(sql, v);
+  return r.suivante() ? r.entier(0) : -1;
+}
+QVariantList ligneSql(const QString& sql, const QVariantList& v = {}) {
+  Requete r(sql, v);
+  QVariantList l;
+  if (r.suivante())
+    for (int i = 0; i < r.nombreColonnes(); ++i) l << r.valeur(i);
+  return l;
+}
+// Rows of every lookup table a sheet can add to.
+QVariantList lignesListes() {
+  QVariantList n;
+  for (const char* t : {"Pays", "Distr", "Genre", "Acteur", "Realis", "TSonore"})
+    n << nombre(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t)));
+  return n;
 }
 
 }  // namespace
@@ -224,8 +244,10 @@ class TstMovieCovers : public QObject {
     QCOMPARE(f->selection(), l);
     QCOMPARE(f->texteSaisie(0), QStringLiteral("LA BAIE DES ANGES"));
     QCOMPARE(Reglages::texte(Reglage::ZipDefaut), env->chemin(QStringLiteral("sauvegardes/")));
-    // The export ran at once.
-    QCOMPARE(dialogues->messages.size(), 1);
+    // The export ran at once: the film is in the catalogue, without a message.
+    QVERIFY(dialogues->messages.isEmpty());
+    QCOMPARE(nombre("SELECT count(*) FROM LFilms WHERE TFilm = 'LA BAIE DES ANGES'"), 1);
+    QCOMPARE(principale->listes.size(), 1);
     // Cancelled: nothing changes.
     f->Dezipper_Click();
     QCOMPARE(f->modele()->nombre(), 4);
@@ -241,6 +263,60 @@ class TstMovieCovers : public QObject {
     QCOMPARE(int(dialogues->messages[0].icone), int(Dialogues::Icone::Critique));
     QVERIFY(!f->modele()->fiche(0));
     QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("movies/LES AMANTS.film"))));
+  }
+
+  void exportFiche() {
+    // A sheet with two nationalities, hours and minutes, a director named twice, apostrophes.
+    ecrire(env->chemin(QStringLiteral("movies/ZAZIE DANS LE METRO.FILM")),
+           ConvUtf::ecrireLignes({QStringLiteral("Zazie dans le métro "), QStringLiteral("Louis Malle/Louis Malle/ louis malle"),
+                                  QStringLiteral("1960"), QStringLiteral("Américain, Français, Martien"), QStringLiteral(" Comédie"),
+                                  QStringLiteral("1H45"), QStringLiteral("D'Arcy;Philippe Noiret; D'Arcy "),
+                                  QStringLiteral("Une petite fille à Paris."), QStringLiteral("L'Éditeur d'Art")}));
+    ecrire(env->chemin(QStringLiteral("covers/ZAZIE DANS LE METRO.jpg")), couverture(QStringLiteral("ZAZIE")));
+    const QVariantList avant = lignesListes();
+    ouvrir();
+    f->selectionner(2);
+    f->Liste1_Click();
+    // What is typed into the window is not what is written: the sheet is read again.
+    static_cast<QLineEdit*>(f->Saisie[0])->setText(QStringLiteral("AUTRE CHOSE"));
+    f->Export_Click();
+    QVERIFY2(dialogues->messages.isEmpty(), qPrintable(dialogues->messages.value(0).texte));
+    QCOMPARE(principale->listes, QList<int>{0});
+    QCOMPARE(nombre("SELECT max(NFilm) FROM Film"), 1);
+    QCOMPARE(ligneSql("SELECT Original, Vitesse, Duree, DPret, PPret, TOriginal, DSalle, QualiteFilm, Couleur, FormatVideo "
+                      "FROM Film WHERE NFilm = 1"),
+             (QVariantList{1, 0, 105, QString(), 0, QStringLiteral(" "), 1960, 5, 1, 0}));
+    QCOMPARE(ligneSql("SELECT TFilm, Photo1, Photo2, Histoire, Commentaire FROM LFilms WHERE NFilm = 1"),
+             (QVariantList{QStringLiteral("ZAZIE DANS LE MÉTRO"), env->chemin(QStringLiteral("covers/ZAZIE DANS LE METRO.jpg")),
+                           QString(), QStringLiteral("Une petite fille à Paris."), QString()}));
+    QCOMPARE(nombre("SELECT NTSupport FROM TSupportFilms WHERE NFilm = 1"), 1);
+    // The medium's minutes are the film's (not the text cut by three characters).
+    QCOMPARE(ligneSql("SELECT s.Nom, s.dtotale, s.Standard, s.NTSupport, s.Zone FROM Support s "
+                      "JOIN SupportFilms l ON l.NSupport = s.nsupport WHERE l.NFilm = 1"),
+             (QVariantList{QStringLiteral("ZAZIE DANS LE MÉTRO"), 105, 1, 1, 0}));
+    // Nationalities become the country rows already there; the unknown word adds nothing.
+    {
+      Requete r("SELECT p.Nom FROM PaysFilms l JOIN Pays p ON p.NPays = l.NPays WHERE l.NFilm = 1 ORDER BY l.rowid");
+      QStringList pays;
+      while (r.suivante()) pays << r.texte(0);
+      QCOMPARE(pays, (QStringList{QStringLiteral("Etats Unis"), QStringLiteral("France")}));
+    }
+    // The director named three times: one row, one link. Apostrophes stored single, once.
+    QCOMPARE(nombre("SELECT count(*) FROM RealisFilms WHERE NFilm = 1"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Realis WHERE Nom = 'Louis Malle'"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Acteur WHERE Nom COLLATE BINARY = 'D''Arcy'"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM ActeurFilms WHERE NFilm = 1"), 2);
+    QCOMPARE(nombre("SELECT count(*) FROM Distr WHERE Nom COLLATE BINARY = 'L''Éditeur d''Art'"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Genre WHERE Nom COLLATE BINARY = 'Comédie'"), 1);
+    const QVariantList apres = lignesListes();
+    QCOMPARE(apres[0], avant[0]);  // no new country
+    // Again: a second film, and not one new lookup row.
+    f->Export_Click();
+    QVERIFY(dialogues->messages.isEmpty());
+    QCOMPARE(nombre("SELECT max(NFilm) FROM Film"), 2);
+    QCOMPARE(nombre("SELECT max(nsupport) FROM Support"), 2);
+    QCOMPARE(lignesListes(), apres);
+    QCOMPARE(nombre("SELECT count(*) FROM RealisFilms WHERE NFilm = 2"), 1);
   }
 
   void exportSansTitre() {

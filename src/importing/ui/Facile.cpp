@@ -4,12 +4,14 @@
 #include "importing/ModeleTitres.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
+#include "shell/Unites.h"
 #include "shell/Reglages.h"
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/StyleListe.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
+#include "shell/ui/Splash.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace kinorell {
 
@@ -66,7 +69,10 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
   Liste = new QListView(Fond);
   Liste->setModel(modele_);
   Liste->setUniformItemSizes(true);
-  Liste->setStyleSheet(QStringLiteral("QListView { background: #fbf6ea; border: 1px solid #c9a227; }"));
+  // The selected title keeps the highlight's colour on a light gold band, as in the other lists.
+  Liste->setStyleSheet(QStringLiteral("QListView { background: #fbf6ea; border: 1px solid #c9a227;"
+                                      " selection-background-color: #ecdcae; selection-color: %1; }")
+                           .arg(couleurVb(General::CouleurSelection).name()));
   placer(Liste, 240, 615, 4200, 6450);
   connect(Liste, &QListView::clicked, this, [this] { Liste_Click(); });
   Liste->installEventFilter(this);
@@ -172,11 +178,31 @@ int Facile::code() const {
 
 void Facile::showEvent(QShowEvent* e) {
   FenetreSecondaire::showEvent(e);
-  if (!charge_) {
-    charge_ = true;
-    Form_Load();
-  }
+  Form_Activate();
+}
+
+void Facile::Form_Activate() {
   TRecherche->clear();
+  // The database asked for (1 zone 1, 2 zone 2); any other value keeps the one shown.
+  const int demandee = General::OrigineAppel == 1 || General::OrigineAppel == 2 ? General::OrigineAppel : origine_;
+  if (!charge_ || (demandee != 0 && demandee != origine_)) {
+    charge_ = true;
+    if (demandee != 0) General::OrigineAppel = demandee;
+    Form_Load();
+    return;
+  }
+  // Shown again (after a close or a minimise): the same titles and ticks, the first title shown.
+  if (modele_->rowCount() > 0) selectionner(0);
+}
+
+void Facile::Quit_Click() {
+  // The window only hides: its titles, ticks and sheet stay for the next opening. Closed, it is
+  // no longer the window a restore shows again.
+  for (QCheckBox* c : std::as_const(Sel)) c->setChecked(false);
+  Restauration::fenetreFermee(code());
+  hide();
+  QDialog::done(QDialog::Rejected);
+  QTimer::singleShot(0, [] { Splash::afficher(); });
 }
 
 void Facile::changerBase(int origine) {

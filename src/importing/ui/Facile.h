@@ -33,6 +33,9 @@ class Facile : public FenetreSecondaire {
   // Loads the database of General::OrigineAppel (1 zone 1, 2 zone 2) and shows its first title.
   // A database that cannot be read: a French message, an empty list, nothing to export.
   void Form_Load();
+  // Each showing: the find text emptied; the database of General::OrigineAppel loaded when it is
+  // not the one shown (or nothing is loaded yet); else the same list, ticks kept, first title shown.
+  void Form_Activate();
   // Shows the film of the list's selected row (nothing when it is already the highlighted one).
   void Liste_Click();
   void Recherche_Click();
@@ -40,6 +43,9 @@ class Facile : public FenetreSecondaire {
   void Export_Click();
   // Switches to the other database (the two buttons beside the mode caption).
   void changerBase(int origine);
+  // Close: the letter boxes released, the window hidden (kept with its titles, ticks and sheet),
+  // the launcher shown again.
+  void Quit_Click() override;
 
   ModeleTitres* modele() const { return modele_; }
   QListView* Liste = nullptr;

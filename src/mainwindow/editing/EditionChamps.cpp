@@ -44,10 +44,6 @@ int nombreEnTete(const QString& texte) {
 
 }  // namespace
 
-QString tablePersonne(const QString& typeFiche) {
-  return typeFiche == QLatin1String("Acteur") ? QStringLiteral("Acteur") : QStringLiteral("Realis");
-}
-
 QString colonneCle(const QString& table) {
   const QString t = Schema::nomTable(table);
   if (t == QLatin1String("Acteur")) return QStringLiteral("NActeur");
@@ -70,24 +66,10 @@ Cible cible(const QString& controle, int index, const QString& typeFiche, qint32
     x.raison = QStringLiteral("Ce champ ne s'écrit pas directement.");
     return x;
   }
-  switch (c->cible) {
-    case CibleChamp::Film:
-      x.table = QStringLiteral("Film");
-      break;
-    case CibleChamp::LFilms:
-      x.table = QStringLiteral("LFilms");
-      break;
-    case CibleChamp::Support:
-      x.table = QStringLiteral("Support");
-      x.numero = supportDuFilm(numero);
-      if (x.numero == 0) x.raison = kNonEnregistre + QStringLiteral("ce film n'est rangé sur aucun média.");
-      break;
-    case CibleChamp::Personne:
-      x.table = tablePersonne(typeFiche);
-      break;
-    default:  // FicheAffichee
-      x.table = typeFiche == QLatin1String("Film") ? QStringLiteral("LFilms") : tablePersonne(typeFiche);
-      break;
+  x.table = ChampsDetail::tableEcrite(*c, typeFiche);
+  if (c->cible == CibleChamp::Support) {
+    x.numero = supportDuFilm(numero);
+    if (x.numero == 0) x.raison = kNonEnregistre + QStringLiteral("ce film n'est rangé sur aucun média.");
   }
   x.cle = colonneCle(x.table);
   x.colonne = c->colonnes.value(qBound(0, index, int(c->colonnes.size()) - 1));
@@ -122,7 +104,7 @@ Ecriture ecrireTexte(const QString& controle, const QString& typeFiche, qint32 n
     const Cible x = cible(controle, 0, typeFiche, numero);
     if (!c->anciennes.isEmpty()) {
       const QString anciennes =
-          c->tableAnciennes == QLatin1String("Film") ? QStringLiteral("Film") : tablePersonne(typeFiche);
+          c->tableAnciennes == QLatin1String("Film") ? QStringLiteral("Film") : ChampsDetail::tablePersonne(typeFiche);
       mettreAJour(anciennes, numero, c->anciennes, QVariantList(c->anciennes.size(), QString()));
     }
     const QString valeur = c->controle == QLatin1String("Lieu") ? texte.left(50) : texte;

@@ -17,8 +17,6 @@ struct Ecriture {
   QString message;  // why nothing was written
 };
 
-// The table of the person shown: "Acteur" when `typeFiche` is exactly "Acteur", else "Realis".
-QString tablePersonne(const QString& typeFiche);
 // The key column of a record table ("NFilm", "NActeur", "NReal", "nsupport").
 QString colonneCle(const QString& table);
 

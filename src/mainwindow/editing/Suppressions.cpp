@@ -7,23 +7,18 @@ namespace kinorell::Suppressions {
 
 namespace {
 
+// The upper list's entities that may be deleted; the rows that refuse a delete are the schema's
+// references to the table.
 struct Entite {
   const char* tableListe;
   const char* table;
   const char* cle;
-  std::initializer_list<const char*> references;
 };
 
 const Entite kEntites[] = {
-    {"Acteur", "Acteur", "NActeur", {"ActeurFilms.NActeur"}},
-    {"Realis", "Realis", "NReal", {"RealisFilms.NReal"}},
-    {"Pays", "Pays", "NPays",
-     {"PaysFilms.NPays", "LangueFilms.NLangue", "TSonoreFilms.NLangue", "SousTitreFilms.NSousTitre"}},
-    {"Coll", "Coll", "NColl", {"CollFilms.NColl"}},
-    {"Genre", "Genre", "NGenre", {"GenreFilms.NGenre"}},
-    {"Medias", "Support", "nsupport", {"SupportFilms.NSupport"}},
-    {"TSonore", "TSonore", "NTSonore", {"TSonoreFilms.NTSonore", "LangueFilms.NTSonore"}},
-    {"TSupport", "TSupport", "NTSupport", {"TSupportFilms.NTSupport", "Support.NTSupport"}},
+    {"Acteur", "Acteur", "NActeur"},     {"Realis", "Realis", "NReal"},       {"Pays", "Pays", "NPays"},
+    {"Coll", "Coll", "NColl"},           {"Genre", "Genre", "NGenre"},        {"Medias", "Support", "nsupport"},
+    {"TSonore", "TSonore", "NTSonore"},  {"TSupport", "TSupport", "NTSupport"},
 };
 
 const Entite* entite(const QString& tableListe) {
@@ -58,10 +53,8 @@ Issue supprimerFilm(qint32 nfilm) {
 }
 
 QStringList references(const QString& tableListe) {
-  QStringList r;
-  if (const Entite* e = entite(tableListe))
-    for (const char* x : e->references) r << QString::fromLatin1(x);
-  return r;
+  const Entite* e = entite(tableListe);
+  return e ? Schema::references(QString::fromLatin1(e->table)) : QStringList();
 }
 
 Issue supprimerEntite(const QString& tableListe, qint32 numero) {

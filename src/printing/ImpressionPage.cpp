@@ -1,0 +1,48 @@
+#include "printing/ImpressionPage.h"
+
+#include "shell/Dossiers.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace kinorell::ImpressionPage {
+
+bool imprimer(QPagedPaintDevice& device, QPageLayout::Orientation orientation, const QVector<DessinPage>& dessins,
+              QString* erreur, const std::function<bool()>& enErreur) {
+  auto echec = [erreur](const QString& texte) {
+    if (erreur) *erreur = texte;
+    return false;
+  };
+  for (const DessinPage& d : dessins)
+    if (d.image.isNull() || d.mm.isEmpty())
+      return echec(QStringLiteral("La zone à imprimer est vide : rien n'a été envoyé à l'imprimante."));
+  device.setPageOrientation(orientation);
+  QPainter p;
+  if (!p.begin(&device))
+    return echec(QStringLiteral("L'impression n'a pas pu commencer : l'imprimante n'est pas disponible ou le "
+                                "document ne peut pas être écrit."));
+  // Millimetres from the drawing surface's top-left corner.
+  p.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  for (const DessinPage& d : dessins) p.drawImage(d.mm, d.image);
+  if (enErreur && enErreur()) {
+    p.end();
+    return echec(QStringLiteral("L'imprimante a signalé une erreur pendant l'impression : la page a été annulée."));
+  }
+  if (!p.end()) return echec(QStringLiteral("La page n'a pas pu être terminée : l'impression a échoué."));
+  return true;
+}
+
+bool enregistrerCapture(const QImage& image, const QString& nom) {
+  if (image.isNull()) return false;
+  QSaveFile f(Dossiers::fichier(nom));
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  if (!image.save(&f, "BMP")) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
+}  // namespace kinorell::ImpressionPage

@@ -1,0 +1,36 @@
+#pragma once
+// One printed page of pictures: each picture stretched into its rectangle in millimetres, the
+// origin at the top-left corner of the device's drawing surface. Works on any paged device (the
+// printer, a PDF writer). Every failure is reported: a device that cannot start, a missing
+// picture, a device that reports an error while drawing.
+
+#include <QImage>
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class QPagedPaintDevice;
+
+namespace kinorell {
+
+struct DessinPage {
+  QImage image;
+  QRectF mm;  // offsets already added
+};
+
+namespace ImpressionPage {
+
+// Prints one page with `orientation`: true when the page went out whole. On failure `erreur`
+// gets a French reason and nothing is drawn further; `enErreur`, when given, is asked after the
+// drawing whether the device failed meanwhile (it may abort the job itself).
+bool imprimer(QPagedPaintDevice& device, QPageLayout::Orientation orientation, const QVector<DessinPage>& dessins,
+              QString* erreur, const std::function<bool()>& enErreur = {});
+
+// Saves a capture as a bitmap in the data folder (sel.bmp, sel2.bmp), replacing the earlier one;
+// false when it could not be written.
+bool enregistrerCapture(const QImage& image, const QString& nom);
+
+}  // namespace ImpressionPage
+}  // namespace kinorell

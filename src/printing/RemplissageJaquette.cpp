@@ -1,0 +1,73 @@
+#include "printing/RemplissageJaquette.h"
+
+#include "detail/Enregistrements.h"
+#include "shell/General.h"
+
+namespace kinorell::Remplissage {
+
+namespace {
+
+// The values of a list that are not the empty slot, each followed by a line break.
+QString lignes(const ListeValeurs& l) {
+  QString r;
+  for (const ValeurListe& v : l)
+    if (!General::EstVide(v.legende)) r += v.legende + QLatin1Char('\n');
+  return r;
+}
+
+std::optional<QString> premiere(const ListeValeurs& l) {
+  if (l.empty() || General::EstVide(l.front().legende)) return std::nullopt;
+  return l.front().legende;
+}
+
+std::optional<QString> valeur(const QString& legende) {
+  if (General::EstVide(legende)) return std::nullopt;
+  return legende;
+}
+
+}  // namespace
+
+QString titreVertical(const QString& titre) {
+  QString r;
+  r.reserve(titre.size() * 2);
+  for (const QChar c : titre) {
+    r += c;
+    r += QLatin1Char('\n');
+  }
+  return r;
+}
+
+RemplissageJaquette depuisFilm(const ChargerData::Film& f, const QString& histoire, const QString& texteSelection) {
+  RemplissageJaquette r;
+  r.film = true;
+  r.titreDvd = titreVertical(texteSelection);
+  r.titreVcd = r.titreDvd;
+  // Big jacket target, then CD preview target.
+  auto poser = [&r](int dvd, int vcd, const std::optional<QString>& v) {
+    if (!v) return;
+    r.dataa[size_t(dvd)] = v;
+    r.dataa[size_t(vcd)] = v;
+  };
+  poser(0, 8, premiere(f.Real));
+  poser(4, 11, valeur(f.infos.Duree));
+  poser(1, 9, valeur(f.infos.Annee));
+  poser(3, 10, premiere(f.infos.Genre));
+  r.comb[1] = r.comb[3] = lignes(f.Acteur);
+  r.comb[0] = r.comb[2] = lignes(f.infos.Pays);
+  r.dataa[5] = r.dataa[6] = histoire;
+  poser(2, 7, premiere(f.equipe.Dist));
+  r.photos = {f.extras.photoRecto, f.extras.photoVerso};
+  return r;
+}
+
+RemplissageJaquette lire(const QString& typeFiche, qint32 numero, const QString& texteSelection) {
+  if (typeFiche != QLatin1String("Film")) {
+    RemplissageJaquette r;
+    for (auto& d : r.dataa) d = QString();
+    return r;
+  }
+  const EnregistrementFilm e = Enregistrements::LireFilm(numero);
+  return depuisFilm(ChargerData::FilmDepuis(e), e.histoireComplete(), texteSelection);
+}
+
+}  // namespace kinorell::Remplissage

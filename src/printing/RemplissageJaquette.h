@@ -1,0 +1,40 @@
+#pragma once
+// What the jacket previews show of the film on view in the main window: the director, year,
+// distributor, genre and duration (first value of each), the story, the cast and the countries
+// (one per line), the spine title written downwards, and the film's picture. The film is read
+// through its typed record; nothing here changes which film the main window edits.
+
+#include "detail/ChargerData.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace kinorell {
+
+struct RemplissageJaquette {
+  bool film = false;  // a film is shown: printing is enabled
+  // The big jacket's spine title; the two CD spines (left as they are when no film is shown).
+  QString titreDvd;
+  std::optional<QString> titreVcd;
+  // Data labels 0 to 11 and list labels 0 to 3; an empty optional leaves the label as it is.
+  std::array<std::optional<QString>, 12> dataa;
+  std::array<std::optional<QString>, 4> comb;
+  // The film's two pictures (LFilms Photo1, Photo2), trimmed; empty when it has none or no film.
+  std::array<QString, 2> photos;
+};
+
+namespace Remplissage {
+
+// A title written downwards: each character followed by a line break.
+QString titreVertical(const QString& titre);
+
+// From the captions of a film already read and the shown item's text.
+RemplissageJaquette depuisFilm(const ChargerData::Film& film, const QString& histoire, const QString& texteSelection);
+
+// The record shown in the main window: `typeFiche` "Film" reads film `numero` through its typed
+// record (ErreurCatalogue on a catalogue failure); any other kind empties the spine and data.
+RemplissageJaquette lire(const QString& typeFiche, qint32 numero, const QString& texteSelection);
+
+}  // namespace Remplissage
+}  // namespace kinorell

@@ -1,0 +1,783 @@
+// Jackets and labels: the product table, the print plan and every rectangle of the sheets, the
+// pages printed to PDF with the print offsets, the big jacket's geometry, the jacket style and
+// its dialog, the preview fill, the cassette label's crop and text lines, and what the user is
+// told when a print cannot be made.
+#include "Constructeur.h"
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "PdfLu.h"
+#include "printing/CataloguePapier.h"
+#include "printing/DispositionJaquettes.h"
+#include "printing/Gabarits.h"
+#include "printing/ImpressionPage.h"
+#include "printing/RemplissageJaquette.h"
+#include "printing/StyleJaquette.h"
+#include "printing/ui/ConfImp.h"
+#include "printing/ui/Impression.h"
+#include "printing/ui/Jaquettes.h"
+#include "printing/ui/MiniaturesPapier.h"
+#include "shell/Dossiers.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+#include "shell/Unites.h"
+#include "shell/ui/BoutonImage.h"
+#include "shell/ui/ImageEtiree.h"
+#include "shell/ui/Principale.h"
+#include "shell/ui/Splash.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+using namespace kinorell;
+using namespace kinorell::test;
+namespace DJ = kinorell::DispositionJaquettes;
+
+namespace {
+
+class PrincipaleFactice : public Principale {
+ public:
+  QWidget w;
+  QWidget* fenetre() override { return &w; }
+  void ChargerTypeListe(int) override {}
+  void Raffraichir() override {}
+  QPixmap imageFond() const override { return {}; }
+  void ChargerFond(const QString&) override {}
+  void AppliquerPolicesPrincipal() override {}
+  QString tagQuitter() const override { return {}; }
+  QString tagFenetre() const override { return QStringLiteral("Main"); }
+};
+
+QString decrire(const PlanImpression& p) {
+  QStringList l;
+  static const char* zones[] = {"jaquette", "gauche", "droite", "face", "tranche"};
+  for (const CaptureImpression& c : p.captures)
+    l << QStringLiteral("%1:%2:%3").arg(QLatin1String(zones[int(c.zone)]), c.fichier).arg(c.gabarit);
+  if (p.decoupe) l << QStringLiteral("decoupe");
+  return (p.orientation == QPageLayout::Landscape ? QStringLiteral("paysage ") : QStringLiteral("portrait ")) +
+         l.join(QLatin1Char(' '));
+}
+
+// A picture of one colour, saved as a file of the data folder.
+QString image(const QString& nom, QSize taille, QColor c) {
+  QImage i(taille, QImage::Format_RGB32);
+  i.fill(c);
+  const QString chemin = Dossiers::fichier(nom);
+  i.save(chemin);
+  return chemin;
+}
+
+bool proche(const QRectF& a, const QRectF& b) {
+  return qAbs(a.left() - b.left()) <= 0.2 && qAbs(a.top() - b.top()) <= 0.2 && qAbs(a.width() - b.width()) <= 0.2 &&
+         qAbs(a.height() - b.height()) <= 0.2;
+}
+
+QString texteRect(const QRectF& r) {
+  return QStringLiteral("(%1, %2, %3 x %4)").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace
+
+class TestJaquettes : public QObject {
+  Q_OBJECT
+  std::unique_ptr<Environnement> env;
+  std::unique_ptr<PrincipaleFactice> principale;
+  std::unique_ptr<DialoguesScriptes> dialogues;
+  qint32 film = 0;
+
+  // The print window, shown, with its jacket tab opened for the stored product.
+  Jaquettes* onglet() {
+    Impression* f = instanceDe<Impression>();
+    f->show();
+    f->Form_Activate();
+    f->Impr_Click(1);
+    return static_cast<Jaquettes*>(f->ongletJaquette());
+  }
+  QString pdf() const { return env->chemin(QStringLiteral("page.pdf")); }
+  void imprimerVers(const QString& chemin) {
+    QPrinter& p = Impression::imprimante();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(chemin);
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  }
+  // A film with a picture, shown in the main window.
+  void montrerFilm() {
+    Constructeur c;
+    film = c.ajouter(DescFilm(QStringLiteral("Les Vacances de M. Hulot"))
+                         .avec(QStringLiteral("Realis"), {QStringLiteral("Jacques Tati")})
+                         .avec(QStringLiteral("Acteur"), {QStringLiteral("Jacques Tati"), QStringLiteral("Nathalie Pascaud"),
+                                                           QStringLiteral("Michèle Rolla")})
+                         .avec(QStringLiteral("Genre"), {QStringLiteral("Comédie"), QStringLiteral("Burlesque")})
+                         .avec(QStringLiteral("Distr"), {QStringLiteral("Cady Films"), QStringLiteral("Discifilm")})
+                         .avec(QStringLiteral("Pays"), {QStringLiteral("France")})
+                         .champ(QStringLiteral("Duree"), 83)
+                         .champ(QStringLiteral("DSalle"), 1953)
+                         .champ(QStringLiteral("Histoire"), QStringLiteral("Un été à Saint-Marc-sur-Mer."))
+                         .champ(QStringLiteral("Photo1"), image(QStringLiteral("recto.png"), {300, 420}, Qt::darkRed))
+                         .champ(QStringLiteral("Photo2"), image(QStringLiteral("verso.png"), {420, 300}, Qt::darkGreen)));
+    General::TypeFiche = QStringLiteral("Film");
+    General::NumSelection = film;
+    General::TexteSelection = QStringLiteral("Les Vacances de M. Hulot");
+  }
+
+ private slots:
+  void init() {
+    env = std::make_unique<Environnement>();
+    dialogues = std::make_unique<DialoguesScriptes>();
+    principale = std::make_unique<PrincipaleFactice>();
+    Principale::installer(principale.get());
+    Impression::definirOngletJaquette([](Impression* f, QWidget* c) { return new Jaquettes(f, c); });
+    imprimerVers(pdf());
+  }
+  void cleanup() {
+    delete instanceExistante<Impression>();
+    delete instanceExistante<Splash>();
+    Principale::installer(nullptr);
+    principale.reset();
+    dialogues.reset();
+    env.reset();
+  }
+
+  // --- The product table -------------------------------------------------------------------------
+
+  void plan_data() {
+    QTest::addColumn<QString>("produit");
+    QTest::addColumn<bool>("pageDvd");
+    QTest::addColumn<bool>("pageJaquettes");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<bool>("saisie");
+    QTest::addColumn<int>("groupe");
+    QTest::addColumn<QString>("plan");
+    using G = GroupeJaquette;
+    QTest::newRow("Q2101") << "Q2101" << true << true << 0 << false << int(G::JaquetteCd)
+                           << "portrait droite:sel2.bmp:2 gauche:sel.bmp:5";
+    QTest::newRow("Q2102") << "Q2102" << true << true << 0 << false << int(G::JaquetteCd)
+                           << "portrait droite:sel2.bmp:2 gauche:sel.bmp:5";
+    for (const char* p : {"Q2103", "Q2104", "Q2105", "Q2106", "Q2107", "Q2108", "Q2109"})
+      QTest::newRow(p) << p << true << true << 0 << false << int(G::EtiquettesCd) << "portrait droite:sel.bmp:2";
+    QTest::newRow("Q2110 DVD") << "Q2110" << true << true << 0 << false << int(G::GrandeJaquette)
+                               << "paysage jaquette:sel.bmp:1";
+    QTest::newRow("Q2110 CD") << "Q2110" << false << true << 0 << false << int(G::EtiquetteXxl)
+                              << "portrait droite:sel.bmp:2";
+    QTest::newRow("Q2111") << "Q2111" << false << false << 0 << false << int(G::GrandeJaquette)
+                           << "paysage jaquette:sel.bmp:1";
+    QTest::newRow("Q2112 photo") << "Q2112" << true << true << 7 << false << int(G::Cassette) << "portrait decoupe";
+    QTest::newRow("Q2112 face") << "Q2112" << true << true << 6 << true << int(G::Cassette)
+                                << "portrait face:sel.bmp:3";
+    QTest::newRow("Q2112 tranche 5") << "Q2112" << true << true << 5 << true << int(G::Cassette)
+                                     << "portrait tranche:sel.bmp:4";
+    QTest::newRow("Q2113 dos") << "Q2113" << true << true << 0 << false << int(G::DosLivret)
+                               << "portrait gauche:sel.bmp:5";
+    QTest::newRow("Q2113 livret") << "Q2113" << true << false << 0 << false << int(G::JaquetteCd)
+                                  << "paysage gauche:sel.bmp:7 droite:sel2.bmp:6";
+    QTest::newRow("Q2114") << "Q2114" << true << true << 0 << false << int(G::JaquetteCd)
+                           << "paysage droite:sel2.bmp:8 gauche:sel.bmp:9";
+    QTest::newRow("aucun") << "" << true << true << 0 << false << int(G::EtiquettesCd) << "portrait droite:sel.bmp:2";
+  }
+  void plan() {
+    QFETCH(QString, produit);
+    QFETCH(bool, pageDvd);
+    QFETCH(bool, pageJaquettes);
+    QFETCH(int, numero);
+    QFETCH(bool, saisie);
+    QFETCH(int, groupe);
+    QFETCH(QString, plan);
+    const ChoixPage c{produit, pageDvd, pageJaquettes, numero};
+    QCOMPARE(int(Gabarits::groupe(c)), groupe);
+    QCOMPARE(decrire(Gabarits::plan(c, saisie)), plan);
+  }
+
+  void rectangles_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("dvd");
+    QTest::addColumn<int>("etiquette");
+    QTest::addColumn<int>("jaquette");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QRectF>("mm");
+    QTest::newRow("1 DVD") << 1 << true << -1 << -1 << 0 << QRectF(10, 17, 273, 182);
+    QTest::newRow("1 VHS") << 1 << false << -1 << -1 << 0 << QRectF(1, 1, 297, 210);
+    QTest::newRow("2 haut") << 2 << true << 0 << -1 << 0 << QRectF(40, 11, 119.5, 119.5);
+    QTest::newRow("2 bas") << 2 << true << 1 << -1 << 0 << QRectF(40, 159, 119.5, 119.5);
+    QTest::newRow("2 sans choix") << 2 << true << -1 << -1 << 0 << QRectF(54.5, 17, 122, 121);
+    QTest::newRow("3 n6") << 3 << true << -1 << -1 << 6 << QRectF(20, 140, 72, 41);
+    QTest::newRow("3 n7") << 3 << true << -1 << -1 << 7 << QRectF(20, 188.5, 72, 41);
+    QTest::newRow("3 n10") << 3 << true << -1 << -1 << 10 << QRectF(108, 188.5, 72, 41);
+    QTest::newRow("3 n11") << 3 << true << -1 << -1 << 11 << QRectF(108, 237, 72, 41);
+    QTest::newRow("4 n0") << 4 << true << -1 << -1 << 0 << QRectF(28, 6, 145, 21);
+    QTest::newRow("4 n5") << 4 << true << -1 << -1 << 5 << QRectF(28, 113.5, 145, 21);
+    QTest::newRow("5 haut") << 5 << true << -1 << 0 << 0 << QRectF(25, 23, 150, 118);
+    QTest::newRow("5 bas") << 5 << true << -1 << 1 << 0 << QRectF(25, 150, 150, 118);
+    QTest::newRow("5 sans choix") << 5 << true << -1 << -1 << 0 << QRectF(25, 148, 150, 118);
+    QTest::newRow("6") << 6 << true << -1 << -1 << 0 << QRectF(146, 40, 120, 120);
+    QTest::newRow("7") << 7 << true << -1 << -1 << 0 << QRectF(26, 40, 120, 120);
+    QTest::newRow("8") << 8 << true << -1 << -1 << 0 << QRectF(145.5, 40, 122.5, 125.5);
+    QTest::newRow("9") << 9 << true << -1 << -1 << 0 << QRectF(23, 40, 122.5, 125.5);
+  }
+  void rectangles() {
+    QFETCH(int, type);
+    QFETCH(bool, dvd);
+    QFETCH(int, etiquette);
+    QFETCH(int, jaquette);
+    QFETCH(int, numero);
+    QFETCH(QRectF, mm);
+    const auto r = Gabarits::rectangle(type, {dvd, etiquette, jaquette, numero});
+    QVERIFY(r);
+    QCOMPARE(*r, mm);
+    QCOMPARE(Gabarits::decaler(*r, {-3, 2}), mm.translated(-3, 2));
+  }
+
+  void rectanglesHorsTable() {
+    QVERIFY(!Gabarits::rectangle(0, {}));
+    QVERIFY(!Gabarits::rectangle(10, {}));
+    // The cut-out pictures: a little larger than the captured labels.
+    QCOMPARE(Gabarits::rectangleDecoupe(6), QRectF(15, 134, 81, 49));
+    QCOMPARE(Gabarits::rectangleDecoupe(9), QRectF(105, 134, 81, 49));
+    QCOMPARE(Gabarits::rectangleDecoupe(8), QRectF(15, 231, 81, 49));
+    QCOMPARE(Gabarits::rectangleDecoupe(5), QRectF(26, 113.5, 149, 21));
+    QCOMPARE(Gabarits::numeroEtiquette(QStringLiteral("abc")), 0);
+    QCOMPARE(Gabarits::numeroEtiquette(QStringLiteral("12")), 0);
+    QCOMPARE(Gabarits::nomProduit(QStringLiteral("Q2107")), QStringLiteral("Etiquettes CD Extra Larges Qualité Photo "));
+    QCOMPARE(Gabarits::nomProduit(QStringLiteral("Q2111")), QStringLiteral("Jaquettes pour boitiers DVD Photo"));
+    QVERIFY(Gabarits::nomProduit(QStringLiteral("X")).isEmpty());
+  }
+
+  // --- Pages printed to PDF, offsets (-3, 2) ------------------------------------------------------
+
+  void pages_data() {
+    QTest::addColumn<QString>("produit");
+    QTest::addColumn<QString>("variante");
+    QTest::addColumn<bool>("paysage");
+    QTest::addColumn<QVector<QRectF>>("attendus");
+    QTest::addColumn<QStringList>("fichiers");
+    using V = QVector<QRectF>;
+    const QStringList s1 = {QStringLiteral("sel.bmp")};
+    const QStringList s2 = {QStringLiteral("sel.bmp"), QStringLiteral("sel2.bmp")};
+    for (const char* p : {"Q2101", "Q2102"})
+      QTest::newRow(p) << p << "" << false << V{{54.5, 17, 122, 121}, {25, 148, 150, 118}} << s2;
+    for (const char* p : {"Q2103", "Q2104", "Q2105", "Q2106", "Q2107", "Q2108", "Q2109"})
+      QTest::newRow(p) << p << "" << false << V{{40, 11, 119.5, 119.5}} << s1;
+    QTest::newRow("Q2109 bas") << "Q2109" << "etiquette bas" << false << V{{40, 159, 119.5, 119.5}} << s1;
+    QTest::newRow("Q2110 DVD") << "Q2110" << "" << true << V{{10, 17, 273, 182}} << s1;
+    QTest::newRow("Q2110 VHS") << "Q2110" << "vhs" << true << V{{1, 1, 297, 210}} << s1;
+    QTest::newRow("Q2110 CD") << "Q2110" << "page cd" << false << V{{40, 11, 119.5, 119.5}} << s1;
+    QTest::newRow("Q2111") << "Q2111" << "" << true << V{{10, 17, 273, 182}} << s1;
+    QTest::newRow("Q2111 recto verso") << "Q2111" << "recto verso" << true << V{{10, 17, 273, 182}} << s1;
+    QTest::newRow("Q2112 photo 6") << "Q2112" << "photo 6" << false << V{{15, 134, 81, 49}} << s1;
+    QTest::newRow("Q2112 photo 10") << "Q2112" << "photo 10" << false << V{{105, 182.5, 81, 49}} << s1;
+    QTest::newRow("Q2112 photo 2") << "Q2112" << "photo 2" << false << V{{26, 49, 149, 21}} << s1;
+    QTest::newRow("Q2112 texte 6") << "Q2112" << "texte 6" << false << V{{20, 140, 72, 41}} << s1;
+    QTest::newRow("Q2112 texte 11") << "Q2112" << "texte 11" << false << V{{108, 237, 72, 41}} << s1;
+    QTest::newRow("Q2112 texte 5") << "Q2112" << "texte 5" << false << V{{28, 113.5, 145, 21}} << s1;
+    QTest::newRow("Q2113 dos haut") << "Q2113" << "" << false << V{{25, 23, 150, 118}} << s1;
+    QTest::newRow("Q2113 dos bas") << "Q2113" << "jaquette bas" << false << V{{25, 150, 150, 118}} << s1;
+    QTest::newRow("Q2113 livret") << "Q2113" << "livret" << true << V{{26, 40, 120, 120}, {146, 40, 120, 120}} << s2;
+    QTest::newRow("Q2114") << "Q2114" << "" << true << V{{145.5, 40, 122.5, 125.5}, {23, 40, 122.5, 125.5}} << s2;
+  }
+  void pages() {
+    QFETCH(QString, produit);
+    QFETCH(QString, variante);
+    QFETCH(bool, paysage);
+    QFETCH(QVector<QRectF>, attendus);
+    QFETCH(QStringList, fichiers);
+    montrerFilm();
+    Reglages::ecrire(Reglage::MargeLeft, QStringLiteral("-3"));
+    Reglages::ecrire(Reglage::MargeTop, QStringLiteral("2"));
+    Reglages::ecrire(Reglage::ChoixPaper, produit);
+    Reglages::ecrire(Reglage::ChoixCateg, CataloguePapier::produit(produit)->categorie);
+    Reglages::ecrireBooleen(Reglage::EtiquetteDVD, variante != QLatin1String("page cd"));
+    Reglages::ecrireBooleen(Reglage::EtiquetteDVDLivret, variante != QLatin1String("livret"));
+    Reglages::ecrire(Reglage::DvdVhs, variante == QLatin1String("vhs") ? 1 : 0);
+    Reglages::ecrire(Reglage::RectoVerso, variante == QLatin1String("recto verso") ? 1 : 0);
+    const int numero = variante.section(QLatin1Char(' '), 1).toInt();
+    Reglages::ecrire(Reglage::NumEtiquette, numero);
+    Jaquettes* j = onglet();
+    if (variante == QLatin1String("etiquette bas")) j->Etiqu[1]->setChecked(true);
+    if (variante == QLatin1String("jaquette bas")) j->Jaquet[1]->setChecked(true);
+    QSize pixels;  // what the single capture measures on screen
+    if (variante.startsWith(QLatin1String("photo"))) {
+      j->Photo1_MouseDown({300, 300});
+      j->Photo1_MouseMove({2100, 1500});
+      j->Photo1_MouseUp();
+      pixels = j->decoupe().size();
+    } else if (variante.startsWith(QLatin1String("texte"))) {
+      j->STexte_Click(0);
+      j->NbLigne_Click(numero < 6 ? 1 : 2);
+    }
+    QVERIFY(j->Impr2[1]->isEnabled());
+    j->Impr2_Click(1);
+    QVERIFY2(dialogues->messages.isEmpty(), qPrintable(dialogues->messages.value(0).texte));
+    const PagePdf page = lirePdf(pdf());
+    QVERIFY(page.lue);
+    QCOMPARE(page.taille.width() > page.taille.height(), paysage);
+    QCOMPARE(page.images.size(), attendus.size());
+    for (int i = 0; i < attendus.size(); ++i) {
+      const QRectF attendu = attendus[i].translated(-3, 2);
+      QVERIFY2(proche(page.images[i].mm, attendu),
+               qPrintable(texteRect(page.images[i].mm) + QStringLiteral(" au lieu de ") + texteRect(attendu)));
+    }
+    if (pixels.isValid()) QCOMPARE(page.images[0].pixels, pixels);
+    if (produit == QLatin1String("Q2111") || variante == QLatin1String("vhs"))
+      QCOMPARE(page.images[0].pixels, j->capturer(ZoneCapture::GrandeJaquette).size());  // one pixel per screen pixel
+    for (const QString& f : fichiers) QVERIFY2(QFileInfo::exists(Dossiers::fichier(f)), qPrintable(f));
+    QVERIFY(!j->Impr2[1]->isDown());
+  }
+
+  // --- Big jacket and tab set-up ------------------------------------------------------------------
+
+  void grandeJaquette_data() {
+    QTest::addColumn<int>("boite");
+    QTest::addColumn<bool>("rectoVerso");
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("bande");
+    QTest::addColumn<int>("titre");
+    QTest::addColumn<int>("photoLeft");
+    QTest::addColumn<int>("photoWidth");
+    QTest::newRow("DVD") << 0 << false << 9855 << 495 << 4800 << 5175 << 4680;
+    QTest::newRow("VHS") << 1 << false << 10335 << 975 << 5040 << 5655 << 4680;
+    QTest::newRow("DVD recto verso") << 0 << true << 9855 << 495 << 4800 << 0 << 9855;
+    QTest::newRow("VHS recto verso") << 1 << true << 10335 << 975 << 5040 << 0 << 10335;
+  }
+  void grandeJaquette() {
+    QFETCH(int, boite);
+    QFETCH(bool, rectoVerso);
+    QFETCH(int, largeur);
+    QFETCH(int, bande);
+    QFETCH(int, titre);
+    QFETCH(int, photoLeft);
+    QFETCH(int, photoWidth);
+    const DJ::GrandeJaquette g = DJ::grandeJaquette(boite, rectoVerso);
+    QCOMPARE(int(g.dvd.width), largeur);
+    QCOMPARE(int(g.dvd.height), 6735);
+    QCOMPARE(int(g.centre.left), 4680);
+    QCOMPARE(int(g.centre.width), bande);
+    QCOMPARE(int(g.titre.left), titre);
+    QCOMPARE(int(g.photo.left), photoLeft);
+    QCOMPARE(int(g.photo.width), photoWidth);
+    // The window rebuilds the panel from the settings at each click.
+    Reglages::ecrire(Reglage::ChoixCateg, 2);
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2111"));
+    Jaquettes* j = onglet();
+    j->Rectoverso->setChecked(rectoVerso);
+    j->Rectoverso_Click();
+    j->DvdVhs[size_t(boite)]->setChecked(true);
+    j->DvdVhs_Click(boite);
+    QCOMPARE(Reglages::texte(Reglage::DvdVhs), QString::number(boite));
+    QCOMPARE(Reglages::texte(Reglage::RectoVerso), rectoVerso ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(j->DVD->width(), twips(largeur));
+    QCOMPARE(j->TitreDVD->isVisibleTo(j), !rectoVerso);
+    QCOMPARE(j->Centre->isVisibleTo(j), !rectoVerso);
+    QCOMPARE(j->Lib[0]->isVisibleTo(j), !rectoVerso);
+    QVERIFY(j->Lib[8]->isVisibleTo(j->VCD));  // the CD preview's captions are not the big jacket's
+  }
+
+  void lectureReglagesGrandeJaquette() {
+    QCOMPARE(DJ::lireBoite(QStringLiteral("1")), 1);
+    QCOMPARE(DJ::lireBoite(QStringLiteral("7")), 0);
+    QVERIFY(DJ::lireRectoVerso(QStringLiteral("-1")));
+    QVERIFY(DJ::lireRectoVerso(QStringLiteral("1")));
+    QVERIFY(!DJ::lireRectoVerso(QStringLiteral("0")));
+    QVERIFY(!DJ::lireRectoVerso(QStringLiteral("oui")));
+  }
+
+  void miseEnPlace_data() {
+    QTest::addColumn<QString>("produit");
+    QTest::addColumn<bool>("page");
+    QTest::addColumn<QString>("montres");  // the visible pieces, in this order
+    QTest::addColumn<QString>("titre");
+    const char* cd = "Jaquettes pour Boitiers CD";
+    QTest::newRow("Q2101") << "Q2101" << true << "VCD titres" << cd;
+    QTest::newRow("Q2104") << "Q2104" << true << "VCD cercle cacheGauche Etiq TPapier" << "Etiquettes CD - HD 4800 dpi";
+    QTest::newRow("Q2110 DVD") << "Q2110" << true << "DVD options" << "DVD - Boitiers, Jaquettes, Etiquette CD";
+    QTest::newRow("Q2110 CD") << "Q2110" << false << "VCD cercle cacheGauche Etiq TPapier"
+                              << "DVD - Boitiers, Jaquettes, Etiquette CD";
+    QTest::newRow("Q2112") << "Q2112" << true << "Etiquette TPapier" << "Etiquettes pour Cassette Vidéo";
+    QTest::newRow("Q2113 dos") << "Q2113" << true << "VCD titres CacheDroit Jaq"
+                               << "Livrets et Jaquettes pour Boitiers CD";
+    QTest::newRow("Q2113 livret") << "Q2113" << false << "VCD titres" << "Livrets et Jaquettes pour Boitiers CD";
+  }
+  void miseEnPlace() {
+    QFETCH(QString, produit);
+    QFETCH(bool, page);
+    QFETCH(QString, montres);
+    QFETCH(QString, titre);
+    Reglages::ecrire(Reglage::ChoixPaper, produit);
+    Reglages::ecrire(Reglage::ChoixCateg, CataloguePapier::produit(produit)->categorie);
+    Reglages::ecrireBooleen(Reglage::EtiquetteDVD, page);
+    Reglages::ecrireBooleen(Reglage::EtiquetteDVDLivret, page);
+    Jaquettes* j = onglet();
+    // Set up twice in a row, from another product's layout: the same look.
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2112"));
+    j->preparer();
+    Reglages::ecrire(Reglage::ChoixPaper, produit);
+    j->preparer();
+    const QList<QPair<QString, bool>> pieces = {
+        {QStringLiteral("DVD"), j->DVD->isVisibleTo(j) && j->DVD->x() < j->width()},
+        {QStringLiteral("options"), j->DvdVhs[0]->isVisibleTo(j) && j->Rectoverso->isVisibleTo(j)},
+        {QStringLiteral("VCD"), j->VCD->isVisibleTo(j)},
+        {QStringLiteral("titres"), j->TitreVCD[0]->isVisibleTo(j->VCD) && j->TitreVCD[1]->isVisibleTo(j->VCD)},
+        {QStringLiteral("cercle"), j->cercle->isVisibleTo(j->VCD)},
+        {QStringLiteral("cacheGauche"), j->cacheGauche->isVisibleTo(j->VCD)},
+        {QStringLiteral("CacheDroit"), j->CacheDroit->isVisibleTo(j->VCD)},
+        {QStringLiteral("Jaq"), j->Jaq->isVisibleTo(j)},
+        {QStringLiteral("Etiq"), j->Etiq->isVisibleTo(j)},
+        {QStringLiteral("Etiquette"), j->Etiquette->isVisibleTo(j)},
+        {QStringLiteral("TPapier"), j->TPapier->isVisibleTo(j)}};
+    // The CD preview's masks and spines count only while the preview is in view.
+    const QStringList dansVcd = {QStringLiteral("titres"), QStringLiteral("cercle"), QStringLiteral("cacheGauche"),
+                                 QStringLiteral("CacheDroit")};
+    QStringList vus;
+    for (const auto& p : pieces)
+      if (p.second && (!dansVcd.contains(p.first) || j->VCD->isVisibleTo(j))) vus << p.first;
+    if (montres.contains(QLatin1String("titres")) && !montres.contains(QLatin1String("TPapier"))) vus.removeAll(QStringLiteral("TPapier"));
+    QCOMPARE(vus.join(QLatin1Char(' ')), montres);
+    QCOMPARE(j->TPapier->text(), titre);
+    QVERIFY(j->Impr2[0]->isVisibleTo(j) && j->Impr2[1]->isVisibleTo(j));
+  }
+
+  // --- Style ---------------------------------------------------------------------------------------
+
+  void styleParDefaut() {
+    const StyleJaquette s = StyleJaquette::lire();
+    QCOMPARE(s.titre, QColor(Qt::black));
+    QCOMPARE(s.fond, QColor(Qt::white));
+    QCOMPARE(s.police, QStringLiteral("Verdana"));
+    QCOMPARE(s.taille, 10.0);
+    QVERIFY(!s.gTitre && !s.gLib && !s.gDataa && !s.iTitre && !s.iLib && !s.iDataa);
+    Reglages::ecrire(Reglage::JaqFond, QStringLiteral("bleu"));
+    Reglages::ecrire(Reglage::JaqPoliceSize, QStringLiteral("grand"));
+    Reglages::ecrire(Reglage::JaqGDataa, QStringLiteral("-1"));
+    Reglages::ecrire(Reglage::JaqILib, QStringLiteral("Vrai"));
+    const StyleJaquette t = StyleJaquette::lire();
+    QCOMPARE(t.fond, QColor(Qt::white));
+    QCOMPARE(t.taille, 10.0);
+    QVERIFY(t.gDataa && t.iLib && !t.gLib);
+    // The size is written and read with the user's decimal separator.
+    QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QCOMPARE(StyleJaquette::texteTaille(10.5), QStringLiteral("10,5"));
+    QCOMPARE(*StyleJaquette::lireTaille(QStringLiteral("10,5")), 10.5);
+    QLocale::setDefault(avant);
+  }
+
+  // Confirming at once on a first run writes the whole default style.
+  void dialogueValiderDefaut() {
+    Jaquettes* j = onglet();
+    auto* d = new ConfImp(j);
+    d->Valider_Click();
+    const QList<QPair<Reglage, QString>> attendus = {
+        {Reglage::JaqTitre, "0"}, {Reglage::JaqLib, "0"}, {Reglage::JaqDataa, "0"}, {Reglage::JaqFond, "16777215"},
+        {Reglage::JaqGTitre, "0"}, {Reglage::JaqGLib, "0"}, {Reglage::JaqGDataa, "0"}, {Reglage::JaqITitre, "0"},
+        {Reglage::JaqILib, "0"}, {Reglage::JaqIDataa, "0"}, {Reglage::JaqPoliceName, "Verdana"},
+        {Reglage::JaqPoliceSize, "10"}};
+    for (const auto& a : attendus) QCOMPARE(Reglages::texte(a.first, QStringLiteral("absent")), a.second);
+  }
+
+  // Colours, bold data and a font: saved and applied to the previews at once; a cancelled colour
+  // keeps the previous one.
+  void dialogueApplique() {
+    Jaquettes* j = onglet();
+    auto* d = new ConfImp(j);
+    dialogues->couleurs << QVariant::fromValue(QColor(0, 0, 255)) << QVariant();
+    d->T_Click(3);  // blue background
+    d->T_Click(1);  // cancelled: captions stay black
+    d->ChkGras[2]->setChecked(true);
+    dialogues->polices << QVariant::fromValue(QFont(QStringLiteral("DejaVu Serif"), 12));
+    d->Polices_Click();
+    d->Valider_Click();
+    QCOMPARE(Reglages::texte(Reglage::JaqFond), QStringLiteral("16711680"));
+    QCOMPARE(Reglages::texte(Reglage::JaqLib), QStringLiteral("0"));
+    QCOMPARE(Reglages::texte(Reglage::JaqGDataa), QStringLiteral("-1"));
+    QCOMPARE(Reglages::texte(Reglage::JaqPoliceName), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(Reglages::texte(Reglage::JaqPoliceSize), QStringLiteral("12"));
+    QCOMPARE(j->DVD->palette().color(QPalette::Window).isValid(), true);
+    QCOMPARE(j->styleApplique().fond, QColor(0, 0, 255));
+    QVERIFY(j->Dataa[0]->font().bold() && j->Comb[1]->font().bold() && j->Saisie[0]->font().bold());
+    QVERIFY(!j->Lib[0]->font().bold());
+    QCOMPARE(j->Dataa[3]->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(j->Saisie[0]->palette().color(QPalette::Base), QColor(Qt::white));
+    // Applying the style again changes nothing.
+    const QFont avant = j->Dataa[0]->font();
+    j->AppliquerStyleJaquette();
+    QCOMPARE(j->Dataa[0]->font(), avant);
+  }
+
+  void dialogueFermerSansEnregistrer() {
+    Jaquettes* j = onglet();
+    auto* d = new ConfImp(j);
+    dialogues->couleurs << QVariant::fromValue(QColor(255, 0, 0));
+    d->T_Click(0);
+    d->ChkItal[0]->setChecked(true);
+    d->Quit_Click();
+    QVERIFY(Reglages::texte(Reglage::JaqTitre, QStringLiteral("absent")) == QLatin1String("absent"));
+    QCOMPARE(j->styleApplique().titre, QColor(Qt::black));
+  }
+
+  // The style button opens the dialog and comes up when it closes.
+  void boutonStyle() {
+    Jaquettes* j = onglet();
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<ConfImp*>(w)) d->Quit_Click();
+    });
+    j->Impr2[0]->setDown(true);
+    j->Impr2_Click(0);
+    QVERIFY(!j->Impr2[0]->isDown());
+  }
+
+  // --- Preview fill --------------------------------------------------------------------------------
+
+  void remplissage() {
+    montrerFilm();
+    const RemplissageJaquette r = Remplissage::lire(QStringLiteral("Film"), film, QStringLiteral("Hulot"));
+    QVERIFY(r.film);
+    QCOMPARE(r.titreDvd, QStringLiteral("H\nu\nl\no\nt\n"));
+    QCOMPARE(*r.titreVcd, r.titreDvd);
+    QCOMPARE(*r.dataa[0], QStringLiteral("Jacques Tati"));
+    QCOMPARE(*r.dataa[8], QStringLiteral("Jacques Tati"));
+    QCOMPARE(*r.dataa[1], QStringLiteral("1953"));
+    QCOMPARE(*r.dataa[2], QStringLiteral("Cady Films"));  // only the first distributor
+    QCOMPARE(*r.dataa[7], QStringLiteral("Cady Films"));
+    QCOMPARE(*r.dataa[3], QStringLiteral("Comédie"));  // only the first genre
+    QCOMPARE(*r.dataa[4], QStringLiteral("83 min"));
+    QCOMPARE(*r.dataa[5], QStringLiteral("Un été à Saint-Marc-sur-Mer."));
+    QCOMPARE(r.comb[1]->count(QLatin1Char('\n')), 3);
+    QVERIFY(r.comb[1]->endsWith(QLatin1Char('\n')));
+    QCOMPARE(*r.comb[3], *r.comb[1]);
+    QCOMPARE(*r.comb[0], QStringLiteral("France\n"));
+    // A film without director, distributor, genre or story: those labels keep what they held; the story empties.
+    Constructeur c;
+    const qint32 nu = c.ajouter(DescFilm(QStringLiteral("Sans rien")));
+    const RemplissageJaquette v = Remplissage::lire(QStringLiteral("Film"), nu, QString());
+    QVERIFY(v.film && v.titreDvd.isEmpty());
+    for (int i : {0, 2, 3, 7, 8, 10}) QVERIFY2(!v.dataa[size_t(i)], qPrintable(*v.dataa[size_t(i)]));
+    QCOMPARE(*v.dataa[5], QString());
+    QCOMPARE(*v.comb[1], QString());
+    // Not a film: spine and data emptied, printing off, the CD spines left.
+    const RemplissageJaquette a = Remplissage::lire(QStringLiteral("Acteur"), 3, QStringLiteral("Tati"));
+    QVERIFY(!a.film && a.titreDvd.isEmpty() && !a.titreVcd);
+    for (const auto& d : a.dataa) QCOMPARE(*d, QString());
+  }
+
+  // The fill reads the film on view and leaves the main window's record key alone, whatever
+  // film the tab showed before.
+  void remplissageSansChangerLaSelection() {
+    montrerFilm();
+    Jaquettes* j = onglet();
+    QCOMPARE(j->Dataa[1]->text(), QStringLiteral("1953"));
+    QCOMPARE(j->TitreVCD[0]->text(), Remplissage::titreVertical(General::TexteSelection));
+    QVERIFY(j->Impr2[1]->isEnabled());
+    QVERIFY(!j->Photo->pixmap().isNull());
+    Constructeur c;
+    const qint32 autre = c.ajouter(DescFilm(QStringLiteral("Playtime")).champ(QStringLiteral("DSalle"), 1967));
+    General::NumSelection = autre;
+    General::TexteSelection = QStringLiteral("Playtime");
+    j->activer();
+    QCOMPARE(General::NumSelection, autre);
+    QCOMPARE(j->Dataa[1]->text(), QStringLiteral("1967"));
+    General::TypeFiche = QStringLiteral("Realis");
+    j->activer();
+    QCOMPARE(General::NumSelection, autre);
+    QVERIFY(!j->Impr2[1]->isEnabled());
+    QVERIFY(j->Dataa[1]->text().isEmpty() && j->TitreDVD->text().isEmpty());
+  }
+
+  // --- Cassette label: crop and text ---------------------------------------------------------------
+
+  void choixEtiquette() {
+    Reglages::ecrire(Reglage::ChoixCateg, 3);
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2112"));
+    Reglages::ecrire(Reglage::NumEtiquette, 3);
+    Jaquettes* j = onglet();
+    QCOMPARE(j->Etiqq[3]->geometry(), j->ImSelection->geometry());
+    j->Cadre_Click(7);
+    QCOMPARE(Reglages::texte(Reglage::NumEtiquette), QStringLiteral("7"));
+    QCOMPARE(j->ImSelection->geometry(), QRect(twips(5160), twips(4080), twips(1455), twips(855)));
+    QCOMPARE(DJ::cadreEtiquette(10).left, 7200.0);
+    QCOMPARE(DJ::cadreEtiquette(2).top, 1200.0);
+  }
+
+  void decoupe() {
+    montrerFilm();
+    Reglages::ecrire(Reglage::ChoixCateg, 3);
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2112"));
+    Jaquettes* j = onglet();
+    QVERIFY(j->decoupe().isNull());
+    // A drag from bottom right to top left gives the same band as the reverse drag.
+    j->Photo1_MouseDown({2400, 3000});
+    j->Photo1_MouseMove({600, 900});
+    const QRect inverse = j->CadreResize->geometry();
+    j->Photo1_MouseMove({99999, 900});  // out of the picture: the band stays
+    QCOMPARE(j->CadreResize->geometry(), inverse);
+    j->Photo1_MouseUp();
+    QVERIFY(!j->CadreResize->isVisible());
+    j->Photo1_MouseDown({600, 900});
+    j->Photo1_MouseMove({2400, 3000});
+    QCOMPARE(j->CadreResize->geometry(), inverse);
+    j->Photo1_MouseUp();
+    const Boite b = DJ::rectangleSelection({1, 2, 1800, 2100});
+    QCOMPARE(b.left, 11.0);
+    QCOMPARE(b.top, 22.0);
+    QCOMPARE(b.width, 1770.0);
+    QCOMPARE(DJ::rectangleSelection({0, 0, 20, 20}).width, 0.0);
+    QCOMPARE(j->decoupe().size(), j->Selection.size());
+    QVERIFY(QFileInfo::exists(Dossiers::fichier(QStringLiteral("sel.bmp"))));
+    QCOMPARE(QImage(Dossiers::fichier(QStringLiteral("sel.bmp"))).size(), j->decoupe().size());
+    QVERIFY(!j->ImSelection->pixmap().isNull());
+    QVERIFY(j->SSelection->isVisible());
+    // The cut-out is dark red: the film's first picture.
+    const QColor c = j->decoupe().pixelColor(j->decoupe().rect().center());
+    QVERIFY2(c.red() > 100 && c.green() < 60, qPrintable(c.name()));
+    // The other picture: the cut-out of the first one is dropped.
+    j->ImgRecto_Click();
+    QCOMPARE(j->ImgRecto->text(), QStringLiteral("Photo N° 02"));
+    QVERIFY(j->decoupe().isNull() && j->ImSelection->pixmap().isNull());
+    j->ImgRecto_Click();
+    QCOMPARE(j->ImgRecto->text(), QStringLiteral("Photo N° 01"));
+  }
+
+  void zoneTexte_data() {
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QRect>("forme");  // twips
+    QTest::addColumn<QVector<int>>("options");
+    QTest::newRow("tranche 3") << 3 << QRect(0, 1567, 8415, 960) << QVector<int>{2155, 5285};
+    QTest::newRow("face 9") << 9 << QRect(600, 0, 7215, 4095) << QVector<int>{0, 1783, 3566, 5349, 7132};
+  }
+  void zoneTexte() {
+    QFETCH(int, numero);
+    QFETCH(QRect, forme);
+    QFETCH(QVector<int>, options);
+    const DJ::ZoneTexte z = DJ::zoneTexte(Gabarits::estTranche(numero));
+    QCOMPARE(QRect(int(z.forme.left), int(z.forme.top), int(z.forme.width), int(z.forme.height)), forme);
+    QCOMPARE(z.gauchesOptions, options);
+    Reglages::ecrire(Reglage::ChoixCateg, 3);
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2112"));
+    Reglages::ecrire(Reglage::NumEtiquette, numero);
+    Jaquettes* j = onglet();
+    j->STexte_Click(0);
+    QVERIFY(j->FondSaisie->isVisibleTo(j));
+    QCOMPARE(j->Etiquette->x(), twips(11500));  // out of the tab's view
+    QVERIFY(!j->Impr2[1]->isVisibleTo(j));
+    QCOMPARE(j->ShSaisie->geometry(), QRect(twips(forme.x()), twips(forme.y()), twips(forme.width()), twips(forme.height())));
+    for (int i = 0; i < 5; ++i) QCOMPARE(j->NbLigne[size_t(i)]->isVisibleTo(j), i < options.size());
+    QCOMPARE(j->NbLigne[1]->x(), twips(options[1]));
+    j->Saisie[0]->setText(QStringLiteral("Mon texte"));
+    j->NbLigne_Click(0);
+    QCOMPARE(j->Saisie[0]->text(), QStringLiteral("Mon texte"));  // one line keeps its text
+    QVERIFY(j->Impr2[1]->isVisibleTo(j));
+    j->NbLigne_Click(1);
+    QCOMPARE(j->Saisie.size(), size_t(2));
+    QCOMPARE(j->Saisie[0]->text(), QStringLiteral("Ligne  1"));
+    QCOMPARE(j->Saisie[1]->text(), QStringLiteral("Ligne  2"));
+    if (numero == 3) {
+      QCOMPARE(DJ::hautsLignes(2, {0, 1567, 8415, 960}, 375), (QVector<int>{1637, 2082}));
+      QVERIFY(qAbs(j->Saisie[1]->y() - twips(2082)) <= 1);  // to the pixel
+    }
+    // A title goes into the line last clicked; a line removed since then gives way to line 0.
+    j->Saisie_Click(1);
+    static_cast<QStringListModel*>(j->ListeF->model())->setStringList({QStringLiteral("Mon Oncle"), QStringLiteral("Trafic")});
+    j->ListeF->setCurrentIndex(1);
+    QCOMPARE(j->Saisie[0]->text(), QStringLiteral("Trafic"));  // the reload set the current line back to 0
+    j->Saisie_Click(1);
+    j->ListeF->setCurrentIndex(0);
+    QCOMPARE(j->Saisie[1]->text(), QStringLiteral("Mon Oncle"));
+    j->NbLigne_Click(0);
+    j->ListeF->setCurrentIndex(1);
+    QCOMPARE(j->Saisie[0]->text(), QStringLiteral("Trafic"));
+    // Back to the picture: the panel returns, the text panel goes; any tab change hides it too.
+    j->STexte_Click(1);
+    QVERIFY(j->Etiquette->x() == twips(960) && !j->FondSaisie->isVisibleTo(j));
+    j->STexte_Click(0);
+    instanceDe<Impression>()->Impr_Click(0);
+    QVERIFY(!j->FondSaisie->isVisibleTo(j));
+  }
+
+  // --- What the user is told -----------------------------------------------------------------------
+
+  // Picture mode without a cut-out: refused, even after another product's capture.
+  void cassetteSansDecoupe() {
+    montrerFilm();
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2101"));
+    Jaquettes* j = onglet();
+    j->Impr2_Click(1);
+    QVERIFY(!j->Picture1().isNull());  // the holder keeps the jacket's capture
+    QFile::remove(pdf());
+    Reglages::ecrire(Reglage::ChoixCateg, 3);
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2112"));
+    j->preparer();
+    j->Impr2[1]->setDown(true);
+    j->Impr2_Click(1);
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY2(dialogues->messages[0].texte.contains(QStringLiteral("Aucune image n'a été découpée")), qPrintable(dialogues->messages[0].texte));
+    QVERIFY(!QFileInfo::exists(pdf()));
+    QVERIFY(!j->Impr2[1]->isDown());
+  }
+
+  // A printer that cannot print: the job stops, the user is told, the button comes up.
+  void erreurImprimante() {
+    montrerFilm();
+    imprimerVers(env->chemin(QStringLiteral("absent/dossier/page.pdf")));
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2101"));
+    Jaquettes* j = onglet();
+    j->Impr2[1]->setDown(true);
+    j->Impr2_Click(1);
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("L'impression n'a pas pu commencer")));
+    QVERIFY(!j->Impr2[1]->isDown());
+    // A picture missing from the page is an error, never a blank print.
+    QPdfWriter w(pdf());
+    QString erreur;
+    QVERIFY(!ImpressionPage::imprimer(w, QPageLayout::Portrait, {DessinPage{QImage(), QRectF(0, 0, 10, 10)}}, &erreur));
+    QVERIFY(erreur.contains(QLatin1String("vide")));
+    // A device that reports a failure while drawing: the page is not reported as printed.
+    QImage i(10, 10, QImage::Format_RGB32);
+    i.fill(Qt::red);
+    QVERIFY(!ImpressionPage::imprimer(w, QPageLayout::Portrait, {DessinPage{i, QRectF(0, 0, 10, 10)}}, &erreur,
+                                      [] { return true; }));
+    QVERIFY(erreur.contains(QLatin1String("erreur")));
+  }
+
+  // On request (KINORELL_CAPTURES=folder): the window and the printed page of a DVD jacket, a
+  // cassette label and a CD booklet, to look at side by side.
+  void captures() {
+    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES n'est pas défini");
+    montrerFilm();
+    const struct {
+      const char* nom;
+      const char* produit;
+      int categorie;
+    } pages[] = {{"dvd", "Q2111", 2}, {"cassette", "Q2112", 3}, {"livret", "Q2113", 4}};
+    for (const auto& p : pages) {
+      Reglages::ecrire(Reglage::ChoixCateg, p.categorie);
+      Reglages::ecrire(Reglage::ChoixPaper, QString::fromLatin1(p.produit));
+      Reglages::ecrireBooleen(Reglage::EtiquetteDVDLivret, false);
+      Reglages::ecrire(Reglage::NumEtiquette, 7);
+      Jaquettes* j = onglet();
+      if (QLatin1String(p.nom) == QLatin1String("cassette")) {
+        j->Photo1_MouseDown({600, 900});
+        j->Photo1_MouseMove({3000, 2400});
+        j->Photo1_MouseUp();
+      }
+      imprimerVers(dossier + QLatin1Char('/') + QLatin1String(p.nom) + QStringLiteral(".pdf"));
+      j->Impr2_Click(1);
+      instanceDe<Impression>()->grab().save(dossier + QLatin1Char('/') + QLatin1String(p.nom) + QStringLiteral("-fenetre.png"));
+      delete instanceExistante<Impression>();
+    }
+    auto* d = new ConfImp(nullptr);
+    d->show();
+    d->grab().save(dossier + QStringLiteral("/confimp.png"));
+    d->Quit_Click();
+  }
+};
+
+QTEST_MAIN(TestJaquettes)
+#include "tst_jaquettes.moc"
