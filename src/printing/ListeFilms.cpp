@@ -4,7 +4,10 @@
 
 #include <QHash>
 #include <array>
-#include <climits>
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace kinorell {
 
@@ -52,87 +55,126 @@ namespace LectureListes {
 
 namespace {
 
-// The linked columns: one query each over every link row of the catalogue, in film order, then
-// in the order of the value's key (the row order within a key kept).
+// The linked columns: the link rows in film order, then in the order of the value's key (the row
+// order within a key kept), read from the film-first index alone; the values' names are read once
+// from their own table and matched in memory, which costs far less than one lookup per link row.
 struct Lien {
   int boite;
-  const char* sql;
+  const char* liens;    // (film, value key) in the cells' order
+  const char* valeurs;  // (value key, name)
 };
 constexpr Lien kLiens[] = {
-    {0, "SELECT l.NFilm, v.Nom FROM ActeurFilms l JOIN Acteur v ON v.NActeur = l.NActeur "
-        "ORDER BY l.NFilm, l.NActeur, l.rowid"},
-    {1, "SELECT l.NFilm, v.Nom FROM RealisFilms l JOIN Realis v ON v.NReal = l.NReal "
-        "ORDER BY l.NFilm, l.NReal, l.rowid"},
-    {3, "SELECT l.NFilm, v.Nom FROM PaysFilms l JOIN Pays v ON v.NPays = l.NPays "
-        "ORDER BY l.NFilm, l.NPays, l.rowid"},
-    {5, "SELECT l.NFilm, v.Nom FROM GenreFilms l JOIN Genre v ON v.NGenre = l.NGenre "
-        "ORDER BY l.NFilm, l.NGenre, l.rowid"},
-    {6, "SELECT l.NFilm, v.Nom FROM CollFilms l JOIN Coll v ON v.NColl = l.NColl "
-        "ORDER BY l.NFilm, l.NColl, l.rowid"},
-    {7, "SELECT l.NFilm, v.Nom FROM SupportFilms l JOIN Support v ON v.nsupport = l.NSupport "
-        "ORDER BY l.NFilm, l.NSupport, l.rowid"},
-    {8, "SELECT l.NFilm, v.Nom FROM TSupportFilms l JOIN TSupport v ON v.NTSupport = l.NTSupport "
-        "ORDER BY l.NFilm, l.NTSupport, l.rowid"},
+    {0, "SELECT NFilm, NActeur FROM ActeurFilms ORDER BY NFilm, NActeur, rowid", "SELECT NActeur, Nom FROM Acteur"},
+    {1, "SELECT NFilm, NReal FROM RealisFilms ORDER BY NFilm, NReal, rowid", "SELECT NReal, Nom FROM Realis"},
+    {3, "SELECT NFilm, NPays FROM PaysFilms ORDER BY NFilm, NPays, rowid", "SELECT NPays, Nom FROM Pays"},
+    {5, "SELECT NFilm, NGenre FROM GenreFilms ORDER BY NFilm, NGenre, rowid", "SELECT NGenre, Nom FROM Genre"},
+    {6, "SELECT NFilm, NColl FROM CollFilms ORDER BY NFilm, NColl, rowid", "SELECT NColl, Nom FROM Coll"},
+    {7, "SELECT NFilm, NSupport FROM SupportFilms ORDER BY NFilm, NSupport, rowid",
+     "SELECT nsupport, Nom FROM Support"},
+    {8, "SELECT NFilm, NTSupport FROM TSupportFilms ORDER BY NFilm, NTSupport, rowid",
+     "SELECT NTSupport, Nom FROM TSupport"},
 };
 constexpr int kBoitePistes = 9;
 constexpr int kBoiteAnnee = 2;
 constexpr int kBoiteDuree = 4;
 
-// The row of each film number: a table indexed by number while the numbers are dense (the usual
-// case), a hash otherwise.
-class Index {
+// Values by integer key: a table indexed by key while the keys are dense (the usual case), a hash
+// otherwise.
+template <class T>
+class ParCle {
  public:
-  void preparer(qint64 maximum, qint64 films) {
-    if (maximum >= 0 && maximum <= 16 * films + 1024) dense_.assign(size_t(maximum) + 1, -1);
+  explicit ParCle(std::vector<std::pair<qint64, T>>&& paires) {
+    qint64 maximum = -1;
+    bool positives = true;
+    for (const auto& p : paires) {
+      maximum = std::max(maximum, p.first);
+      positives = positives && p.first >= 0;
+    }
+    const bool dense = positives && maximum <= 16 * qint64(paires.size()) + 1024;
+    if (dense) {
+      valeurs_.resize(size_t(maximum + 1));
+      presentes_.assign(size_t(maximum + 1), false);
+    }
+    for (auto& p : paires) {
+      if (dense) {
+        if (presentes_[size_t(p.first)]) continue;  // the first row of a key, as a lookup finds
+        valeurs_[size_t(p.first)] = std::move(p.second);
+        presentes_[size_t(p.first)] = true;
+      } else if (!creux_.contains(p.first)) {
+        creux_.insert(p.first, std::move(p.second));
+      }
+    }
   }
-  void inserer(qint32 film, int ligne) {
-    if (film >= 0 && size_t(film) < dense_.size())
-      dense_[size_t(film)] = ligne;
-    else
-      creux_.insert(film, ligne);
-  }
-  int ligne(qint32 film) const {
-    if (film >= 0 && size_t(film) < dense_.size()) return dense_[size_t(film)];
-    return creux_.value(film, -1);
+  // The value of `cle`, nullptr when no row has it.
+  const T* trouver(qint64 cle) const {
+    if (cle >= 0 && size_t(cle) < presentes_.size()) return presentes_[size_t(cle)] ? &valeurs_[size_t(cle)] : nullptr;
+    const auto it = creux_.constFind(cle);
+    return it == creux_.constEnd() ? nullptr : &*it;
   }
 
  private:
-  std::vector<int> dense_;
-  QHash<qint32, int> creux_;
+  std::vector<T> valeurs_;
+  std::vector<bool> presentes_;
+  QHash<qint64, T> creux_;
 };
 
+// Every (key, name) row of a value table.
+ParCle<QString> noms(const char* sql) {
+  std::vector<std::pair<qint64, QString>> paires;
+  Requete r(QString::fromLatin1(sql));
+  while (r.suivante()) paires.emplace_back(r.entier(0), r.texte(1));
+  return ParCle<QString>(std::move(paires));
+}
+
 // Gathers the cells of one column: a film's first value alone, each further one after " ; ".
-// Values arrive grouped by film; the cells are kept in one array by row and handed to the rows
-// at the end, so that the rows' own storage is walked once, in order.
+// Values arrive grouped by film; a film's values are joined in one reused buffer and its cell
+// written once. The cells are kept in one array by row and handed to the rows at the end, so that
+// the rows' own storage is walked once, in order.
 class Joindre {
  public:
-  Joindre(TableauListe& t, const Index& index, int colonne)
-      : t_(t), index_(index), colonne_(colonne), cellules_(size_t(t.lignes.size())) {}
-  void ajouter(qint32 film, QString&& valeur) {
+  Joindre(TableauListe& t, const ParCle<int>& ligneDe, int colonne)
+      : t_(t), ligneDe_(ligneDe), colonne_(colonne), cellules_(size_t(t.lignes.size())) {}
+  void ajouter(qint64 film, const QString& valeur) {
     if (film != film_) {
+      finir();
       film_ = film;
-      const int l = index_.ligne(film);
-      cellule_ = l < 0 ? nullptr : &cellules_[size_t(l)];
-      if (cellule_) *cellule_ = std::move(valeur);
+      const int* l = ligneDe_.trouver(film);
+      cellule_ = l ? &cellules_[size_t(*l)] : nullptr;
+      premier_ = valeur;
+      nombre_ = 1;
       return;
     }
     if (!cellule_) return;
-    cellule_->append(QStringLiteral(" ; "));
-    cellule_->append(valeur);
+    if (nombre_++ == 1) {
+      tampon_.resize(0);
+      tampon_.append(premier_);
+    }
+    tampon_.append(QStringLiteral(" ; "));
+    tampon_.append(valeur);
   }
   ~Joindre() {
+    finir();
     LigneListe* lignes = t_.lignes.data();
     for (size_t i = 0; i < cellules_.size(); ++i)
       if (!cellules_[i].isNull()) lignes[i].cellules[colonne_] = std::move(cellules_[i]);
   }
 
  private:
+  void finir() {
+    if (!cellule_) return;
+    *cellule_ = nombre_ == 1 ? std::move(premier_) : QString(tampon_.constData(), tampon_.size());
+    cellule_ = nullptr;
+  }
+
   TableauListe& t_;
-  const Index& index_;
+  const ParCle<int>& ligneDe_;
   int colonne_;
   std::vector<QString> cellules_;
-  qint64 film_ = qint64(INT_MIN) - 1;
+  qint64 film_ = std::numeric_limits<qint64>::min();
   QString* cellule_ = nullptr;
+  QString premier_;
+  QString tampon_;
+  int nombre_ = 0;
 };
 
 }  // namespace
@@ -184,20 +226,30 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
     if (progression) progression(int((etape + part) * 100.0 / etapes));
   };
 
-  // The films in title order, with their year and duration.
+  // The year and duration of every film, when either column is ticked.
+  struct AnneeDuree {
+    QString annee, duree;
+  };
+  const bool annee = colonneDe[kBoiteAnnee] >= 0, duree = colonneDe[kBoiteDuree] >= 0;
+  std::vector<std::pair<qint64, AnneeDuree>> fiches;
+  if (annee || duree) {
+    Requete r(QStringLiteral("SELECT NFilm, DSalle, Duree FROM Film"));
+    while (r.suivante())
+      fiches.push_back({r.entier(0), {annee ? r.texte(1) : QString(), duree ? r.texte(2) + QStringLiteral(" min") : QString()}});
+  }
+  const ParCle<AnneeDuree> ficheDe(std::move(fiches));
+
+  // The films in title order.
   qint64 total = 0;
-  Index ligneDe;
   {
-    Requete n(QStringLiteral("SELECT count(*), max(NFilm) FROM LFilms"));
-    if (n.suivante()) {
-      total = n.entier(0);
-      ligneDe.preparer(n.entier(1), total);
-    }
+    Requete n(QStringLiteral("SELECT count(*) FROM LFilms"));
+    if (n.suivante()) total = n.entier(0);
   }
   t.lignes.reserve(int(total));
+  std::vector<std::pair<qint64, int>> lignes;
+  lignes.reserve(size_t(total));
   {
-    Requete r(QStringLiteral("SELECT l.NFilm, l.TFilm, f.NFilm, f.DSalle, f.Duree FROM LFilms l "
-                             "LEFT JOIN Film f ON f.NFilm = l.NFilm ORDER BY l.TFilm, l.NFilm"));
+    Requete r(QStringLiteral("SELECT NFilm, TFilm FROM LFilms ORDER BY TFilm, NFilm"));
     const QString prefixe = QStringLiteral("N ");
     while (r.suivante()) {
       const auto film = qint32(r.entier(0));
@@ -206,23 +258,26 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
       li.cellules.reserve(nombreColonnes);
       li.cellules.append(r.texte(1));
       for (int c = 1; c < nombreColonnes; ++c) li.cellules.append(QString());
-      if (!r.estNul(2)) {
-        if (colonneDe[kBoiteAnnee] >= 0) li.cellules[colonneDe[kBoiteAnnee]] = r.texte(3);
-        if (colonneDe[kBoiteDuree] >= 0) li.cellules[colonneDe[kBoiteDuree]] = r.texte(4) + QStringLiteral(" min");
+      if (const AnneeDuree* f = ficheDe.trouver(film)) {
+        if (annee) li.cellules[colonneDe[kBoiteAnnee]] = f->annee;
+        if (duree) li.cellules[colonneDe[kBoiteDuree]] = f->duree;
       }
-      ligneDe.inserer(film, int(t.lignes.size()));
+      lignes.emplace_back(film, int(t.lignes.size()));
       t.lignes.append(std::move(li));
       if (total > 0 && (t.lignes.size() & 0x3FFF) == 0) avancer(double(t.lignes.size()) / double(total));
     }
   }
+  const ParCle<int> ligneDe(std::move(lignes));
   ++etape;
   avancer(0);
 
   for (const Lien& l : kLiens) {
     if (colonneDe[l.boite] < 0) continue;
+    const ParCle<QString> nomDe = noms(l.valeurs);
     Joindre j(t, ligneDe, colonneDe[l.boite]);
-    Requete r(QString::fromLatin1(l.sql));
-    while (r.suivante()) j.ajouter(qint32(r.entier(0)), r.texte(1));
+    Requete r(QString::fromLatin1(l.liens));
+    while (r.suivante())
+      if (const QString* nom = r.estEntier(1) ? nomDe.trouver(r.entier(1)) : nullptr) j.ajouter(r.entier(0), *nom);
     ++etape;
     avancer(0);
   }
@@ -230,15 +285,15 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
   // Audio tracks: "language - ( sound type )", or the language alone when the sound type is not
   // found; a track without a language is left out.
   if (colonneDe[kBoitePistes] >= 0) {
+    const ParCle<QString> langueDe = noms("SELECT NPays, Nom FROM Pays");
+    const ParCle<QString> sonDe = noms("SELECT NTSonore, Nom FROM TSonore");
     Joindre j(t, ligneDe, colonneDe[kBoitePistes]);
-    Requete r(QStringLiteral(
-        "SELECT t.NFilm, p.Nom, s.NTSonore, s.Nom FROM TSonoreFilms t LEFT JOIN Pays p ON p.NPays = t.NLangue "
-        "LEFT JOIN TSonore s ON s.NTSonore = t.NTSonore ORDER BY t.NFilm, t.NTSonore, t.NLangue, t.rowid"));
+    Requete r(QStringLiteral("SELECT NFilm, NLangue, NTSonore FROM TSonoreFilms ORDER BY NFilm, NTSonore, NLangue, rowid"));
     while (r.suivante()) {
-      QString piste = r.texte(1);
-      if (piste.isEmpty()) continue;
-      if (!r.estNul(2)) piste += QStringLiteral(" - ( ") + r.texte(3) + QStringLiteral(" )");
-      j.ajouter(qint32(r.entier(0)), std::move(piste));
+      const QString* langue = !r.estEntier(1) ? nullptr : langueDe.trouver(r.entier(1));
+      if (!langue || langue->isEmpty()) continue;
+      const QString* son = !r.estEntier(2) ? nullptr : sonDe.trouver(r.entier(2));
+      j.ajouter(r.entier(0), son ? *langue + QStringLiteral(" - ( ") + *son + QStringLiteral(" )") : *langue);
     }
     ++etape;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The film lists of the print window: the three list kinds, the ten optional columns of the
 // standard list, and the catalogue reads behind them. Multi-valued cells join their values with
-// " ; " in the order of the lookup key; every column is read by one joined query for all films.
+// " ; " in the order of the lookup key; every column is read once for all films.
 
 #include <QString>
 #include <QStringList>
