@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <QTemporaryFile>
 #include <cstdio>
 #include <xlsxwriter.h>
@@ -210,10 +211,30 @@ QStringList morceaux(const QString& cellule) {
   return l;
 }
 
+namespace {
+
+// `texte` in UTF-8 into `b` (its storage reused from cell to cell), with its nul.
+void versUtf8(QByteArray& b, QStringView texte) {
+  static thread_local QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+  b.resize(utf8.requiredSpace(texte.size()));
+  char* fin = utf8.appendToBuffer(b.data(), texte);
+  b.resize(fin - b.data());
+}
+
+// A cell as the spreadsheet holds it, in UTF-8 (";" is one byte there, never part of another
+// character).
+void classeurUtf8(QByteArray& b, QStringView cellule) {
+  versUtf8(b, cellule.trimmed());
+  for (char& o : b)
+    if (o == ';') o = '-';
+}
+
+}  // namespace
+
 QString celluleClasseur(const QString& cellule) {
-  QString t = cellule.trimmed();
-  t.replace(QLatin1Char(';'), QLatin1Char('-'));
-  return t;
+  QByteArray b;
+  classeurUtf8(b, cellule);
+  return QString::fromUtf8(b);
 }
 
 bool html(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
@@ -280,22 +301,38 @@ bool texte(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
 }
 
 void cellules(const ContenuListe& c, const std::function<void(const Cellule&)>& ecrire) {
+  QByteArray b;
+  auto cellule = [&](int ligne, int colonne) {
+    if (!b.isEmpty()) ecrire({ligne, colonne, b.constData()});
+  };
   if (c.type == TypeListe::Standard) {
     const TableauListe& t = c.tableau;
-    for (int j = 0; j < t.entetes.size(); ++j) ecrire({0, j, t.entetes[j]});
+    const int colonnes = int(t.entetes.size());
+    for (int j = 0; j < colonnes; ++j) {
+      versUtf8(b, t.entetes[j]);
+      cellule(0, j);
+    }
     for (int i = 0; i < t.lignes.size(); ++i) {
       const QStringList& cel = t.lignes[i].cellules;
-      ecrire({i + 2, 0, cel.value(0)});
-      for (int j = 1; j < t.entetes.size(); ++j) ecrire({i + 2, j, celluleClasseur(cel.value(j))});
+      const int n = int(qMin<qsizetype>(cel.size(), colonnes));
+      for (int j = 0; j < n; ++j) {
+        if (j == 0)
+          versUtf8(b, cel[0]);
+        else
+          classeurUtf8(b, cel[j]);
+        cellule(i + 2, j);
+      }
     }
     return;
   }
-  ecrire({0, 0,
-          c.type == TypeListe::Simple
-              ? ColonnesListe::titre()
-              : ColonnesListe::titre() + QStringLiteral(" (Trié par type de support : ") + c.typeSupport +
-                    QLatin1Char(')')});
-  for (int k = 0; k < c.titres.size(); ++k) ecrire({k + 2, 0, c.titres[k]});
+  versUtf8(b, c.type == TypeListe::Simple ? ColonnesListe::titre()
+                                          : ColonnesListe::titre() + QStringLiteral(" (Trié par type de support : ") +
+                                                c.typeSupport + QLatin1Char(')'));
+  cellule(0, 0);
+  for (int k = 0; k < c.titres.size(); ++k) {
+    versUtf8(b, c.titres[k]);
+    cellule(k + 2, 0);
+  }
 }
 
 bool classeur(const QString& chemin, const ContenuListe& c, QString* erreur) {
@@ -317,11 +354,8 @@ bool classeur(const QString& chemin, const ContenuListe& c, QString* erreur) {
   lxw_worksheet* ws = wb ? workbook_add_worksheet(wb, nullptr) : nullptr;
   lxw_error e = wb && ws ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
   if (e == LXW_NO_ERROR) {
-    QByteArray utf8;
     cellules(c, [&](const Cellule& cel) {
-      if (e != LXW_NO_ERROR || cel.texte.isEmpty()) return;
-      utf8 = cel.texte.toUtf8();
-      e = worksheet_write_string(ws, lxw_row_t(cel.ligne), lxw_col_t(cel.colonne), utf8.constData(), nullptr);
+      if (e == LXW_NO_ERROR) e = worksheet_write_string(ws, lxw_row_t(cel.ligne), lxw_col_t(cel.colonne), cel.utf8, nullptr);
     });
   }
   const lxw_error fermeture = wb ? workbook_close(wb) : LXW_NO_ERROR;

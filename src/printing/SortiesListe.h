@@ -41,11 +41,12 @@ QString celluleClasseur(const QString& cellule);
 // The writers; false when the device refused a write.
 bool html(QIODevice& sortie, const ContenuListe& contenu, const PiedListe& pied);
 bool texte(QIODevice& sortie, const ContenuListe& contenu, const PiedListe& pied);
-// The cells of the spreadsheet, row and column from 0 (row 0 the headers, row 1 empty).
+// The cells of the spreadsheet, row and column from 0 (row 0 the headers, row 1 empty), each
+// text in UTF-8 and ending with a nul (valid until the next cell); empty cells are left out.
 struct Cellule {
   int ligne;
   int colonne;
-  QString texte;
+  const char* utf8;
 };
 void cellules(const ContenuListe& contenu, const std::function<void(const Cellule&)>& ecrire);
 // Writes the spreadsheet at `chemin` (through a temporary file, so a failure leaves the file in
