@@ -11,7 +11,6 @@
 #include "shell/StyleListe.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
-#include "shell/ui/Splash.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +21,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTimer>
 
 namespace kinorell {
 
@@ -199,10 +197,8 @@ void Facile::Quit_Click() {
   // The window only hides: its titles, ticks and sheet stay for the next opening. Closed, it is
   // no longer the window a restore shows again.
   for (QCheckBox* c : std::as_const(Sel)) c->setChecked(false);
-  Restauration::fenetreFermee(code());
-  hide();
-  QDialog::done(QDialog::Rejected);
-  QTimer::singleShot(0, [] { Splash::afficher(); });
+  cacher();
+  revenirAuLanceur();
 }
 
 void Facile::changerBase(int origine) {

@@ -2,6 +2,7 @@
 // Applies the saved list font and text colour (StyleListe) to windows' controls. Each call reads
 // the settings again and sets General::CouleurSelection from the text colour.
 
+class QAbstractItemView;
 class QString;
 class QTreeView;
 class QTreeWidget;
@@ -30,6 +31,9 @@ QString texteAffiche(const QWidget* controle);
 void AppliquerPoliceListe(QTreeWidget* liste, int surligne);
 // The column headings of the windows' lists: bold burgundy on cream, a gold rule beneath.
 void styliserEnTete(QTreeView* liste);
+// The selected row of a list on the light gold band, its text in CouleurSelection, whether the
+// list has the focus or not (in place of the platform's selection bar).
+void colorerSelection(QAbstractItemView* liste);
 // Draws `item` highlighted (bold, in CouleurSelection) or plain (the list's text colour).
 void surligner(QTreeWidgetItem* item, bool oui);
 
