@@ -9,6 +9,7 @@
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/StyleListe.h"
+#include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
 
@@ -153,6 +154,7 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
   for (int i = 0; i < lettres.size(); ++i) {
     auto* c = caseACocher(Fond, lettres[i]);
     placer(c, 240 + i * 810, 8010, 780, 300);
+    AjusterALaLargeur(c);
     connect(c, &QCheckBox::clicked, this, [this, i] { Sel_Click(i); });
     Sel << c;
   }

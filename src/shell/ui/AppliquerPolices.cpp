@@ -57,14 +57,23 @@ QString texteAffiche(const QWidget* controle) {
   return {};
 }
 
+double largeurLegende(const QFont& police, const QString& texte) {
+  const QFontMetricsF m(police);
+  double largeur = 0;
+  for (const QString& ligne : texte.split(QLatin1Char('\n'))) largeur = qMax(largeur, m.horizontalAdvance(ligne));
+  return largeur;
+}
+
 void AjusterALaLargeur(QWidget* controle) {
   if (!controle) return;
+  // A style sheet's border and padding count once the control is polished.
+  controle->ensurePolished();
   const int place = placePourTexte(controle);
   const QString texte = QString(texteAffiche(controle)).remove(QLatin1Char('&'));
   if (place <= 0 || texte.isEmpty()) return;
   QFont f = controle->font();
   if (f.pointSizeF() <= 0) return;
-  while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(texte) > place) f.setPointSizeF(f.pointSizeF() - 0.5);
+  while (f.pointSizeF() > 6 && largeurLegende(f, texte) > place) f.setPointSizeF(f.pointSizeF() - 0.5);
   if (f != controle->font()) controle->setFont(f);
 }
 

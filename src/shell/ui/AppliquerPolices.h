@@ -3,6 +3,7 @@
 // the settings again and sets General::CouleurSelection from the text colour.
 
 class QAbstractItemView;
+class QFont;
 class QString;
 class QTreeView;
 class QTreeWidget;
@@ -24,6 +25,8 @@ void AjusterALaLargeur(QWidget* controle);
 // caption it shows.
 int placePourTexte(const QWidget* controle);
 QString texteAffiche(const QWidget* controle);
+// The width of a caption at `police`: its widest line.
+double largeurLegende(const QFont& police, const QString& texte);
 
 // A short list: text colour and font; the item numbered `surligne` (from 1; 0 or beyond the last
 // item for none) is drawn highlighted. The main window's catalogue-size lists have their own
