@@ -133,6 +133,13 @@ class TestLegendes : public QObject {
         coupees << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(QString::fromLatin1(w->metaObject()->className()), texte)
                        .arg(largeur).arg(place);
     }
+    // A picture of each window for a look by eye, when KINORELL_CAPTURES names a folder.
+    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    if (!dossier.isEmpty()) {
+      f->show();
+      QTest::qWait(50);
+      f->grab().save(dossier + QStringLiteral("/legendes-%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
+    }
     QVERIFY2(coupees.isEmpty(), qPrintable(coupees.join(QStringLiteral("; "))));
   }
 };

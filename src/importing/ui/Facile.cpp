@@ -31,11 +31,15 @@ constexpr int kLargeur = 12000, kHauteur = 9600;
 
 QColor couleurDe(qint64 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }
 
-// A caption over a field of the sheet.
+// A caption over a field of the sheet: cream on a burgundy plate as long as the caption,
+// readable on light and dark textures alike.
 QLabel* legende(QWidget* parent, const QString& texte, int left, int top, int largeur) {
   auto* l = new QLabel(texte, parent);
-  l->setStyleSheet(QStringLiteral("color: #f3ead6; font-weight: bold;"));
+  l->setStyleSheet(QStringLiteral("color: #f3ead6; font-weight: bold; background: rgba(92, 16, 32, 215);"
+                                  " border-radius: 2px; padding: 0 3px;"));
   FenetreSecondaire::placer(l, left, top, largeur, 240);
+  l->ensurePolished();
+  l->resize(qMin(l->width(), l->sizeHint().width()), l->height());
   return l;
 }
 
@@ -157,6 +161,14 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
     AjusterALaLargeur(c);
     connect(c, &QCheckBox::clicked, this, [this, i] { Sel_Click(i); });
     Sel << c;
+  }
+  // The letter boxes all at the size the widest needs.
+  double taille = font().pointSizeF();
+  for (QCheckBox* c : std::as_const(Sel)) taille = qMin(taille, c->font().pointSizeF());
+  for (QCheckBox* c : std::as_const(Sel)) {
+    QFont f = c->font();
+    f.setPointSizeF(taille);
+    c->setFont(f);
   }
   Export = boutonTexte(Fond, QStringLiteral("Exporter"));
   placer(Export, 9960, 8400, 1560, 420);

@@ -390,8 +390,9 @@ void Impression::definirOngletJaquette(std::function<OngletJaquette*(Impression*
 }
 
 void Impression::Form_Load() {
-  AppliquerPolice(LImp);
-  AppliquerPolice(LVelmora);
+  // The saved style at the lists' own size: the names of a fixed-width list show whole.
+  AppliquerPoliceSansTaille(LImp);
+  AppliquerPoliceSansTaille(LVelmora);
   // The chosen rows on the program's band, in the highlight colour the list style gives.
   for (QTreeView* l : {static_cast<QTreeView*>(LImp), static_cast<QTreeView*>(LVelmora), Apercu}) colorerSelection(l);
   for (QWidget* f : Frames) {
