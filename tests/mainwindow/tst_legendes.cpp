@@ -4,6 +4,12 @@
 #include "Environnement.h"
 #include "PrincipaleFactice.h"
 #include "entry/ui/Manuelle.h"
+#include "importing/ui/Facile.h"
+#include "printing/ui/ConfImp.h"
+#include "printing/ui/Impression.h"
+#include "printing/ui/Jaquettes.h"
+#include "scanning/ui/Acquisition.h"
+#include "search/ui/FicheActReal.h"
 #include "search/ui/FicheFilm.h"
 #include "search/ui/Recherche.h"
 #include "shell/Reglages.h"
@@ -18,7 +24,6 @@
 #include "web/ui/MovieCovers.h"
 #include "web/ui/Tmdb.h"
 
-#include <QFontMetricsF>
 #include <QtTest>
 #include <functional>
 
@@ -41,6 +46,20 @@ Fabrique chargee() {
     return static_cast<QWidget*>(f);
   };
 }
+// The print window on tab `onglet` (0 paper, 1 jackets, 2 list) for the paper product `papier`
+// of category `categorie`; `marges` shows the margins view of the paper tab, `saisie` the text
+// entry of the cassette label editor.
+Fabrique impression(int onglet, int categorie, const char* papier, bool marges = false, bool saisie = false) {
+  return [=] {
+    Reglages::ecrire(Reglage::ChoixCateg, categorie);
+    Reglages::ecrire(Reglage::ChoixPaper, QString::fromLatin1(papier));
+    Reglages::ecrire(Reglage::Marge, marges ? 1 : 0);
+    Impression* f = instanceDe<Impression>();
+    f->Impr_Click(onglet);
+    if (saisie) static_cast<Jaquettes*>(f->ongletJaquette())->STexte_Click(0);
+    return static_cast<QWidget*>(f);
+  };
+}
 }  // namespace
 
 class TestLegendes : public QObject {
@@ -54,12 +73,14 @@ class TestLegendes : public QObject {
     env_ = std::make_unique<Environnement>();
     dialogues_ = std::make_unique<DialoguesScriptes>();
     Principale::installer(&principale_);
+    Impression::definirOngletJaquette([](Impression* f, QWidget* c) { return new Jaquettes(f, c); });
     StyleListe s;
     s.taille = 14;
     s.gras = true;
     s.ecrire();
   }
   void cleanup() {
+    delete instanceExistante<Impression>();
     Principale::installer(nullptr);
     RegistreFenetres::oublier();
     dialogues_.reset();
@@ -78,6 +99,24 @@ class TestLegendes : public QObject {
     QTest::newRow("Textures") << simple<Textures>();
     QTest::newRow("MovieCovers") << chargee<MovieCovers>();
     QTest::newRow("Tmdb") << chargee<Tmdb>();
+    QTest::newRow("Facile") << simple<Facile>();
+    QTest::newRow("Acquisition") << simple<Acquisition>();
+    QTest::newRow("FicheActReal") << Fabrique([] {
+      return static_cast<QWidget*>(
+          new consultation::FicheActReal(QStringLiteral("Fiche de l'acteur"), QStringLiteral("Acteur")));
+    });
+    QTest::newRow("Impression papiers") << impression(0, 1, "Q2101");
+    QTest::newRow("Impression marges") << impression(0, 1, "Q2101", true);
+    QTest::newRow("Impression liste") << impression(2, 1, "Q2101");
+    QTest::newRow("Impression jaquette CD") << impression(1, 1, "Q2101");
+    QTest::newRow("Impression jaquette DVD") << impression(1, 2, "Q2110");
+    QTest::newRow("Impression étiquette cassette") << impression(1, 3, "Q2112");
+    QTest::newRow("Impression saisie cassette") << impression(1, 3, "Q2112", false, true);
+    QTest::newRow("ConfImp") << Fabrique([] {
+      Impression* f = instanceDe<Impression>();
+      f->Impr_Click(1);
+      return static_cast<QWidget*>(new ConfImp(static_cast<Jaquettes*>(f->ongletJaquette())));
+    });
   }
   void legendesEntieres() {
     QFETCH(Fabrique, fabrique);
@@ -89,10 +128,17 @@ class TestLegendes : public QObject {
       const QString texte = texteAffiche(w).remove(QLatin1Char('&'));
       // Dot leaders fill their label on purpose.
       if (place < 0 || texte.isEmpty() || texte.count(QLatin1Char('.')) == texte.size()) continue;
-      const double largeur = QFontMetricsF(w->font()).horizontalAdvance(texte);
+      const double largeur = largeurLegende(w->font(), texte);
       if (largeur > place + 0.5)
         coupees << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(QString::fromLatin1(w->metaObject()->className()), texte)
                        .arg(largeur).arg(place);
+    }
+    // A picture of each window for a look by eye, when KINORELL_CAPTURES names a folder.
+    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    if (!dossier.isEmpty()) {
+      f->show();
+      QTest::qWait(50);
+      f->grab().save(dossier + QStringLiteral("/legendes-%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
     }
     QVERIFY2(coupees.isEmpty(), qPrintable(coupees.join(QStringLiteral("; "))));
   }

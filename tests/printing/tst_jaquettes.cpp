@@ -664,7 +664,7 @@ class TestJaquettes : public QObject {
     Jaquettes* j = onglet();
     j->STexte_Click(0);
     QVERIFY(j->FondSaisie->isVisibleTo(j));
-    QCOMPARE(j->Etiquette->x(), twips(11500));  // out of the tab's view
+    QVERIFY(j->Etiquette->x() >= j->width());  // out of the tab's view
     QVERIFY(!j->Impr2[1]->isVisibleTo(j));
     QCOMPARE(j->ShSaisie->geometry(), QRect(twips(forme.x()), twips(forme.y()), twips(forme.width()), twips(forme.height())));
     for (int i = 0; i < 5; ++i) QCOMPARE(j->NbLigne[size_t(i)]->isVisibleTo(j), i < options.size());

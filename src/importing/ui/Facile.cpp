@@ -9,9 +9,9 @@
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/StyleListe.h"
+#include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
-#include "shell/ui/Splash.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +22,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTimer>
 
 namespace kinorell {
 
@@ -32,11 +31,15 @@ constexpr int kLargeur = 12000, kHauteur = 9600;
 
 QColor couleurDe(qint64 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }
 
-// A caption over a field of the sheet.
+// A caption over a field of the sheet: cream on a burgundy plate as long as the caption,
+// readable on light and dark textures alike.
 QLabel* legende(QWidget* parent, const QString& texte, int left, int top, int largeur) {
   auto* l = new QLabel(texte, parent);
-  l->setStyleSheet(QStringLiteral("color: #f3ead6; font-weight: bold;"));
+  l->setStyleSheet(QStringLiteral("color: #f3ead6; font-weight: bold; background: rgba(92, 16, 32, 215);"
+                                  " border-radius: 2px; padding: 0 3px;"));
   FenetreSecondaire::placer(l, left, top, largeur, 240);
+  l->ensurePolished();
+  l->resize(qMin(l->width(), l->sizeHint().width()), l->height());
   return l;
 }
 
@@ -155,8 +158,17 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
   for (int i = 0; i < lettres.size(); ++i) {
     auto* c = caseACocher(Fond, lettres[i]);
     placer(c, 240 + i * 810, 8010, 780, 300);
+    AjusterALaLargeur(c);
     connect(c, &QCheckBox::clicked, this, [this, i] { Sel_Click(i); });
     Sel << c;
+  }
+  // The letter boxes all at the size the widest needs.
+  double taille = font().pointSizeF();
+  for (QCheckBox* c : std::as_const(Sel)) taille = qMin(taille, c->font().pointSizeF());
+  for (QCheckBox* c : std::as_const(Sel)) {
+    QFont f = c->font();
+    f.setPointSizeF(taille);
+    c->setFont(f);
   }
   Export = boutonTexte(Fond, QStringLiteral("Exporter"));
   placer(Export, 9960, 8400, 1560, 420);
@@ -199,10 +211,8 @@ void Facile::Quit_Click() {
   // The window only hides: its titles, ticks and sheet stay for the next opening. Closed, it is
   // no longer the window a restore shows again.
   for (QCheckBox* c : std::as_const(Sel)) c->setChecked(false);
-  Restauration::fenetreFermee(code());
-  hide();
-  QDialog::done(QDialog::Rejected);
-  QTimer::singleShot(0, [] { Splash::afficher(); });
+  cacher();
+  revenirAuLanceur();
 }
 
 void Facile::changerBase(int origine) {

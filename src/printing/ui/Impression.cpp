@@ -16,7 +16,6 @@
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
-#include "shell/ui/Splash.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,7 +30,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringListModel>
-#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -53,13 +51,6 @@ int horsEcran() {
   return s ? s->geometry().width() + 10 : 4000;
 }
 
-QRadioButton* option(QWidget* parent, const QString& texte) {
-  auto* r = new QRadioButton(texte, parent);
-  r->setStyleSheet(QStringLiteral("QRadioButton { color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"
-                                  " border-radius: 3px; padding: 0 3px; }"));
-  return r;
-}
-
 QTreeWidget* listeCourte(QWidget* parent, const QString& entete) {
   auto* l = new QTreeWidget(parent);
   l->setColumnCount(1);
@@ -67,6 +58,7 @@ QTreeWidget* listeCourte(QWidget* parent, const QString& entete) {
   l->header()->setStretchLastSection(true);
   l->setRootIsDecorated(false);
   l->setUniformRowHeights(true);
+  styliserEnTete(l);
   return l;
 }
 
@@ -331,6 +323,7 @@ void Impression::construireListe(QWidget* f) {
   Apercu->header()->setSectionsClickable(true);
   Apercu->header()->setStretchLastSection(false);
   Apercu->header()->setSortIndicatorShown(true);
+  styliserEnTete(Apercu);
   connect(Apercu->header(), &QHeaderView::sectionClicked, this, &Impression::Apercu_ColumnClick);
   peindreFondListe(Apercu);
   definirApercu(TableauListe::colonnes({}));
@@ -397,8 +390,11 @@ void Impression::definirOngletJaquette(std::function<OngletJaquette*(Impression*
 }
 
 void Impression::Form_Load() {
-  AppliquerPolice(LImp);
-  AppliquerPolice(LVelmora);
+  // The saved style at the lists' own size: the names of a fixed-width list show whole.
+  AppliquerPoliceSansTaille(LImp);
+  AppliquerPoliceSansTaille(LVelmora);
+  // The chosen rows on the program's band, in the highlight colour the list style gives.
+  for (QTreeView* l : {static_cast<QTreeView*>(LImp), static_cast<QTreeView*>(LVelmora), Apercu}) colorerSelection(l);
   for (QWidget* f : Frames) {
     f->move(horsEcran(), 0);
     f->hide();
@@ -498,11 +494,10 @@ void Impression::Quit_Click() {
   General::OrigineAppel = 98;
   Principale* principale = Principale::instance();
   const bool depuisPrincipale = principale && principale->tagFenetre() == QLatin1String("Main");
+  if (!depuisPrincipale && principale) principale->effacerTag();
+  definirRetourLanceur(!depuisPrincipale);
   fermer();
-  if (!depuisPrincipale) {
-    if (principale) principale->effacerTag();
-    QTimer::singleShot(0, [] { Splash::afficher(); });
-  }
+  revenirAuLanceur();
 }
 
 // --- Paper catalogue -------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "shell/General.h"
 #include "shell/Reglages.h"
 #include "shell/Unites.h"
+#include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/FenetreSecondaire.h"
 #include "shell/ui/ImageEtiree.h"
@@ -35,13 +36,6 @@ namespace {
 using FS = FenetreSecondaire;
 
 const char* kPlaque = "background: #f3ead6; border: 1px solid #c9a227; border-radius: 3px; color: #2a2422;";
-
-QRadioButton* optionJaquette(QWidget* parent, const QString& texte) {
-  auto* r = new QRadioButton(texte, parent);
-  r->setStyleSheet(QStringLiteral("QRadioButton { color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"
-                                  " border-radius: 3px; padding: 0 3px; }"));
-  return r;
-}
 
 EtiquetteCliquable* boutonPanneau(QWidget* parent, const QString& texte) {
   auto* b = new EtiquetteCliquable(texte, parent);
@@ -87,10 +81,20 @@ void colorer(QWidget* w, const QColor& c) {
   w->setPalette(p);
 }
 
+// A value in the jacket's value font; a one-line value too long for its place takes a smaller
+// size rather than running under the spine.
+void policeValeur(QLabel* l, const QFont& police) {
+  l->setFont(police);
+  if (!l->wordWrap()) AjusterALaLargeur(l);
+}
+
 QRect pixels(const Boite& b) { return {twips(b.left), twips(b.top), twips(b.width), twips(b.height)}; }
 Boite boite(const QRect& r) {
   return {double(versTwips(r.x())), double(versTwips(r.y())), double(versTwips(r.width())), double(versTwips(r.height()))};
 }
+
+// The options and buttons beside the previews, clear of the window's right edge.
+constexpr int kColonneOptions = 10680;
 
 const QString kLegendes[8] = {QStringLiteral("Réalisateur(s)"), QStringLiteral("Année"),
                               QStringLiteral("Distributeur(s)"), QStringLiteral("Genre"),
@@ -115,7 +119,7 @@ Jaquettes::Jaquettes(Impression* fenetre, QWidget* cadre) : OngletJaquette(cadre
   const QString textes[2] = {QStringLiteral("Style"), QStringLiteral("Imprimer")};
   for (int i = 0; i < 2; ++i) {
     Impr2[size_t(i)] = FS::boutonTexte(this, textes[i], 7);
-    FS::placer(Impr2[size_t(i)], 10800, i == 0 ? 2280 : 4560, 960, 1935);
+    FS::placer(Impr2[size_t(i)], kColonneOptions, i == 0 ? 2280 : 4560, 960, 1935);
     connect(Impr2[size_t(i)], &QAbstractButton::clicked, this, [this, i] { Impr2_Click(i); });
   }
   Impr2[0]->setToolTip(QStringLiteral("Couleurs et police de la jaquette"));
@@ -150,16 +154,16 @@ void Jaquettes::construireGrandeJaquette() {
   FS::placer(Photo, 5160, 0, 4695, 6735);
 
   auto* groupe = new QButtonGroup(this);
-  DvdVhs[0] = optionJaquette(this, QStringLiteral("DVD"));
-  DvdVhs[1] = optionJaquette(this, QStringLiteral("VHS"));
+  DvdVhs[0] = FS::option(this, QStringLiteral("DVD"));
+  DvdVhs[1] = FS::option(this, QStringLiteral("VHS"));
   for (int i = 0; i < 2; ++i) {
     groupe->addButton(DvdVhs[size_t(i)], i);
-    FS::placer(DvdVhs[size_t(i)], 10800, i == 0 ? 1080 : 1560, 900, 375);
+    FS::placer(DvdVhs[size_t(i)], kColonneOptions, i == 0 ? 1080 : 1560, 900, 375);
     connect(DvdVhs[size_t(i)], &QRadioButton::clicked, this, [this, i] { DvdVhs_Click(i); });
   }
   DvdVhs[0]->setChecked(true);
   Rectoverso = FS::caseACocher(this, QStringLiteral("Photo\nRecto\nVerso"));
-  FS::placer(Rectoverso, 10800, 260, 960, 735);
+  FS::placer(Rectoverso, kColonneOptions, 260, 960, 735);
   Rectoverso->setToolTip(QStringLiteral("Photo Recto Verso"));
   connect(Rectoverso, &QCheckBox::clicked, this, [this] { Rectoverso_Click(); });
 }
@@ -204,10 +208,10 @@ void Jaquettes::construireVcd() {
   auto* gj = new QButtonGroup(this);
   auto* ge = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
-    Jaquet[size_t(i)] = optionJaquette(Jaq, jaq[i]);
+    Jaquet[size_t(i)] = FS::option(Jaq, jaq[i]);
     FS::placer(Jaquet[size_t(i)], 120 + 2460 * i, 60, 2280, 375);
     gj->addButton(Jaquet[size_t(i)], i);
-    Etiqu[size_t(i)] = optionJaquette(Etiq, etq[i]);
+    Etiqu[size_t(i)] = FS::option(Etiq, etq[i]);
     FS::placer(Etiqu[size_t(i)], 120 + 2340 * i, 60, 2220, 375);
     ge->addButton(Etiqu[size_t(i)], i);
   }
@@ -289,8 +293,9 @@ void Jaquettes::construireSaisie() {
   const int gauches[5] = {360, 1800, 3240, 4920, 6480};
   auto* groupe = new QButtonGroup(this);
   for (int i = 0; i < 5; ++i) {
-    NbLigne[size_t(i)] = optionJaquette(FondSaisie, nb[i]);
+    NbLigne[size_t(i)] = FS::option(FondSaisie, nb[i]);
     FS::placer(NbLigne[size_t(i)], gauches[i], 4680, largeurs[i], 375);
+    AjusterALaLargeur(NbLigne[size_t(i)]);
     groupe->addButton(NbLigne[size_t(i)], i);
     connect(NbLigne[size_t(i)], &QRadioButton::clicked, this, [this, i] { NbLigne_Click(i); });
   }
@@ -360,7 +365,7 @@ void Jaquettes::AppliquerStyleJaquette() {
   }
   for (QLabel* l : Dataa) {
     colorer(l, style_.dataa);
-    l->setFont(style_.policeDataa());
+    policeValeur(l, style_.policeDataa());
   }
   for (QLabel* l : Comb) {
     colorer(l, style_.dataa);
@@ -392,7 +397,10 @@ void Jaquettes::RemplirJaquette() {
   }
   TitreDVD->setText(rempli_.titreDvd);
   for (size_t i = 0; i < Dataa.size(); ++i)
-    if (rempli_.dataa[i]) Dataa[i]->setText(*rempli_.dataa[i]);
+    if (rempli_.dataa[i]) {
+      Dataa[i]->setText(*rempli_.dataa[i]);
+      policeValeur(Dataa[i], style_.policeDataa());
+    }
   if (!rempli_.film) return;
   Impr2[1]->setEnabled(true);
   if (rempli_.titreVcd)
@@ -618,7 +626,7 @@ void Jaquettes::STexte_Click(int index) {
     Impr2[0]->hide();
     Impr2[1]->hide();
     holder_ = QImage();
-    Etiquette->move(twips(11500), Etiquette->y());
+    Etiquette->move(width(), Etiquette->y());  // out of the tab's view
     for (QWidget* w : {Shape, static_cast<QWidget*>(Photo1), static_cast<QWidget*>(CadreResize),
                        static_cast<QWidget*>(SSelection), static_cast<QWidget*>(ImSelection)})
       w->hide();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTreeWidget>
 
 namespace kinorell {
@@ -29,12 +30,20 @@ void appliquer(QWidget* controle, bool avecTaille) {
 
 int placePourTexte(const QWidget* controle) {
   const QStyle* st = controle->style();
-  if (qobject_cast<const QCheckBox*>(controle))
-    return controle->width() - st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, controle) -
-           st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, controle) - 2;
-  if (qobject_cast<const QRadioButton*>(controle))
-    return controle->width() - st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, controle) -
-           st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, controle) - 2;
+  // A check box or option button: the room its style leaves beside the indicator (a style sheet's
+  // border and padding included).
+  if (const auto* c = qobject_cast<const QCheckBox*>(controle)) {
+    QStyleOptionButton o;
+    o.initFrom(c);
+    o.text = c->text();
+    return st->subElementRect(QStyle::SE_CheckBoxContents, &o, c).width() - 2;
+  }
+  if (const auto* r = qobject_cast<const QRadioButton*>(controle)) {
+    QStyleOptionButton o;
+    o.initFrom(r);
+    o.text = r->text();
+    return st->subElementRect(QStyle::SE_RadioButtonContents, &o, r).width() - 2;
+  }
   if (qobject_cast<const QGroupBox*>(controle)) return controle->width() - 16;  // the title's margins
   if (const auto* l = qobject_cast<const QLabel*>(controle))
     return l->wordWrap() ? -1 : l->contentsRect().width() - 2 * l->margin() - qMax(0, l->indent());
@@ -48,14 +57,23 @@ QString texteAffiche(const QWidget* controle) {
   return {};
 }
 
+double largeurLegende(const QFont& police, const QString& texte) {
+  const QFontMetricsF m(police);
+  double largeur = 0;
+  for (const QString& ligne : texte.split(QLatin1Char('\n'))) largeur = qMax(largeur, m.horizontalAdvance(ligne));
+  return largeur;
+}
+
 void AjusterALaLargeur(QWidget* controle) {
   if (!controle) return;
+  // A style sheet's border and padding count once the control is polished.
+  controle->ensurePolished();
   const int place = placePourTexte(controle);
   const QString texte = QString(texteAffiche(controle)).remove(QLatin1Char('&'));
   if (place <= 0 || texte.isEmpty()) return;
   QFont f = controle->font();
   if (f.pointSizeF() <= 0) return;
-  while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(texte) > place) f.setPointSizeF(f.pointSizeF() - 0.5);
+  while (f.pointSizeF() > 6 && largeurLegende(f, texte) > place) f.setPointSizeF(f.pointSizeF() - 0.5);
   if (f != controle->font()) controle->setFont(f);
 }
 
@@ -83,6 +101,16 @@ void styliserEnTete(QTreeView* liste) {
   liste->header()->setStyleSheet(QStringLiteral(
       "QHeaderView { background: #f3ead6; } QHeaderView::section { background: #f3ead6; color: #5a1020; font-weight: bold;"
       " border: none; border-bottom: 1px solid #c9a227; padding: 1px 4px; }"));
+}
+
+void colorerSelection(QAbstractItemView* liste) {
+  if (!liste) return;
+  QPalette p = liste->palette();
+  for (auto groupe : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(groupe, QPalette::Highlight, QColor(0xec, 0xdc, 0xae));
+    p.setColor(groupe, QPalette::HighlightedText, couleurVb(General::CouleurSelection));
+  }
+  liste->setPalette(p);
 }
 
 void surligner(QTreeWidgetItem* item, bool oui) {

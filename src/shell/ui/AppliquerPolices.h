@@ -2,6 +2,8 @@
 // Applies the saved list font and text colour (StyleListe) to windows' controls. Each call reads
 // the settings again and sets General::CouleurSelection from the text colour.
 
+class QAbstractItemView;
+class QFont;
 class QString;
 class QTreeView;
 class QTreeWidget;
@@ -23,6 +25,8 @@ void AjusterALaLargeur(QWidget* controle);
 // caption it shows.
 int placePourTexte(const QWidget* controle);
 QString texteAffiche(const QWidget* controle);
+// The width of a caption at `police`: its widest line.
+double largeurLegende(const QFont& police, const QString& texte);
 
 // A short list: text colour and font; the item numbered `surligne` (from 1; 0 or beyond the last
 // item for none) is drawn highlighted. The main window's catalogue-size lists have their own
@@ -30,6 +34,9 @@ QString texteAffiche(const QWidget* controle);
 void AppliquerPoliceListe(QTreeWidget* liste, int surligne);
 // The column headings of the windows' lists: bold burgundy on cream, a gold rule beneath.
 void styliserEnTete(QTreeView* liste);
+// The selected row of a list on the light gold band, its text in CouleurSelection, whether the
+// list has the focus or not (in place of the platform's selection bar).
+void colorerSelection(QAbstractItemView* liste);
 // Draws `item` highlighted (bold, in CouleurSelection) or plain (the list's text colour).
 void surligner(QTreeWidgetItem* item, bool oui);
 

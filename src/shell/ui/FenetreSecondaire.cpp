@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
@@ -197,11 +198,23 @@ QLabel* FenetreSecondaire::titreBandeau(QWidget* parent, const QString& texte) {
   return l;
 }
 
+namespace {
+// Dark text on a cream plate with a gold edge.
+template <class Bouton>
+Bouton* surPlaque(QWidget* parent, const QString& texte, const char* classe) {
+  auto* b = new Bouton(texte, parent);
+  b->setStyleSheet(QLatin1String(classe) + QStringLiteral(" { color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"
+                                                         " border-radius: 3px; padding: 0 3px; }"));
+  return b;
+}
+}  // namespace
+
 QCheckBox* FenetreSecondaire::caseACocher(QWidget* parent, const QString& texte) {
-  auto* c = new QCheckBox(texte, parent);
-  c->setStyleSheet(QStringLiteral("QCheckBox { color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"
-                                  " border-radius: 3px; padding: 0 3px; }"));
-  return c;
+  return surPlaque<QCheckBox>(parent, texte, "QCheckBox");
+}
+
+QRadioButton* FenetreSecondaire::option(QWidget* parent, const QString& texte) {
+  return surPlaque<QRadioButton>(parent, texte, "QRadioButton");
 }
 
 void FenetreSecondaire::peindreFondListe(QWidget* liste) {

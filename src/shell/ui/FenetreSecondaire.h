@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QLabel;
+class QRadioButton;
 
 namespace kinorell {
 
@@ -70,6 +71,8 @@ class FenetreSecondaire : public QDialog {
   static QLabel* titreBandeau(QWidget* parent, const QString& texte);
   // A check box on the background panel: dark text on a cream plate, readable on any texture.
   static QCheckBox* caseACocher(QWidget* parent, const QString& texte);
+  // An option button on the same plate.
+  static QRadioButton* option(QWidget* parent, const QString& texte);
   // A list painted with the common background under a cream veil, so that its text stays
   // readable on dark textures.
   static void peindreFondListe(QWidget* liste);

@@ -71,6 +71,7 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
   Liste1->setUniformRowHeights(true);
   Liste1->setHeaderHidden(false);
   Liste1->header()->setStretchLastSection(true);
+  styliserEnTete(Liste1);
   Liste1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Liste1->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste1->setToolTip(QStringLiteral("Double-cliquer pour télécharger la fiche du site ") + adresseMovieCovers());

@@ -66,6 +66,7 @@ Tmdb::Tmdb() : FenetreSecondaire(CodeFenetre::Tmdb, Taille::Grande, 12000, 9000)
   Liste1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Liste1->header()->resizeSection(0, twips(1050));
   Liste1->header()->resizeSection(1, twips(2300));
+  styliserEnTete(Liste1);
   placer(Liste1, 120, 1005, 4380, 4815);
   connect(Liste1, &QTreeWidget::itemClicked, this, [this] { Liste1_Click(); });
 
