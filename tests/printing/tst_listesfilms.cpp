@@ -134,6 +134,20 @@ class TestListes : public QObject {
     QCOMPARE(t.lignes[1].cellules, QStringList({"B", "", "0", ""}));
   }
 
+  // Keys far apart (names matched through a hash rather than a table by key) and a link whose key
+  // is not a number: the same cells.
+  void clesEparses() {
+    Environnement env;
+    Constructeur c;
+    for (qint64 k : {2000000000LL, 3LL, 1500000000LL})
+      Requete("INSERT INTO Acteur (NActeur, Nom) VALUES (?, ?)", {k, QStringLiteral("Acteur %1").arg(k)}).executer();
+    const qint32 a = c.ajouter(DescFilm("A"));
+    for (qint32 k : {2000000000, 3, 1500000000}) c.lier("ActeurFilms", k, a);
+    Requete("INSERT INTO ActeurFilms (NActeur, NFilm) VALUES ('trois', ?)", {a}).executer();
+    const TableauListe t = LectureListes::standard({0});
+    QCOMPARE(t.lignes[0].cellules, QStringList({"A", "Acteur 3 ; Acteur 1500000000 ; Acteur 2000000000"}));
+  }
+
   void typesDeSupport() {
     Environnement env;
     Constructeur c;
