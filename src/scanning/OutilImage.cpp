@@ -85,7 +85,8 @@ bool OutilImage::EnregistrerImage() {
     nomFichier_ = nomFichier_.chopped(3) + QStringLiteral("bmp");
   }
   const QString propose = nomFichier_.isEmpty() ? dossier + QLatin1Char('/') : nomFichier_;
-  const QString f = Dialogues::courant().enregistrerFichier(QStringLiteral("Enregistrer l'image"), filtre, propose);
+  // An existing picture is replaced only when the user says so.
+  const QString f = Dialogues::fichierAEcrire(QStringLiteral("Enregistrer l'image"), filtre, propose);
   if (f.isEmpty()) return false;
   nomFichier_ = f;
   propre2_ = photoScan_;

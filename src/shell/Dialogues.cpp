@@ -62,7 +62,9 @@ QString Dialogues::fichierAEcrire(const QString& titre, const QString& filtre, c
         return {};
       }
     }
-    if (!QFileInfo::exists(chemin)) return chemin;
+    // Only an existing file is asked about; any other name goes on to the write, which says why
+    // it fails.
+    if (!QFileInfo(chemin).isFile()) return chemin;
     const QString question = QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
                                  .arg(QFileInfo(chemin).fileName());
     if (courant().message(question, Icone::Exclamation, Boutons::OuiNon, titre) == Reponse::Oui) return chemin;

@@ -340,6 +340,25 @@ class TstScan : public QObject {
   }
 
   // Pictures too large for the 16-bit coordinates are refused with a message, the picture kept.
+  // An existing picture is replaced only after the question: "Non" opens the chooser again.
+  void remplacementDemande() {
+    Environnement env(false);
+    DialoguesScriptes d;
+    const QString source = env.chemin(QStringLiteral("a.bmp")), existante = env.chemin(QStringLiteral("b.bmp"));
+    ecrireFichier(source, motif(4, 3), "BMP");
+    ecrireFichier(existante, motif(2, 2), "BMP");
+    OutilImage o;
+    d.fichiers << source << existante << QString();
+    d.reponses << Dialogues::Reponse::Non;
+    o.Outil(OutilImage::Ouvrir);
+    QVERIFY(!o.Outil(OutilImage::Sauvegarder));
+    QCOMPARE(QImage(existante).size(), QSize(2, 2));
+    d.fichiers << existante;
+    d.reponses << Dialogues::Reponse::Oui;
+    QVERIFY(o.Outil(OutilImage::Sauvegarder));
+    QCOMPARE(QImage(existante).size(), QSize(4, 3));
+  }
+
   void tropGrande() {
     Environnement env(false);
     DialoguesScriptes d;
