@@ -84,9 +84,7 @@ QString copierFichier(const QString& source, const QString& destination) {
     return QStringLiteral("Impossible de lire le fichier « %1 » en entier.").arg(nomNatif(source));
   if (copies != entree.size()) return echec(ENOSPC);
   errno = 0;
-  if (!sortie.commit())
-    return QStringLiteral("La copie vers « %1 » a échoué : %2 Le fichier qui s'y trouvait est resté tel quel.")
-        .arg(nomNatif(destination), raisonSysteme(errno ? errno : EIO));
+  if (!sortie.commit()) return echec(errno ? errno : EIO);
   return {};
 }
 
