@@ -1,4 +1,5 @@
 // The detail panel: a film or a person applied to the controls, pages, photo and fonts.
+#include "Captures.h"
 #include "Constructeur.h"
 #include "Environnement.h"
 #include "detail/AjusterPhoto.h"
@@ -30,14 +31,6 @@ QStringList legendes(const std::vector<BoutonImage*>& t) {
   QStringList l;
   for (auto* b : t) l << (b->text() == M ? QStringLiteral("·") : b->text());
   return l;
-}
-
-// Pictures of the panel for a look by eye, only when KINORELL_CAPTURES names a folder.
-void capturer(QWidget& w, const QString& nom) {
-  const QString d = qEnvironmentVariable("KINORELL_CAPTURES");
-  if (d.isEmpty()) return;
-  QDir().mkpath(d);
-  QVERIFY(w.grab().save(d + QLatin1Char('/') + nom + QStringLiteral(".png")));
 }
 
 }  // namespace
@@ -114,7 +107,7 @@ class TestPanneauDetail : public QObject {
     for (int page = 0; page < 7; ++page) {
       p.AfficherPage(page);
       QCoreApplication::processEvents();
-      capturer(p, QStringLiteral("film_page%1").arg(page));
+      QVERIFY(capturer(&p, QStringLiteral("film_page%1").arg(page)));
     }
 
     // Another film with fewer values leaves no element of the first behind.
@@ -166,7 +159,7 @@ class TestPanneauDetail : public QObject {
     p.AfficherPage(6);
     p.show();
     QCoreApplication::processEvents();
-    capturer(p, QStringLiteral("personne_page6"));
+    QVERIFY(capturer(&p, QStringLiteral("personne_page6")));
     p.ChargerPersonne("Realis", c.personne("Realis", "Luc Besson"));
     QCOMPARE(p.pageCourante(), 6);  // page 6 stays on view
     QCOMPARE(p.DNaiss->text(), M);

@@ -4,6 +4,7 @@
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "PrincipaleFactice.h"
 #include "catalogue/Catalogue.h"
 #include "detail/ChargerData.h"
 #include "entry/ListesChoix.h"
@@ -28,17 +29,11 @@ using namespace kinorell::test;
 namespace {
 
 // The main window as the chooser reaches it: what it was asked to do.
-struct PrincipaleFactice : Principale {
-  QWidget w;
+struct PrincipaleAppels : PrincipaleFactice {
   QStringList appels;
-  QWidget* fenetre() override { return &w; }
   void ChargerTypeListe(int tris) override { appels << QStringLiteral("ChargerTypeListe %1").arg(tris); }
   void Raffraichir() override { appels << QStringLiteral("Raffraichir"); }
   void AfficherCle(const QString& cle) override { appels << QStringLiteral("AfficherCle ") + cle; }
-  QPixmap imageFond() const override { return {}; }
-  void ChargerFond(const QString&) override {}
-  void AppliquerPolicesPrincipal() override {}
-  QString tagQuitter() const override { return {}; }
 };
 
 QString valeur(const QString& sql, const QVariantList& v = {}) {
@@ -78,7 +73,7 @@ class TestFrmModif : public QObject {
   Q_OBJECT
   std::unique_ptr<Environnement> env;
   std::unique_ptr<DialoguesScriptes> dialogues;
-  std::unique_ptr<PrincipaleFactice> principale;
+  std::unique_ptr<PrincipaleAppels> principale;
   std::unique_ptr<QWidget> panneau;  // the field elements' parent, as in the detail panel
   QPointer<FrmModif> f;
 
@@ -110,7 +105,7 @@ class TestFrmModif : public QObject {
   void init() {
     env = std::make_unique<Environnement>();
     dialogues = std::make_unique<DialoguesScriptes>();
-    principale = std::make_unique<PrincipaleFactice>();
+    principale = std::make_unique<PrincipaleAppels>();
     Principale::installer(principale.get());
     panneau = std::make_unique<QWidget>();
     General::ChargerLibelles();

@@ -4,7 +4,7 @@
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "Lecture.h"
-#include "PrincipaleTemoin.h"
+#include "PrincipaleFactice.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "entry/BandeManuelle.h"
@@ -444,7 +444,7 @@ class TestManuelle : public QObject {
     QCOMPARE(ligne("SELECT NPays FROM PaysFilms"), (QVariantList{cleDe("Pays", "NPays", "France")}));
     QCOMPARE(ligne("SELECT NFormatCinema FROM FormatCinemaFilms"), (QVariantList{cleDe("FormatCinema", "NFormatCinema", "1.85:1")}));
     QCOMPARE(lignesEcrites(), 1 + 1 + 2 + 8);  // Film, LFilms, two media (one before), eight links
-    QCOMPARE(principale.rechargements, QList<int>{6});
+    QCOMPARE(principale.listes, QList<int>{6});
     QCOMPARE(Reglages::texte(Reglage::Genre), QString::number(genre));
     QCOMPARE(Reglages::texte(Reglage::SVideo), QStringLiteral("1"));
     Principale::installer(nullptr);

@@ -2,6 +2,7 @@
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "Fixtures.h"
+#include "PrincipaleFactice.h"
 #include "catalogue/Catalogue.h"
 #include "importing/ModeleTitres.h"
 #include "importing/ui/Facile.h"
@@ -21,18 +22,6 @@ using namespace kinorell;
 using namespace kinorell::test;
 
 namespace {
-
-class PrincipaleTemoin : public Principale {
- public:
-  QWidget* fenetre() override { return nullptr; }
-  void ChargerTypeListe(int tris) override { rechargements << tris; }
-  void Raffraichir() override {}
-  QPixmap imageFond() const override { return {}; }
-  void ChargerFond(const QString&) override {}
-  void AppliquerPolicesPrincipal() override {}
-  QString tagQuitter() const override { return {}; }
-  QList<int> rechargements;
-};
 
 qint64 nombre(const QString& sql) {
   Requete r(sql);
@@ -151,13 +140,13 @@ class TestFacile : public QObject {
     QCOMPARE(f.modele()->surligne(), 3);
     QVERIFY(!f.Sel[6]->isChecked());
     QVERIFY(!f.A->isVisible() && f.A->text().isEmpty());
-    QCOMPARE(p.rechargements, QList<int>{0});
+    QCOMPARE(p.listes, QList<int>{0});
     QCOMPARE(nombre("SELECT count(*) FROM Film"), 3);
 
     // Nothing ticked: no message, the main list still reloaded.
     f.Export_Click();
     QCOMPARE(d.messages.size(), 1);
-    QCOMPARE(p.rechargements.size(), 2);
+    QCOMPARE(p.listes.size(), 2);
     Principale::installer(nullptr);
   }
 

@@ -1,6 +1,7 @@
 // Editing the record shown in the main window: the popup's table, the in-place editors and
 // their commit, the cycles, the text boxes, the photo, the deletions, the euro conversion.
 
+#include "Captures.h"
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
@@ -207,7 +208,7 @@ class TestEdition : public QObject {
     QVERIFY(!p()->Saisie[2]->isVisible());
     const QPoint coin = acteur->mapTo(m->parentWidget(), QPoint(5, 5));
     QCOMPARE(m->pos(), coin);
-    if (qEnvironmentVariableIsSet("KINORELL_CAPTURE")) f_->grab().save(QStringLiteral("/tmp/i11/popup_acteur.png"));
+    QVERIFY(capturer(f_.get(), QStringLiteral("popup_acteur")));
     // The trailing empty element: no sheet to consult, the context is kept.
     droit(p()->Acteur.back());
     QVERIFY(!m->Consult->isEnabled());
@@ -233,7 +234,7 @@ class TestEdition : public QObject {
     CadrePopup* m = f_->PopMenus;
     QCOMPARE(m->tag, QStringLiteral("Photo"));
     QVERIFY(m->Visu->isEnabled() && !m->Ajout->isEnabled() && m->Supp->isEnabled());
-    if (qEnvironmentVariableIsSet("KINORELL_CAPTURE")) f_->grab().save(QStringLiteral("/tmp/i11/popup_photo.png"));
+    QVERIFY(capturer(f_.get(), QStringLiteral("popup_photo")));
     m->Visu->click();
     QCOMPARE(ouverts_, QList<QUrl>{QUrl::fromLocalFile(image)});
     QFile::remove(image);
@@ -291,8 +292,7 @@ class TestEdition : public QObject {
     const bool fichier = champ == QLatin1String("BA") || champ == QLatin1String("Mus");
     QCOMPARE(p()->TSaisie[size_t(slot)]->isEnabled(), !fichier);
     QCOMPARE(p()->Valider[size_t(slot)]->text(), fichier ? QStringLiteral("Rechercher") : QStringLiteral("Valider"));
-    if (qEnvironmentVariableIsSet("KINORELL_CAPTURE") && champ == QLatin1String("Liens"))
-      f_->grab().save(QStringLiteral("/tmp/i11/editeur.png"));
+    if (champ == QLatin1String("Liens")) QVERIFY(capturer(f_.get(), QStringLiteral("editeur")));
     if (fichier) {
       dialogues_->fichiers.enqueue(saisi);
       QTest::mouseClick(p()->Valider[size_t(slot)], Qt::LeftButton);
@@ -556,9 +556,6 @@ class TestEdition : public QObject {
     QCOMPARE(dialogues_->messages.size(), 1);
     QCOMPARE(dialogues_->messages[0].texte, Suppressions::question());
     QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Film WHERE NFilm = ?"), {bleu_}), 1);
-    if (qEnvironmentVariableIsSet("KINORELL_CAPTURE")) {
-      // The question as it shows: the real box over the window.
-    }
     cliquer(f_->Liste, l, Qt::RightButton);
     dialogues_->reponses.enqueue(Dialogues::Reponse::Oui);
     f_->PopMenus->Supp->click();

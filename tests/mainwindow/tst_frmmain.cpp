@@ -1,3 +1,4 @@
+#include "Captures.h"
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
@@ -154,8 +155,7 @@ class TestFrmmain : public QObject {
     QVERIFY(!f_->LTGauche->text().isEmpty());
     QVERIFY(f_->LBGauche->text().startsWith(QStringLiteral("0 ")));
     QCOMPARE(f_->modeleHaut()->rowCount(), 0);
-    if (const QString d = qEnvironmentVariable("KINORELL_CAPTURES"); !d.isEmpty())
-      f_->grab().save(d + QStringLiteral("/catalogue-illisible.png"));
+    QVERIFY(capturer(f_.get(), QStringLiteral("catalogue-illisible")));
   }
 
   void clicEtTouches() {
@@ -401,7 +401,7 @@ class TestFrmmain : public QObject {
     QFETCH(bool, remplir);
     QFETCH(bool, restauree);
     QFETCH(QString, texture);
-    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
+    const QString dossier = dossierCaptures();
     if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     ouvrir(5, remplir);
     if (!texture.isEmpty()) {
@@ -414,7 +414,7 @@ class TestFrmmain : public QObject {
       cliquer(f_->Liste, f_->modeleHaut()->ligneDe(drame_));
       cliquer(f_->LFilms, 0);
     }
-    f_->grab().save(dossier + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+    QVERIFY(capturer(f_.get(), QString::fromLatin1(QTest::currentDataTag())));
   }
 
   // A second start: the launcher is shown on the first layout pass only.

@@ -1,5 +1,6 @@
 // Every caption of the windows shows whole with the list font set large and bold: check boxes,
 // option buttons, group box titles and one-line labels fit the room their control leaves.
+#include "Captures.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "PrincipaleFactice.h"
@@ -134,11 +135,10 @@ class TestLegendes : public QObject {
                        .arg(largeur).arg(place);
     }
     // A picture of each window for a look by eye, when KINORELL_CAPTURES names a folder.
-    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
-    if (!dossier.isEmpty()) {
+    if (!dossierCaptures().isEmpty()) {
       f->show();
       QTest::qWait(50);
-      f->grab().save(dossier + QStringLiteral("/legendes-%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
+      QVERIFY(capturer(f.get(), QStringLiteral("legendes-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
     }
     QVERIFY2(coupees.isEmpty(), qPrintable(coupees.join(QStringLiteral("; "))));
   }

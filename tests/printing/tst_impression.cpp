@@ -3,6 +3,7 @@
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "Fixtures.h"
+#include "PrincipaleFactice.h"
 #include "printing/ModeleApercu.h"
 #include "printing/ui/EnregistrementImpression.h"
 #include "printing/ui/Impression.h"
@@ -29,18 +30,9 @@ using namespace kinorell::test;
 
 namespace {
 
-class PrincipaleFactice : public Principale {
- public:
-  QWidget w;
+struct PrincipaleTag : PrincipaleFactice {
   QString tag;
   int effacements = 0;
-  QWidget* fenetre() override { return &w; }
-  void ChargerTypeListe(int) override {}
-  void Raffraichir() override {}
-  QPixmap imageFond() const override { return {}; }
-  void ChargerFond(const QString&) override {}
-  void AppliquerPolicesPrincipal() override {}
-  QString tagQuitter() const override { return {}; }
   QString tagFenetre() const override { return tag; }
   void effacerTag() override {
     tag.clear();
@@ -76,7 +68,7 @@ bool visible(const QWidget* w, const Impression* f) { return w->isVisibleTo(f); 
 class TestImpression : public QObject {
   Q_OBJECT
   std::unique_ptr<Environnement> env;
-  std::unique_ptr<PrincipaleFactice> principale;
+  std::unique_ptr<PrincipaleTag> principale;
   std::unique_ptr<DialoguesScriptes> dialogues;
   QList<QUrl> ouverts;
 
@@ -90,7 +82,7 @@ class TestImpression : public QObject {
   void init() {
     env = std::make_unique<Environnement>();
     dialogues = std::make_unique<DialoguesScriptes>();
-    principale = std::make_unique<PrincipaleFactice>();
+    principale = std::make_unique<PrincipaleTag>();
     Principale::installer(principale.get());
     ouverts.clear();
     Impression::ouvrirFichier() = [this](const QUrl& u) { ouverts << u; };

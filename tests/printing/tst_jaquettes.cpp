@@ -6,6 +6,7 @@
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "PdfLu.h"
+#include "PrincipaleFactice.h"
 #include "printing/CataloguePapier.h"
 #include "printing/DispositionJaquettes.h"
 #include "printing/Gabarits.h"
@@ -43,16 +44,8 @@ namespace DJ = kinorell::DispositionJaquettes;
 
 namespace {
 
-class PrincipaleFactice : public Principale {
- public:
-  QWidget w;
-  QWidget* fenetre() override { return &w; }
-  void ChargerTypeListe(int) override {}
-  void Raffraichir() override {}
-  QPixmap imageFond() const override { return {}; }
-  void ChargerFond(const QString&) override {}
-  void AppliquerPolicesPrincipal() override {}
-  QString tagQuitter() const override { return {}; }
+// The main window as the print window opened from its button bar sees it.
+struct PrincipaleMain : PrincipaleFactice {
   QString tagFenetre() const override { return QStringLiteral("Main"); }
 };
 
@@ -89,7 +82,7 @@ QString texteRect(const QRectF& r) {
 class TestJaquettes : public QObject {
   Q_OBJECT
   std::unique_ptr<Environnement> env;
-  std::unique_ptr<PrincipaleFactice> principale;
+  std::unique_ptr<PrincipaleMain> principale;
   std::unique_ptr<DialoguesScriptes> dialogues;
   qint32 film = 0;
 
@@ -133,7 +126,7 @@ class TestJaquettes : public QObject {
   void init() {
     env = std::make_unique<Environnement>();
     dialogues = std::make_unique<DialoguesScriptes>();
-    principale = std::make_unique<PrincipaleFactice>();
+    principale = std::make_unique<PrincipaleMain>();
     Principale::installer(principale.get());
     Impression::definirOngletJaquette([](Impression* f, QWidget* c) { return new Jaquettes(f, c); });
     imprimerVers(pdf());

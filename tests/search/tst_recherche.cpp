@@ -1,5 +1,6 @@
 // The search window, its double click into the main window, and the record sheets paging through
-// the main window's list. KINORELL_CAPTURE=<folder> saves pictures of the three windows there.
+// the main window's list. KINORELL_CAPTURES=<folder> saves pictures of the three windows there.
+#include "Captures.h"
 #include "Catalogue.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
@@ -52,12 +53,12 @@ struct EspionDetail {
 };
 
 namespace {
-void capturer(QWidget* w, const QString& nom) {
-  const QString dossier = qEnvironmentVariable("KINORELL_CAPTURE");
-  if (dossier.isEmpty()) return;
+// Shows `w` and saves a picture of it, when pictures are asked for.
+void capturerMontree(QWidget* w, const QString& nom) {
+  if (dossierCaptures().isEmpty()) return;
   w->show();
   QTest::qWait(100);
-  w->grab().save(dossier + QLatin1Char('/') + nom);
+  QVERIFY(capturer(w, nom));
 }
 
 bool montre(QWidget* w) { return !w->isHidden(); }
@@ -170,7 +171,7 @@ class TestRecherche : public QObject {
     r->LancerRecherche();
     QCOMPARE(r->modele->rowCount(r->modele->racine()), 2);
     r->TreeView->setCurrentIndex(r->modele->noeud(1));
-    capturer(r, QStringLiteral("recherche.png"));
+    capturerMontree(r, QStringLiteral("recherche"));
     r->TreeView_DblClick();
     QCOMPARE(f_->modeleHaut()->numero(ligneSelectionnee()), 10);
     QCOMPARE(General::NumSelection, 10);
@@ -189,7 +190,7 @@ class TestRecherche : public QObject {
     // The first record's node is selected.
     QCOMPARE(r->TreeView->currentIndex(), r->modele->noeud(0));
     r->TreeView->expand(r->modele->noeud(0));
-    capturer(r, QStringLiteral("recherche_acteurs.png"));
+    capturerMontree(r, QStringLiteral("recherche_acteurs"));
     r->TreeView->setCurrentIndex(r->modele->noeud(1));
     r->TreeView_DblClick();
     QCOMPARE(f_->trisListe(), 1);
@@ -265,7 +266,7 @@ class TestRecherche : public QObject {
     QCOMPARE(fiche.Libelle[13]->y(), twips(12555));
     QCOMPARE(fiche.Real->text(), QStringLiteral("Deux, Un"));  // the panel's order: newest key first
     QVERIFY(!montre(fiche.PPrevious));  // the first film
-    capturer(&fiche, QStringLiteral("fiche_film.png"));
+    capturerMontree(&fiche, QStringLiteral("fiche_film"));
     // Paging to a film without tracks leaves one empty line and moves the sections up.
     fiche.Naviguer(QStringLiteral("N"));
     QCOMPARE(fiche.Audio.size(), size_t(1));
@@ -280,7 +281,7 @@ class TestRecherche : public QObject {
     QCOMPARE(fiche.Naiss->text(), General::MarqueurVide());
     QCOMPARE(fiche.Liens[0]->text(), QLatin1Char(' ') + General::MarqueurVide());
     QVERIFY(!montre(fiche.PPrevious) && montre(fiche.NNextt));
-    capturer(&fiche, QStringLiteral("fiche_personne.png"));
+    capturerMontree(&fiche, QStringLiteral("fiche_personne"));
     fiche.Naviguer(QStringLiteral("NN"));
     QCOMPARE(fiche.TitreFilm[0]->text(), QStringLiteral("Renée Zellweger"));
     QCOMPARE(General::NumSelection, k_.renee);

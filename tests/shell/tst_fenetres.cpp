@@ -1,5 +1,7 @@
+#include "Captures.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "PrincipaleFactice.h"
 #include "shell/FondsEcran.h"
 #include "shell/General.h"
 #include "shell/Habillage.h"
@@ -26,23 +28,17 @@ using namespace kinorell::test;
 
 namespace {
 
-// The main window as the shell windows see it.
-struct PrincipaleFactice : Principale {
-  QWidget w;
-  QList<int> listes;
+// The main window as the shell windows see it: the textures and fonts it was given.
+struct PrincipaleHabillee : PrincipaleFactice {
   QStringList fonds;
   int polices = 0;
   QPixmap fond;
-  QWidget* fenetre() override { return &w; }
-  void ChargerTypeListe(int tris) override { listes << tris; }
-  void Raffraichir() override {}
   QPixmap imageFond() const override { return fond; }
   void ChargerFond(const QString& chemin) override {
     fonds << chemin;
     fond = QPixmap(chemin);
   }
   void AppliquerPolicesPrincipal() override { ++polices; }
-  QString tagQuitter() const override { return {}; }
 };
 
 class Liens : public QObject {
@@ -73,14 +69,14 @@ void quandVisible(QWidget* w, std::function<void()> f) {
 class TestFenetres : public QObject {
   Q_OBJECT
   std::unique_ptr<Environnement> env;
-  std::unique_ptr<PrincipaleFactice> principale;
+  std::unique_ptr<PrincipaleHabillee> principale;
 
   static Splash* lanceur() { return instanceDe<Splash>(); }
 
  private slots:
   void init() {
     env = std::make_unique<Environnement>();
-    principale = std::make_unique<PrincipaleFactice>();
+    principale = std::make_unique<PrincipaleHabillee>();
     Principale::installer(principale.get());
     principale->w.show();
     RegistreFenetres::oublier();
@@ -484,38 +480,35 @@ class TestFenetres : public QObject {
 
   // Pictures of the windows, for a look (KINORELL_CAPTURES names the folder).
   void captures() {
-    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
     Reglages::ecrire(Reglage::FirstTime, 1);
     Splash* s = lanceur();
-    QList<QPair<QString, QWidget*>> vues;
     for (int i = 0; i < 6; ++i) {
       if (i == 2) continue;
       s->Menu[i]->click();
       const QImage img = s->grab().toImage();
       QCOMPARE(img.size(), QSize(588, 390));
-      if (!dossier.isEmpty()) img.save(QStringLiteral("%1/lanceur_%2.png").arg(dossier).arg(i));
+      QVERIFY(capturer(img, QStringLiteral("lanceur_%1").arg(i)));
     }
     s->Menu[2]->click();
-    if (!dossier.isEmpty()) s->grab().save(dossier + QStringLiteral("/lanceur_2.png"));
-    if (!dossier.isEmpty()) {
-      Textures* t = instanceDe<Textures>();
-      t->ListeFond->setCurrentItem(t->ListeFond->topLevelItem(1));
-      t->ListeFond_Click();
-      t->grab().save(dossier + QStringLiteral("/textures.png"));
-      instanceDe<Polices>()->grab().save(dossier + QStringLiteral("/polices.png"));
-      // The windows in each skin mode, built anew.
-      for (int mode = 0; mode < Habillage::kNombreModes; ++mode) {
-        Reglages::ecrire(Reglage::SplashMode, mode);
-        delete instanceExistante<Splash>();
-        delete instanceExistante<Polices>();
-        delete instanceExistante<Textures>();
-        Splash* l = lanceur();
-        l->Commentaire->setText(l->texteSurvol(l->Menu[0]));
-        const QString nom = QStringLiteral("%1/habillage-%3-%2.png").arg(dossier).arg(mode);
-        l->grab().save(nom.arg(QStringLiteral("lanceur")));
-        instanceDe<Polices>()->grab().save(nom.arg(QStringLiteral("polices")));
-        instanceDe<Textures>()->grab().save(nom.arg(QStringLiteral("textures")));
-      }
+    QVERIFY(capturer(s, QStringLiteral("lanceur_2")));
+    if (dossierCaptures().isEmpty()) return;
+    Textures* t = instanceDe<Textures>();
+    t->ListeFond->setCurrentItem(t->ListeFond->topLevelItem(1));
+    t->ListeFond_Click();
+    QVERIFY(capturer(t, QStringLiteral("textures")));
+    QVERIFY(capturer(instanceDe<Polices>(), QStringLiteral("polices")));
+    // The windows in each skin mode, built anew.
+    for (int mode = 0; mode < Habillage::kNombreModes; ++mode) {
+      Reglages::ecrire(Reglage::SplashMode, mode);
+      delete instanceExistante<Splash>();
+      delete instanceExistante<Polices>();
+      delete instanceExistante<Textures>();
+      Splash* l = lanceur();
+      l->Commentaire->setText(l->texteSurvol(l->Menu[0]));
+      const QString nom = QStringLiteral("habillage-%2-%1").arg(mode);
+      QVERIFY(capturer(l, nom.arg(QStringLiteral("lanceur"))));
+      QVERIFY(capturer(instanceDe<Polices>(), nom.arg(QStringLiteral("polices"))));
+      QVERIFY(capturer(instanceDe<Textures>(), nom.arg(QStringLiteral("textures"))));
     }
   }
 };

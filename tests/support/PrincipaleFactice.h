@@ -1,6 +1,7 @@
 #pragma once
-// A stand-in for the main window in the windows' tests: it records the list kinds it is asked to
-// reload and does nothing else. Header only (the tests that use it link the widgets).
+// Stand-ins for the main window in the windows' tests: they record the list kinds they are asked
+// to reload and do nothing else. A test that needs more derives from them. Header only (the tests
+// that use them link the widgets).
 
 #include "shell/ui/Principale.h"
 
@@ -19,6 +20,11 @@ struct PrincipaleFactice : Principale {
   void ChargerFond(const QString&) override {}
   void AppliquerPolicesPrincipal() override {}
   QString tagQuitter() const override { return {}; }
+};
+
+// The same without a window of its own: the windows it opens have no parent.
+struct PrincipaleTemoin : PrincipaleFactice {
+  QWidget* fenetre() override { return nullptr; }
 };
 
 }  // namespace kinorell::test

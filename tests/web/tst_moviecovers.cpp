@@ -2,6 +2,7 @@
 // download on double click, the refresh, the search, the local import and the export's checks.
 
 #include "ArchiveTest.h"
+#include "Captures.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "PrincipaleFactice.h"
@@ -362,22 +363,19 @@ class TstMovieCovers : public QObject {
 
   // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
   void captures() {
-    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
-    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
-    QDir().mkpath(dossier);
+    if (dossierCaptures().isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     serveur->route("/getzip.html/LES%20AMANTS.zip", archive(QStringLiteral("LES AMANTS")));
     ouvrir();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
-    QVERIFY(f->grab().save(dossier + QStringLiteral("/moviecovers_liste.png")));
+    QVERIFY(capturer(f, QStringLiteral("moviecovers_liste")));
     f->selectionner(0);
-    QTimer::singleShot(0, f, [this, dossier] {});
     f->Liste1_DblClick();
-    QVERIFY(f->grab().save(dossier + QStringLiteral("/moviecovers_fiche.png")));
+    QVERIFY(capturer(f, QStringLiteral("moviecovers_fiche")));
     f->FConnect->setText(QStringLiteral("Début de Chargement ..."));
     f->FConnect->move((f->width() - f->FConnect->width()) / 2, (f->height() - f->FConnect->height()) / 2 - 30);
     f->FConnect->show();
-    QVERIFY(f->grab().save(dossier + QStringLiteral("/moviecovers_statut.png")));
+    QVERIFY(capturer(f, QStringLiteral("moviecovers_statut")));
   }
 };
 

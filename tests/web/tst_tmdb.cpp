@@ -2,6 +2,7 @@
 // the saved sheets, the export button's state, the missing key, the remembered search text and
 // the restore code.
 
+#include "Captures.h"
 #include "DialoguesScriptes.h"
 #include "DonneesTmdb.h"
 #include "Environnement.h"
@@ -252,24 +253,22 @@ class TstTmdb : public QObject {
 
   // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
   void captures() {
-    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
-    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
-    QDir().mkpath(dossier);
+    if (dossierCaptures().isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     Reglages::ecrire(Reglage::TmdbCle, QString());
     ouvrir();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
-    QVERIFY(f->grab().save(dossier + QStringLiteral("/tmdb_sans_cle.png")));
+    QVERIFY(capturer(f, QStringLiteral("tmdb_sans_cle")));
     Reglages::ecrire(Reglage::TmdbCle, kCle);
     rechercher(QStringLiteral("Paris"));
-    QVERIFY(f->grab().save(dossier + QStringLiteral("/tmdb_resultats.png")));
+    QVERIFY(capturer(f, QStringLiteral("tmdb_resultats")));
     cliquer(0);
-    QVERIFY(f->grab().save(dossier + QStringLiteral("/tmdb_fiche.png")));
+    QVERIFY(capturer(f, QStringLiteral("tmdb_fiche")));
     f->Chargement->move((f->width() - f->Chargement->width()) / 2, (f->height() - f->Chargement->height()) / 2);
     f->LChargement->setText(QStringLiteral("Récupération Photo du film ...."));
     f->BP->setValue(50);
     f->Chargement->show();
-    QVERIFY(f->grab().save(dossier + QStringLiteral("/tmdb_chargement.png")));
+    QVERIFY(capturer(f, QStringLiteral("tmdb_chargement")));
   }
 };
 
