@@ -15,10 +15,6 @@ QString EnregistrementFilm::histoireComplete() const {
   return histoire[0] + histoire[1] + histoire[2] + histoire[3] + Histoire;
 }
 
-QString EnregistrementFilm::commentaireComplet() const {
-  return commentaire[0] + commentaire[1] + commentaire[2] + commentaire[3] + Commentaire;
-}
-
 namespace Enregistrements {
 
 namespace {

@@ -88,9 +88,8 @@ struct EnregistrementFilm {
 
   const std::vector<ValeurLiee>& liste(ListeFilm l) const { return listes[size_t(l)]; }
   std::vector<ValeurLiee>& liste(ListeFilm l) { return listes[size_t(l)]; }
-  // The story and comment as the panel joins them: older pieces, then the memo.
+  // The story as the panel joins it: older pieces, then the memo.
   QString histoireComplete() const;
-  QString commentaireComplet() const;
 };
 
 // An actor (table Acteur) or a director (table Realis).

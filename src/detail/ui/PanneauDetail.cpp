@@ -1,7 +1,5 @@
 #include "detail/ui/PanneauDetail.h"
 
-#include "catalogue/Schema.h"
-
 #include "catalogue/ErreurCatalogue.h"
 #include "catalogue/Schema.h"
 #include "detail/AjusterPhoto.h"
@@ -648,10 +646,7 @@ void PanneauDetail::appliquerFilm(const ChargerData::Film& f) {
   legende(TOriginal, i.TOriginal);
   legende(Duree, i.Duree);
   legende(Annee, i.Annee);
-  Boite q = boite(Qualite);
-  q.width = i.largeurQualite;
-  placer(Qualite, q);
-  Qualite->setToolTip(i.texteQualite);
+  definirQualite(i.largeurQualite, i.texteQualite);
   texteMemo(Hist, i.Hist + f.extras.histoire);
   texteMemo(Infos, i.Infos + f.extras.commentaire);
   legende(Couleur, i.Couleur);
