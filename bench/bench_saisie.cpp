@@ -3,15 +3,11 @@
 // beside its floor (the same rows read by bare prepared statements).
 #include "Generateur.h"
 #include "Plancher.h"
-#include "catalogue/Catalogue.h"
 #include "entry/SaisieManuelle.h"
 #include "entry/ui/Manuelle.h"
-#include "shell/Dossiers.h"
 #include "shell/Reglages.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -19,20 +15,10 @@ using namespace kinorell;
 
 namespace {
 
-QString cache(int films) { return QDir::tempPath() + QStringLiteral("/kinorell-bench-v3/%1").arg(films); }
-
-// The generated catalogue of `films` films (made when missing), the connection opened on it.
-void ouvrirGenere(int films) {
-  qputenv("KINORELL_HOME", cache(films).toUtf8());
-  Catalogue::instance().fermer();
-  Dossiers::configurerCatalogue();
-  bench::preparerCatalogue(films);
-}
-
 // The catalogue of `films` films, read only; the settings in a folder of our own, with the
 // remembered support type on DVD.
 void preparer(int films, QTemporaryDir& reglages) {
-  ouvrirGenere(films);
+  bench::preparerCatalogue(films);
   qputenv("XDG_CONFIG_HOME", reglages.path().toUtf8());
   const int dvd = int(SaisieManuelle::nomsListe(QStringLiteral("TSupport")).indexOf(QStringLiteral("DVD")));
   Reglages::ecrire(Reglage::TSuport, dvd);
@@ -114,25 +100,9 @@ FicheManuelle fiche() {
   return f;
 }
 
-// A copy of the generated catalogue to write into, and its folder kept for the run.
-struct Copie {
-  QTemporaryDir dir;
-  explicit Copie(int films) {
-    ouvrirGenere(films);
-    const QString modele = cache(films) + QStringLiteral("/Video.mdb");
-    Catalogue::instance().fermer();
-    QFile::copy(modele, dir.path() + QStringLiteral("/Video.mdb"));
-    qputenv("KINORELL_HOME", dir.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/config")).toUtf8());
-    Dossiers::configurerCatalogue();
-    Catalogue::instance().connexion();
-  }
-  ~Copie() { Catalogue::instance().fermer(); }
-};
-
 // Floor of the creation: the keys it looks up and the largest numbers, read by bare statements.
 void Saisie_Creer_Plancher(benchmark::State& s) {
-  Copie copie(int(s.range(0)));
+  bench::CopieCatalogue copie(int(s.range(0)));
   bench::Brut cles[] = {bench::Brut("SELECT NTSupport FROM TSupport WHERE Nom = 'VHS'"),
                         bench::Brut("SELECT nsupport FROM Support WHERE Nom = 'Cassette d''été'"),
                         bench::Brut("SELECT max(NFilm) FROM Film"),
@@ -154,7 +124,7 @@ void Saisie_Creer_Plancher(benchmark::State& s) {
 // One film created by hand (Film, LFilms, a new medium and eight links, one transaction), into a
 // copy of the catalogue.
 void Saisie_Creer(benchmark::State& s) {
-  Copie copie(int(s.range(0)));
+  bench::CopieCatalogue copie(int(s.range(0)));
   FicheManuelle f = fiche();
   int n = 0;
   for (auto _ : s) {

@@ -3,6 +3,7 @@
 #include "catalogue/AccesBase.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/Schema.h"
+#include "entry/ListesChoix.h"
 #include "entry/ModesChoix.h"
 
 namespace kinorell::GestionListe {
@@ -19,10 +20,7 @@ Issue echec(const QString& debut, const QString& raison) {
 }  // namespace
 
 int doublon(const QVector<QString>& textes, const QString& saisie) {
-  const QString s = saisie.trimmed().toUpper();
-  for (int i = 0; i < textes.size(); ++i)
-    if (textes[i].trimmed().toUpper() == s) return i;
-  return -1;
+  return ListesChoix::ligneDeTexteSansCasse(textes, saisie);
 }
 
 Issue inserer(int mode, const QString& texte) {

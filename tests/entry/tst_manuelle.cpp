@@ -528,6 +528,14 @@ class TestManuelle : public QObject {
     QCOMPARE(m.Saisie[0]->text(), QStringLiteral("Titre"));
     QCOMPARE(lignesEcrites(), avant);
     QCOMPARE(Catalogue::instance().profondeurTransaction(), 0);
+
+    // On an existing medium the new tape figures go back with the refused film.
+    Constructeur c;
+    c.ajouter(DescFilm("Avant").surSupport("Boîte 3", "VHS").champSupport("dtotale", 240).champSupport("drestante", 100));
+    FicheManuelle f = ficheComplete();
+    f.nomMedia = QStringLiteral("Boîte 3");
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, SaisieManuelle::creer(f));
+    QCOMPARE(ligne("SELECT dtotale, drestante FROM Support WHERE Nom = ?1", {f.nomMedia}), (QVariantList{240, 100}));
   }
 
   // A catalogue another program holds locked: the message, the window open, nothing written.
