@@ -179,9 +179,12 @@ class Joindre {
 
 }  // namespace
 
-QStringList titres() {
+namespace {
+
+// The first column's texts, the empty ones left out.
+QStringList textesNonVides(const QString& sql) {
   QStringList l;
-  Requete r(QStringLiteral("SELECT TFilm FROM LFilms ORDER BY TFilm, NFilm"));
+  Requete r(sql);
   while (r.suivante()) {
     QString t = r.texte(0);
     if (!t.isEmpty()) l.append(std::move(t));
@@ -189,15 +192,11 @@ QStringList titres() {
   return l;
 }
 
-QStringList typesSupport() {
-  QStringList l;
-  Requete r(QStringLiteral("SELECT Nom FROM TSupport ORDER BY Nom, NTSupport"));
-  while (r.suivante()) {
-    QString t = r.texte(0);
-    if (!t.isEmpty()) l.append(std::move(t));
-  }
-  return l;
-}
+}  // namespace
+
+QStringList titres() { return textesNonVides(QStringLiteral("SELECT TFilm FROM LFilms ORDER BY TFilm, NFilm")); }
+
+QStringList typesSupport() { return textesNonVides(QStringLiteral("SELECT Nom FROM TSupport ORDER BY Nom, NTSupport")); }
 
 QStringList titresDuType(const QString& nom) {
   QStringList l;

@@ -56,6 +56,12 @@ void ModeleApercu::trier() {
   t_.lignes = std::move(lignes);
 }
 
+// Cells and header of a column aligned alike: centred for the short numbers, left otherwise.
+QVariant ModeleApercu::alignement(int colonne) const {
+  const int b = t_.boites.value(colonne, -1);
+  return b >= 0 && ColonnesListe::colonne(b).centree ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 int ModeleApercu::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(t_.lignes.size()); }
 
 int ModeleApercu::columnCount(const QModelIndex& parent) const {
@@ -65,20 +71,14 @@ int ModeleApercu::columnCount(const QModelIndex& parent) const {
 QVariant ModeleApercu::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= t_.lignes.size()) return {};
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return t_.lignes[index.row()].cellules.value(index.column());
-  if (role == Qt::TextAlignmentRole) {
-    const int b = t_.boites.value(index.column(), -1);
-    return b >= 0 && ColonnesListe::colonne(b).centree ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-  }
+  if (role == Qt::TextAlignmentRole) return alignement(index.column());
   return {};
 }
 
 QVariant ModeleApercu::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= t_.entetes.size()) return {};
   if (role == Qt::DisplayRole) return t_.entetes[section];
-  if (role == Qt::TextAlignmentRole) {
-    const int b = t_.boites.value(section, -1);
-    return b >= 0 && ColonnesListe::colonne(b).centree ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-  }
+  if (role == Qt::TextAlignmentRole) return alignement(section);
   return {};
 }
 

@@ -32,6 +32,7 @@ class ModeleApercu : public QAbstractTableModel {
 
  private:
   void trier();
+  QVariant alignement(int colonne) const;
   TableauListe t_;
   int colonneTri_ = 0;
   Qt::SortOrder ordre_ = Qt::AscendingOrder;

@@ -209,6 +209,17 @@ class TestListes : public QObject {
     QVERIFY(!SortiesListe::ecrireFichier(ancien.fileName(), [](QIODevice& io) { io.write("nouveau"); return false; }, &erreur));
     QVERIFY(ancien.open(QIODevice::ReadOnly));
     QCOMPARE(ancien.readAll(), QByteArray("ancien"));
+    ancien.close();
+    // The same for the spreadsheet: a cell past the spreadsheet's limit stops it after some rows.
+    QVERIFY(ancien.rename(d.filePath(QStringLiteral("Liste.xlsx"))));
+    ContenuListe trop;
+    trop.type = TypeListe::Simple;
+    trop.titres = {QStringLiteral("Court"), QString(40000, QLatin1Char('x'))};
+    QVERIFY(!SortiesListe::classeur(ancien.fileName(), trop, &erreur));
+    QVERIFY(erreur.contains(QStringLiteral("n'a pas pu être écrit")));
+    QVERIFY(ancien.open(QIODevice::ReadOnly));
+    QCOMPARE(ancien.readAll(), QByteArray("ancien"));
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Liste.xlsx"}));
   }
 
   // The preview's sort: a first click on any header sorts descending, the next flips.
