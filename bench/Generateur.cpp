@@ -126,9 +126,12 @@ CopieCatalogue::CopieCatalogue(int films) {
   preparerCatalogue(films);
   Catalogue::instance().fermer();
   const QString source = QDir::tempPath() + QStringLiteral("/kinorell-bench-v3/%1/Video.mdb").arg(films);
+  if (!dossier_.isValid()) qFatal("dossier temporaire: %s", qPrintable(dossier_.errorString()));
+  // A failed copy would leave the benchmark timing an empty catalogue.
   for (const char* suffixe : {"", "-wal"})
-    if (QFile::exists(source + QLatin1String(suffixe)))
-      QFile::copy(source + QLatin1String(suffixe), dossier_.path() + QStringLiteral("/Video.mdb") + QLatin1String(suffixe));
+    if (QFile::exists(source + QLatin1String(suffixe)) &&
+        !QFile::copy(source + QLatin1String(suffixe), dossier_.path() + QStringLiteral("/Video.mdb") + QLatin1String(suffixe)))
+      qFatal("copie du catalogue impossible: %s", qPrintable(source));
   qputenv("KINORELL_HOME", dossier_.path().toUtf8());
   qputenv("XDG_CONFIG_HOME", (dossier_.path() + QStringLiteral("/config")).toUtf8());
   Dossiers::configurerCatalogue();

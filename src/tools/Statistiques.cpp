@@ -194,11 +194,15 @@ QString Statistiques() {
     return QStringLiteral("Les statistiques n'ont pas pu être lues dans le catalogue : %1").arg(e.message());
   }
   const QString c = chemin();
+  const QString echec = QStringLiteral("La page des statistiques « %1 » n'a pas pu être écrite : %2");
+  const QString dossier = QFileInfo(c).absolutePath();
+  if (!QDir().mkpath(dossier))
+    return echec.arg(QDir::toNativeSeparators(c),
+                     QStringLiteral("le dossier « %1 » n'a pas pu être créé.").arg(QDir::toNativeSeparators(dossier)));
   QSaveFile f(c);
-  if (!QDir().mkpath(QFileInfo(c).absolutePath()) || !f.open(QIODevice::WriteOnly) ||
-      !ecrire(f, d, General::TitreProgramme, Reglages::texte(Reglage::FondScreen)) || !f.commit())
-    return QStringLiteral("La page des statistiques « %1 » n'a pas pu être écrite : %2")
-        .arg(QDir::toNativeSeparators(c), f.errorString());
+  if (!f.open(QIODevice::WriteOnly) || !ecrire(f, d, General::TitreProgramme, Reglages::texte(Reglage::FondScreen)) ||
+      !f.commit())
+    return echec.arg(QDir::toNativeSeparators(c), f.errorString());
   return {};
 }
 

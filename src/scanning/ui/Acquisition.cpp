@@ -3,6 +3,7 @@
 #include "scanning/Scanner.h"
 #include "shell/Dialogues.h"
 #include "shell/Restauration.h"
+#include "shell/ui/Attente.h"
 #include "shell/ui/BoutonImage.h"
 
 #include <QApplication>
@@ -35,12 +36,6 @@ QLabel* aplat(QWidget* parent, const char* couleur) {
   l->setStyleSheet(QStringLiteral("background: %1;").arg(QLatin1String(couleur)));
   return l;
 }
-
-// The whole-window pointer for the time of an action.
-struct Sablier {
-  Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "shell/Restauration.h"
 #include "shell/Sauvegarde.h"
 #include "shell/ui/AppliquerPolices.h"
+#include "shell/ui/Attente.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
 #include "tools/MoteurReparation.h"
@@ -87,9 +88,8 @@ void Reparation::Valider_Click() {
                                    Dialogues::Icone::Exclamation, Dialogues::Boutons::OuiNon,
                                    General::TitreProgramme) == Dialogues::Reponse::Oui)
     SauvegarderBase();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Sablier sablier;
   ReparerDatabase();
-  QApplication::restoreOverrideCursor();
 }
 
 int Reparation::ReparerDatabaseTotal(const QString& tag) { return MoteurReparation::ReparerDatabaseTotal(tag); }

@@ -5,6 +5,7 @@
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -51,8 +52,11 @@ QString Stats::Statistiques() {
   if (!erreur.isEmpty()) return erreur;
   const QString chemin = kinorell::Statistiques::chemin();
   const qint64 taille = QFileInfo(chemin).size();
-  QFile page(chemin);
-  if (taille <= kTailleMaxAffichee && page.open(QIODevice::ReadOnly)) {
+  if (taille <= kTailleMaxAffichee) {
+    QFile page(chemin);
+    if (!page.open(QIODevice::ReadOnly))
+      return QStringLiteral("La page des statistiques « %1 » n'a pas pu être relue : %2")
+          .arg(QDir::toNativeSeparators(chemin), page.errorString());
     WebBrowser1->setHtml(QString::fromUtf8(page.readAll()));
   } else {
     WebBrowser1->setHtml(
