@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
+#include <QSaveFile>
 
 namespace kinorell {
 
@@ -100,15 +101,8 @@ bool ecrireJaquette(const QString& chemin, const QByteArray& octets) {
     if (existant.size() == octets.size() && existant.open(QIODevice::ReadOnly) && existant.readAll() == octets)
       return true;
   }
-  QFile sortie(chemin + QStringLiteral(".part"));
-  bool ecrit = sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) && sortie.write(octets) == octets.size();
-  sortie.close();
-  if (ecrit) {
-    QFile::remove(chemin);
-    ecrit = QFile::rename(sortie.fileName(), chemin);
-  }
-  if (!ecrit) QFile::remove(sortie.fileName());
-  return ecrit;
+  QSaveFile sortie(chemin);
+  return sortie.open(QIODevice::WriteOnly) && sortie.write(octets) == octets.size() && sortie.commit();
 }
 
 }  // namespace

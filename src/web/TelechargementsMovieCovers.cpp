@@ -4,6 +4,7 @@
 #include "shell/General.h"
 #include "shell/Reglages.h"
 #include "web/CatalogueMovieCovers.h"
+#include "web/FichierFilm.h"
 #include "web/Telechargeur.h"
 #include "web/VBUnzBas.h"
 
@@ -11,8 +12,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
+
+#include <filesystem>
 
 namespace kinorell {
 
@@ -55,14 +57,20 @@ QString trouver(const QString& dossier, const QString& nom, const QStringList& e
   return candidats.value(0);
 }
 
-// Puts `source` in place of `cible` (replacing it); false when it cannot.
+// Puts `source` in place of `cible` (replacing it in one rename, so the earlier file stays whole
+// until then); false when it cannot.
 bool deplacer(const QString& source, const QString& cible) {
-  // Another spelling of the same name is removed first: one file per film.
   const QString existant = Dossiers::fichier(QDir(Dossiers::racine()).relativeFilePath(cible));
-  if (QFileInfo::exists(existant) && !QFile::remove(existant)) return false;
-  if (QFileInfo::exists(cible) && !QFile::remove(cible)) return false;
-  if (QFile::rename(source, cible)) return true;
-  return QFile::copy(source, cible);
+  std::error_code erreur;
+  std::filesystem::rename(QFile::encodeName(source).toStdString(), QFile::encodeName(cible).toStdString(), erreur);
+  if (erreur) {
+    // Another file system (no temporary folder in the data folder): a copy, written whole.
+    QFile f(source);
+    if (!f.open(QIODevice::ReadOnly) || !FichierFilm::ecrireOctets(cible, f.readAll())) return false;
+  }
+  // Another spelling of the same name goes once the new file is in place: one file per film.
+  if (QFileInfo(existant).fileName() != QFileInfo(cible).fileName()) QFile::remove(existant);
+  return true;
 }
 
 }  // namespace
@@ -127,13 +135,12 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovie(const QString& tit
   const QString archive = dossierZip + QLatin1Char('/') + nom + QStringLiteral(".zip");
   {
     const QString ancien = Dossiers::fichier(QStringLiteral("ZIP/") + nom + QStringLiteral(".zip"));
-    if (ancien != archive) QFile::remove(ancien);
-    QSaveFile f(archive);
-    if (!f.open(QIODevice::WriteOnly) || f.write(r.corps) != r.corps.size() || !f.commit()) {
+    if (!FichierFilm::ecrireOctets(archive, r.corps)) {
       issue.message = MessageImport[8] + nom + MessageImport[9];
       issue.icone = Dialogues::Icone::Critique;
       return issue;
     }
+    if (QFileInfo(ancien).fileName() != QFileInfo(archive).fileName()) QFile::remove(ancien);
   }
   General::ErreurUnzip = 0;
   afficher(MessageImport[17]);
@@ -183,14 +190,8 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovieTxt() {
   }
   // The new list replaces the old one whole, or not at all.
   QFile source(liste);
-  QSaveFile cible(Dossiers::fichier(QStringLiteral("movies.txt")));
-  const bool ok = source.open(QIODevice::ReadOnly) && cible.open(QIODevice::WriteOnly) &&
-                  [&] {
-                    const QByteArray octets = source.readAll();
-                    return cible.write(octets) == octets.size();
-                  }() &&
-                  cible.commit();
-  if (!ok) {
+  if (!source.open(QIODevice::ReadOnly) ||
+      !FichierFilm::ecrireOctets(Dossiers::fichier(QStringLiteral("movies.txt")), source.readAll())) {
     issue.message = MessageImport[16];
     return issue;
   }

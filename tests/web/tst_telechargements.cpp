@@ -266,6 +266,9 @@ void TstTelechargements::motDePasse() {
 }
 
 void TstTelechargements::film() {
+  // Files of an earlier download spelled otherwise are replaced: one file per film.
+  ecrire(env_->chemin(QStringLiteral("covers/les amants.JPG")), "ancienne couverture");
+  ecrire(env_->chemin(QStringLiteral("ZIP/les amants.ZIP")), "ancienne archive");
   serveur_->route("/getzip.html/LES%20AMANTS.zip", octetsZip(archiveFilm(QStringLiteral("LES AMANTS"))));
   TelechargementsMovieCovers t;
   QStringList statuts;
@@ -278,6 +281,7 @@ void TstTelechargements::film() {
   QCOMPARE(fichiers(env_->racine()),
            (QStringList{"ZIP/LES AMANTS.zip", "covers/LES AMANTS.jpg", "movies/LES AMANTS.film"}));
   QCOMPARE(lire(env_->chemin(QStringLiteral("movies/LES AMANTS.film"))), kFiche);
+  QCOMPARE(lire(env_->chemin(QStringLiteral("covers/LES AMANTS.jpg"))), QByteArray(400, 'j'));
   QCOMPARE(statuts, (QStringList{"Connection ...", "Début de Chargement ...", "Chargement Terminé ...",
                                  " chargement de ... LES AMANTS' terminé ...", "Début de Décompression ...",
                                  "Décompression réussie"}));
