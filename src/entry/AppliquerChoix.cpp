@@ -131,6 +131,22 @@ void insertion(const Choix& c, Resultat& r) {
   }
 }
 
+// The record the choice writes to must still be in the catalogue (it may have been deleted
+// behind the window): the person of a person's field, else the film's list row.
+void verifierFiche(const Choix& c) {
+  QString table = QStringLiteral("LFilms");
+  if (c.bras == Bras::Champ)
+    if (const ChampDetail* d = ChampsDetail::parMode(c.mode)) {
+      const QString t = ChampsDetail::tableEcrite(*d, c.typeFiche);
+      if (t == QLatin1String("Acteur") || t == QLatin1String("Realis")) table = t;
+    }
+  Requete q(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
+                .arg(Schema::sqlTable(table), Schema::sqlColonne(table, Schema::table(table)->colonnes.front().nom)),
+            {c.fiche});
+  if (!q.suivante() || q.entier(0) == 0)
+    throw Refus{QStringLiteral("La valeur n'a pas été enregistrée : la fiche n'existe plus dans le catalogue.")};
+}
+
 void champ(const Choix& c, Resultat& r) {
   const QString date = texteDate(c.date);
   QString legende;
@@ -187,6 +203,7 @@ Resultat appliquer(const Choix& c) {
   Resultat r;
   try {
     Transaction t;
+    verifierFiche(c);
     switch (c.bras) {
       case Bras::Remplacement:
         remplacement(c, r);

@@ -54,6 +54,16 @@ int positionRestauree(const QString& texte, int nombre) {
   return p < nombre ? p : -1;
 }
 
+int choixRestaure(const QStringList& items, const QString& position, const std::optional<QString>& nom) {
+  if (nom) return nom->isEmpty() ? -1 : int(items.indexOf(*nom));
+  return positionRestauree(position, int(items.size()));
+}
+
+void retenirChoix(const Position& p, int index, const QString& texte) {
+  Reglages::ecrire(p.reglage, index);
+  Reglages::ecrire(p.nom, index < 0 ? QString() : texte);
+}
+
 QStringList nomsListe(const QString& table) {
   QStringList noms;
   Requete r(QStringLiteral("SELECT \"Nom\" FROM %1").arg(Schema::sqlTable(table)));

@@ -39,21 +39,32 @@ struct FicheManuelle {
 namespace SaisieManuelle {
 
 // The lists of the window (index of Liste) whose position is remembered, and their settings.
+// Each remembers the item's position and, beside it, the item's text: the position alone points
+// at another value once the list gains or loses rows.
 struct Position {
   int liste;
   Reglage reglage;
+  Reglage nom;
 };
-inline constexpr std::array<Position, 7> kPositions{{{3, Reglage::Genre},
-                                                      {4, Reglage::Langue},
-                                                      {5, Reglage::STitre},
-                                                      {6, Reglage::Pays},
-                                                      {7, Reglage::Version},
-                                                      {8, Reglage::SVideo},
-                                                      {9, Reglage::TSuport}}};
+inline constexpr std::array<Position, 7> kPositions{{{3, Reglage::Genre, Reglage::GenreNom},
+                                                      {4, Reglage::Langue, Reglage::LangueNom},
+                                                      {5, Reglage::STitre, Reglage::STitreNom},
+                                                      {6, Reglage::Pays, Reglage::PaysNom},
+                                                      {7, Reglage::Version, Reglage::VersionNom},
+                                                      {8, Reglage::SVideo, Reglage::SVideoNom},
+                                                      {9, Reglage::TSuport, Reglage::TSuportNom}}};
 
 // The item to select in a list of `nombre` items for a remembered text: not a number or below 0
 // gives 0; beyond the last item gives -1 (the list stays as it was loaded).
 int positionRestauree(const QString& texte, int nombre);
+
+// The item to select among `items` for a remembered choice: the item of the remembered text when
+// one was saved (-1 when the list no longer holds it: the same value or none), else, for settings
+// written before the text was kept, the remembered position.
+int choixRestaure(const QStringList& items, const QString& position, const std::optional<QString>& nom);
+
+// Saves the choice of one list: its position and its text.
+void retenirChoix(const Position& p, int index, const QString& texte);
 
 // --- The lists -------------------------------------------------------------------------------
 // The names of a lookup table (Genre, Pays, TSonore, TSupport) in capitals, in French order;

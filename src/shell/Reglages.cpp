@@ -29,7 +29,7 @@ constexpr std::array<DefinitionReglage, size_t(Reglage::Nombre_)> kDefinitions =
     {"Settings", "SVideo", "0"},
     {"Settings", "TSuport", "0"},
     {"Settings", "Monnaie", "0"},
-    {"Settings", "TMonnaie", "Euro"},
+    {"Settings", "TMonnaie", "€ Euro"},
     {"Settings", "ZipDefaut", "Zip"},
     {"Settings", "ChoixCateg", "1"},
     {"Settings", "ChoixPaper", ""},
@@ -74,6 +74,13 @@ constexpr std::array<DefinitionReglage, size_t(Reglage::Nombre_)> kDefinitions =
     {"Presaisis", "DvdZone1", "Térolia"},
     {"Presaisis", "DvdZone2", "BrunélaTorax"},
     {"Presaisis", "Films", "Tarp"},
+    {"Settings", "GenreNom", ""},
+    {"Settings", "LangueNom", ""},
+    {"Settings", "STitreNom", ""},
+    {"Settings", "PaysNom", ""},
+    {"Settings", "VersionNom", ""},
+    {"Settings", "SVideoNom", ""},
+    {"Settings", "TSuportNom", ""},
 }};
 
 QSettings& store() {
@@ -109,6 +116,8 @@ QString texte(Reglage r, const QString& defaut) {
   const QVariant v = store().value(cleComplete(definition(r)));
   return v.isValid() ? v.toString() : defaut;
 }
+
+bool existe(Reglage r) { return store().contains(cleComplete(definition(r))); }
 
 int entier(Reglage r) {
   bool ok = false;

@@ -31,6 +31,8 @@ enum class Reglage {
   // Keys of our own
   MotDePasse, WebMovieCovers, WebPageAuteur, WebTmdbApi, WebTmdbImages, TmdbCle,
   PresaisiZone1, PresaisiZone2, PresaisiFilms,
+  // Settings: the value chosen beside each remembered position of manual entry
+  GenreNom, LangueNom, STitreNom, PaysNom, VersionNom, SVideoNom, TSuportNom,
   Nombre_
 };
 
@@ -47,6 +49,8 @@ const DefinitionReglage& definition(Reglage r);
 // The stored text, or the key's default (or the caller's own default) when missing.
 QString texte(Reglage r);
 QString texte(Reglage r, const QString& defaut);
+// Whether the key is stored at all.
+bool existe(Reglage r);
 // A whole number; a missing key or a text that is not a number gives the default.
 int entier(Reglage r);
 int entier(Reglage r, int defaut);

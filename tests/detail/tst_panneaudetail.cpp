@@ -65,7 +65,7 @@ class TestPanneauDetail : public QObject {
     QCOMPARE(p.Acteur.back()->text(), M);
     QCOMPARE(legendes(p.Scen), QStringList({"Luc Besson", "Robert Garland", "Marilyn Goldin", "·"}));
     QCOMPARE(p.NPret->text(), "Marie Dupont");
-    QCOMPARE(p.PrixA->text(), "19,99 (Euro)");
+    QCOMPARE(p.PrixA->text(), "19,99 (€ Euro)");
     QCOMPARE(p.Zone->text(), "2");
     QVERIFY(!p.Zone->isHidden());
     QCOMPARE(p.FCinema->text(), "Cinémascope 2.35");

@@ -378,6 +378,63 @@ class TestChoix : public QObject {
     QVERIFY(r.message.contains(QStringLiteral("n'existe plus")));
   }
 
+  // The record shown was deleted behind the window (another window, another connection): no
+  // write of any kind leaves a row for it, and the user is told why.
+  void ficheSupprimeeDerriere_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("bras");
+    QTest::addColumn<QString>("typeFiche");
+    const int R = int(Bras::Remplacement), I = int(Bras::Insertion), C = int(Bras::Champ);
+    QTest::newRow("genre ajouté") << 4 << I << "Film";
+    QTest::newRow("genre remplacé") << 4 << R << "Film";
+    QTest::newRow("acteur ajouté") << 7 << I << "Film";
+    QTest::newRow("piste ajoutée") << 20 << I << "Film";
+    QTest::newRow("durée") << 2 << C << "Film";
+    QTest::newRow("année") << 3 << C << "Film";
+    QTest::newRow("date de prêt") << 15 << C << "Film";
+    QTest::newRow("emprunteur") << 16 << C << "Film";
+    QTest::newRow("date d'achat") << 17 << C << "Film";
+    QTest::newRow("prix") << 18 << C << "Film";
+    QTest::newRow("type de support") << 27 << C << "Film";
+    QTest::newRow("date de naissance") << 23 << C << "Acteur";
+  }
+  void ficheSupprimeeDerriere() {
+    QFETCH(int, mode);
+    QFETCH(int, bras);
+    QFETCH(QString, typeFiche);
+    Constructeur c;
+    const qint32 f = c.ajouter(DescFilm("Atlantis").avec("Genre", {"Drame"}).avec("Acteur", {"Jean Reno"})
+                                   .surSupport("DVD 2", "DVD"));
+    const qint32 reno = c.valeur("Acteur", "Jean Reno");
+    const qint32 action = c.valeur("Genre", "Action"), drame = c.valeur("Genre", "Drame");
+    const qint32 fiche = typeFiche == QLatin1String("Acteur") ? reno : f;
+    // Deleted the way a second connection would: the rows gone, the window unaware.
+    if (typeFiche == QLatin1String("Film"))
+      for (const char* t : {"Film", "LFilms"}) Requete(QStringLiteral("DELETE FROM %1 WHERE NFilm = ?").arg(t), {f}).executer();
+    else
+      Requete(QStringLiteral("DELETE FROM Acteur WHERE NActeur = ?"), {reno}).executer();
+    const auto etat = [] {
+      QStringList t;
+      for (const char* table : {"GenreFilms", "ActeurFilms", "LangueFilms", "TSonoreFilms", "Support", "TSupportFilms",
+                                "Film", "Acteur"})
+        t << lignes(QStringLiteral("SELECT * FROM %1").arg(table));
+      return t;
+    };
+    const QStringList avant = etat();
+    Choix x = choix(mode, Bras(bras), fiche, mode == 4 ? action : mode == 7 ? reno : mode == 27 ? c.valeur("TSupport", "VHS") : 12,
+                    mode == 4 ? "Action" : mode == 2 ? ListesChoix::texteDuree(95) : "  012",
+                    mode == 4 ? QString::number(drame) : QString());
+    x.typeFiche = typeFiche;
+    x.cle2 = c.valeur("Pays", "Français");
+    x.centimes = "05";
+    x.date = QDate(2001, 1, 1);
+    const Resultat r = AppliquerChoix::appliquer(x);
+    QVERIFY(r.echec);
+    QCOMPARE(r.message, QStringLiteral("La valeur n'a pas été enregistrée : la fiche n'existe plus dans le catalogue."));
+    QCOMPARE(r.element, Resultat::Element::Inchange);
+    QCOMPARE(etat(), avant);
+  }
+
   // ---- Maintenance ----
 
   void ajouter() {

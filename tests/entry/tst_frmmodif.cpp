@@ -289,6 +289,20 @@ class TestFrmModif : public QObject {
     QCOMPARE(f->ListeMonnaie->currentText(), QStringLiteral("FS Franc suisse"));
   }
 
+  // With no currency ever chosen, the caption right after a price is chosen is the one the panel
+  // shows when the film is read again.
+  void prixSansMonnaieChoisie() {
+    Constructeur c;
+    General::NumSelection = c.ajouter(DescFilm("Atlantis").surSupport("DVD 3", "DVD"));
+    BoutonImage* e = element("PrixA", 0, General::MarqueurVide(), QString());
+    ouvrir(e);
+    cliquer(f->Liste, 11);
+    doubleCliquer(f->Liste3, 45);
+    QVERIFY(fermee());
+    QCOMPARE(e->text(), QStringLiteral("12,45 (€ Euro)"));
+    QCOMPARE(ChargerData::ChargerSupportFilm(qint32(General::NumSelection)).PrixA, e->text());
+  }
+
   void typeDeSupport() {
     Constructeur c;
     General::NumSelection = c.ajouter(DescFilm("Atlantis").surSupport("DVD 4", "DVD"));

@@ -8,6 +8,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "entry/BandeManuelle.h"
+#include "entry/GestionListe.h"
 #include "entry/SaisieManuelle.h"
 #include "entry/ui/Manuelle.h"
 #include "shell/General.h"
@@ -15,6 +16,7 @@
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/ui/Principale.h"
+#include "tools/MoteurReparation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -383,6 +385,52 @@ class TestManuelle : public QObject {
     choisir(m.Liste[3], 4);
     m.Quit_Click();
     QCOMPARE(Reglages::texte(Reglage::Genre), QStringLiteral("999"));
+  }
+
+  // The lists change between two creations (a genre added through the chooser, unused values
+  // removed by the repair, the remembered genre renamed): the next opening brings back the values
+  // chosen last time, or nothing, never a neighbour.
+  void choixRetenusParValeur_data() {
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("genre ajouté") << "ajout" << "COMÉDIE";
+    QTest::newRow("listes raccourcies") << "reparation" << "COMÉDIE";
+    QTest::newRow("genre renommé") << "renommage" << "";
+  }
+  void choixRetenusParValeur() {
+    QFETCH(QString, changement);
+    QFETCH(QString, genre);
+    Environnement env;
+    DialoguesScriptes d;
+    {
+      auto* m = new Manuelle;
+      m->Form_Load();
+      QTest::keyClicks(m->Saisie[0], QStringLiteral("Le diner"));
+      choisir(m->Liste[9], QStringLiteral("DVD"));
+      QTest::keyClicks(m->Liste[0]->lineEdit(), QStringLiteral("DVD 1"));
+      choisir(m->Liste[3], QStringLiteral("COMÉDIE"));
+      choisir(m->Liste[4], QStringLiteral("FRANÇAIS"));
+      choisir(m->Liste[5], QStringLiteral("ANGLAIS"));
+      choisir(m->Liste[6], QStringLiteral("FRANCE"));
+      m->Valider_Click();
+      QVERIFY(d.messages.isEmpty());
+      QVERIFY(m->estFermee());
+    }
+    if (changement == QLatin1String("ajout")) {
+      QVERIFY(GestionListe::inserer(4, QStringLiteral("Aventure")).fait());
+    } else if (changement == QLatin1String("reparation")) {
+      for (const char* tag : {"genre", "pays"}) MoteurReparation::ReparerDatabaseTotal(QLatin1String(tag));
+      QVERIFY(nombre("SELECT count(*) FROM Genre") < 5);
+    } else {
+      QVERIFY(GestionListe::renommer(4, qint32(cleDe("Genre", "NGenre", "Comédie")), QStringLiteral("Comédies")).fait());
+    }
+    Manuelle m;
+    m.Form_Load();
+    QCOMPARE(m.Liste[3]->currentText(), genre);
+    QCOMPARE(m.Liste[4]->currentText(), QStringLiteral("FRANÇAIS"));
+    QCOMPARE(m.Liste[5]->currentText(), QStringLiteral("ANGLAIS"));
+    QCOMPARE(m.Liste[6]->currentText(), QStringLiteral("FRANCE"));
+    QCOMPARE(m.Liste[9]->currentText(), QStringLiteral("DVD"));
   }
 
   // --- Creation --------------------------------------------------------------------------------

@@ -498,7 +498,7 @@ void FrmModif::Valider_Click() {
     const int l3 = ligneChoisie(Liste3);
     if (l3 < 0) return;
     c.centimes = modele3->texte(l3);
-    c.monnaie = Reglages::texte(Reglage::TMonnaie, ListesChoix::monnaies().first());
+    c.monnaie = Reglages::texte(Reglage::TMonnaie);
   }
   c.fiche = General::NumSelection;
   c.typeFiche = General::TypeFiche;

@@ -277,14 +277,19 @@ void Manuelle::ChargerPositions() {
   for (const auto& p : SaisieManuelle::kPositions) {
     QComboBox* l = Liste[size_t(p.liste)];
     if (l->count() == 0) continue;
-    const int i = SaisieManuelle::positionRestauree(Reglages::texte(p.reglage), l->count());
+    QStringList items;
+    for (int k = 0; k < l->count(); ++k) items << l->itemText(k);
+    std::optional<QString> nom;
+    if (Reglages::existe(p.nom)) nom = Reglages::texte(p.nom);
+    const int i = SaisieManuelle::choixRestaure(items, Reglages::texte(p.reglage), nom);
     if (i >= 0) selectionnerSansHandler(l, i);
     Liste_Click(p.liste);
   }
 }
 
 void Manuelle::SauvegarderPosition() {
-  for (const auto& p : SaisieManuelle::kPositions) Reglages::ecrire(p.reglage, Liste[size_t(p.liste)]->currentIndex());
+  for (const auto& p : SaisieManuelle::kPositions)
+    SaisieManuelle::retenirChoix(p, Liste[size_t(p.liste)]->currentIndex(), Liste[size_t(p.liste)]->currentText());
 }
 
 void Manuelle::ParametreCouleur() {
@@ -476,10 +481,10 @@ void enregistrerFenetresSaisie() {
   RegistreFenetres::enregistrer(CodeFenetre::Manuelle, [] { instanceDe<Manuelle>()->reafficher(); });
 }
 
-void ouvrirSaisieManuelle() {
-  Manuelle* m = instanceDe<Manuelle>();
-  m->ouvertDepuisPrincipale();
-  m->reafficher();
+void Manuelle::Quit_Click() {
+  const Principale* p = Principale::instance();
+  definirRetourLanceur(!p || p->tagQuitter() != QLatin1String("1"));
+  FenetreSecondaire::Quit_Click();
 }
 
 }  // namespace kinorell

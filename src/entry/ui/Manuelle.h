@@ -45,8 +45,8 @@ class Manuelle : public FenetreSecondaire {
   // What the window holds, as the creation reads it.
   FicheManuelle fiche() const;
   const BandeManuelle& bande() const { return bande_; }
-  // Opened by the main window's add action: closing returns to the main window, not the launcher.
-  void ouvertDepuisPrincipale() { definirRetourLanceur(false); }
+  // Closing returns to the launcher, unless the main window's add action has the window open.
+  void Quit_Click() override;
 
   std::array<QLineEdit*, 2> Saisie{};
   std::array<QComboBox*, 10> Liste{};
@@ -84,7 +84,5 @@ class Manuelle : public FenetreSecondaire {
 
 // Registers the window (restore code 0) for the launcher and the task-bar window.
 void enregistrerFenetresSaisie();
-// Opens the window for the main window's add action: closing it returns to the main window.
-void ouvrirSaisieManuelle();
 
 }  // namespace kinorell
