@@ -48,7 +48,8 @@ int main(int argc, char* argv[]) {
                                      Dialogues::Boutons::Ok, General::TitreProgramme);
         return 0;
       case InstanceUnique::Verrou::Impossible:
-        Dialogues::erreur(InstanceUnique::messageDossierProtege(Dossiers::racine()));
+        Dialogues::erreur(InstanceUnique::messageVerrouImpossible(Dossiers::racine(),
+                                                                  InstanceUnique::octetsLibres(Dossiers::racine())));
         return 1;
     }
   }

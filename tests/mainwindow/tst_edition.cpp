@@ -7,6 +7,7 @@
 #include "Environnement.h"
 #include "catalogue/Catalogue.h"
 #include "detail/ui/PanneauDetail.h"
+#include "entry/ui/Manuelle.h"
 #include "mainwindow/editing/ConversionEuro.h"
 #include "mainwindow/editing/EditionChamps.h"
 #include "mainwindow/editing/MenuPopup.h"
@@ -24,6 +25,7 @@
 #include "catalogue/Schema.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/Splash.h"
 
 #include <QFrame>
 #include <QImage>
@@ -100,6 +102,58 @@ class TestEdition : public QObject {
     f_.reset();
     dialogues_.reset();
     env_.reset();
+  }
+
+  // ---- Where the add actions return ----------------------------------------------------------
+
+  // "Ajouter" on the media list opens manual entry; its close button brings back the main window,
+  // not the launcher.
+  void ajoutMediaRevientALaFenetrePrincipale() {
+    ouvrir(6);
+    enregistrerFenetresSaisie();
+    bool manuelle = false, lanceur = false;
+    QTimer veille;
+    connect(&veille, &QTimer::timeout, this, [&] {
+      if (Splash* s = instanceExistante<Splash>(); s && s->isVisible()) {
+        lanceur = true;
+        s->hide();
+        s->done(QDialog::Rejected);
+      } else if (Manuelle* m = instanceExistante<Manuelle>(); m && m->isVisible()) {
+        manuelle = true;
+        QCOMPARE(f_->tagQuitter(), QStringLiteral("1"));
+        QTest::mouseClick(m->Quit, Qt::LeftButton);
+      }
+    });
+    veille.start(20);
+    cliquer(f_->Liste, 0, Qt::RightButton);
+    QVERIFY(f_->PopMenus->isVisible() && f_->PopMenus->Ajout->isEnabled());
+    QTest::mouseClick(f_->PopMenus->Ajout, Qt::LeftButton);
+    QVERIFY(manuelle);
+    QTest::qWait(100);  // the launcher, when one is asked for, opens on the next turn of the loop
+    QVERIFY(!lanceur);
+    QCOMPARE(f_->tagQuitter(), QStringLiteral("0"));
+  }
+
+  // The chooser reloads the upper list and comes back on the item shown, whichever button showed
+  // it after another item was clicked.
+  void listeRevientSurLaFicheMontree_data() {
+    QTest::addColumn<int>("bouton");
+    QTest::newRow("clic gauche") << int(Qt::LeftButton);
+    QTest::newRow("clic droit") << int(Qt::RightButton);
+  }
+  void listeRevientSurLaFicheMontree() {
+    QFETCH(int, bouton);
+    ouvrir(1);
+    QVERIFY(f_->modeleHaut()->rowCount() > 2);
+    cliquer(f_->Liste, 0);
+    cliquer(f_->Liste, 2, Qt::MouseButton(bouton));
+    const qint32 montre = General::NumSelection;
+    QCOMPARE(montre, f_->modeleHaut()->numero(2));
+    // What the chooser does when it closes after adding a name.
+    f_->ChargerTypeListe(1);
+    f_->AfficherCle(General::CleSelection);
+    QCOMPARE(f_->Liste->ligneSelectionnee(), f_->modeleHaut()->ligneDe(montre));
+    QCOMPARE(General::NumSelection, montre);
   }
 
   // ---- The popup's table ------------------------------------------------------------------
@@ -685,6 +739,41 @@ class TestEdition : public QObject {
     QString raison;
     QCOMPARE(EditionChamps::adresseAOuvrir(texte, &raison).isValid(), ouvert);
     QCOMPARE(raison.isEmpty(), ouvert);
+  }
+
+  // "Voir" / "Ecouter" when the desktop has no program for the file or no browser: the user is
+  // told in French, as the desktop's opener would only say it on its own output.
+  void ouvertureSansProgramme_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("debut");
+    QTest::newRow("musique") << "musique.mp3" << "Aucun programme de votre bureau n'ouvre les fichiers de ce type (audio/mpeg)";
+    QTest::newRow("bande-annonce") << "bande.avi" << "Aucun programme de votre bureau n'ouvre les fichiers de ce type";
+    QTest::newRow("lien") << "http://www.legrandbleu.fr" << "Aucun navigateur internet n'est choisi sur votre bureau";
+  }
+  void ouvertureSansProgramme() {
+    QFETCH(QString, texte);
+    QFETCH(QString, debut);
+    // The desktop's tools, answering that nothing is set for any type.
+    QTemporaryDir outils;
+    QFile script(outils.filePath(QStringLiteral("xdg-mime")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 0\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(outils.path()));
+    QString cible = texte;
+    if (!texte.startsWith(QLatin1String("http"))) {
+      cible = outils.filePath(texte);
+      QFile f(cible);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("ID3");
+    }
+    QString raison;
+    const bool ouvert = EditionChamps::ouvrirAvecLeBureau(EditionChamps::adresseAOuvrir(cible), &raison);
+    qputenv("PATH", chemin);
+    QVERIFY(!ouvert);
+    QVERIFY2(raison.startsWith(debut), qPrintable(raison));
   }
 
   void voirUnLien() {

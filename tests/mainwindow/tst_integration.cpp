@@ -1,6 +1,7 @@
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "catalogue/Catalogue.h"
 #include "detail/ui/PanneauDetail.h"
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
@@ -10,8 +11,10 @@
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
+#include "tools/ui/Pret.h"
 
 #include <QLabel>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace kinorell;
@@ -98,6 +101,36 @@ class TestIntegration : public QObject {
     QVERIFY(f.isVisible());
     Restauration::installer(nullptr);
     FenetresVoisines::oublier();
+  }
+
+  // A loan ended in the loans window while its film is on view: the panel shows the film as
+  // stored, without the loan.
+  void pretTermineDansLaFenetreDesPrets() {
+    Environnement env;
+    DialoguesScriptes dialogues;
+    Constructeur c;
+    const qint32 bleu = c.ajouter(DescFilm(QStringLiteral("Le Grand Bleu")).surSupport(QStringLiteral("K7 1"), QStringLiteral("VHS")));
+    Catalogue::instance().executer(QStringLiteral("INSERT INTO Pret VALUES (1, 'Paul')"));
+    Catalogue::instance().executer(QStringLiteral("UPDATE Film SET PPret = 1, DPret = '01/02/2024'"));
+    Reglages::ecrire(Reglage::Tris, 0);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    Frmmain f;
+    f.Form_Load();
+    PanneauDetail* p = f.detail();
+    QCOMPARE(General::NumSelection, bleu);
+    QCOMPARE(p->NPret->text(), QStringLiteral("Paul"));
+    QCOMPARE(p->DPret->text(), QStringLiteral("01/02/2024"));
+
+    auto* prets = new Pret;
+    prets->LPers->setCurrentItem(prets->LPers->topLevelItem(0));
+    prets->LPers_Click();
+    prets->LPret->setCurrentItem(prets->LPret->topLevelItem(0));
+    prets->LPret_Click();
+    dialogues.reponses << Dialogues::Reponse::Oui;
+    QTest::mouseClick(prets->Del, Qt::LeftButton);
+    QCOMPARE(p->NPret->text(), General::MarqueurVide());
+    QCOMPARE(p->DPret->text(), General::MarqueurVide());
+    delete prets;
   }
 };
 

@@ -11,6 +11,8 @@
 #include "shell/Reglages.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QtTest>
 
 #include <sys/wait.h>
@@ -268,6 +270,48 @@ class TestListes : public QObject {
     QVERIFY(InstanceUnique::messageDossierProtege(env.racine()).contains(env.racine()));
     // Writable again: the lock is taken.
     QCOMPARE(InstanceUnique::verrouiller(), InstanceUnique::Verrou::Obtenu);
+  }
+
+  // The lock file found at start: taken over unless it names a copy still running (a file a
+  // crash on a full disk left empty or cut names nobody). Tried in a child process, as a second
+  // start would.
+  void verrouTrouve_data() {
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<int>("attendu");
+    const int obtenu = int(InstanceUnique::Verrou::Obtenu), ouvert = int(InstanceUnique::Verrou::DejaOuvert);
+    const QByteArray hote = QSysInfo::machineHostName().toUtf8();
+    // The program's name as the system knows its process: a lock naming another is taken over.
+    const QByteArray programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    QTest::newRow("vide") << QByteArray() << obtenu;
+    QTest::newRow("coupé") << QByteArray("12") << obtenu;
+    QTest::newRow("copie terminée") << QByteArray("999999\nkinorell\n" + hote + "\n") << obtenu;
+    QTest::newRow("copie en cours") << QByteArray(QByteArray::number(qint64(getpid())) + "\n" + programme + "\n" + hote + "\n")
+                                    << ouvert;
+  }
+  void verrouTrouve() {
+    QFETCH(QByteArray, contenu);
+    QFETCH(int, attendu);
+    Environnement env;
+    QFile f(env.racine() + QStringLiteral("/Kinorell.lock"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+    f.close();
+    const pid_t fils = fork();
+    if (fils == 0) _exit(int(InstanceUnique::verrouiller()));
+    int etat = 0;
+    waitpid(fils, &etat, 0);
+    QVERIFY(WIFEXITED(etat));
+    QCOMPARE(int(WEXITSTATUS(etat)), attendu);
+  }
+
+  // The lock file cannot be written: the message gives the cause, a full disk or a protected folder.
+  void causeDuVerrouImpossible() {
+    const QString d = QStringLiteral("/donnees/kinorell");
+    QVERIFY(InstanceUnique::messageVerrouImpossible(d, 0).startsWith(
+        QStringLiteral("Le disque du dossier des données « /donnees/kinorell » est plein")));
+    QVERIFY(InstanceUnique::messageVerrouImpossible(d, 4096).contains(QStringLiteral("est plein")));
+    for (qint64 libres : {qint64(-1), qint64(1) << 33})
+      QCOMPARE(InstanceUnique::messageVerrouImpossible(d, libres), InstanceUnique::messageDossierProtege(d));
   }
 };
 

@@ -81,4 +81,8 @@ Ecriture supprimerValeur(const QString& controle, int index, const QString& tag,
 // why in French.
 QUrl adresseAOuvrir(const QString& texte, QString* raison = nullptr);
 
+// Hands `u` to the desktop's program for its kind of file (or its kind of address). False, with
+// why in French in `raison`, when the desktop has no program for it or could not start one.
+bool ouvrirAvecLeBureau(const QUrl& u, QString* raison = nullptr);
+
 }  // namespace kinorell::EditionChamps

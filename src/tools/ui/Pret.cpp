@@ -6,6 +6,7 @@
 #include "shell/Restauration.h"
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/Principale.h"
 #include "tools/Prets.h"
 
 #include <QHeaderView>
@@ -162,6 +163,8 @@ void Pret::Del_Click() {
   }
   modeDel_.clear();
   Del->setEnabled(false);
+  // The film on view may be the one whose loan ended: the main window shows it as stored.
+  if (Principale* p = Principale::instance()) p->Raffraichir();
 }
 
 }  // namespace kinorell

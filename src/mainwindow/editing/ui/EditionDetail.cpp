@@ -21,7 +21,6 @@
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -474,8 +473,8 @@ void EditionDetail::Ouvrir(const QString& texte) {
   if (!u.isValid()) return Dialogues::erreur(raison);
   if (FenetresVoisines::ouvrirPage) {
     FenetresVoisines::ouvrirPage(u);
-  } else if (!QDesktopServices::openUrl(u)) {
-    Dialogues::erreur(QStringLiteral("Le bureau n'a pas pu ouvrir « %1 ».").arg(texte.trimmed()));
+  } else if (!EditionChamps::ouvrirAvecLeBureau(u, &raison)) {
+    Dialogues::erreur(raison);
   }
 }
 

@@ -801,6 +801,8 @@ void Frmmain::Liste_MouseUp(Qt::MouseButton bouton, QPoint position) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ListeHaute();
   QApplication::restoreOverrideCursor();
+  // A right click shows its item as a left click does: the list comes back on it after a reload.
+  if (bouton == Qt::RightButton) Liste_Click();
   testPopup(Liste, bouton, position, QStringLiteral("Liste1"));
 }
 
