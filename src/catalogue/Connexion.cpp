@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <sqlcipher/sqlite3.h>
@@ -42,10 +43,26 @@ int comparerFrancais(void*, int l1, const void* p1, int l2, const void* p2) {
 QString natif(const QString& chemin) { return QDir::toNativeSeparators(chemin); }
 
 // The French message of an engine result code. `catalogue`: the file is the catalogue, named so.
+// The engine's own (English) text goes to the log only; the message gives the cause in French.
 ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool catalogue) {
   const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+  if (!detail.isEmpty()) qWarning("Moteur (%d) sur %s : %s", rc, qPrintable(natif(chemin)), qPrintable(detail));
   const QString fichier = QStringLiteral("Le fichier « %1 »").arg(natif(chemin));
   const QString sujet = catalogue ? QStringLiteral("Le catalogue") : fichier;
+  const QString duSujet =
+      catalogue ? QStringLiteral("du catalogue") : QStringLiteral("du fichier « %1 »").arg(natif(chemin));
+  // A statement naming a table or a column the file lacks: the file is not what it should be.
+  static const QRegularExpression manque(QStringLiteral("^no such (table|column): *(.+)$"));
+  if (const QRegularExpressionMatch m = manque.match(detail); (rc & 0xff) == SQLITE_ERROR && m.hasMatch()) {
+    const QString nom = m.captured(2).trimmed();
+    const QString quoi = m.captured(1) == QLatin1String("table") ? QStringLiteral("la table « %1 »").arg(nom)
+                                                                  : QStringLiteral("la colonne « %1 »").arg(nom);
+    return ErreurCatalogue(catalogue ? QStringLiteral("Le catalogue n'a pas le contenu attendu : il y manque %1. "
+                                                      "Lancez la réparation ou restaurez une sauvegarde.")
+                                           .arg(quoi)
+                                     : QStringLiteral("%1 n'a pas le contenu attendu : il y manque %2.").arg(fichier, quoi),
+                           rc);
+  }
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
       return ErreurCatalogue(
@@ -77,17 +94,17 @@ ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool ca
       return ErreurCatalogue(
           QStringLiteral("%1 a refusé la valeur : texte trop long ou clé déjà utilisée.").arg(sujet), rc);
     case SQLITE_IOERR:
-      return ErreurCatalogue(
-          QStringLiteral("Erreur de lecture ou d'écriture %1 : %2")
-              .arg(catalogue ? QStringLiteral("du catalogue") : QStringLiteral("du fichier « %1 »").arg(natif(chemin)),
-                   detail),
-          rc);
+      return ErreurCatalogue(QStringLiteral("Erreur de lecture ou d'écriture %1 : le disque ou le fichier est "
+                                            "inaccessible.")
+                                 .arg(duSujet),
+                             rc);
+    case SQLITE_NOMEM:
+      return ErreurCatalogue(QStringLiteral("%1 n'a pas pu être lu : la mémoire a manqué.").arg(sujet), rc);
     default:
-      return ErreurCatalogue(
-          QStringLiteral("Erreur %1 : %2")
-              .arg(catalogue ? QStringLiteral("du catalogue") : QStringLiteral("du fichier « %1 »").arg(natif(chemin)),
-                   detail),
-          rc);
+      return ErreurCatalogue(QStringLiteral("Erreur %1 (code %2) : le fichier est peut-être endommagé.")
+                                 .arg(duSujet)
+                                 .arg(rc),
+                             rc);
   }
 }
 
@@ -134,7 +151,16 @@ void Connexion::ouvrir(bool creation) {
   try {
     verifier(ouvert);
     const QByteArray cle = motDePasse_.toUtf8();
-    verifier(sqlite3_key(db, cle.constData(), cle.size()));
+    // The engine refuses an empty key without a word of its own: say which password is empty.
+    if (cle.isEmpty())
+      throw ErreurCatalogue(catalogue ? QStringLiteral("Le catalogue ne peut pas être ouvert : son mot de passe, "
+                                                       "dans les réglages (Base, MotDePasse), est vide.")
+                                      : QStringLiteral("Le fichier « %1 » ne peut pas être lu : le mot de passe "
+                                                       "réglé pour lui est vide.")
+                                            .arg(natif(chemin_)),
+                            SQLITE_NOTADB);
+    if (sqlite3_key(db, cle.constData(), cle.size()) != SQLITE_OK)
+      throw erreurMoteur(nullptr, SQLITE_NOTADB, chemin_, catalogue);
     brut("PRAGMA cipher_page_size = 4096");
     // A wrong key only shows on the first read.
     brut("SELECT count(*) FROM sqlite_master");

@@ -6,8 +6,10 @@
 #include "catalogue/ErreurCatalogue.h"
 #include "importing/BasePresaisie.h"
 #include "shell/Dossiers.h"
+#include "shell/Reglages.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -166,6 +168,50 @@ class TestBasePresaisie : public QObject {
     ecrireFixtures();
     Reglages::ecrire(Reglage::PresaisiZone2, QStringLiteral("autre"));
     QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, BasePresaisie(BaseFichier::Zone2));
+  }
+
+  // Every way a pre-entered file can fail is told in French, the cause named; the engine's own
+  // English text stays out of the message.
+  void causesEnFrancais_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("mot de passe vide") << "vide" << "le mot de passe réglé pour lui est vide";
+    QTest::newRow("mauvais mot de passe") << "autre" << "son mot de passe est incorrect";
+    QTest::newRow("colonne manquante") << "colonne" << "il y manque la colonne « sortie »";
+    QTest::newRow("fichier endommagé") << "abime" << "ne peut pas être lu";
+  }
+  void causesEnFrancais() {
+    QFETCH(QString, cas);
+    QFETCH(QString, attendu);
+    Environnement env;
+    ecrireFixtures();
+    const QString chemin = Presaisis::chemin(BaseFichier::Zone2);
+    if (cas == QLatin1String("vide")) Reglages::ecrire(Reglage::PresaisiZone2, QString());
+    if (cas == QLatin1String("autre")) Reglages::ecrire(Reglage::PresaisiZone2, QStringLiteral("autre"));
+    if (cas == QLatin1String("colonne")) {
+      Connexion c(chemin, Presaisis::motDePasse(BaseFichier::Zone2), Connexion::Acces::LectureEcriture, {});
+      c.executer(QStringLiteral("CREATE TABLE d2 AS SELECT NFilm, Titre, Duree, TitreOriginal, histoire1, histoire2, "
+                                "crypt FROM dvd"));
+      c.executer(QStringLiteral("DROP TABLE dvd"));
+      c.executer(QStringLiteral("ALTER TABLE d2 RENAME TO dvd"));
+    }
+    if (cas == QLatin1String("abime")) {
+      QFile f(chemin);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(8192, 'x'));
+    }
+    QString message;
+    try {
+      BasePresaisie b(BaseFichier::Zone2);
+      b.film(7, QStringLiteral("L'homme-araignée 2"));
+      QFAIL("the file must be refused");
+    } catch (const ErreurCatalogue& e) {
+      message = e.message();
+    }
+    QVERIFY2(message.contains(attendu), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(chemin)), qPrintable(message));
+    for (const char* anglais : {"not an error", "no such", "file is not a database", "malformed"})
+      QVERIFY2(!message.contains(QLatin1String(anglais)), qPrintable(message));
   }
 
   void ecritureRefusee() {
