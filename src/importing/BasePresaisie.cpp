@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "shell/Dossiers.h"
+#include "shell/General.h"
 
 #include <QCollator>
 #include <QElapsedTimer>
@@ -152,7 +153,8 @@ QVector<TitrePresaisi> BasePresaisie::titres(const std::function<void(int)>& pro
         minuteur.restart();
       }
       const qint64 n = r.entier(0);
-      const QString titre = r.texte(1);
+      // An outsized title is cut where no list or film title reaches.
+      const QString titre = General::TexteBorne(r.texte(1), General::kLongueurChamp);
       cles.emplace_back(collateur.sortKey(titre), int(lus.size()));
       lus.append({n, Presaisis::casPropre(titre.trimmed()), prefixe + QString::number(n)});
     }

@@ -92,6 +92,13 @@ void OuvrirFichier(const QString& filtre, const QString& titre, QString& fichier
   fichier = Dialogues::courant().ouvrirFichier(titre, filtre, QString());
 }
 
+QString TexteBorne(const QString& texte, qsizetype longueur) {
+  if (texte.size() <= longueur) return texte;
+  qsizetype n = qMax<qsizetype>(0, longueur - 1);
+  if (n > 0 && texte.at(n - 1).isHighSurrogate()) --n;  // never half a character
+  return texte.left(n) + QChar(0x2026);
+}
+
 QString CleElement(qint32 numero) { return QStringLiteral("N ") + QString::number(numero); }
 
 qint32 NumeroCle(const QString& cle) {

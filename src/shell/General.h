@@ -54,6 +54,12 @@ void OuvrirFichier(const QString& filtre, const QString& titre, QString& fichier
 QString CleElement(qint32 numero);
 qint32 NumeroCle(const QString& cle);
 
+// A text taken from a file or a database as a window shows it: whole up to `longueur` characters,
+// else cut there and ended by "…", so that an outsized text cannot hold the window laying it out.
+// What is stored is not cut here.
+inline constexpr qsizetype kLongueurChamp = 255, kLongueurTexte = 20000;
+QString TexteBorne(const QString& texte, qsizetype longueur);
+
 // Puts every variable back to its starting value (used between tests).
 void Reinitialiser();
 

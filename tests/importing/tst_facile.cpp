@@ -4,9 +4,11 @@
 #include "Fixtures.h"
 #include "PrincipaleFactice.h"
 #include "catalogue/Catalogue.h"
+#include "importing/BasePresaisie.h"
 #include "importing/ModeleTitres.h"
 #include "importing/ui/Facile.h"
 #include "shell/General.h"
+#include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 using namespace kinorell;
@@ -219,6 +222,113 @@ class TestFacile : public QObject {
     QVERIFY(!f.Export->isEnabled());
     f.Recherche_Click();  // usable: a find on an empty list
     QCOMPARE(d.messages.size(), 2);
+  }
+
+  // A database that could not be read is read again on the next try, once the file is back:
+  // by its zone button or by opening the window again.
+  void baseRelueApresEchec_data() {
+    QTest::addColumn<bool>("parLeBouton");
+    QTest::newRow("bouton de la zone") << true;
+    QTest::newRow("fenêtre rouverte") << false;
+  }
+  void baseRelueApresEchec() {
+    QFETCH(bool, parLeBouton);
+    Environnement env;
+    DialoguesScriptes d;
+    General::OrigineAppel = 1;
+    Facile f;
+    f.show();
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(f.modele()->rowCount(), 0);
+    ecrireFixtures();
+    if (parLeBouton) {
+      QAbstractButton* zone1 = nullptr;
+      for (auto* b : f.findChildren<QAbstractButton*>())
+        if (b->text() == QLatin1String("DVD Zone 1")) zone1 = b;
+      QVERIFY(zone1);
+      QTest::mouseClick(zone1, Qt::LeftButton);
+    } else {
+      f.Quit_Click();
+      f.show();
+    }
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(f.modele()->rowCount(), 3);
+    QCOMPARE(f.NbFilm->text(), QStringLiteral(" 3 Film(s) ..."));
+    QVERIFY(f.Export->isEnabled());
+  }
+
+  // The user's list font and text colour reach the sheet's lists and fields and the find box;
+  // a colour that would not show on the fields' cream turns their background grey.
+  void apparence_data() {
+    QTest::addColumn<int>("couleur");  // &H00BBGGRR
+    QTest::addColumn<bool>("fondGris");
+    QTest::newRow("couleur lisible") << 0x0000c0 << false;
+    QTest::newRow("couleur du fond") << 0xeaf6fb << true;
+  }
+  void apparence() {
+    QFETCH(int, couleur);
+    QFETCH(bool, fondGris);
+    Environnement env;
+    ecrireFixtures();
+    Reglages::ecrire(Reglage::Forecolor, couleur);
+    Reglages::ecrire(Reglage::FontName, QStringLiteral("DejaVu Serif"));
+    Reglages::ecrireBooleen(Reglage::FontItalic, true);
+    General::OrigineAppel = 2;
+    Facile f;
+    f.Form_Load();
+    const QColor attendue(couleur & 0xff, (couleur >> 8) & 0xff, (couleur >> 16) & 0xff);
+    const QList<QWidget*> controles{f.Saisie[0], f.Saisie[5], f.ListeFiche[3], f.ListeFiche[1], f.Histoire,
+                                    f.Commentaire, f.TRecherche, f.Liste};
+    for (QWidget* w : controles) {
+      QCOMPARE(w->font().family(), QStringLiteral("DejaVu Serif"));
+      QVERIFY(w->font().italic());
+    }
+    for (QWidget* w : {static_cast<QWidget*>(f.Saisie[5]), static_cast<QWidget*>(f.ListeFiche[3]),
+                       static_cast<QWidget*>(f.Histoire)})
+      QCOMPARE(w->palette().color(QPalette::Text), attendue);
+    // The field's background as drawn, inside its border.
+    for (QWidget* w : {static_cast<QWidget*>(f.Saisie[8]), static_cast<QWidget*>(f.ListeFiche[2])}) {
+      const QColor fond = w->grab().toImage().pixelColor(w->width() - 4, w->height() - 4);
+      QCOMPARE(fond == QColor(0xfb, 0xf6, 0xea), !fondGris);
+      QVERIFY(fond != attendue);
+    }
+  }
+
+  // A film whose title, story and names run to a megabyte: shown cut, the window free at once;
+  // exported, it is stored as the film writer stores any film (title at 50, story whole).
+  void textesDemesures() {
+    Environnement env;
+    DialoguesScriptes d;
+    const QString long1 = QString(1 << 20, QLatin1Char('a'));
+    FilmGenere g;
+    g.numero = 1;
+    g.titre = QStringLiteral("Titre ") + long1;
+    g.histoire1 = QStringLiteral("Histoire ") + long1;
+    g.histoire2 = QStringLiteral("Commentaire ") + long1;
+    g.crypt = QVariant();
+    g.original = QStringLiteral("Original ") + long1;
+    g.valeurs[QStringLiteral("acteur")] = {QStringLiteral("Acteur ") + long1};
+    GenerateurPresaisis::ecrire(Presaisis::chemin(BaseFichier::Zone2), BaseFichier::Zone2, {g},
+                                Presaisis::motDePasse(BaseFichier::Zone2));
+    General::OrigineAppel = 2;
+    Facile f;
+    f.Form_Load();
+    QCOMPARE(f.modele()->rowCount(), 1);
+    for (QLineEdit* e : {f.Saisie[0], f.Saisie[8]}) {
+      QVERIFY(e->text().size() <= General::kLongueurChamp);
+      QVERIFY(e->text().endsWith(QChar(0x2026)));
+    }
+    QVERIFY(f.ListeFiche[3]->item(0)->text().size() <= General::kLongueurChamp);
+    QVERIFY(f.Histoire->toPlainText().size() <= General::kLongueurTexte);
+    QVERIFY(f.Commentaire->toPlainText().size() <= General::kLongueurTexte);
+    f.modele()->cocher(0, true);
+    f.Export_Click();
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(d.messages[0].texte, QStringLiteral("Extraction de  1 film(s) terminée !"));
+    Requete r("SELECT TFilm, length(Histoire) FROM LFilms");
+    QVERIFY(r.suivante());
+    QCOMPARE(r.texte(0), QStringLiteral("TITRE ") + QString(44, QLatin1Char('A')));
+    QVERIFY(r.entier(1) >= qint64(QStringLiteral("Histoire ").size() + long1.size()));
   }
 
   // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.

@@ -320,6 +320,28 @@ class TstMovieCovers : public QObject {
     QCOMPARE(nombre("SELECT count(*) FROM RealisFilms WHERE NFilm = 2"), 1);
   }
 
+  // A sheet file whose title, story and names run to a megabyte: shown cut, stored as the film
+  // writer stores any sheet (title at 50, story whole).
+  void ficheDemesuree() {
+    const QString long1(1 << 20, QLatin1Char('z'));
+    ecrire(env->chemin(QStringLiteral("movies/ZAZIE DANS LE METRO.FILM")),
+           ConvUtf::ecrireLignes({QStringLiteral("Zazie ") + long1, QStringLiteral("Louis Malle"), QStringLiteral("1960"),
+                                  QStringLiteral("Français"), QStringLiteral("Comédie"), QStringLiteral("1H45"),
+                                  QStringLiteral("Noiret ") + long1, QStringLiteral("Histoire ") + long1,
+                                  QStringLiteral("Editeur")}));
+    ouvrir();
+    f->selectionner(2);
+    f->Liste1_Click();
+    QVERIFY(f->texteSaisie(0).size() <= General::kLongueurChamp);
+    QVERIFY(f->texteSaisie(0).startsWith(QStringLiteral("Zazie zzz")));
+    QVERIFY(f->Liste[3]->item(0)->text().size() <= General::kLongueurChamp);
+    for (int i = 0; i < 14; ++i) QVERIFY(f->texteSaisie(i).size() <= General::kLongueurTexte);
+    f->Export_Click();
+    QVERIFY2(dialogues->messages.isEmpty(), qPrintable(dialogues->messages.value(0).texte));
+    QCOMPARE(ligneSql("SELECT length(TFilm), length(Histoire) FROM LFilms WHERE NFilm = 1"),
+             (QVariantList{50, QStringLiteral("Histoire ").size() + long1.size()}));
+  }
+
   void exportSansTitre() {
     // The export reads the sheet again from its file: a sheet without title is refused.
     ouvrir();

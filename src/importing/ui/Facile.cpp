@@ -43,6 +43,7 @@ QLabel* legende(QWidget* parent, const QString& texte, int left, int top, int la
   return l;
 }
 
+// The sheet's fields; ParametreCouleur may change the cream background.
 const char* const kStyleChamp = "background: #fbf6ea; border: 1px solid #c9a227; border-radius: 2px;";
 
 }  // namespace
@@ -197,7 +198,8 @@ void Facile::Form_Activate() {
   TRecherche->clear();
   // The database asked for (1 zone 1, 2 zone 2); any other value keeps the one shown.
   const int demandee = General::OrigineAppel == 1 || General::OrigineAppel == 2 ? General::OrigineAppel : origine_;
-  if (!charge_ || (demandee != 0 && demandee != origine_)) {
+  // A database that could not be read is read again: the user may have put the file back.
+  if (!charge_ || !base_ || (demandee != 0 && demandee != origine_)) {
     charge_ = true;
     if (demandee != 0) General::OrigineAppel = demandee;
     Form_Load();
@@ -216,17 +218,37 @@ void Facile::Quit_Click() {
 }
 
 void Facile::changerBase(int origine) {
-  if (origine == origine_) return;
+  if (origine == origine_ && base_) return;
   General::OrigineAppel = origine;
   Form_Load();
 }
 
-void Facile::Form_Load() {
+void Facile::ParametreCouleur() {
   const StyleListe style = LireStyleEtSurlignage();
   modele_->definirCouleurs(style.couleurTexte(), couleurDe(General::CouleurSelection));
   QFont police = Liste->font();
   police = style.police(police, false);
   Liste->setFont(police);
+  // The sheet's lists and fields, the find box: the user's text colour and font, size kept.
+  QList<QWidget*> feuille;
+  for (QListWidget* l : std::as_const(ListeFiche))
+    if (l) feuille << l;
+  for (QLineEdit* e : std::as_const(Saisie))
+    if (e) feuille << e;
+  feuille << Histoire << Commentaire;
+  for (QWidget* w : std::as_const(feuille)) AppliquerPoliceSansTaille(w);
+  AppliquerPoliceSansTaille(TRecherche);
+  // A text colour equal to the fields' cream would not show: the fields take the system's
+  // grey-text colour as their background.
+  const QColor creme(0xfb, 0xf6, 0xea);
+  const QColor fond = Saisie[0]->palette().color(QPalette::Text) == creme ? QColor(0x6d, 0x6d, 0x6d) : creme;
+  const QString style1 = QString::fromLatin1(kStyleChamp).replace(creme.name(), fond.name());
+  for (QWidget* w : std::as_const(feuille))
+    w->setStyleSheet(qobject_cast<QListWidget*>(w) ? QStringLiteral("QListWidget { %1 }").arg(style1) : style1);
+}
+
+void Facile::Form_Load() {
+  ParametreCouleur();
 
   origine_ = General::OrigineAppel == 2 ? 2 : 1;
   const BaseFichier b = origine_ == 2 ? BaseFichier::Zone2 : BaseFichier::Zone1;
@@ -286,19 +308,23 @@ void Facile::Liste_Click() {
 
 void Facile::montrerFiche(const FichePresaisie& f) {
   fiche_ = f;
+  // Shown bounded: a text of any length in the file leaves the window free (the export reads the
+  // film again, whole).
+  using General::TexteBorne;
   for (int i = 0; i < 14; ++i) {
     if (QLineEdit* e = Saisie[i]) {
-      e->setText(f.saisie[size_t(i)]);
-      e->setToolTip(f.saisie[size_t(i)]);
+      const QString t = TexteBorne(f.saisie[size_t(i)], General::kLongueurChamp);
+      e->setText(t);
+      e->setToolTip(t);
       e->setCursorPosition(0);
     }
     if (QListWidget* l = ListeFiche[i]) {
       l->clear();
-      l->addItems(f.liste[size_t(i)]);
+      for (const QString& v : f.liste[size_t(i)]) l->addItem(TexteBorne(v, General::kLongueurChamp));
     }
   }
-  Histoire->setPlainText(f.saisie[13]);
-  Commentaire->setPlainText(f.saisie[11]);
+  Histoire->setPlainText(TexteBorne(f.saisie[13], General::kLongueurTexte));
+  Commentaire->setPlainText(TexteBorne(f.saisie[11], General::kLongueurTexte));
   if (f.image.isNull())
     Jaquette->setPixmap(QPixmap());
   else

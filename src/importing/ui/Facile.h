@@ -41,8 +41,11 @@ class Facile : public FenetreSecondaire {
   void Recherche_Click();
   void Sel_Click(int index);
   void Export_Click();
-  // Switches to the other database (the two buttons beside the mode caption).
+  // Switches to the other database (the two buttons beside the mode caption); the one shown is
+  // read again when it could not be read.
   void changerBase(int origine);
+  // The user's list font and text colour on the title list, the sheet and the find box.
+  void ParametreCouleur();
   // Close: the letter boxes released, the window hidden (kept with its titles, ticks and sheet),
   // the launcher shown again.
   void Quit_Click() override;

@@ -267,16 +267,18 @@ void MovieCovers::viderFeuille() {
 void MovieCovers::afficherFeuille(const FichierFilm::FeuilleMovieCovers& f) {
   viderFeuille();
   feuille_ = f;
+  // Shown bounded, whatever the file holds (the export takes the sheet read again, whole).
+  using General::TexteBorne;
   for (int i = 0; i < 14; ++i) {
     QWidget* s = Saisie[size_t(i)];
     if (auto* l = qobject_cast<QLineEdit*>(s)) {
-      l->setText(f.Saisie[size_t(i)]);
+      l->setText(TexteBorne(f.Saisie[size_t(i)], General::kLongueurChamp));
       l->setCursorPosition(0);
     } else {
-      static_cast<QPlainTextEdit*>(s)->setPlainText(f.Saisie[size_t(i)]);
+      static_cast<QPlainTextEdit*>(s)->setPlainText(TexteBorne(f.Saisie[size_t(i)], General::kLongueurTexte));
     }
-    if (i != 11 && i != 13) s->setToolTip(f.Saisie[size_t(i)]);
-    Liste[size_t(i)]->addItems(f.Liste[size_t(i)]);
+    if (i != 11 && i != 13) s->setToolTip(TexteBorne(f.Saisie[size_t(i)], General::kLongueurChamp));
+    for (const QString& v : f.Liste[size_t(i)]) Liste[size_t(i)]->addItem(TexteBorne(v, General::kLongueurChamp));
   }
   photoTag_ = f.photo;
   couverture_ = photoTag_.isEmpty() ? QPixmap() : QPixmap(photoTag_);
