@@ -76,6 +76,27 @@ class TestFacile : public QObject {
     QCOMPARE(f.modele()->rowCount(), 3);
   }
 
+  // Every key that moves the selection in the title list shows that title's sheet, as a click
+  // does: the first and last titles included.
+  void clavierDansLaListe() {
+    Environnement env;
+    ecrireFixtures();
+    General::OrigineAppel = 2;
+    Facile f;
+    f.Form_Load();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QStringList t = titres(f);
+    f.Liste->setFocus();
+    const std::pair<Qt::Key, int> touches[] = {{Qt::Key_End, 3}, {Qt::Key_Home, 0}, {Qt::Key_Down, 1}, {Qt::Key_PageDown, 3}, {Qt::Key_Up, 2}};
+    for (const auto& [touche, ligne] : touches) {
+      QTest::keyClick(f.Liste, touche);
+      QCOMPARE(f.Liste->currentIndex().row(), ligne);
+      QCOMPARE(f.modele()->surligne(), ligne);
+      QCOMPARE(f.fiche().saisie[0], t[ligne]);
+    }
+  }
+
   void rechercheEtLettres() {
     Environnement env;
     ecrireFixtures();

@@ -322,6 +322,27 @@ class TestImpression : public QObject {
     QCOMPARE(Reglages::lire("ListeImp", "4"), QString());
   }
 
+  // The column boxes look as usable as they are: their text greys out while a list kind that
+  // ignores them is chosen.
+  void colonnesGriseesSelonLeType() {
+    Impression* f = fenetre();
+    f->Impr_Click(2);
+    // The darkest pixel of a box: its text, unless greyed.
+    const auto plusSombre = [](QWidget* w) {
+      const QImage i = w->grab().toImage();
+      int l = 255;
+      for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x) l = qMin(l, i.pixelColor(x, y).lightness());
+      return l;
+    };
+    QTest::mouseClick(f->ImpSupp[2], Qt::LeftButton, {}, QPoint(8, f->ImpSupp[2]->height() / 2));
+    QVERIFY(f->Sel[0]->isEnabled());
+    const int actif = plusSombre(f->Sel[0]);
+    QTest::mouseClick(f->ImpSupp[1], Qt::LeftButton, {}, QPoint(8, f->ImpSupp[1]->height() / 2));
+    QVERIFY(!f->Sel[0]->isEnabled());
+    for (QCheckBox* c : f->Sel) QVERIFY2(plusSombre(c) >= actif + 60, qPrintable(c->text()));
+  }
+
   // A title-list preview keeps the title column only; choosing the standard list then offers
   // those titles for writing.
   void listeDeTitres() {

@@ -9,6 +9,7 @@
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/Unites.h"
 #include "shell/ui/Principale.h"
 #include "tools/Prets.h"
 #include "tools/Statistiques.h"
@@ -60,6 +61,24 @@ void capturer(QWidget* w, const QString& nom) {
   w->show();
   QTest::qWait(50);
   w->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+}
+
+// A real click on the item of `liste` showing `texte`.
+void cliquerSouris(QTreeWidget* liste, const QString& texte) {
+  const auto items = liste->findItems(texte, Qt::MatchExactly);
+  QVERIFY(!items.isEmpty());
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(items.first()).center());
+}
+
+// Whether the row of `item` is drawn with text of colour `c` (antialiased edges aside).
+bool texteEnCouleur(QTreeWidget* liste, QTreeWidgetItem* item, const QColor& c) {
+  const QImage image = liste->viewport()->grab(liste->visualItemRect(item)).toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor p = image.pixelColor(x, y);
+      if (qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) + qAbs(p.blue() - c.blue()) < 40) return true;
+    }
+  return false;
 }
 
 }  // namespace
@@ -152,6 +171,50 @@ class TestFenetresOutils : public QObject {
     cliquer(p->LPers, QStringLiteral("PAUL"), [p] { p->LPers_Click(); });
     cliquer(p->LPret, QStringLiteral("BETA"), [p] { p->LPret_Click(); });
     capturer(p, QStringLiteral("prets"));
+  }
+
+  // What the list shows chosen is what the window acts on: the borrower clicked is drawn in the
+  // selection colour, and once a borrower is removed no other one looks chosen.
+  void pretsChoixVisible() {
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Alpha")));
+    c.ajouter(DescFilm(QStringLiteral("Beta")));
+    sql(QStringLiteral("INSERT INTO Pret VALUES (1, 'Paul'), (2, 'marie'), (3, 'Zoé')"));
+    sql(QStringLiteral("UPDATE Film SET PPret = 3, DPret = '01/02/2024' WHERE NFilm IN (1, 2)"));
+    DialoguesScriptes d;
+    Pret* p = instanceDe<Pret>();
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p));
+    const QColor selection = couleurVb(General::CouleurSelection);
+
+    cliquerSouris(p->LPers, QStringLiteral("PAUL"));
+    QTreeWidgetItem* paul = p->LPers->topLevelItem(1);
+    QCOMPARE(p->surlignePers(), 2);
+    QVERIFY(texteEnCouleur(p->LPers, paul, selection));
+    QVERIFY(!texteEnCouleur(p->LPers, p->LPers->topLevelItem(0), selection));
+
+    // Marie holds nothing: she goes, and neither Paul nor Zoé takes her place as chosen.
+    cliquerSouris(p->LPers, QStringLiteral("MARIE"));
+    QVERIFY(texteEnCouleur(p->LPers, p->LPers->topLevelItem(0), selection));
+    QVERIFY(!texteEnCouleur(p->LPers, paul, selection));
+    d.reponses << Dialogues::Reponse::Oui;
+    QTest::mouseClick(p->Del, Qt::LeftButton);
+    QCOMPARE(textes(p->LPers), QStringList({"PAUL", QString::fromUtf8("ZOÉ")}));
+    QVERIFY(p->LPers->selectedItems().isEmpty());
+    QVERIFY(!p->LPers->currentItem());
+    QCOMPARE(p->LPret->topLevelItemCount(), 0);
+    for (int i = 0; i < 2; ++i) QVERIFY(!texteEnCouleur(p->LPers, p->LPers->topLevelItem(i), selection));
+
+    // Zoé's loan ends: no other loan looks chosen.
+    cliquerSouris(p->LPers, QString::fromUtf8("ZOÉ"));
+    QCOMPARE(textes(p->LPret), QStringList({"ALPHA", "BETA"}));
+    cliquerSouris(p->LPret, QStringLiteral("ALPHA"));
+    QVERIFY(texteEnCouleur(p->LPret, p->LPret->topLevelItem(0), selection));
+    d.reponses << Dialogues::Reponse::Oui;
+    QTest::mouseClick(p->Del, Qt::LeftButton);
+    QCOMPARE(textes(p->LPret), QStringList({"BETA"}));
+    QVERIFY(p->LPret->selectedItems().isEmpty() && !p->LPret->currentItem());
+    QVERIFY(!texteEnCouleur(p->LPret, p->LPret->topLevelItem(0), selection));
   }
 
   void reparation() {

@@ -125,19 +125,29 @@ void legende(BoutonImage* b, const QString& texte) {
   b->setToolTip(General::EstVide(texte) ? QString() : texte);
 }
 
-// The text of a read-only memo, shown from its start. The document takes the text directly:
-// the editor's own setPlainText lays a long text out again for a selection, a format and the
-// cursor. The memo's cursor keeps its place on insertion (see creerTexte), so it stays at the
-// start without being moved (a move lays the text out once more).
+// The memo's cursor while no one types in it: it keeps its place when a text goes in, so a new
+// text shows from its start without the cursor being moved (a move lays the text out once
+// more). While the box has the focus its cursor is an ordinary one, which follows what is typed.
+void curseurAuRepos(QPlainTextEdit* t, bool auRepos) {
+  QTextCursor c = t->textCursor();
+  if (c.keepPositionOnInsert() == auRepos) return;
+  c.setKeepPositionOnInsert(auRepos);
+  t->setTextCursor(c);
+}
+
+// The text of a memo, shown from its start. The document takes the text directly: the editor's
+// own setPlainText lays a long text out again for a selection, a format and the cursor.
 void texteMemo(QPlainTextEdit* t, const QString& texte) {
   QTextDocument* d = t->document();
   if (d->characterCount() - 1 == texte.size() && d->toPlainText() == texte) return;
+  const bool auRepos = t->textCursor().keepPositionOnInsert();
   d->setPlainText(texte);
-  // The editor's cursor kept its start while the text went in, but its anchor followed the
-  // insertion: without this the whole text would show selected.
-  if (t->textCursor().hasSelection()) {
+  // A resting cursor kept its start while the text went in, but its anchor followed the
+  // insertion (the whole text would show selected); a typing cursor followed the insertion to
+  // the end. Either goes back to the start.
+  if (!auRepos || t->textCursor().hasSelection()) {
     QTextCursor debut(d);
-    debut.setKeepPositionOnInsert(true);
+    debut.setKeepPositionOnInsert(auRepos);
     t->setTextCursor(debut);
   }
   t->verticalScrollBar()->setValue(0);
@@ -198,9 +208,8 @@ QPlainTextEdit* PanneauDetail::creerTexte(QWidget* parent, const QString& nom, d
   auto* t = new QPlainTextEdit(parent);
   t->setObjectName(nom);
   t->setReadOnly(true);
-  QTextCursor debut = t->textCursor();
-  debut.setKeepPositionOnInsert(true);
-  t->setTextCursor(debut);
+  curseurAuRepos(t, true);
+  t->installEventFilter(this);
   t->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fbf6ea; border: 1px solid #b8995a; border-radius: 3px; }"));
   conception_[t] = {0, 0, l, h};
   placer(t, conception_[t]);
@@ -933,6 +942,8 @@ void PanneauDetail::AppliquerPolices() {
 }
 
 bool PanneauDetail::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+    if (auto* t = qobject_cast<QPlainTextEdit*>(objet)) curseurAuRepos(t, e->type() == QEvent::FocusOut);
   if (objet == Photo && e->type() == QEvent::MouseButtonDblClick) {
     emit champClique(QStringLiteral("Photo"), 0, Qt::LeftButton);
     return true;

@@ -333,10 +333,9 @@ void Facile::montrerFiche(const FichePresaisie& f) {
 }
 
 bool Facile::eventFilter(QObject* o, QEvent* e) {
-  if (o == Liste && e->type() == QEvent::KeyRelease) {
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    if (k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_Up || k == Qt::Key_Down) Liste_Click();
-  }
+  // Whatever key moved the selection (arrows, pages, first and last, a title's first letters),
+  // the sheet follows it as a click does; a key that did not move it changes nothing.
+  if (o == Liste && e->type() == QEvent::KeyRelease) Liste_Click();
   return FenetreSecondaire::eventFilter(o, e);
 }
 

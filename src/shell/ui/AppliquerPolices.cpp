@@ -12,11 +12,25 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace kinorell {
 
 namespace {
+// Draws every row as a row not selected: in the short lists the program's highlight (bold,
+// CouleurSelection) is the one mark of the chosen item.
+class SansSelection : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_Selected;
+  }
+};
+
 void appliquer(QWidget* controle, bool avecTaille) {
   if (!controle) return;
   const StyleListe s = LireStyleEtSurlignage();
@@ -87,10 +101,10 @@ void AppliquerPoliceListe(QTreeWidget* liste, int surligne) {
   // show its names whole whatever size the catalogue lists use.
   AppliquerPoliceSansTaille(liste);
   // The chosen item is shown by the program's highlight (bold, CouleurSelection), not by the
-  // platform's selection bar.
+  // platform's selection bar nor its selected text colour.
+  if (!dynamic_cast<SansSelection*>(liste->itemDelegate())) liste->setItemDelegate(new SansSelection(liste));
   QPalette p = liste->palette();
   p.setColor(QPalette::Highlight, Qt::transparent);
-  p.setColor(QPalette::HighlightedText, p.color(QPalette::Text));
   liste->setPalette(p);
   styliserEnTete(liste);
   for (int i = 0; i < liste->topLevelItemCount(); ++i) surligner(liste->topLevelItem(i), i + 1 == surligne);

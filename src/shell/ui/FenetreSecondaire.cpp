@@ -199,12 +199,14 @@ QLabel* FenetreSecondaire::titreBandeau(QWidget* parent, const QString& texte) {
 }
 
 namespace {
-// Dark text on a cream plate with a gold edge.
+// Dark text on a cream plate with a gold edge; greyed when disabled.
 template <class Bouton>
 Bouton* surPlaque(QWidget* parent, const QString& texte, const char* classe) {
   auto* b = new Bouton(texte, parent);
   b->setStyleSheet(QLatin1String(classe) + QStringLiteral(" { color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"
-                                                         " border-radius: 3px; padding: 0 3px; }"));
+                                                         " border-radius: 3px; padding: 0 3px; }") +
+                   // A box that cannot be used shows it: greyed text on a paler plate.
+                   QLatin1String(classe) + QStringLiteral(":disabled { color: #857a6c; background: #ebe4d6; border-color: #d6c9a8; }"));
   return b;
 }
 }  // namespace

@@ -83,6 +83,13 @@ QTreeWidgetItem* Pret::ajouterElement(QTreeWidget* l, qint32 numero, const QStri
   return item;
 }
 
+// The item removed took the selection away with it: no neighbour is chosen in its place, as
+// nothing of that neighbour is shown.
+void Pret::aucunChoix(QTreeWidget* l) {
+  l->clearSelection();
+  l->setCurrentItem(nullptr);
+}
+
 void Pret::retirerElement(QTreeWidget* l, qint32 numero) {
   const QString cle = General::CleElement(numero);
   for (int i = 0; i < l->topLevelItemCount(); ++i)
@@ -150,12 +157,14 @@ void Pret::Del_Click() {
         retirerElement(LPers, cleDel_);
         surlignePers_ = 0;
         AppliquerPoliceListe(LPers, 0);
+        aucunChoix(LPers);
       }
     } else {
       Prets::terminerPret(cleDel_);
       retirerElement(LPret, cleDel_);
       surlignePret_ = 0;
       AppliquerPoliceListe(LPret, 0);
+      aucunChoix(LPret);
     }
   } catch (const ErreurCatalogue& e) {
     Dialogues::erreur(e.message());

@@ -413,15 +413,9 @@ void MovieCovers::Quit_Click() {
 }
 
 bool MovieCovers::eventFilter(QObject* o, QEvent* e) {
-  if (o == Liste1 && e->type() == QEvent::KeyRelease) {
-    switch (static_cast<QKeyEvent*>(e)->key()) {
-      case Qt::Key_PageUp:
-      case Qt::Key_PageDown:
-      case Qt::Key_Up:
-      case Qt::Key_Down: Liste1_Click(); break;
-      default: break;
-    }
-  }
+  // Whatever key moved the selection, the sheet follows it as a click does; a key that did not
+  // move it changes nothing.
+  if (o == Liste1 && e->type() == QEvent::KeyRelease) Liste1_Click();
   return FenetreSecondaire::eventFilter(o, e);
 }
 

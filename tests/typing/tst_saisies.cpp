@@ -1,0 +1,420 @@
+// Every text box a user types into, driven as a user drives it: a mouse click puts the focus in
+// the box, real keys move the cursor and type, then the user's next step (a click elsewhere,
+// Enter, the window's own button) takes the text; the value stored in the catalogue, or what the
+// text did, is read back. One table of fields and gestures.
+
+#include "Constructeur.h"
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "../importing/Fixtures.h"
+#include "PrincipaleFactice.h"
+#include "ServeurHttpTest.h"
+#include "catalogue/Catalogue.h"
+#include "detail/ChampsDetail.h"
+#include "detail/ui/PanneauDetail.h"
+#include "entry/ModesChoix.h"
+#include "entry/ModeleChoix.h"
+#include "entry/ui/FrmModif.h"
+#include "entry/ui/Manuelle.h"
+#include "importing/ui/Facile.h"
+#include "mainwindow/lists/ModeleListe.h"
+#include "mainwindow/lists/ui/FenetresVoisines.h"
+#include "mainwindow/lists/ui/Frmmain.h"
+#include "printing/ui/Impression.h"
+#include "printing/ui/Jaquettes.h"
+#include "printing/ui/MiniaturesPapier.h"
+#include "search/ModeleResultats.h"
+#include "search/ui/Recherche.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/ui/BoutonImage.h"
+#include "shell/ui/FenetreSecondaire.h"
+#include "web/ModeleMovieCovers.h"
+#include "web/ui/MovieCovers.h"
+#include "web/ui/Tmdb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTreeView>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <functional>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+
+QString lire(const QString& sql, const QVariantList& v = {}) {
+  Requete r(sql, v);
+  return r.suivante() ? r.texte(0) : QStringLiteral("<absent>");
+}
+
+// A left click where a user would click in the box: for a text area, in its text.
+void cliquer(QWidget* w, QPoint p = QPoint(6, 6)) {
+  if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) w = a->viewport();
+  QTest::mouseClick(w, Qt::LeftButton, {}, p);
+}
+
+// Types `texte` key by key into `w`; letters beyond ASCII as the keyboard sends them (their key
+// code and their text).
+void frapper(QWidget* w, const QString& texte) {
+  for (const QChar c : texte) {
+    if (c.unicode() < 128)
+      QTest::keyClick(w, char(c.unicode()));
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  }
+}
+
+// The main window as the print window opened from its button bar sees it.
+struct PrincipaleMain : PrincipaleFactice {
+  QString tagFenetre() const override { return QStringLiteral("Main"); }
+};
+
+// QVERIFY for the helpers that return an Essai: a failure returns an empty one.
+#define EXIGER(condition)                                                                       \
+  do {                                                                                          \
+    if (!QTest::qVerify(static_cast<bool>(condition), #condition, "", __FILE__, __LINE__)) return {}; \
+  } while (false)
+
+// One field under test: the box the keys go to, the user's next step, and what came of the text.
+struct Essai {
+  QWidget* boite = nullptr;
+  std::function<void()> quitter;
+  std::function<QString()> resultat;
+};
+
+}  // namespace
+
+class TestSaisies : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Environnement> env_;
+  std::unique_ptr<DialoguesScriptes> dialogues_;
+  std::unique_ptr<ServeurHttpTest> serveur_;
+  std::unique_ptr<PrincipaleMain> principale_;
+  std::unique_ptr<Frmmain> main_;
+  QList<QPointer<QWidget>> fenetres_;  // the windows opened (some close themselves)
+  std::unique_ptr<QWidget> panneau_;  // the chooser's field elements' parent
+  qint32 film_ = 0, personne_ = 0;
+
+  void activer(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+  template <class T>
+  T* garder(T* w) {
+    fenetres_ << w;
+    return w;
+  }
+
+  // The main window showing "Le Grand Bleu" (list kind 0) or its actor (kind 1), memos holding
+  // `avant`.
+  PanneauDetail* detail(int tris, const QString& avant) {
+    Constructeur c;
+    film_ = c.ajouter(DescFilm(QStringLiteral("Le Grand Bleu"))
+                          .avec(QStringLiteral("Acteur"), {QStringLiteral("Jean Reno")})
+                          .champ(QStringLiteral("TOriginal"), avant)
+                          .champ(QStringLiteral("Histoire"), avant)
+                          .champ(QStringLiteral("Commentaire"), avant));
+    personne_ = c.personne(QStringLiteral("Acteur"), QStringLiteral("Jean Reno"),
+                           {{QStringLiteral("Bio"), avant}, {QStringLiteral("Observ"), avant}, {QStringLiteral("LieuNaiss"), avant}});
+    Reglages::ecrire(Reglage::Tris, tris);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    main_ = std::make_unique<Frmmain>();
+    main_->Form_Load();
+    activer(main_.get());
+    main_->montrerLigne(true, main_->modeleHaut()->ligneDe(tris == 0 ? film_ : personne_));
+    PanneauDetail* p = main_->detail();
+    QTest::mouseClick(p->Btn_Detail_Film[tris == 0 ? 1 : 6], Qt::LeftButton);
+    return p;
+  }
+
+  // A text box of the detail panel: saved when the user clicks in the next box.
+  Essai memo(const QString& nom, const QString& avant) {
+    const bool film = nom == QLatin1String("Hist") || nom == QLatin1String("Infos");
+    PanneauDetail* p = detail(film ? 0 : 1, avant);
+    const ChampDetail* c = ChampsDetail::parControle(nom);
+    QPlainTextEdit* boite = p->findChild<QPlainTextEdit*>(nom);
+    QPlainTextEdit* suivante = film ? (boite == p->Hist ? p->Infos : p->Hist) : (boite == p->Biog ? p->Obs : p->Biog);
+    const qint32 cle = film ? film_ : personne_;
+    const QString sql = QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3 = ?")
+                            .arg(c->colonnes.value(0), c->table, film ? QStringLiteral("NFilm") : QStringLiteral("NActeur"));
+    return {boite, [suivante] { cliquer(suivante); }, [sql, cle] { return lire(sql, {cle}); }};
+  }
+
+  // The in-place editor of the original title: opened by a click on the field, confirmed by Enter.
+  Essai editeurEnPlace(const QString& avant) {
+    PanneauDetail* p = detail(0, avant);
+    QTest::mouseClick(p->TOriginal, Qt::LeftButton);
+    QLineEdit* boite = p->TSaisie[size_t(ChampsDetail::parControle(QStringLiteral("TOriginal"))->saisie)];
+    EXIGER(boite->isVisible());
+    const qint32 f = film_;
+    return {boite, [boite] { QTest::keyClick(boite, Qt::Key_Return); },
+            [f] { return lire(QStringLiteral("SELECT TOriginal FROM Film WHERE NFilm = ?"), {f}); }};
+  }
+
+  // The manual-entry window: the other required boxes typed too (the colour box is ticked from
+  // the start), then "Valider" clicked.
+  Essai manuelle(const QString& nom) {
+    principale_ = std::make_unique<PrincipaleMain>();
+    Principale::installer(principale_.get());
+    auto* m = garder(new Manuelle);
+    m->definirRetourLanceur(false);
+    m->Form_Load();
+    activer(m);
+    const std::map<QString, std::pair<QWidget*, QString>> boites = {
+        {QStringLiteral("titre"), {m->Saisie[0], QStringLiteral("SELECT TFilm FROM LFilms")}},
+        {QStringLiteral("original"), {m->Saisie[1], QStringLiteral("SELECT TOriginal FROM Film")}},
+        {QStringLiteral("media"), {m->Liste[0]->lineEdit(), QStringLiteral("SELECT Nom FROM Support ORDER BY nsupport DESC")}},
+        {QStringLiteral("histoire"), {m->Histoire, QStringLiteral("SELECT histoire1 FROM Film")}},
+        {QStringLiteral("infos"), {m->Infos, QStringLiteral("SELECT commentaire1 FROM Film")}}};
+    for (const char* requis : {"titre", "media"})
+      if (nom != QLatin1String(requis)) {
+        QWidget* b = boites.at(QLatin1String(requis)).first;
+        cliquer(b);
+        frapper(b, QStringLiteral("Requis"));
+      }
+    const auto& [boite, sql] = boites.at(nom);
+    return {boite,
+            [m] { QTest::mouseClick(m->Valider, Qt::LeftButton); },
+            [sql = sql] { return lire(sql); }};
+  }
+
+  // The value chooser of a field element: its text box, then its add or rename button.
+  Essai choix(const QString& element, const QString& legende, int bouton, const QString& avant) {
+    principale_ = std::make_unique<PrincipaleMain>();
+    Principale::installer(principale_.get());
+    General::ChargerLibelles();
+    Constructeur c;
+    General::NumSelection = c.ajouter(DescFilm(QStringLiteral("Subway")).avec(QStringLiteral("Genre"), {QStringLiteral("Policier")}));
+    const bool pret = element == QLatin1String("NPret");
+    const QString table = pret ? QStringLiteral("Pret") : QStringLiteral("Genre");
+    const qint32 ancien = c.valeur(table, avant);
+    panneau_ = std::make_unique<QWidget>();
+    auto* e = new BoutonImage(panneau_.get(), BoutonImage::Genre::Bascule);
+    e->setObjectName(element);
+    e->setProperty("index", 0);
+    e->setText(legende);
+    e->setChecked(true);
+    const int k = ModesChoix::modePourElement(element);
+    auto* f = garder(new FrmModif);
+    f->preparer(General::Libelle[size_t(k)], legende, ModesChoix::mode(k).tableau ? "1" : "", e, false);
+    activer(f);
+    if (bouton == 1) {  // a rename starts from the value chosen in the list
+      const int l = [&] {
+        for (int i = 0; i < f->modele->rowCount(); ++i)
+          if (f->modele->texte(i) == avant) return i;
+        return -1;
+      }();
+      FrmModif::choisir(f->Liste, l);
+      QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, f->Liste->visualRect(f->modele->index(l, 0)).center());
+    }
+    const QString sql = bouton == 1 ? QStringLiteral("SELECT Nom FROM %1 WHERE N%1 = %2").arg(table).arg(ancien)
+                                    : QStringLiteral("SELECT Nom FROM %1 ORDER BY N%1 DESC").arg(table);
+    return {f->Saisie, [f, bouton] { QTest::mouseClick(f->Menu[size_t(bouton)], Qt::LeftButton); },
+            [sql] { return lire(sql); }};
+  }
+
+  // The search window's text: Enter runs the search; the titles found.
+  Essai recherche() {
+    Constructeur c;
+    for (const char* t : {"Le Grand Bleu", "Subway", "Nikita"}) c.ajouter(DescFilm(QString::fromUtf8(t)));
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    main_ = std::make_unique<Frmmain>();
+    main_->Form_Load();
+    auto* r = garder(new Recherche);
+    activer(r);
+    return {r->Saisie, [r] { QTest::keyClick(r->Saisie, Qt::Key_Return); },
+            [r] {
+              QStringList l;
+              for (int i = 0; i < r->modele->rowCount(r->modele->racine()); ++i) l << r->modele->noeud(i).data().toString();
+              return l.join(QLatin1Char('|'));
+            }};
+  }
+
+  // The pre-entered films' title search: Enter shows the first title that begins so.
+  Essai facile() {
+    ecrireFixtures();
+    General::OrigineAppel = 2;
+    auto* f = garder(new Facile);
+    f->definirRetourLanceur(false);
+    f->Form_Load();
+    activer(f);
+    return {f->TRecherche, [f] { QTest::keyClick(f->TRecherche, Qt::Key_Return); }, [f] { return f->fiche().saisie[0]; }};
+  }
+
+  // MovieCovers' title search: Enter selects the first title that begins so.
+  Essai movieCovers() {
+    serveur_ = std::make_unique<ServeurHttpTest>();
+    Reglages::ecrire(Reglage::WebMovieCovers, serveur_->adresse());
+    QFile l(env_->chemin(QStringLiteral("movies.txt")));
+    EXIGER(l.open(QIODevice::WriteOnly));
+    l.write("MovieCovers\r\nAMANTS (LES)\r\nZAZIE DANS LE METRO\r\nZORRO\r\n");
+    l.close();
+    auto* f = garder(new MovieCovers);
+    f->definirRetourLanceur(false);
+    f->Form_Load();
+    activer(f);
+    return {f->TRecherche, [f] { QTest::keyClick(f->TRecherche, Qt::Key_Return); },
+            [f] { return f->modele()->titre(f->selection()); }};
+  }
+
+  // TMDb's title search: Enter sends the request; the title it asked for.
+  Essai tmdb() {
+    serveur_ = std::make_unique<ServeurHttpTest>();
+    Reglages::ecrire(Reglage::WebTmdbApi, serveur_->adresse() + QStringLiteral("/3"));
+    Reglages::ecrire(Reglage::TmdbCle, QStringLiteral("cle-de-test"));
+    serveur_->route("/3/search/movie", R"({"page":1,"results":[],"total_pages":0,"total_results":0})");
+    principale_ = std::make_unique<PrincipaleMain>();
+    Principale::installer(principale_.get());
+    auto* f = garder(new Tmdb);
+    f->definirRetourLanceur(false);
+    f->Form_Load();
+    activer(f);
+    ServeurHttpTest* s = serveur_.get();
+    return {f->TRecherche, [f] { QTest::keyClick(f->TRecherche, Qt::Key_Return); },
+            [s] {
+              for (const auto& r : s->requetes)
+                if (r.chemin.startsWith("/3/search/movie"))
+                  return QUrlQuery(QUrl::fromEncoded(r.chemin).query()).queryItemValue(QStringLiteral("query"), QUrl::FullyDecoded);
+              return QStringLiteral("<aucune requête>");
+            }};
+  }
+
+  // A text line of the cassette label: what the label will print.
+  Essai ligneJaquette() {
+    principale_ = std::make_unique<PrincipaleMain>();
+    Principale::installer(principale_.get());
+    Impression::definirOngletJaquette([](Impression* f, QWidget* c) { return new Jaquettes(f, c); });
+    Reglages::ecrire(Reglage::ChoixCateg, 3);
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2112"));
+    Reglages::ecrire(Reglage::NumEtiquette, 3);
+    Impression* f = instanceDe<Impression>();
+    activer(f);
+    f->Form_Activate();
+    f->Impr_Click(1);
+    auto* j = static_cast<Jaquettes*>(f->ongletJaquette());
+    QTest::mouseClick(j->STexte[0], Qt::LeftButton);
+    // One line of text.
+    QTest::mouseClick(j->NbLigne[0], Qt::LeftButton, {}, QPoint(8, j->NbLigne[0]->height() / 2));
+    QLineEdit* l = j->Saisie[0];
+    EXIGER(l->isVisible());
+    return {l, [] {}, [l] { return l->text(); }};
+  }
+
+ private slots:
+  void init() {
+    FenetresVoisines::oublier();
+    RegistreFenetres::oublier();
+    env_ = std::make_unique<Environnement>();
+    dialogues_ = std::make_unique<DialoguesScriptes>();
+  }
+  void cleanup() {
+    for (const QPointer<QWidget>& w : fenetres_) delete w.data();
+    fenetres_.clear();
+    delete instanceExistante<Impression>();
+    main_.reset();
+    panneau_.reset();
+    Principale::installer(nullptr);
+    principale_.reset();
+    serveur_.reset();
+    dialogues_.reset();
+    Catalogue::instance().fermer();
+    env_.reset();
+  }
+
+  // Gestures: "fin" (the cursor sent to the end, then typing), "tout" (everything selected,
+  // then typing over it), "milieu" (the cursor moved right `n` times from the start).
+  void taper_data() {
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendu");
+    const QString bonjour = QStringLiteral("Bonjour le monde");
+    const QString une = QStringLiteral("Une histoire.");
+    for (const char* m : {"Hist", "Infos", "Biog", "Obs", "Lieu"}) {
+      const QString n = QString::fromLatin1(m);
+      QTest::newRow(qPrintable(n + QStringLiteral(" vide"))) << n << QString() << "fin" << bonjour << bonjour;
+      QTest::newRow(qPrintable(n + QStringLiteral(" à la fin"))) << n << une << "fin" << QStringLiteral(" Été.") << une + QStringLiteral(" Été.");
+      QTest::newRow(qPrintable(n + QStringLiteral(" tout remplacé"))) << n << une << "tout" << bonjour << bonjour;
+      QTest::newRow(qPrintable(n + QStringLiteral(" au milieu"))) << n << une << "milieu 4" << QStringLiteral("belle ")
+                                                                   << QStringLiteral("Une belle histoire.");
+    }
+    QTest::newRow("titre original en place") << "TOriginal" << "The Big Blue" << "fin" << " II" << "The Big Blue II";
+    QTest::newRow("titre original remplacé") << "TOriginal" << "The Big Blue" << "tout" << "Le Grand Bleu" << "Le Grand Bleu";
+    QTest::newRow("saisie manuelle titre") << "Manuelle titre" << "" << "fin" << "Le film d'été" << "LE FILM D'ÉTÉ";
+    QTest::newRow("saisie manuelle original") << "Manuelle original" << "" << "fin" << "Summer" << "SUMMER";
+    QTest::newRow("saisie manuelle média") << "Manuelle media" << "" << "fin" << "Cassette 7" << "Cassette 7";
+    QTest::newRow("saisie manuelle histoire") << "Manuelle histoire" << "" << "fin" << bonjour << bonjour;
+    QTest::newRow("saisie manuelle infos") << "Manuelle infos" << "" << "fin" << bonjour << bonjour;
+    QTest::newRow("choix ajout genre") << "Choix Genre ajout" << "Drame" << "tout" << "Polar" << "Polar";
+    QTest::newRow("choix renommer genre") << "Choix Genre renommer" << "Drame" << "tout" << "Mélodrame" << "Mélodrame";
+    QTest::newRow("choix renommer au milieu") << "Choix Genre renommer" << "Drame" << "milieu 1" << "o" << "Dorame";
+    QTest::newRow("prêt nouvel emprunteur") << "Choix NPret ajout" << "Dupont" << "tout" << "Durand" << "Durand";
+    QTest::newRow("recherche") << "Recherche" << "" << "fin" << "le gr" << "Le Grand Bleu";
+    QTest::newRow("présaisis recherche") << "Facile" << "" << "fin" << "pAR" << "Paris: La Nuit";
+    QTest::newRow("moviecovers recherche") << "MovieCovers" << "" << "fin" << "zaz" << "ZAZIE DANS LE METRO";
+    QTest::newRow("tmdb recherche") << "Tmdb" << "" << "fin" << "Amélie" << "Amélie";
+    QTest::newRow("ligne de jaquette") << "Jaquette" << "Ligne 0" << "tout" << "Mon texte" << "Mon texte";
+  }
+  void taper() {
+    QFETCH(QString, champ);
+    QFETCH(QString, avant);
+    QFETCH(QString, geste);
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
+    Essai e;
+    if (ChampsDetail::parControle(champ) && champ != QLatin1String("TOriginal"))
+      e = memo(champ, avant);
+    else if (champ == QLatin1String("TOriginal"))
+      e = editeurEnPlace(avant);
+    else if (champ.startsWith(QLatin1String("Manuelle ")))
+      e = manuelle(champ.section(QLatin1Char(' '), 1));
+    else if (champ.startsWith(QLatin1String("Choix ")))
+      e = choix(champ.section(QLatin1Char(' '), 1, 1), avant, champ.endsWith(QLatin1String("renommer")) ? 1 : 0, avant);
+    else if (champ == QLatin1String("Recherche"))
+      e = recherche();
+    else if (champ == QLatin1String("Facile"))
+      e = facile();
+    else if (champ == QLatin1String("MovieCovers"))
+      e = movieCovers();
+    else if (champ == QLatin1String("Tmdb"))
+      e = tmdb();
+    else if (champ == QLatin1String("Jaquette"))
+      e = ligneJaquette();
+    QVERIFY(e.boite);
+    if (QTest::currentTestFailed()) return;
+
+    if (!e.boite->hasFocus()) cliquer(e.boite);
+    QVERIFY(e.boite->hasFocus());
+    QWidget* w = QApplication::focusWidget();
+    if (geste == QLatin1String("tout")) {
+      QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    } else if (geste == QLatin1String("fin")) {
+      QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+      QTest::keyClick(w, Qt::Key_End);
+    } else {
+      QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
+      QTest::keyClick(w, Qt::Key_Home);
+      for (int i = geste.section(QLatin1Char(' '), 1).toInt(); i > 0; --i) QTest::keyClick(w, Qt::Key_Right);
+    }
+    frapper(w, texte);
+    e.quitter();
+    for (const DialoguesScriptes::Message& m : dialogues_->messages) qWarning() << "message :" << m.texte;
+    QCOMPARE(e.resultat(), attendu);
+    QVERIFY(dialogues_->messages.isEmpty());
+  }
+};
+
+QTEST_MAIN(TestSaisies)
+#include "tst_saisies.moc"
