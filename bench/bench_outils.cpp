@@ -1,4 +1,5 @@
-// The catalogue tools: the statistics page (read and written in full) and the repair with every
+// The catalogue tools: the statistics page (read and written in full), the same page asked for
+// from the statistics window (written, then its counts shown and painted), and the repair with every
 // box ticked on a copy of the catalogue with 1% of its rows damaged, each beside its floor (the
 // same rows read by bare prepared statements).
 
@@ -9,11 +10,13 @@
 #include "shell/General.h"
 #include "tools/MoteurReparation.h"
 #include "tools/Statistiques.h"
+#include "tools/ui/Stats.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -39,6 +42,19 @@ void OutilsStatistiques(benchmark::State& s) {
       s.SkipWithError("page non écrite");
   }
   s.counters["Mo"] = double(QFile(chemin).size()) / (1024 * 1024);
+}
+
+// What the user waits for: the page written and the window painted with its first rows.
+void OutilsStatistiquesAffichage(benchmark::State& s) {
+  preparerCatalogue(int(s.range(0)));
+  Stats* f = instanceDe<Stats>();
+  f->show();
+  for (auto _ : s) {
+    if (!f->Statistiques().isEmpty()) s.SkipWithError("page non écrite");
+    benchmark::DoNotOptimize(f->grab());
+  }
+  s.counters["lignes"] = f->WebBrowser1->model()->rowCount();
+  delete instanceExistante<Stats>();
 }
 
 void OutilsStatistiques_Plancher(benchmark::State& s) {
@@ -133,6 +149,7 @@ void OutilsReparation_Plancher(benchmark::State& s) {
 }  // namespace
 
 BENCHMARK(OutilsStatistiques)->Name("Outils/Statistiques")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OutilsStatistiquesAffichage)->Name("Outils/StatistiquesAffichage")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OutilsStatistiques_Plancher)->Name("Outils/Statistiques_Plancher")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OutilsReparation)->Name("Outils/Reparation")->Arg(10000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(OutilsReparation_Plancher)->Name("Outils/Reparation_Plancher")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,9 @@
 #include "detail/Enregistrements.h"
 #include "shell/General.h"
 
+#include <QFontMetricsF>
+#include <QTextLayout>
+
 namespace kinorell::Remplissage {
 
 namespace {
@@ -25,7 +28,63 @@ std::optional<QString> valeur(const QString& legende) {
   return legende;
 }
 
+const QString kPoints = QStringLiteral("\u2026");
+
+// `ligne` shortened at a whole word (at a character when its first word alone is too wide) so
+// that it and "…" fit in `largeur`.
+QString couperAvecPoints(QString ligne, const QFontMetricsF& fm, qreal largeur) {
+  ligne = ligne.trimmed();
+  while (!ligne.isEmpty() && fm.horizontalAdvance(ligne + kPoints) > largeur) {
+    const int blanc = ligne.lastIndexOf(QLatin1Char(' '));
+    if (blanc <= 0) return fm.elidedText(ligne + kPoints, Qt::ElideRight, largeur);
+    ligne = ligne.left(blanc).trimmed();
+  }
+  return ligne + kPoints;
+}
+
 }  // namespace
+
+QString ajuster(const QString& texte, const QFont& police, const QSize& place, bool retour) {
+  const QFontMetricsF fm(police);
+  const qreal largeur = place.width();
+  const int maximum = std::max(1, int(place.height() / fm.lineSpacing()));
+  QStringList paragraphes = texte.split(QLatin1Char('\n'));
+  while (!paragraphes.isEmpty() && paragraphes.last().isEmpty()) paragraphes.removeLast();
+  // The lines the label shows, as it breaks them.
+  QStringList lignes;
+  bool coupe = false;  // a line had to be shortened
+  for (const QString& p : paragraphes) {
+    if (!retour) {
+      if (fm.horizontalAdvance(p) > largeur) {
+        lignes << couperAvecPoints(p, fm, largeur);
+        coupe = true;
+      } else {
+        lignes << p;
+      }
+      continue;
+    }
+    QTextLayout mise(p, police);
+    QTextOption o;
+    o.setWrapMode(QTextOption::WordWrap);
+    mise.setTextOption(o);
+    const qsizetype avant = lignes.size();
+    mise.beginLayout();
+    for (QTextLine l = mise.createLine(); l.isValid(); l = mise.createLine()) {
+      l.setLineWidth(largeur);
+      lignes << p.mid(l.textStart(), l.textLength());
+    }
+    mise.endLayout();
+    if (lignes.size() == avant) lignes << QString();
+  }
+  if (lignes.size() <= maximum && !coupe) return texte;
+  if (lignes.size() > maximum) {
+    lignes = lignes.mid(0, maximum);
+    lignes.last() = couperAvecPoints(lignes.last().endsWith(kPoints) ? lignes.last().chopped(1) : lignes.last(), fm, largeur);
+  }
+  if (retour)
+    for (QString& l : lignes) l = l.trimmed();
+  return lignes.join(QLatin1Char('\n'));
+}
 
 QString titreVertical(const QString& titre) {
   QString r;

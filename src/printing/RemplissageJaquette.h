@@ -6,6 +6,8 @@
 
 #include "detail/ChargerData.h"
 
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <optional>
@@ -31,6 +33,12 @@ QString titreVertical(const QString& titre);
 
 // From the captions of a film already read and the shown item's text.
 RemplissageJaquette depuisFilm(const ChargerData::Film& film, const QString& histoire, const QString& texteSelection);
+
+// `texte` as a label of `place` pixels shows it in `police`: whole lines only, each line
+// (`retour` false) or each paragraph wrapped at words (`retour` true) kept within the width. What
+// does not fit ends at a whole word (or a whole line) followed by "…". A text that fits is given
+// back unchanged.
+QString ajuster(const QString& texte, const QFont& police, const QSize& place, bool retour);
 
 // The record shown in the main window: `typeFiche` "Film" reads film `numero` through its typed
 // record (ErreurCatalogue on a catalogue failure); any other kind empties the spine and data.

@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <sys/stat.h>
 #include <xlsxwriter.h>
 
 namespace kinorell {
@@ -346,6 +347,10 @@ bool classeur(const QString& chemin, const ContenuListe& c, QString* erreur) {
       return false;
     }
     temporaire = t.fileName();
+    // A temporary file is the owner's alone: the workbook takes the mode of any new file.
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    ::fchmod(t.handle(), 0666 & ~masque);
   }
   const QByteArray nom = QFile::encodeName(temporaire);
   lxw_workbook_options options = {};

@@ -186,7 +186,7 @@ bool ecrire(QIODevice& sortie, const Donnees& d, const QString& titre, const QSt
 
 QString chemin() { return Dossiers::fichier(QStringLiteral("Stats/Statistiques.htm")); }
 
-QString Statistiques() {
+QString Statistiques(Donnees* lues) {
   Donnees d;
   try {
     d = lire();
@@ -203,6 +203,7 @@ QString Statistiques() {
   if (!f.open(QIODevice::WriteOnly) || !ecrire(f, d, General::TitreProgramme, Reglages::texte(Reglage::FondScreen)) ||
       !f.commit())
     return echec.arg(QDir::toNativeSeparators(c), f.errorString());
+  if (lues) *lues = std::move(d);
   return {};
 }
 

@@ -44,8 +44,9 @@ QString chemin();
 
 // Reads the catalogue and writes the page file, replacing the earlier one only once the new one
 // is whole. Returns an empty text on success, else the French reason: the caller then shows no
-// page, so that an earlier one is never taken for the current one.
-QString Statistiques();
+// page, so that an earlier one is never taken for the current one. `lues`, when given, receives
+// the counts the page was written from.
+QString Statistiques(Donnees* lues = nullptr);
 
 // A share as the page writes it: "30,00 %  ".
 QString pourcentage(qint64 films, qint64 total, const QLocale& locale = QLocale());

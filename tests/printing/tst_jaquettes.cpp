@@ -28,10 +28,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QApplication>
@@ -583,6 +586,71 @@ class TestJaquettes : public QObject {
     QVERIFY(j->Dataa[1]->text().isEmpty() && j->TitreDVD->text().isEmpty());
   }
 
+  // Catalogue text shown as it stands: markup and ampersands in a title, a name or a story are
+  // never read as formatting, on every label of the tab that shows them.
+  void texteTelQuel() {
+    Constructeur c;
+    const QString histoire = QStringLiteral("Un <b>gras</b> & un <i>penché</i>.");
+    film = c.ajouter(DescFilm(QStringLiteral("Moi < Toi & <b>Lui</b>"))
+                         .avec(QStringLiteral("Realis"), {QStringLiteral("Tati & <u>Fils</u>")})
+                         .avec(QStringLiteral("Acteur"), {QStringLiteral("Jean <b>Gras</b> & Cie")})
+                         .avec(QStringLiteral("Pays"), {QStringLiteral("<i>France</i>")})
+                         .champ(QStringLiteral("Histoire"), histoire));
+    General::TypeFiche = QStringLiteral("Film");
+    General::NumSelection = film;
+    General::TexteSelection = QStringLiteral("Moi < Toi & <b>Lui</b>");
+    Jaquettes* j = onglet();
+    QCOMPARE(j->Dataa[5]->text(), histoire);
+    QCOMPARE(j->Dataa[0]->text(), QStringLiteral("Tati & <u>Fils</u>"));
+    QCOMPARE(j->Comb[1]->text(), QStringLiteral("Jean <b>Gras</b> & Cie\n"));
+    int vus = 0;
+    for (QLabel* l : instanceDe<Impression>()->findChildren<QLabel*>()) {
+      if (!l->text().contains(QLatin1Char('<')) && !l->text().contains(QLatin1Char('&'))) continue;
+      ++vus;
+      QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->text()));
+    }
+    QVERIFY(vus >= 10);  // both previews: director, story, cast, countries, spines
+  }
+
+  // Text longer than its place ends at a whole name or word with "…": never a name or a line
+  // cut through; a text that fits stays as it is.
+  void texteTropLong() {
+    Constructeur c;
+    QStringList acteurs;
+    for (int i = 0; i < 24; ++i) acteurs << QStringLiteral("Acteur%1 Bartholoméo-Villeneuve de la Tour").arg(i, 2, 10, QLatin1Char('0'));
+    QString histoire;
+    for (int i = 0; i < 80; ++i) histoire += QStringLiteral("mot%1 ").arg(i);
+    film = c.ajouter(DescFilm(QStringLiteral("Long")).avec(QStringLiteral("Acteur"), acteurs)
+                         .champ(QStringLiteral("Histoire"), histoire.trimmed()));
+    General::TypeFiche = QStringLiteral("Film");
+    General::NumSelection = film;
+    General::TexteSelection = QStringLiteral("Long");
+    Jaquettes* j = onglet();
+    for (QLabel* l : {j->Comb[1], j->Comb[3], j->Dataa[5], j->Dataa[6]}) {
+      const QString t = l->text();
+      QVERIFY2(t.endsWith(QStringLiteral("\u2026")), qPrintable(t));
+      const QFontMetricsF fm(l->font());
+      const QStringList lignes = t.split(QLatin1Char('\n'));
+      QVERIFY2(lignes.size() * fm.lineSpacing() <= l->contentsRect().height(), qPrintable(t));
+      for (const QString& ligne : lignes) {
+        if (!l->wordWrap()) QVERIFY2(fm.horizontalAdvance(ligne) <= l->contentsRect().width(), qPrintable(ligne));
+        // Every word shown is a whole word of the film's text.
+        for (const QString& mot : QString(ligne).remove(QStringLiteral("\u2026")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+          QVERIFY2(histoire.split(QLatin1Char(' ')).contains(mot) || acteurs.join(QLatin1Char(' ')).split(QLatin1Char(' ')).contains(mot),
+                   qPrintable(mot));
+      }
+    }
+    // The fit alone: unchanged when it fits, whole lines when it does not.
+    QFont f;
+    f.setPointSize(8);
+    const QFontMetricsF fm(f);
+    const QSize place(int(fm.horizontalAdvance(QStringLiteral("Jean Reno Jean"))), int(fm.lineSpacing() * 2.5));
+    QCOMPARE(Remplissage::ajuster(QStringLiteral("Jean Reno\nLéa\n"), f, place, false), QStringLiteral("Jean Reno\nLéa\n"));
+    QCOMPARE(Remplissage::ajuster(QStringLiteral("Jean Reno\nLéa\nAnne\n"), f, place, false), QStringLiteral("Jean Reno\nLéa\u2026"));
+    QCOMPARE(Remplissage::ajuster(QStringLiteral("Jean Reno Jean Reno\n"), f, place, false), QStringLiteral("Jean Reno\u2026"));
+    QCOMPARE(Remplissage::ajuster(QStringLiteral("un deux trois quatre cinq six sept huit"), f, place, true).count(QLatin1Char('\n')), 1);
+  }
+
   // --- Cassette label: crop and text ---------------------------------------------------------------
 
   void choixEtiquette() {
@@ -736,6 +804,79 @@ class TestJaquettes : public QObject {
     QVERIFY(!ImpressionPage::imprimer(w, QPageLayout::Portrait, {DessinPage{i, QRectF(0, 0, 10, 10)}}, &erreur,
                                       [] { return true; }));
     QVERIFY(erreur.contains(QLatin1String("erreur")));
+  }
+
+  // A queue that refuses jobs, whether it says so before the page or once it was handed over:
+  // the user is told in French, nothing is reported printed, the button comes up.
+  void imprimanteQuiRefuse_data() {
+    QTest::addColumn<bool>("apres");
+    QTest::newRow("avant la page") << false;
+    QTest::newRow("page refusée") << true;
+  }
+  void imprimanteQuiRefuse() {
+    QFETCH(bool, apres);
+    montrerFilm();
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2101"));
+    Jaquettes* j = onglet();
+    auto& refus = Impression::refusImprimante();
+    const auto normal = refus;
+    QList<bool> demandes;
+    refus = [&](const QPrinter&, bool envoyee) {
+      demandes << envoyee;
+      return envoyee == apres ? QStringLiteral("L'imprimante « Bureau » refuse les travaux pour le moment.") : QString();
+    };
+    j->Impr2[1]->setDown(true);
+    j->Impr2_Click(1);
+    refus = normal;
+    QCOMPARE(demandes, apres ? QList<bool>({false, true}) : QList<bool>({false}));
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("« Bureau » refuse")));
+    QCOMPARE(QFileInfo::exists(pdf()), apres);  // nothing drawn for a queue known to refuse
+    QVERIFY(!j->Impr2[1]->isDown());
+    // A PDF file is never taken for a refusing queue.
+    QCOMPARE(normal(Impression::imprimante(), false), QString());
+    QCOMPARE(normal(Impression::imprimante(), true), QString());
+  }
+
+  // No printer needed: the set-up dialog offers a PDF file and its button says it only chooses;
+  // the jacket then goes to that file.
+  void imprimerDansUnFichierPdf() {
+    montrerFilm();
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2101"));
+    Jaquettes* j = onglet();
+    QPrinter& p = Impression::imprimante();
+    p.setOutputFileName(QString());
+    p.setOutputFormat(QPrinter::NativeFormat);
+    const QString fichier = env->chemin(QStringLiteral("jaquette.pdf"));
+    QString bouton, choix;
+    QTimer::singleShot(0, [&] {
+      QPrintDialog* d = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<QPrintDialog*>(w); x && x->isVisible()) d = x;
+      if (!d) return;
+      auto* imprimantes = d->findChild<QComboBox*>(QStringLiteral("printers"));
+      auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+      QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+      if (!imprimantes || !nom || !ok) return d->reject();
+      bouton = ok->text();
+      imprimantes->setFocus();
+      QTest::keyClick(imprimantes, Qt::Key_End);
+      choix = imprimantes->currentText();
+      QTest::keyClick(nom, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(nom, fichier);
+      QTest::mouseClick(ok, Qt::LeftButton);
+      if (d->isVisible()) d->reject();
+    });
+    instanceDe<Impression>()->Config->click();
+    QCOMPARE(bouton, QStringLiteral("Valider"));
+    QVERIFY2(choix.contains(QStringLiteral("PDF")), qPrintable(choix));
+    QCOMPARE(p.outputFormat(), QPrinter::PdfFormat);
+    QCOMPARE(p.outputFileName(), fichier);
+    j->Impr2_Click(1);
+    QCOMPARE(dialogues->messages.size(), 0);
+    const PagePdf page = lirePdf(fichier);
+    QVERIFY(page.lue);
+    QVERIFY(!page.images.isEmpty());
   }
 
   // On request (KINORELL_CAPTURES=folder): the window and the printed page of a DVD jacket, a

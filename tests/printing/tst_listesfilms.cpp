@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace kinorell;
 using namespace kinorell::test;
@@ -90,6 +91,7 @@ class TestListes : public QObject {
   // The spreadsheet read back from its zip: headers in row 1, nothing in row 2, films from row 3.
   void classeur() {
     Environnement env;
+    const mode_t masque = ::umask(022);
     semerTroisFilms();
     const QString chemin = env.chemin(QStringLiteral("print/Liste.xlsx"));
     ContenuListe c;
@@ -116,6 +118,12 @@ class TestListes : public QObject {
     // Nothing left beside the file.
     QCOMPARE(QDir(env.chemin(QStringLiteral("print"))).entryList(QDir::Files | QDir::Hidden),
              QStringList({"Liste.xlsx"}));
+    // Readable by others as every file the program writes, within the user's mask.
+    const QString page = env.chemin(QStringLiteral("print/Liste.htm"));
+    QVERIFY(SortiesListe::ecrireFichier(page, [](QIODevice& f) { return f.write("x") == 1; }, &erreur));
+    QCOMPARE(QFile::permissions(chemin), QFile::permissions(page));
+    QVERIFY(QFile::permissions(chemin) & QFileDevice::ReadOther);
+    ::umask(masque);
   }
 
   // Cells joined in the order of the value's key; a link to a missing value or a track without a

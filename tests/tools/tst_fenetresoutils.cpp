@@ -12,6 +12,7 @@
 #include "shell/Unites.h"
 #include "shell/ui/Principale.h"
 #include "tools/Prets.h"
+#include "tools/ModeleStatistiques.h"
 #include "tools/Statistiques.h"
 #include "tools/ui/FenetresOutils.h"
 #include "tools/ui/Pret.h"
@@ -21,7 +22,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
-#include <QTextBrowser>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -39,6 +40,20 @@ class Liens : public QObject {
 };
 
 void sql(const QString& s) { Catalogue::instance().executer(s); }
+
+// A row of the statistics window, its cells separated by " | ".
+QString ligneStats(const Stats* s, int r) {
+  const QAbstractItemModel* m = s->WebBrowser1->model();
+  QStringList c;
+  for (int k = 0; k < m->columnCount(); ++k) c << m->index(r, k).data().toString();
+  return c.join(QStringLiteral(" | "));
+}
+
+QStringList lignesStats(const Stats* s) {
+  QStringList l;
+  for (int r = 0; r < s->WebBrowser1->model()->rowCount(); ++r) l << ligneStats(s, r);
+  return l;
+}
 
 QStringList textes(QTreeWidget* l) {
   QStringList t;
@@ -289,7 +304,7 @@ class TestFenetresOutils : public QObject {
     // A statistics window still open (minimised) comes back as it was: no page written anew.
     Stats* s = instanceDe<Stats>();
     QCOMPARE(s->Statistiques(), QString());
-    const QString page = s->WebBrowser1->toPlainText();
+    const QStringList page = lignesStats(s);
     QFile::remove(Statistiques::chemin());
     bool vue = false;
     QTimer::singleShot(0, s, [&] {
@@ -299,7 +314,7 @@ class TestFenetresOutils : public QObject {
     RegistreFenetres::ouvrir(CodeFenetre::Stats);
     QVERIFY(vue);
     QVERIFY(!QFile::exists(Statistiques::chemin()));
-    QCOMPARE(s->WebBrowser1->toPlainText(), page);
+    QCOMPARE(lignesStats(s), page);
     RegistreFenetres::oublier();
   }
 
@@ -308,36 +323,80 @@ class TestFenetresOutils : public QObject {
     Constructeur c;
     for (int i = 1; i <= 10; ++i)
       c.ajouter(DescFilm(QStringLiteral("Film %1").arg(i))
-                    .avec(QStringLiteral("Acteur"), {i <= 3 ? QStringLiteral("Jean Reno") : QStringLiteral("Léa Seydoux")})
+                    .avec(QStringLiteral("Acteur"), {i <= 3 ? QStringLiteral("Jean Reno") : QStringLiteral("Léa <b>Seydoux</b> & Cie")})
                     .avec(QStringLiteral("Genre"), {i % 2 ? QStringLiteral("Drame") : QStringLiteral("Comédie")})
                     .piste(QStringLiteral("Français"), QStringLiteral("Dolby Digital 5.1"))
                     .surSupport(QStringLiteral("Boîte %1").arg(i)));
     Stats* s = instanceDe<Stats>();
     QCOMPARE(s->Statistiques(), QString());
-    const QString texte = s->WebBrowser1->toPlainText();
-    QVERIFY(texte.contains(QStringLiteral("Statistiques ...")));
-    QVERIFY(texte.contains(QStringLiteral("Jean Reno")));
-    QVERIFY(texte.contains(QStringLiteral("30,00 %")));
+    // The page's rows, in its order and colours; names as they stand.
+    const QStringList l = lignesStats(s);
+    QCOMPARE(l.mid(0, 5), QStringList({QStringLiteral("Statistiques ... |  | "), QStringLiteral("Nombre D'Acteurs :  2 |  | "),
+                                       QStringLiteral("Nom de l'acteur | Nombre de Films | % / 10 film(s)"),
+                                       QStringLiteral("Jean Reno | 3 | 30,00 %"),
+                                       QStringLiteral("Léa <b>Seydoux</b> & Cie | 7 | 70,00 %")}));
+    Requete sonores(QStringLiteral("SELECT count(*) FROM TSonore WHERE NTSonore > 0"));
+    QVERIFY(sonores.suivante());
+    QVERIFY(l.contains(QStringLiteral("Nombre De Types sonores :  %1 |  | ").arg(sonores.entier(0))));
+    const QAbstractItemModel* m = s->WebBrowser1->model();
+    auto fond = [m](int r) { return m->index(r, 1).data(Qt::BackgroundRole).value<QBrush>().color().name(); };
+    QCOMPARE(QStringList({fond(0), fond(1), fond(2), fond(3), fond(4)}),
+             QStringList({"#006fcc", "#ffffcc", "#66ccff", "#ffffff", "#cccccc"}));
+    QCOMPARE(s->WebBrowser1->columnSpan(1, 0), 3);
     capturer(s, QStringLiteral("statistiques"));
 
-    // A page that cannot be written: the reason, and no earlier page left on show.
+    // A page that cannot be written: the reason, and no earlier counts left on show.
     QFile::remove(env->chemin(QStringLiteral("Stats/Statistiques.htm")));
     QVERIFY(QDir().mkpath(env->chemin(QStringLiteral("Stats/Statistiques.htm"))));
     QVERIFY(s->Statistiques().startsWith(QStringLiteral("La page des statistiques")));
-    QCOMPARE(s->WebBrowser1->toPlainText(), QString());
+    QCOMPARE(m->rowCount(), 0);
 
-    // A page too large for the window's browser is offered to the user's.
+    // The page itself opens in the user's browser from the context menu.
     QDir(env->chemin(QStringLiteral("Stats/Statistiques.htm"))).removeRecursively();
-    sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) "
-                       "INSERT INTO Acteur (NActeur, Nom) SELECT 1000 + i, 'Acteur ' || i FROM n"));
     QCOMPARE(s->Statistiques(), QString());
-    QVERIFY(QFileInfo(env->chemin(QStringLiteral("Stats/Statistiques.htm"))).size() > Stats::kTailleMaxAffichee);
-    QVERIFY(s->WebBrowser1->toPlainText().contains(QStringLiteral("trop grande pour être affichée ici")));
     Liens liens;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &liens, "ouvrir");
-    emit s->WebBrowser1->anchorClicked(QUrl(QStringLiteral("file:///page")));
+    s->ouvrirDansNavigateur();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(liens.ouvertes, QList<QUrl>{QUrl::fromLocalFile(env->chemin(QStringLiteral("Stats/Statistiques.htm")))});
+  }
+
+  // 100,000 films, each with its own actor: the window shows the counts at once, every entry has
+  // its row (as many as the page written beside), and the last ones come into view at the end of
+  // a scroll.
+  void statistiquesCentMilleFilms() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const QString n = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) ");
+    {
+      Transaction t;
+      sql(n + QStringLiteral("INSERT INTO Film (NFilm) SELECT i FROM n"));
+      sql(n + QStringLiteral("INSERT INTO Acteur (NActeur, Nom) SELECT i, 'Acteur ' || substr('00000' || i, -6) FROM n"));
+      sql(n + QStringLiteral("INSERT INTO ActeurFilms (NActeur, NFilm) SELECT i, i FROM n"));
+      t.valider();
+    }
+    Stats* s = instanceDe<Stats>();
+    QCOMPARE(s->Statistiques(), QString());
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QTableView* v = s->WebBrowser1;
+    QCOMPARE(ligneStats(s, v->indexAt(QPoint(5, 5)).row()), QStringLiteral("Statistiques ... |  | "));
+    QCOMPARE(ligneStats(s, 3), QStringLiteral("Acteur 000001 | 1 | 0,00 %"));
+    QCOMPARE(ligneStats(s, 3 + 99999), QStringLiteral("Acteur 100000 | 1 | 0,00 %"));
+
+    QFile f(Statistiques::chemin());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray page = f.readAll();
+    qint64 entrees = 0;
+    for (int r = 0; r < v->model()->rowCount(); ++r)
+      entrees += s->modele()->ligne(r) == ModeleStatistiques::Ligne::Entree;
+    QCOMPARE(entrees, qint64(page.count("bgcolor='#FFFFFF'") + page.count("bgcolor='#CCCCCC'")));
+    QVERIFY(entrees > 100000);
+
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_End, Qt::ControlModifier);
+    QTest::qWait(0);
+    const int derniere = v->indexAt(QPoint(5, v->viewport()->height() - 2)).row();
+    QCOMPARE(derniere, v->model()->rowCount() - 1);
   }
 };
 

@@ -220,6 +220,7 @@ void PanneauDetail::construirePages() {
   TDroit = bande(this, image("bandeau.svg"));
   BDroit = bande(this, image("bandeau.svg"));
   LTDroit = new QLabel(this);
+  LTDroit->setTextFormat(Qt::PlainText);  // the title shown, as it stands
   LTDroit->setObjectName(QStringLiteral("LTDroit"));
   LTDroit->setAlignment(Qt::AlignCenter);
   couleurTexte(LTDroit, QPalette::WindowText, Qt::white);

@@ -2,6 +2,7 @@
 
 #include "catalogue/ErreurCatalogue.h"
 #include "printing/CataloguePapier.h"
+#include "printing/FileCups.h"
 #include "printing/Marges.h"
 #include "printing/ModeleApercu.h"
 #include "printing/SortiesListe.h"
@@ -24,7 +25,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -374,10 +377,26 @@ std::function<bool(QPrinter&, QWidget*)>& Impression::dialogueImprimante() {
   static std::function<bool(QPrinter&, QWidget*)> d = [](QPrinter& p, QWidget* parent) {
     QPrintDialog dialogue(&p, parent);
     dialogue.setWindowTitle(QStringLiteral("Configuration de l'imprimante"));
-    dialogue.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Printing to a PDF file stays offered, also where no printer is installed.
+    dialogue.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
+    // The dialog only chooses: the page goes out with "Imprimer" of the jacket tab.
+    if (auto* boutons = dialogue.findChild<QDialogButtonBox*>())
+      if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok)) {
+        ok->setText(QStringLiteral("Valider"));
+        ok->setToolTip(QStringLiteral("Garder cette imprimante (ou ce fichier PDF) pour les impressions suivantes"));
+      }
     return dialogue.exec() == QDialog::Accepted;
   };
   return d;
+}
+
+std::function<QString(const QPrinter&, bool)>& Impression::refusImprimante() {
+  static std::function<QString(const QPrinter&, bool)> r = [](const QPrinter& p, bool envoyee) {
+    // Only a printer's queue can refuse: a PDF file is written by the program itself.
+    if (p.outputFormat() != QPrinter::NativeFormat) return QString();
+    return envoyee ? FileCups::refusDernierTravail(p.printerName()) : FileCups::refus(p.printerName());
+  };
+  return r;
 }
 
 std::function<void(const QUrl&)>& Impression::ouvrirFichier() {

@@ -42,6 +42,9 @@ class Impression : public FenetreSecondaire {
   static QPrinter& imprimante();
   // The printer set-up dialog (tests replace it); true when the user confirmed.
   static std::function<bool(QPrinter&, QWidget*)>& dialogueImprimante();
+  // Why the printer's queue refuses a page: asked before the page (`envoyee` false) and after it
+  // was handed over (true); an empty text when the queue takes it (tests replace it).
+  static std::function<QString(const QPrinter&, bool envoyee)>& refusImprimante();
   // Hands a written file to the desktop's program for it (tests replace it).
   static std::function<void(const QUrl&)>& ouvrirFichier();
   // The jacket tab, built by the jacket module into the tab's frame.

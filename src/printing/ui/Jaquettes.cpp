@@ -57,6 +57,7 @@ EtiquetteCliquable* boutonPanneau(QWidget* parent, const QString& texte) {
 
 QLabel* etiquette(QWidget* parent, const QString& texte, int l, int t, int w, int h, bool lignes = false) {
   auto* e = new QLabel(texte, parent);
+  e->setTextFormat(Qt::PlainText);  // catalogue text as it stands, never read as markup
   e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   e->setWordWrap(lignes);
   e->setAttribute(Qt::WA_TranslucentBackground);
@@ -66,6 +67,7 @@ QLabel* etiquette(QWidget* parent, const QString& texte, int l, int t, int w, in
 
 QLabel* titreVertical(QWidget* parent) {
   auto* t = new QLabel(parent);
+  t->setTextFormat(Qt::PlainText);
   t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   QFont f = t->font();
   f.setPointSize(7);
@@ -86,6 +88,12 @@ void colorer(QWidget* w, const QColor& c) {
 void policeValeur(QLabel* l, const QFont& police) {
   l->setFont(police);
   if (!l->wordWrap()) AjusterALaLargeur(l);
+}
+
+// A text in a label of fixed size: where it is too long it ends at a whole word or line with "…",
+// never cut through a name or a line.
+void poserTexte(QLabel* l, const QString& texte) {
+  l->setText(Remplissage::ajuster(texte, l->font(), l->contentsRect().size(), l->wordWrap()));
 }
 
 QRect pixels(const Boite& b) { return {twips(b.left), twips(b.top), twips(b.width), twips(b.height)}; }
@@ -367,10 +375,13 @@ void Jaquettes::AppliquerStyleJaquette() {
     colorer(l, style_.dataa);
     policeValeur(l, style_.policeDataa());
   }
-  for (QLabel* l : Comb) {
-    colorer(l, style_.dataa);
-    l->setFont(style_.policeDataa());
+  for (size_t i = 0; i < Comb.size(); ++i) {
+    colorer(Comb[i], style_.dataa);
+    Comb[i]->setFont(style_.policeDataa());
+    if (rempli_.comb[i]) poserTexte(Comb[i], *rempli_.comb[i]);
   }
+  for (size_t i : {5, 6})
+    if (rempli_.dataa[i]) poserTexte(Dataa[i], *rempli_.dataa[i]);
   DVD->definir(style_.fond);
   VCD->definir(style_.fond);
   // The corners around the disc take the jacket's background.
@@ -400,13 +411,14 @@ void Jaquettes::RemplirJaquette() {
     if (rempli_.dataa[i]) {
       Dataa[i]->setText(*rempli_.dataa[i]);
       policeValeur(Dataa[i], style_.policeDataa());
+      if (Dataa[i]->wordWrap()) poserTexte(Dataa[i], *rempli_.dataa[i]);
     }
   if (!rempli_.film) return;
   Impr2[1]->setEnabled(true);
   if (rempli_.titreVcd)
     for (QLabel* t : TitreVCD) t->setText(*rempli_.titreVcd);
   for (size_t i = 0; i < Comb.size(); ++i)
-    if (rempli_.comb[i]) Comb[i]->setText(*rempli_.comb[i]);
+    if (rempli_.comb[i]) poserTexte(Comb[i], *rempli_.comb[i]);
   if (photoAChanger_ || filmRempli_ != General::NumSelection) {
     imageTemp_ = LirePhoto(rempli_.photos[0]);
     photoAChanger_ = false;
@@ -759,11 +771,22 @@ bool Jaquettes::imprimer(QString* erreur) {
     QGuiApplication::restoreOverrideCursor();
   }
   QPrinter& p = Impression::imprimante();
-  return ImpressionPage::imprimer(p, plan.orientation, dessins, erreur, [&p] {
-    if (p.printerState() != QPrinter::Error) return false;
-    p.abort();
-    return true;
-  });
+  const auto& refus = Impression::refusImprimante();
+  if (QString r = refus ? refus(p, false) : QString(); !r.isEmpty()) {
+    *erreur = r;
+    return false;
+  }
+  if (!ImpressionPage::imprimer(p, plan.orientation, dessins, erreur, [&p] {
+        if (p.printerState() != QPrinter::Error) return false;
+        p.abort();
+        return true;
+      }))
+    return false;
+  if (QString r = refus ? refus(p, true) : QString(); !r.isEmpty()) {
+    *erreur = r;
+    return false;
+  }
+  return true;
 }
 
 void Jaquettes::Impr2_Click(int index) {

@@ -102,6 +102,7 @@ void FicheBase::placerCorps(QWidget* w, int left, int top, int largeur, int haut
 
 QLabel* FicheBase::label(int left, int top, int largeur, int hauteur, bool retour) {
   auto* l = new QLabel(corps);
+  l->setTextFormat(Qt::PlainText);  // the record's values as they stand
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   l->setWordWrap(retour);
   l->setAttribute(Qt::WA_TranslucentBackground);

@@ -1,33 +1,64 @@
 #include "tools/ui/Stats.h"
 
 #include "shell/Restauration.h"
+#include "tools/ModeleStatistiques.h"
 #include "tools/Statistiques.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
-#include <QTextBrowser>
+#include <QScrollBar>
+#include <QTableView>
 #include <QUrl>
 
 namespace kinorell {
 
 namespace {
 
-class Navigateur : public QTextBrowser {
+// The table of counts: the name over 60% of the width, the two numbers over 20% each, as the
+// page's cells; the banner and the section titles span the three columns.
+class VueStatistiques : public QTableView {
  public:
-  Navigateur(QWidget* parent, std::function<void()> ouvrir) : QTextBrowser(parent), ouvrir_(std::move(ouvrir)) {}
+  VueStatistiques(QWidget* parent, std::function<void()> ouvrir) : QTableView(parent), ouvrir_(std::move(ouvrir)) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::StrongFocus);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    // One height for every row: the view never measures them.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalScrollBar()->setSingleStep(fontMetrics().height() + 6);
+    QFont f = font();
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("sans-serif")});
+    f.setBold(true);
+    setFont(f);
+    setStyleSheet(QStringLiteral("QTableView { background: #6699CC; border: 1px solid #3399CC; }"));
+  }
+
+  void placerColonnes() {
+    const int l = viewport()->width();
+    setColumnWidth(1, l / 5);
+    setColumnWidth(2, l / 5);
+    setColumnWidth(0, l - 2 * (l / 5));
+  }
 
  protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QTableView::resizeEvent(e);
+    placerColonnes();
+  }
   void contextMenuEvent(QContextMenuEvent* e) override {
-    QMenu* menu = createStandardContextMenu(e->pos());
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Ouvrir dans le navigateur"), this, [this] { ouvrir_(); });
-    menu->exec(e->globalPos());
-    delete menu;
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Ouvrir dans le navigateur"), this, [this] { ouvrir_(); });
+    menu.exec(e->globalPos());
   }
 
  private:
@@ -39,32 +70,25 @@ class Navigateur : public QTextBrowser {
 Stats::Stats() : FenetreSecondaire(CodeFenetre::Stats, Taille::Grande, 12000, 9000) {
   definirSousTitre(QStringLiteral("Statistiques"), 7030, 80, 2400);
   placer(Fond, 120, 405, 11760, 8470);
-  WebBrowser1 = new Navigateur(Fond, [this] { ouvrirDansNavigateur(); });
+  auto* vue = new VueStatistiques(Fond, [this] { ouvrirDansNavigateur(); });
+  WebBrowser1 = vue;
   placer(WebBrowser1, 120, 105, 11505, 8175);
   WebBrowser1->setToolTip(QStringLiteral("Cliquez sur le bouton droit de la souris pour accéder au menu contextuel."));
-  WebBrowser1->setOpenLinks(false);
-  connect(WebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl&) { ouvrirDansNavigateur(); });
+  modele_ = new ModeleStatistiques(this);
+  WebBrowser1->setModel(modele_);
+  vue->placerColonnes();
 }
 
 QString Stats::Statistiques() {
-  WebBrowser1->clear();
-  const QString erreur = kinorell::Statistiques::Statistiques();
+  WebBrowser1->clearSpans();
+  modele_->vider();
+  kinorell::Statistiques::Donnees d;
+  const QString erreur = kinorell::Statistiques::Statistiques(&d);
   if (!erreur.isEmpty()) return erreur;
-  const QString chemin = kinorell::Statistiques::chemin();
-  const qint64 taille = QFileInfo(chemin).size();
-  if (taille <= kTailleMaxAffichee) {
-    QFile page(chemin);
-    if (!page.open(QIODevice::ReadOnly))
-      return QStringLiteral("La page des statistiques « %1 » n'a pas pu être relue : %2")
-          .arg(QDir::toNativeSeparators(chemin), page.errorString());
-    WebBrowser1->setHtml(QString::fromUtf8(page.readAll()));
-  } else {
-    WebBrowser1->setHtml(
-        QStringLiteral("<body bgcolor='#6699CC'><p align='center'><br><br><b>La page des statistiques (%1) est trop "
-                       "grande pour être affichée ici.</b></p><p align='center'><a href='%2'>Ouvrir la page dans le "
-                       "navigateur</a></p></body>")
-            .arg(QLocale().formattedDataSize(taille), QUrl::fromLocalFile(chemin).toString().toHtmlEscaped()));
-  }
+  modele_->definir(std::move(d));
+  // The banner and the section titles over the whole width.
+  for (const int r : modele_->lignesPleines()) WebBrowser1->setSpan(r, 0, 1, 3);
+  WebBrowser1->scrollToTop();
   return {};
 }
 

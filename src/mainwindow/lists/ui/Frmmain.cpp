@@ -93,6 +93,7 @@ QIcon iconeType(int position) { return QIcon(image(QStringLiteral("icone_%1").ar
 
 QLabel* etiquette(QWidget* parent, const QString& texte, const QColor& couleur, Qt::Alignment a = Qt::AlignLeft) {
   auto* l = new QLabel(texte, parent);
+  l->setTextFormat(Qt::PlainText);  // list captions may name a catalogue value
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, couleur);
   l->setPalette(p);
