@@ -250,22 +250,35 @@ OptionsEcriture BasePresaisie::options() const {
 int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const std::function<void(int)>& avant,
                             const std::function<void(int)>& apres,
                             const std::function<void(int, const FichePresaisie&)>& montrer) {
-  int ecrits = 0;
+  QVector<int> ecrits;
   EcrivainFilm::Lot lot(films.size() > 1);
-  for (int i = 0; i < films.size(); ++i) {
-    if (avant) avant(i);
-    const FichePresaisie s = film(films[i].first, films[i].second);
-    if (!s.trouve)
-      throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
-                                .arg(films[i].second));
-    if (montrer) montrer(i, s);
-    FilmAEcrire f = versFiche(s);
-    if (base_ == BaseFichier::Zone1) f.jaquette.clear();
-    lot.ecrire(f, options());
-    ++ecrits;
-    if (apres) apres(i);
+  // One transaction for the whole export, committed once; each film's own scope inside it is a
+  // savepoint, so a film that fails is undone whole while the films before it stay.
+  Transaction tout;
+  const auto terminer = [&] {
+    tout.valider();
+    if (apres)
+      for (int i : std::as_const(ecrits)) apres(i);
+  };
+  try {
+    for (int i = 0; i < films.size(); ++i) {
+      if (avant) avant(i);
+      const FichePresaisie s = film(films[i].first, films[i].second);
+      if (!s.trouve)
+        throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
+                                  .arg(films[i].second));
+      if (montrer) montrer(i, s);
+      FilmAEcrire f = versFiche(s);
+      if (base_ == BaseFichier::Zone1) f.jaquette.clear();
+      lot.ecrire(f, options());
+      ecrits << i;
+    }
+  } catch (const ErreurCatalogue&) {
+    terminer();
+    throw;
   }
-  return ecrits;
+  terminer();
+  return int(ecrits.size());
 }
 
 }  // namespace kinorell

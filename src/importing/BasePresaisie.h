@@ -51,10 +51,11 @@ class BasePresaisie {
   static FilmAEcrire versFiche(const FichePresaisie& f);
   OptionsEcriture options() const;
 
-  // Reads each film and writes it into the catalogue, one transaction per film. `avant(i)` runs
-  // before film i is written (the window selects it and shows its title), `apres(i)` once it is
-  // written. Stops at the first failure with ErreurCatalogue naming the film; the films written
-  // before it stay. Returns the number written.
+  // Reads each film and writes it into the catalogue: one transaction for the export, each film
+  // whole or not at all inside it. `avant(i)` runs before film i is written (the window selects it
+  // and shows its title), `apres(i)` for each film written once the export is committed. Stops at
+  // the first failure with ErreurCatalogue naming the film; the films written before it stay.
+  // Returns the number written.
   // `montrer(i, fiche)` receives each film's sheet as read, before it is written.
   int exporter(const QVector<QPair<qint64, QString>>& films, const std::function<void(int)>& avant = {},
                const std::function<void(int)>& apres = {},

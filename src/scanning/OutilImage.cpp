@@ -3,8 +3,13 @@
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace kinorell {
 
@@ -21,6 +26,60 @@ QImage lire(const QString& chemin, QString* erreur) {
 }
 
 }  // namespace
+
+// The temporary bitmap is written or taken away by a thread of its own, one request after the
+// other, so that a tool never waits for the disk. A request not yet begun gives way to the next.
+class OutilImage::Fichier {
+ public:
+  ~Fichier() {
+    attendre();
+    {
+      std::lock_guard<std::mutex> verrou(m_);
+      arreter_ = true;
+    }
+    cv_.notify_all();
+    if (fil_.joinable()) fil_.join();
+  }
+
+  void demander(std::function<bool()> travail) {
+    {
+      std::lock_guard<std::mutex> verrou(m_);
+      suivant_ = std::move(travail);
+      if (!fil_.joinable()) fil_ = std::thread([this] { boucle(); });
+    }
+    cv_.notify_all();
+  }
+
+  bool attendre() {
+    std::unique_lock<std::mutex> verrou(m_);
+    cv_.wait(verrou, [this] { return !suivant_ && !occupe_; });
+    return ok_;
+  }
+
+ private:
+  void boucle() {
+    std::unique_lock<std::mutex> verrou(m_);
+    for (;;) {
+      cv_.wait(verrou, [this] { return arreter_ || suivant_; });
+      if (!suivant_) return;
+      std::function<bool()> travail = std::move(suivant_);
+      suivant_ = nullptr;
+      occupe_ = true;
+      verrou.unlock();
+      const bool ok = travail();
+      verrou.lock();
+      ok_ = ok;
+      occupe_ = false;
+      cv_.notify_all();
+    }
+  }
+
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::function<bool()> suivant_;
+  bool occupe_ = false, ok_ = true, arreter_ = false;
+  std::thread fil_;
+};
 
 QString OutilImage::filtreOuvrir() {
   return QStringLiteral("Tous les fichiers images (*.bmp;*.jpg;*.wmf;*.ico)|*.bmp;*.jpg;*.wmf;*.ico");
@@ -115,7 +174,10 @@ bool OutilImage::tourner(float angle, const Scan::Progression& progression) {
   photoScan1_ = photoScan_;
   QImage destination = Scan::destinationTour(photoScan1_, propre2_, FondSurface);
   Scan::TournerImage(photoScan1_, destination, angle, progression);
-  return reprendre(destination, true);
+  prendre(destination);
+  // The turned picture is also left in the data folder's temporary bitmap, written meanwhile.
+  fichier_->demander([destination] { return Scan::ecrireBmp(destination, fichierTemporaire(), nullptr); });
+  return true;
 }
 
 bool OutilImage::miroir(bool horizontal) {
@@ -126,26 +188,30 @@ bool OutilImage::miroir(bool horizontal) {
   }
   photoScan1_ = photoScan_;
   const QImage source = photoScan1_.convertToFormat(QImage::Format_RGB32);
-  return reprendre(horizontal ? Scan::MiroirHorizontal(source) : Scan::MiroirVertical(source), false);
-}
-
-bool OutilImage::reprendre(const QImage& resultat, bool garderFichier) {
-  photoScan2_ = resultat;
-  const QString temp = fichierTemporaire();
-  QString erreur;
-  QImage relue;
-  if (Scan::ecrireBmp(resultat, temp, &erreur)) relue = lire(temp, &erreur);
-  if (!garderFichier) QFile::remove(temp);
-  if (relue.isNull()) {
-    // The picture on show stays as it was.
-    Dialogues::erreur(erreur);
-    return false;
-  }
-  photoScan1_ = relue;
-  photoScan_ = relue;
-  ajuster();
+  QImage resultat = horizontal ? Scan::MiroirHorizontal(source) : Scan::MiroirVertical(source);
+  // As a bitmap file would give it back: pixels only.
+  resultat.setColorSpace(QColorSpace());
+  prendre(resultat);
+  // A mirror leaves no temporary bitmap behind.
+  fichier_->demander([] {
+    QFile f(fichierTemporaire());
+    return !f.exists() || f.remove();
+  });
   return true;
 }
+
+void OutilImage::prendre(const QImage& resultat) {
+  photoScan2_ = resultat;
+  photoScan1_ = resultat;
+  photoScan_ = resultat;
+  ajuster();
+}
+
+OutilImage::OutilImage() : fichier_(std::make_unique<Fichier>()) {}
+
+OutilImage::~OutilImage() = default;
+
+bool OutilImage::attendreFichier() { return fichier_->attendre(); }
 
 void OutilImage::recevoirAcquisition(const QImage& image) {
   outils_ = true;

@@ -8,11 +8,17 @@
 
 #include <QImage>
 #include <QString>
+#include <memory>
 
 namespace kinorell {
 
 class OutilImage {
  public:
+  OutilImage();
+  ~OutilImage();
+  OutilImage(const OutilImage&) = delete;
+  OutilImage& operator=(const OutilImage&) = delete;
+
   // The tool buttons.
   enum { TournerGauche = 0, TournerDroite = 1, Ouvrir = 2, Sauvegarder = 3, Horizontale = 4, Verticale = 5,
          Scanner = 6, NombreOutils = 7 };
@@ -47,6 +53,10 @@ class OutilImage {
   const QString& nomFichier() const { return nomFichier_; }
   const Scan::Placement& placement() const { return placement_; }
 
+  // Waits until the temporary bitmap is as the last tool left it (written after a turn, taken
+  // away after a mirror); false when that failed.
+  bool attendreFichier();
+
   // The folder the dialogs open in: the last file opened, or the data folder's "image".
   QString dossierInitial() const;
 
@@ -57,8 +67,8 @@ class OutilImage {
  private:
   bool tourner(float angle, const Scan::Progression& progression);
   bool miroir(bool horizontal);
-  // The drawn result through the temporary bitmap, read back as the new picture.
-  bool reprendre(const QImage& resultat, bool garderFichier);
+  // The drawn result becomes the picture on show, at full size and as drawn.
+  void prendre(const QImage& resultat);
   void ajuster();
 
   QImage photoScan_, photoScan1_, photoScan2_;
@@ -66,6 +76,8 @@ class OutilImage {
   QString tag_, nomFichier_;
   bool outils_ = false;
   Scan::Placement placement_;
+  class Fichier;
+  std::unique_ptr<Fichier> fichier_;  // the temporary bitmap, written in the background
 };
 
 }  // namespace kinorell

@@ -10,17 +10,25 @@
 #include <limits>
 #include <thread>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kinorell::Scan {
 
 namespace {
 
-// Rounded to the nearest whole number, halves to even: adding and taking away 1.5 x 2^52 leaves
-// the whole number the default rounding mode gives (for |v| < 2^51), without a library call.
+// Rounded to the nearest whole number, halves to even (for |v| < 2^31), without a library call:
+// the processor's conversion rounds by the default mode; elsewhere, adding and taking away
+// 1.5 x 2^52 leaves the same whole number.
 inline int arrondi(double v) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
   constexpr double kMagique = 6755399441055744.0;
   volatile double t = v + kMagique;
   return int(t - kMagique);
+#endif
 }
 
 // The largest coordinate the pixel arithmetic holds.
@@ -84,8 +92,8 @@ void TournerImage(const QImage& sourceBrute, QImage& destination, float angle, c
       if (i == 0) {
         exact(i, j, r, X, Y);
       } else {
-        const double c = double(i) / rho, s = double(j) / rho;
-        const double x = r * (c * cosAngle - s * sinAngle), y = r * (s * cosAngle + c * sinAngle);
+        const double k = double(r) / rho;
+        const double x = k * (i * cosAngle - j * sinAngle), y = k * (j * cosAngle + i * sinAngle);
         const double marge = r * 2.5e-7 + 1e-9;
         if (presDuMilieu(x, marge) || presDuMilieu(y, marge)) {
           exact(i, j, r, X, Y);

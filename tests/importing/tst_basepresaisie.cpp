@@ -303,6 +303,41 @@ class TestBasePresaisie : public QObject {
     QCOMPARE(nombre("SELECT count(*) FROM Film"), 1);
   }
 
+  // A film refused by its last writes (its audio tracks), after its names and links went in: it
+  // leaves nothing, neither rows nor names nor keys; the film before it is committed; the export
+  // stops there.
+  void exportEchecEnCoursDeFilm() {
+    Environnement env;
+    ecrireFixtures();
+    BasePresaisie b(BaseFichier::Zone2);
+    const qint64 supports = nombre("SELECT count(*) FROM Support");
+    Requete("CREATE TEMP TRIGGER refus BEFORE INSERT ON LangueFilms WHEN NEW.NFilm = 2 BEGIN SELECT RAISE(ABORT, 'refus'); END")
+        .executer();
+    QList<int> ecrits;
+    try {
+      b.exporter({{40000, QStringLiteral("Le (petit) Chat")}, {7, QStringLiteral("L'homme-araignée 2")}, {3, QStringLiteral("Paris")}},
+                 {}, [&](int i) { ecrits << i; });
+      QFAIL("the export must stop");
+    } catch (const ErreurCatalogue& e) {
+      QVERIFY2(e.message().contains(QStringLiteral("« L'HOMME-ARAIGNÉE 2 »")), qPrintable(e.message()));
+    }
+    QCOMPARE(ecrits, QList<int>{0});
+    // What is read after the connection is closed and opened again was committed.
+    Catalogue::instance().fermer();
+    QCOMPARE(nombre("SELECT count(*) FROM Film"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM LFilms WHERE TFilm = 'LE (PETIT) CHAT'"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM RealisFilms WHERE NFilm = 1"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Support"), supports + 1);
+    for (const char* sql : {"SELECT count(*) FROM Realis WHERE Nom = 'Sam Raimi'", "SELECT count(*) FROM Acteur WHERE Nom = 'Tobey Maguire'",
+                            "SELECT count(*) FROM Distr WHERE Nom = 'Columbia'", "SELECT count(*) FROM Monteur",
+                            "SELECT count(*) FROM ActeurFilms", "SELECT count(*) FROM PaysFilms WHERE NFilm = 2"})
+      QVERIFY2(nombre(QString::fromLatin1(sql)) == 0, sql);
+    // Written again once accepted, it takes the keys it would have had.
+    QCOMPARE(b.exporter({{7, QStringLiteral("L'homme-araignée 2")}}), 1);
+    QCOMPARE(nombre("SELECT NFilm FROM LFilms WHERE TFilm = 'L''HOMME-ARAIGNÉE 2'"), 2);
+    QCOMPARE(nombre("SELECT count(*) FROM LangueFilms WHERE NFilm = 2"), 1);
+  }
+
   void exemplesFournis() {
     Environnement env;
     QVERIFY(GenerateurPresaisis::fournirExemples());

@@ -236,12 +236,15 @@ class TstScan : public QObject {
     for (int x = 0; x < 6; ++x) QCOMPARE(o.photoScan().pixel(x, 0), originale.pixel(x, 0));
     for (int k = 1; k <= 7; ++k)
       for (int x = 0; x < 6; ++x) QCOMPARE(o.photoScan().pixel(x, k), originale.pixel(8 - k, x));
-    QVERIFY(QFile::exists(env.chemin(QStringLiteral("temp.bmp"))));
+    // The turned picture is left in the temporary bitmap, written meanwhile.
+    QVERIFY(o.attendreFichier());
+    QCOMPARE(QImage(env.chemin(QStringLiteral("temp.bmp"))), o.photoScan());
     QCOMPARE(o.placement(), Scan::AjusterImageScan(OutilImage::Cadre, 6, 8));
 
     // Two mirrors of a kind give the picture back; a mirror takes the temporary bitmap away.
     const QImage tournee = o.photoScan();
     QVERIFY(o.Outil(OutilImage::Horizontale));
+    QVERIFY(o.attendreFichier());
     QVERIFY(!QFile::exists(env.chemin(QStringLiteral("temp.bmp"))));
     QCOMPARE(o.photoScan(), Scan::MiroirHorizontal(tournee));
     QVERIFY(o.Outil(OutilImage::Horizontale));
