@@ -206,6 +206,121 @@ class TestFrmmain : public QObject {
     QCOMPARE(affiche(), QStringLiteral("film %1").arg(films_[0]));
   }
 
+  // Arrow and page keys pressed on either list show the record they select and make it the
+  // target of the next field edit; the lower list, entered with Tab and nothing selected yet,
+  // starts at its first film. Other keys move the selection but show nothing new.
+  void listesAuClavier_data() {
+    QTest::addColumn<bool>("basse");
+    QTest::addColumn<QList<int>>("touches");
+    QTest::addColumn<int>("ligne");  // the row shown at the end (-1: nothing from that list)
+    using L = QList<int>;
+    QTest::newRow("haute bas") << false << L{Qt::Key_Down} << 1;
+    QTest::newRow("haute page bas") << false << L{Qt::Key_PageDown} << 2;
+    QTest::newRow("haute bas puis haut") << false << L{Qt::Key_Down, Qt::Key_Up} << 0;
+    QTest::newRow("haute page bas puis page haut") << false << L{Qt::Key_PageDown, Qt::Key_PageUp} << 0;
+    QTest::newRow("haute fin") << false << L{Qt::Key_End} << 0;
+    QTest::newRow("basse bas") << true << L{Qt::Key_Down} << 0;
+    QTest::newRow("basse page bas") << true << L{Qt::Key_PageDown} << 0;
+    QTest::newRow("basse haut") << true << L{Qt::Key_Up} << 0;
+    QTest::newRow("basse bas bas") << true << L{Qt::Key_Down, Qt::Key_Down} << 1;
+    QTest::newRow("basse bas bas haut") << true << L{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 0;
+    QTest::newRow("basse bas puis fin") << true << L{Qt::Key_Down, Qt::Key_End} << 0;
+    QTest::newRow("basse fin seule") << true << L{Qt::Key_End} << -1;
+  }
+  void listesAuClavier() {
+    QFETCH(bool, basse);
+    QFETCH(QList<int>, touches);
+    QFETCH(int, ligne);
+    ouvrir(basse ? 5 : 0);
+    QApplication::setActiveWindow(f_.get());
+    ModeleListe* m = basse ? f_->modeleBas() : f_->modeleHaut();
+    if (basse) {
+      cliquer(f_->Liste, f_->modeleHaut()->ligneDe(drame_));
+      QCOMPARE(m->rowCount(), 2);
+      f_->Liste->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(f_->Liste, Qt::Key_Tab);
+    } else {
+      f_->Liste->setFocus(Qt::MouseFocusReason);
+    }
+    VueListe* vue = basse ? f_->LFilms : f_->Liste;
+    QCOMPARE(QApplication::focusWidget(), vue);
+    for (int t : touches) QTest::keyClick(vue, Qt::Key(t));
+    if (ligne < 0) {
+      QCOMPARE(affiche(), QStringLiteral("vider"));
+      QCOMPARE(General::NumSelection, drame_);
+      return;
+    }
+    QCOMPARE(affiche(), QStringLiteral("film %1").arg(m->numero(ligne)));
+    QCOMPARE(m->surligne(), ligne);
+    QCOMPARE(f_->LTDroit->text(), m->texte(ligne));
+    QCOMPARE(General::NumSelection, m->numero(ligne));
+    QCOMPARE(General::TexteSelection, m->texte(ligne));
+    QCOMPARE(General::TypeFiche, QStringLiteral("Film"));
+    QCOMPARE(General::AffichageHaut, !basse);
+  }
+
+  // Tab goes from the lists to the menu and the window's buttons, each showing its focus frame.
+  void tabulation() {
+    ouvrir(5);
+    f_->Menu[4]->show();
+    QApplication::setActiveWindow(f_.get());
+    f_->Liste->setFocus(Qt::MouseFocusReason);
+    const QList<QWidget*> attendus{f_->LFilms,  f_->Menu[0], f_->Menu[1], f_->Menu[2], f_->Menu[3],
+                                   f_->Menu[4], f_->Btn_Min, f_->Btn_Max, f_->Btn_Quit};
+    for (QWidget* w : attendus) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), w);
+    }
+    // Back the other way.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f_->Btn_Max);
+    // A click on a button leaves the focus where it was.
+    f_->Liste->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(f_->Menu[4], Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f_->Liste);
+  }
+
+  // Enter and Space run the menu's buttons as a click does, and release them.
+  void menuAuClavier_data() {
+    QTest::addColumn<int>("bouton");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("fenetre");  // the window opened, or -1
+    for (auto [touche, nom] : {std::pair{int(Qt::Key_Return), "Entrée"}, std::pair{int(Qt::Key_Enter), "Entrée pavé"},
+                               std::pair{int(Qt::Key_Space), "Espace"}}) {
+      QTest::addRow("Accueil %s", nom) << 0 << touche << int(CodeFenetre::Lanceur);
+      QTest::addRow("Imprimer %s", nom) << 1 << touche << int(CodeFenetre::Impression);
+      QTest::addRow("Rechercher %s", nom) << 2 << touche << int(CodeFenetre::Recherche);
+      QTest::addRow("Aide %s", nom) << 3 << touche << -1;
+      QTest::addRow("Mode %s", nom) << 4 << touche << -1;
+    }
+  }
+  void menuAuClavier() {
+    QFETCH(int, bouton);
+    QFETCH(int, touche);
+    QFETCH(int, fenetre);
+    ouvrir(0, false);
+    QList<int> ouvertes;
+    for (int code : {CodeFenetre::Lanceur, CodeFenetre::Impression, CodeFenetre::Recherche})
+      RegistreFenetres::enregistrer(code, [&ouvertes, code] { ouvertes << code; });
+    QUrl aide;
+    FenetresVoisines::ouvrirPage = [&](const QUrl& u) { aide = u; };
+    f_->Menu[4]->show();
+    QApplication::setActiveWindow(f_.get());
+    BoutonImage* b = f_->Menu[size_t(bouton)];
+    b->setFocus(Qt::TabFocusReason);
+    QVERIFY(b->hasFocus());
+    QTest::keyClick(b, Qt::Key(touche));
+    QCOMPARE(ouvertes, fenetre < 0 ? QList<int>() : QList<int>{fenetre});
+    if (bouton == 3) QVERIFY(aide.toLocalFile().endsWith(QStringLiteral("Help/index.htm")));
+    if (bouton == 4) QCOMPARE(b->text(), QStringLiteral("Mode : 1"));
+    QVERIFY(!b->isChecked());
+    QVERIFY(b->hasFocus());
+    // Other keys do nothing.
+    QTest::keyClick(b, Qt::Key_A);
+    QTest::keyClick(b, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(ouvertes.size(), fenetre < 0 ? 0 : 1);
+  }
+
   void popup() {
     ouvrir(0);
     cliquer(f_->Liste, 1, Qt::RightButton);

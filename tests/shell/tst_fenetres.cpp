@@ -16,6 +16,7 @@
 #include "shell/ui/Splash.h"
 #include "shell/ui/Textures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFontDatabase>
@@ -197,6 +198,115 @@ class TestFenetres : public QObject {
     QVERIFY(ouverte && lanceurCache);
     QCOMPARE(General::OrigineAppel, origine);
     RegistreFenetres::retirer(f);
+  }
+
+  // Tab goes through the tabs from top to bottom, the open page's buttons as they read, the
+  // start-up box, then the title band's buttons; Backtab goes back.
+  void lanceurTabulation() {
+    Reglages::ecrire(Reglage::FirstTime, 1);
+    Splash* s = lanceur();
+    s->show();
+    QApplication::setActiveWindow(s);
+    QCOMPARE(QApplication::focusWidget(), s->Menu[0]);
+    QList<QWidget*> attendus;
+    for (int i : {1, 3, 4, 5, 2}) attendus << s->Menu[i];
+    for (int i : {0, 1, 2, 3, 8, 5, 6, 7, 4}) attendus << s->Tris[i];
+    attendus << s->SphashAuto << s->Mini << s->Quit << s->Menu[0];
+    for (QWidget* w : attendus) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), w);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), s->Quit);
+    // Another page: its own buttons follow the tabs.
+    s->Menu[3]->click();
+    s->Menu[3]->setFocus(Qt::TabFocusReason);
+    attendus = {s->Menu[4], s->Menu[5], s->Menu[2]};
+    for (int i : {0, 1, 3, 4, 5, 6, 2}) attendus << s->Outils[i];
+    attendus << s->SphashAuto;
+    for (QWidget* w : attendus) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), w);
+    }
+    // The focused button says what the pointer's hover says, and draws its frame.
+    s->Outils[1]->setFocus(Qt::TabFocusReason);
+    QCOMPARE(s->Commentaire->text(), s->texteSurvol(s->Outils[1]));
+    const QImage avec = s->Outils[1]->grab().toImage();
+    QCOMPARE(avec.pixelColor(1, avec.height() / 2), QColor::fromRgba(BoutonImage::CouleurCadreFocus));
+    s->Outils[0]->setFocus(Qt::TabFocusReason);
+    QVERIFY(s->Outils[1]->grab().toImage().pixelColor(1, avec.height() / 2) !=
+            QColor::fromRgba(BoutonImage::CouleurCadreFocus));
+  }
+
+  // Enter and Space run the launcher's tabs and page buttons as a click does.
+  void lanceurAuClavier_data() {
+    QTest::addColumn<int>("onglet");   // the tab open first
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("page");     // the page shown after, or -1
+    QTest::addColumn<int>("fenetre");  // the window opened, or -1
+    QTest::addColumn<int>("liste");    // the list kind chosen, or -1
+    for (auto [touche, nom] : {std::pair{int(Qt::Key_Return), "Entrée"}, std::pair{int(Qt::Key_Space), "Espace"}}) {
+      QTest::addRow("onglet Outils %s", nom) << 0 << "Menu3" << touche << 3 << -1 << -1;
+      QTest::addRow("onglet Création %s", nom) << 3 << "Menu1" << touche << 1 << -1 << -1;
+      QTest::addRow("Réalisateurs %s", nom) << 0 << "Tris2" << touche << 0 << -1 << 2;
+      QTest::addRow("Création Manuelle %s", nom) << 1 << "Creation0" << touche << -1 << int(CodeFenetre::Manuelle) << -1;
+      QTest::addRow("Statistiques %s", nom) << 3 << "Outils1" << touche << -1 << int(CodeFenetre::Stats) << -1;
+      QTest::addRow("Textures %s", nom) << 4 << "Interf0" << touche << -1 << int(CodeFenetre::Textures) << -1;
+    }
+  }
+  void lanceurAuClavier() {
+    QFETCH(int, onglet);
+    QFETCH(QString, bouton);
+    QFETCH(int, touche);
+    QFETCH(int, page);
+    QFETCH(int, fenetre);
+    QFETCH(int, liste);
+    QList<int> ouvertes;
+    for (int code : {CodeFenetre::Manuelle, CodeFenetre::Stats, CodeFenetre::Textures})
+      RegistreFenetres::enregistrer(code, [&ouvertes, code] { ouvertes << code; });
+    Reglages::ecrire(Reglage::FirstTime, 1);
+    Splash* s = lanceur();
+    s->show();
+    QApplication::setActiveWindow(s);
+    s->Menu[onglet]->click();
+    const QHash<QString, QVector<BoutonImage*>*> groupes{{"Menu", &s->Menu},     {"Tris", &s->Tris},
+                                                         {"Creation", &s->Creation}, {"Outils", &s->Outils},
+                                                         {"Interf", &s->Interf}};
+    BoutonImage* b = groupes.value(bouton.chopped(1))->at(bouton.right(1).toInt());
+    b->setFocus(Qt::TabFocusReason);
+    QVERIFY(b->hasFocus());
+    QTest::keyClick(b, Qt::Key(touche));
+    if (page >= 0) {
+      QVERIFY(!s->Frames[page]->isHidden());
+      QCOMPARE(s->ongletCourant(), page);
+    }
+    QCOMPARE(ouvertes, fenetre < 0 ? QList<int>() : QList<int>{fenetre});
+    QCOMPARE(principale->listes, liste < 0 ? QList<int>() : QList<int>{liste});
+    // Escape still closes the launcher, whichever button has the focus.
+    s->show();
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Escape);
+    QVERIFY(!s->isVisible());
+  }
+
+  // The About picture takes the focus from its tab, and gives it back to the tab it returns to.
+  void aProposAuClavier() {
+    Splash* s = lanceur();
+    s->show();
+    QApplication::setActiveWindow(s);
+    QCOMPARE(QApplication::focusWidget(), s->logo);  // first start: the About picture
+    QTest::keyClick(s->logo, Qt::Key_Return);
+    QVERIFY(s->logo->isHidden());
+    QCOMPARE(QApplication::focusWidget(), s->Menu[0]);
+    QVERIFY(!s->Frames[0]->isHidden());
+    s->Menu[2]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(s->Menu[2], Qt::Key_Space);
+    QVERIFY(!s->logo->isHidden());
+    QCOMPARE(QApplication::focusWidget(), s->logo);
+    QCOMPARE(s->Commentaire->text(), QStringLiteral(" A Propos de Kinorell V2.0"));
+    QTest::keyClick(s->logo, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), s->Menu[0]);
   }
 
   // The appearance buttons open the textures and fonts windows through the registry.

@@ -171,6 +171,8 @@ PanneauDetail::PanneauDetail(QWidget* parent) : QWidget(parent) {
   }
   imagePhoto_ = PasPhoto;
   construirePages();
+  // The panel's elements answer the pointer and their own editors: Tab passes them by.
+  for (BoutonImage* b : findChildren<BoutonImage*>()) b->setFocusPolicy(Qt::NoFocus);
   AppliquerPolices();
   ReTailler(versTwips(520), versTwips(560));
   Vider();
@@ -190,6 +192,7 @@ QLabel* PanneauDetail::creerLabel(QWidget* parent, const QString& nom, const QSt
 
 BoutonImage* PanneauDetail::creerValeur(QWidget* parent, const QString& nom, int index, double l, double h) {
   auto* b = new BoutonImage(parent, BoutonImage::Genre::Bascule);
+  b->setFocusPolicy(Qt::NoFocus);
   b->setObjectName(nom);
   b->setProperty("index", index);
   b->definirImages(image("valeur_n.svg"), image("valeur_s.svg"), image("valeur_e.svg"));

@@ -1,7 +1,9 @@
 #include "shell/ui/BoutonImage.h"
 
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -11,7 +13,8 @@ namespace kinorell {
 BoutonImage::BoutonImage(QWidget* parent, Genre genre) : QAbstractButton(parent), genre_(genre) {
   setCheckable(genre == Genre::Bascule);
   setCursor(Qt::PointingHandCursor);
-  setFocusPolicy(Qt::NoFocus);
+  // Tab reaches it; a click leaves the focus where it was (a text box keeps its typing).
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void BoutonImage::definirImages(const QString& normale, const QString& survol, const QString& enfoncee) {
@@ -85,6 +88,12 @@ void BoutonImage::paintEvent(QPaintEvent*) {
     if (enfonce) zone.translate(1, 1);
     p.drawText(zone, Qt::AlignCenter | Qt::TextWordWrap, text());
   }
+  if (hasFocus()) {
+    p.setOpacity(1.0);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor::fromRgba(CouleurCadreFocus), 2));
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+  }
 }
 
 void BoutonImage::enterEvent(QEnterEvent* e) {
@@ -99,6 +108,40 @@ void BoutonImage::leaveEvent(QEvent* e) {
   update();
   emit sorti();
   QAbstractButton::leaveEvent(e);
+}
+
+void BoutonImage::keyPressEvent(QKeyEvent* e) {
+  // Space is the base class's (pressed, then run on release); Enter runs the button at once, as
+  // a standard push button does.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    if (!e->isAutoRepeat()) click();
+    e->accept();
+    return;
+  }
+  QAbstractButton::keyPressEvent(e);
+}
+
+void BoutonImage::focusInEvent(QFocusEvent* e) {
+  // Not the base class's: in an exclusive group it would leave only the focused button in the
+  // Tab order, and every button here keeps its own place there.
+  QWidget::focusInEvent(e);
+  update();
+  emit entre();
+}
+
+void BoutonImage::focusOutEvent(QFocusEvent* e) {
+  QAbstractButton::focusOutEvent(e);
+  update();
+  if (!survol_) emit sorti();
+}
+
+void enchainerTabulation(const QList<QWidget*>& controles) {
+  QWidget* avant = nullptr;
+  for (QWidget* w : controles) {
+    if (!w) continue;
+    if (avant) QWidget::setTabOrder(avant, w);
+    avant = w;
+  }
 }
 
 }  // namespace kinorell

@@ -6,8 +6,14 @@
 // releases the button itself with relacher()). Pictures are resource paths (SVG or PNG); a
 // missing hover or pressed picture falls back to the normal one. An optional caption is drawn
 // over the picture.
+//
+// From the keyboard it behaves as a standard button: Tab reaches it (a click does not take the
+// focus from a text box), a frame shows the focus, and Enter or Space runs it. Taking the focus
+// also says what the pointer's hover says (the signals entre() and sorti()).
 
 #include <QAbstractButton>
+#include <QList>
+#include <QRgb>
 #include <QString>
 
 namespace kinorell {
@@ -19,6 +25,8 @@ class BoutonImage : public QAbstractButton {
   Q_PROPERTY(QString tag READ tag WRITE definirTag)
  public:
   enum class Genre { Poussoir, Bascule };
+  // The colour of the frame around the button that has the keyboard focus.
+  static constexpr QRgb CouleurCadreFocus = 0xffc9a227;
 
   explicit BoutonImage(QWidget* parent = nullptr, Genre genre = Genre::Poussoir);
 
@@ -50,6 +58,9 @@ class BoutonImage : public QAbstractButton {
   void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+  void focusInEvent(QFocusEvent*) override;
+  void focusOutEvent(QFocusEvent*) override;
 
  private:
   void dessinerImage(QPainter& p, const QString& chemin);
@@ -59,5 +70,9 @@ class BoutonImage : public QAbstractButton {
   bool survol_ = false;
   bool surbrillance_ = false;
 };
+
+// Chains the controls' Tab order in the order given (hidden and disabled ones are passed over when
+// Tab moves).
+void enchainerTabulation(const QList<QWidget*>& controles);
 
 }  // namespace kinorell

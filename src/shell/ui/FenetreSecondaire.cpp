@@ -325,6 +325,8 @@ void FenetreSecondaire::showEvent(QShowEvent* e) {
   // Shown again after a minimise: no hover left from the click that hid it.
   Mini->reprendreImageNormale();
   Quit->reprendreImageNormale();
+  // The title band's buttons come last in the Tab order, after the window's own controls.
+  if (previousInFocusChain() != Quit) enchainerTabulation({previousInFocusChain(), Mini, Quit});
   // Kept above the main window by the window manager, without a task-bar entry of its own.
   if (Principale* p = Principale::instance())
     if (QWidget* f = p->fenetre(); f && f->windowHandle() && windowHandle() && f != this)

@@ -186,6 +186,16 @@ Splash::Splash() : FenetreSecondaire(CodeFenetre::Lanceur, Taille::Petite, 8820,
   SphashAuto->setChecked(Reglages::booleen(Reglage::SplashAuto));
   connect(SphashAuto, &QCheckBox::clicked, this, &Splash::SphashAuto_Click);
 
+  // Tab order: the tabs from top to bottom, the open page's buttons as they read, the About
+  // picture, the start-up box, then the title band's buttons.
+  QList<QWidget*> ordre;
+  for (int i : {0, 1, 3, 4, 5, 2}) ordre << Menu[i];
+  for (int i : {0, 1, 2, 3, 8, 5, 6, 7, 4}) ordre << Tris[i];
+  for (int i : {0, 4, 1, 3}) ordre << Creation[i];
+  for (int i : {0, 1, 3, 4, 5, 6, 2}) ordre << Outils[i];
+  ordre << Interf[0] << Interf[1] << Liens[1] << Liens[0] << logo << SphashAuto << Mini << Quit;
+  enchainerTabulation(ordre);
+
   int k = Reglages::entier(Reglage::Tris);
   if (k < 0 || k > 8) k = 0;
   Menu[0]->setChecked(true);
@@ -199,6 +209,8 @@ Splash::Splash() : FenetreSecondaire(CodeFenetre::Lanceur, Taille::Petite, 8820,
     Menu[2]->setChecked(true);
     Menu_Click(2);
   }
+  // The keyboard starts on what the window shows first.
+  (logo->isHidden() ? static_cast<QWidget*>(Menu[ongletCourant_ == 99 ? 0 : ongletCourant_]) : logo)->setFocus();
 }
 
 BoutonImage* Splash::boutonPage(QWidget* page, const QString& texte, int left, int top, int largeur, int hauteur) {
@@ -236,19 +248,23 @@ void Splash::Menu_Click(int index) {
     else
       ongletCourant_ = index;
   } else {
+    const bool clavier = Menu[index]->hasFocus();
     logo->move(0, 0);
     logo->show();
     logo->raise();
     Frames[2]->hide();
-    Commentaire->setText(QStringLiteral(" A Propos de ") + General::TitreProgramme);
+    if (clavier) logo->setFocus(Qt::TabFocusReason);
     for (BoutonImage* b : std::as_const(Menu)) b->hide();
+    Commentaire->setText(QStringLiteral(" A Propos de ") + General::TitreProgramme);
   }
 }
 
 void Splash::logo_Click() {
-  logo->hide();
+  const bool clavier = logo->hasFocus();
   const int p = ongletCourant_ >= 0 && ongletCourant_ < Menu.size() && ongletCourant_ != 2 ? ongletCourant_ : 0;
   for (BoutonImage* b : std::as_const(Menu)) b->show();
+  if (clavier) Menu[p]->setFocus(Qt::TabFocusReason);
+  logo->hide();
   Menu[p]->setChecked(true);
   Menu_Click(p);
 }

@@ -251,6 +251,8 @@ void Frmmain::construire() {
   fm.setPointSizeF(9);
   fm.setBold(true);
   Menu[4]->setFont(fm);
+  // Tab goes from the lists to the menu, then to the window's own buttons.
+  enchainerTabulation({Liste, LFilms, Menu[0], Menu[1], Menu[2], Menu[3], Menu[4], Btn_Min, Btn_Max, Btn_Quit});
 
   PopMenus = new CadrePopup(Fond);
   // The popup's modify on a list item: the item's name is edited in place.

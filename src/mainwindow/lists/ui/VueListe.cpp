@@ -75,6 +75,11 @@ void VueListe::keyReleaseEvent(QKeyEvent* e) {
 
 void VueListe::focusInEvent(QFocusEvent* e) {
   QTreeView::focusInEvent(e);
+  // Entered from the keyboard with nothing selected (the lower list just filled), the view would
+  // make its first row current without selecting it, and the first arrow would then select the
+  // second row: with no current row, the first arrow or page key selects the first.
+  if (ligneSelectionnee() < 0 && currentIndex().isValid() && selectionModel())
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   emit focusRecu();
 }
 
