@@ -122,7 +122,9 @@ class TestSaisies : public QObject {
     Constructeur c;
     film_ = c.ajouter(DescFilm(QStringLiteral("Le Grand Bleu"))
                           .avec(QStringLiteral("Acteur"), {QStringLiteral("Jean Reno")})
+                          .surSupport(avant.isEmpty() ? QStringLiteral("DVD 1") : avant)
                           .champ(QStringLiteral("TOriginal"), avant)
+                          .champ(QStringLiteral("Lien1"), avant)
                           .champ(QStringLiteral("Histoire"), avant)
                           .champ(QStringLiteral("Commentaire"), avant));
     personne_ = c.personne(QStringLiteral("Acteur"), QStringLiteral("Jean Reno"),
@@ -151,15 +153,21 @@ class TestSaisies : public QObject {
     return {boite, [suivante] { cliquer(suivante); }, [sql, cle] { return lire(sql, {cle}); }};
   }
 
-  // The in-place editor of the original title: opened by a click on the field, confirmed by Enter.
-  Essai editeurEnPlace(const QString& avant) {
+  // An in-place editor of the panel (original title, medium name, first link): opened by a
+  // click on the field, confirmed by Enter.
+  Essai editeurEnPlace(const QString& nom, const QString& avant) {
     PanneauDetail* p = detail(0, avant);
-    QTest::mouseClick(p->TOriginal, Qt::LeftButton);
-    QLineEdit* boite = p->TSaisie[size_t(ChampsDetail::parControle(QStringLiteral("TOriginal"))->saisie)];
+    const ChampDetail* c = ChampsDetail::parControle(nom);
+    QTest::mouseClick(p->Btn_Detail_Film[size_t(c->page)], Qt::LeftButton);
+    BoutonImage* champ = nom == QLatin1String("Nom") ? p->Nom : nom == QLatin1String("Liens") ? p->Liens[0] : p->TOriginal;
+    QTest::mouseClick(champ, Qt::LeftButton);
+    QLineEdit* boite = p->TSaisie[size_t(c->saisie)];
     EXIGER(boite->isVisible());
+    const QString sql = nom == QLatin1String("Nom")
+                            ? QStringLiteral("SELECT s.Nom FROM Support s JOIN SupportFilms l ON l.NSupport = s.nsupport WHERE l.NFilm = ?")
+                            : QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE NFilm = ?").arg(c->colonnes.value(0), c->table);
     const qint32 f = film_;
-    return {boite, [boite] { QTest::keyClick(boite, Qt::Key_Return); },
-            [f] { return lire(QStringLiteral("SELECT TOriginal FROM Film WHERE NFilm = ?"), {f}); }};
+    return {boite, [boite] { QTest::keyClick(boite, Qt::Key_Return); }, [sql, f] { return lire(sql, {f}); }};
   }
 
   // The manual-entry window: the other required boxes typed too (the colour box is ticked from
@@ -352,6 +360,8 @@ class TestSaisies : public QObject {
     }
     QTest::newRow("titre original en place") << "TOriginal" << "The Big Blue" << "fin" << " II" << "The Big Blue II";
     QTest::newRow("titre original remplacé") << "TOriginal" << "The Big Blue" << "tout" << "Le Grand Bleu" << "Le Grand Bleu";
+    QTest::newRow("nom du média au milieu") << "Nom" << "DVD 12" << "milieu 4" << "n°" << "DVD n°12";
+    QTest::newRow("lien en place") << "Liens" << "http://a.fr" << "fin" << "/film" << "http://a.fr/film";
     QTest::newRow("saisie manuelle titre") << "Manuelle titre" << "" << "fin" << "Le film d'été" << "LE FILM D'ÉTÉ";
     QTest::newRow("saisie manuelle original") << "Manuelle original" << "" << "fin" << "Summer" << "SUMMER";
     QTest::newRow("saisie manuelle média") << "Manuelle media" << "" << "fin" << "Cassette 7" << "Cassette 7";
@@ -374,10 +384,11 @@ class TestSaisies : public QObject {
     QFETCH(QString, texte);
     QFETCH(QString, attendu);
     Essai e;
-    if (ChampsDetail::parControle(champ) && champ != QLatin1String("TOriginal"))
+    const ChampDetail* c = ChampsDetail::parControle(champ);
+    if (c && c->genre == GenreChamp::Texte)
       e = memo(champ, avant);
-    else if (champ == QLatin1String("TOriginal"))
-      e = editeurEnPlace(avant);
+    else if (c)
+      e = editeurEnPlace(champ, avant);
     else if (champ.startsWith(QLatin1String("Manuelle ")))
       e = manuelle(champ.section(QLatin1Char(' '), 1));
     else if (champ.startsWith(QLatin1String("Choix ")))
