@@ -7,6 +7,7 @@
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "../importing/Fixtures.h"
+#include "../web/DonneesTmdb.h"
 #include "PrincipaleFactice.h"
 #include "ServeurHttpTest.h"
 #include "catalogue/Catalogue.h"
@@ -35,12 +36,14 @@
 #include "web/ui/Tmdb.h"
 
 #include <QCheckBox>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -298,6 +301,35 @@ class TestSaisies : public QObject {
             }};
   }
 
+  // The title of the sheet TMDb shows, typed over before the export: what the export writes.
+  Essai ficheTmdb() {
+    Essai e = tmdb();
+    EXIGER(e.boite);
+    serveur_->route("/3/search/movie", donneeTmdb("recherche.json"));
+    serveur_->route("/3/movie/655", donneeTmdb("film_655.json"));
+    serveur_->route("/3/movie/655/casts", donneeTmdb("casts_655.json"));
+    QByteArray affiche;
+    {
+      QImage i(20, 30, QImage::Format_RGB32);
+      i.fill(Qt::darkBlue);
+      QBuffer b(&affiche);
+      b.open(QIODevice::WriteOnly);
+      i.save(&b, "JPG");
+    }
+    serveur_->route("/t/p/original" + kAffiche655, affiche);
+    serveur_->route("/t/p/w185" + kAffiche655, affiche);
+    Reglages::ecrire(Reglage::WebTmdbImages, serveur_->adresse() + QStringLiteral("/t/p"));
+    auto* f = static_cast<Tmdb*>(e.boite->window());
+    cliquer(f->TRecherche);
+    frapper(f->TRecherche, QStringLiteral("Paris"));
+    QTest::keyClick(f->TRecherche, Qt::Key_Return);
+    EXIGER(f->Liste1->topLevelItemCount() > 0);
+    QTest::mouseClick(f->Liste1->viewport(), Qt::LeftButton, {}, f->Liste1->visualItemRect(f->Liste1->topLevelItem(0)).center());
+    EXIGER(f->texteDatas(0) == QLatin1String("Paris, Texas"));
+    return {f->Datas[0], [f] { QTest::mouseClick(f->Export, Qt::LeftButton); },
+            [] { return lire(QStringLiteral("SELECT TFilm FROM LFilms ORDER BY NFilm DESC")); }};
+  }
+
   // A text line of the cassette label: what the label will print.
   Essai ligneJaquette() {
     principale_ = std::make_unique<PrincipaleMain>();
@@ -375,6 +407,8 @@ class TestSaisies : public QObject {
     QTest::newRow("présaisis recherche") << "Facile" << "" << "fin" << "pAR" << "Paris: La Nuit";
     QTest::newRow("moviecovers recherche") << "MovieCovers" << "" << "fin" << "zaz" << "ZAZIE DANS LE METRO";
     QTest::newRow("tmdb recherche") << "Tmdb" << "" << "fin" << "Amélie" << "Amélie";
+    QTest::newRow("tmdb titre de la fiche") << "Tmdb fiche" << "" << "fin" << " (version longue)"
+                                            << "PARIS, TEXAS (VERSION LONGUE)";
     QTest::newRow("ligne de jaquette") << "Jaquette" << "Ligne 0" << "tout" << "Mon texte" << "Mon texte";
   }
   void taper() {
@@ -401,6 +435,8 @@ class TestSaisies : public QObject {
       e = movieCovers();
     else if (champ == QLatin1String("Tmdb"))
       e = tmdb();
+    else if (champ == QLatin1String("Tmdb fiche"))
+      e = ficheTmdb();
     else if (champ == QLatin1String("Jaquette"))
       e = ligneJaquette();
     QVERIFY(e.boite);
