@@ -119,8 +119,8 @@ class TestSaisies : public QObject {
     return w;
   }
 
-  // The main window showing "Le Grand Bleu" (list kind 0) or its actor (kind 1), memos holding
-  // `avant`.
+  // The main window showing "Le Grand Bleu" (list kind 0) or its actor (kind 1), every text field
+  // holding `avant` (the medium named "DVD 1" when `avant` is empty).
   PanneauDetail* detail(int tris, const QString& avant) {
     Constructeur c;
     film_ = c.ajouter(DescFilm(QStringLiteral("Le Grand Bleu"))
@@ -201,7 +201,9 @@ class TestSaisies : public QObject {
   }
 
   // The value chooser of a field element: its text box, then its add or rename button.
-  Essai choix(const QString& element, const QString& legende, int bouton, const QString& avant) {
+  // `avant` is the value on show, also in the list.
+  Essai choix(const QString& element, int bouton, const QString& avant) {
+    const QString& legende = avant;
     principale_ = std::make_unique<PrincipaleMain>();
     Principale::installer(principale_.get());
     General::ChargerLibelles();
@@ -426,7 +428,7 @@ class TestSaisies : public QObject {
     else if (champ.startsWith(QLatin1String("Manuelle ")))
       e = manuelle(champ.section(QLatin1Char(' '), 1));
     else if (champ.startsWith(QLatin1String("Choix ")))
-      e = choix(champ.section(QLatin1Char(' '), 1, 1), avant, champ.endsWith(QLatin1String("renommer")) ? 1 : 0, avant);
+      e = choix(champ.section(QLatin1Char(' '), 1, 1), champ.endsWith(QLatin1String("renommer")) ? 1 : 0, avant);
     else if (champ == QLatin1String("Recherche"))
       e = recherche();
     else if (champ == QLatin1String("Facile"))
