@@ -7,6 +7,7 @@
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "../importing/Fixtures.h"
+#include "../web/DonneesTmdb.h"
 #include "PrincipaleFactice.h"
 #include "ServeurHttpTest.h"
 #include "catalogue/Catalogue.h"
@@ -35,12 +36,14 @@
 #include "web/ui/Tmdb.h"
 
 #include <QCheckBox>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -116,13 +119,15 @@ class TestSaisies : public QObject {
     return w;
   }
 
-  // The main window showing "Le Grand Bleu" (list kind 0) or its actor (kind 1), memos holding
-  // `avant`.
+  // The main window showing "Le Grand Bleu" (list kind 0) or its actor (kind 1), every text field
+  // holding `avant` (the medium named "DVD 1" when `avant` is empty).
   PanneauDetail* detail(int tris, const QString& avant) {
     Constructeur c;
     film_ = c.ajouter(DescFilm(QStringLiteral("Le Grand Bleu"))
                           .avec(QStringLiteral("Acteur"), {QStringLiteral("Jean Reno")})
+                          .surSupport(avant.isEmpty() ? QStringLiteral("DVD 1") : avant)
                           .champ(QStringLiteral("TOriginal"), avant)
+                          .champ(QStringLiteral("Lien1"), avant)
                           .champ(QStringLiteral("Histoire"), avant)
                           .champ(QStringLiteral("Commentaire"), avant));
     personne_ = c.personne(QStringLiteral("Acteur"), QStringLiteral("Jean Reno"),
@@ -151,15 +156,21 @@ class TestSaisies : public QObject {
     return {boite, [suivante] { cliquer(suivante); }, [sql, cle] { return lire(sql, {cle}); }};
   }
 
-  // The in-place editor of the original title: opened by a click on the field, confirmed by Enter.
-  Essai editeurEnPlace(const QString& avant) {
+  // An in-place editor of the panel (original title, medium name, first link): opened by a
+  // click on the field, confirmed by Enter.
+  Essai editeurEnPlace(const QString& nom, const QString& avant) {
     PanneauDetail* p = detail(0, avant);
-    QTest::mouseClick(p->TOriginal, Qt::LeftButton);
-    QLineEdit* boite = p->TSaisie[size_t(ChampsDetail::parControle(QStringLiteral("TOriginal"))->saisie)];
+    const ChampDetail* c = ChampsDetail::parControle(nom);
+    QTest::mouseClick(p->Btn_Detail_Film[size_t(c->page)], Qt::LeftButton);
+    BoutonImage* champ = nom == QLatin1String("Nom") ? p->Nom : nom == QLatin1String("Liens") ? p->Liens[0] : p->TOriginal;
+    QTest::mouseClick(champ, Qt::LeftButton);
+    QLineEdit* boite = p->TSaisie[size_t(c->saisie)];
     EXIGER(boite->isVisible());
+    const QString sql = nom == QLatin1String("Nom")
+                            ? QStringLiteral("SELECT s.Nom FROM Support s JOIN SupportFilms l ON l.NSupport = s.nsupport WHERE l.NFilm = ?")
+                            : QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE NFilm = ?").arg(c->colonnes.value(0), c->table);
     const qint32 f = film_;
-    return {boite, [boite] { QTest::keyClick(boite, Qt::Key_Return); },
-            [f] { return lire(QStringLiteral("SELECT TOriginal FROM Film WHERE NFilm = ?"), {f}); }};
+    return {boite, [boite] { QTest::keyClick(boite, Qt::Key_Return); }, [sql, f] { return lire(sql, {f}); }};
   }
 
   // The manual-entry window: the other required boxes typed too (the colour box is ticked from
@@ -190,7 +201,9 @@ class TestSaisies : public QObject {
   }
 
   // The value chooser of a field element: its text box, then its add or rename button.
-  Essai choix(const QString& element, const QString& legende, int bouton, const QString& avant) {
+  // `avant` is the value on show, also in the list.
+  Essai choix(const QString& element, int bouton, const QString& avant) {
+    const QString& legende = avant;
     principale_ = std::make_unique<PrincipaleMain>();
     Principale::installer(principale_.get());
     General::ChargerLibelles();
@@ -290,6 +303,35 @@ class TestSaisies : public QObject {
             }};
   }
 
+  // The title of the sheet TMDb shows, typed over before the export: what the export writes.
+  Essai ficheTmdb() {
+    Essai e = tmdb();
+    EXIGER(e.boite);
+    serveur_->route("/3/search/movie", donneeTmdb("recherche.json"));
+    serveur_->route("/3/movie/655", donneeTmdb("film_655.json"));
+    serveur_->route("/3/movie/655/casts", donneeTmdb("casts_655.json"));
+    QByteArray affiche;
+    {
+      QImage i(20, 30, QImage::Format_RGB32);
+      i.fill(Qt::darkBlue);
+      QBuffer b(&affiche);
+      b.open(QIODevice::WriteOnly);
+      i.save(&b, "JPG");
+    }
+    serveur_->route("/t/p/original" + kAffiche655, affiche);
+    serveur_->route("/t/p/w185" + kAffiche655, affiche);
+    Reglages::ecrire(Reglage::WebTmdbImages, serveur_->adresse() + QStringLiteral("/t/p"));
+    auto* f = static_cast<Tmdb*>(e.boite->window());
+    cliquer(f->TRecherche);
+    frapper(f->TRecherche, QStringLiteral("Paris"));
+    QTest::keyClick(f->TRecherche, Qt::Key_Return);
+    EXIGER(f->Liste1->topLevelItemCount() > 0);
+    QTest::mouseClick(f->Liste1->viewport(), Qt::LeftButton, {}, f->Liste1->visualItemRect(f->Liste1->topLevelItem(0)).center());
+    EXIGER(f->texteDatas(0) == QLatin1String("Paris, Texas"));
+    return {f->Datas[0], [f] { QTest::mouseClick(f->Export, Qt::LeftButton); },
+            [] { return lire(QStringLiteral("SELECT TFilm FROM LFilms ORDER BY NFilm DESC")); }};
+  }
+
   // A text line of the cassette label: what the label will print.
   Essai ligneJaquette() {
     principale_ = std::make_unique<PrincipaleMain>();
@@ -352,6 +394,8 @@ class TestSaisies : public QObject {
     }
     QTest::newRow("titre original en place") << "TOriginal" << "The Big Blue" << "fin" << " II" << "The Big Blue II";
     QTest::newRow("titre original remplacé") << "TOriginal" << "The Big Blue" << "tout" << "Le Grand Bleu" << "Le Grand Bleu";
+    QTest::newRow("nom du média au milieu") << "Nom" << "DVD 12" << "milieu 4" << "n°" << "DVD n°12";
+    QTest::newRow("lien en place") << "Liens" << "http://a.fr" << "fin" << "/film" << "http://a.fr/film";
     QTest::newRow("saisie manuelle titre") << "Manuelle titre" << "" << "fin" << "Le film d'été" << "LE FILM D'ÉTÉ";
     QTest::newRow("saisie manuelle original") << "Manuelle original" << "" << "fin" << "Summer" << "SUMMER";
     QTest::newRow("saisie manuelle média") << "Manuelle media" << "" << "fin" << "Cassette 7" << "Cassette 7";
@@ -365,6 +409,8 @@ class TestSaisies : public QObject {
     QTest::newRow("présaisis recherche") << "Facile" << "" << "fin" << "pAR" << "Paris: La Nuit";
     QTest::newRow("moviecovers recherche") << "MovieCovers" << "" << "fin" << "zaz" << "ZAZIE DANS LE METRO";
     QTest::newRow("tmdb recherche") << "Tmdb" << "" << "fin" << "Amélie" << "Amélie";
+    QTest::newRow("tmdb titre de la fiche") << "Tmdb fiche" << "" << "fin" << " (version longue)"
+                                            << "PARIS, TEXAS (VERSION LONGUE)";
     QTest::newRow("ligne de jaquette") << "Jaquette" << "Ligne 0" << "tout" << "Mon texte" << "Mon texte";
   }
   void taper() {
@@ -374,14 +420,15 @@ class TestSaisies : public QObject {
     QFETCH(QString, texte);
     QFETCH(QString, attendu);
     Essai e;
-    if (ChampsDetail::parControle(champ) && champ != QLatin1String("TOriginal"))
+    const ChampDetail* c = ChampsDetail::parControle(champ);
+    if (c && c->genre == GenreChamp::Texte)
       e = memo(champ, avant);
-    else if (champ == QLatin1String("TOriginal"))
-      e = editeurEnPlace(avant);
+    else if (c)
+      e = editeurEnPlace(champ, avant);
     else if (champ.startsWith(QLatin1String("Manuelle ")))
       e = manuelle(champ.section(QLatin1Char(' '), 1));
     else if (champ.startsWith(QLatin1String("Choix ")))
-      e = choix(champ.section(QLatin1Char(' '), 1, 1), avant, champ.endsWith(QLatin1String("renommer")) ? 1 : 0, avant);
+      e = choix(champ.section(QLatin1Char(' '), 1, 1), champ.endsWith(QLatin1String("renommer")) ? 1 : 0, avant);
     else if (champ == QLatin1String("Recherche"))
       e = recherche();
     else if (champ == QLatin1String("Facile"))
@@ -390,6 +437,8 @@ class TestSaisies : public QObject {
       e = movieCovers();
     else if (champ == QLatin1String("Tmdb"))
       e = tmdb();
+    else if (champ == QLatin1String("Tmdb fiche"))
+      e = ficheTmdb();
     else if (champ == QLatin1String("Jaquette"))
       e = ligneJaquette();
     QVERIFY(e.boite);

@@ -217,6 +217,21 @@ class TstMovieCovers : public QObject {
     QCOMPARE(f->NbFilm->text(), QStringLiteral(" 2 Film(s) ..."));
   }
 
+  // Every key that moves the selection shows that title's sheet, as a click does.
+  void clavierDansLaListe() {
+    ouvrir();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->Liste1->setFocus();
+    const int derniere = f->modele()->rowCount() - 1;
+    QTest::keyClick(f->Liste1, Qt::Key_End);
+    QCOMPARE(f->selection(), derniere);
+    QCOMPARE(f->modele()->surligne(), derniere);
+    QTest::keyClick(f->Liste1, Qt::Key_Home);
+    QCOMPARE(f->selection(), 0);
+    QCOMPARE(f->modele()->surligne(), 0);
+  }
+
   void recherche() {
     ouvrir();
     f->TRecherche->setText(QStringLiteral("zazie"));
