@@ -371,7 +371,8 @@ void Facile::Export_Click() {
             Liste->setCurrentIndex(idx);
             Liste->scrollTo(idx);
             modele_->surligner(lignes[i]);
-            A->setText(QStringLiteral("Film exporté : ") + films[i].second);
+            A->setText(A->fontMetrics().elidedText(QStringLiteral("Film exporté : ") + films[i].second, Qt::ElideRight,
+                                                   A->width()));
             A->repaint();
             Liste->repaint();
           },
