@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -32,16 +31,10 @@ const char* const kTablesStats[][3] = {{"Acteur", "ActeurFilms", "NActeur"}, {"R
 
 void OutilsStatistiques(benchmark::State& s) {
   preparerCatalogue(int(s.range(0)));
-  QTemporaryDir dossier;
-  const QString chemin = dossier.path() + QStringLiteral("/Statistiques.htm");
-  for (auto _ : s) {
-    const Statistiques::Donnees d = Statistiques::lire();
-    QSaveFile f(chemin);
-    f.open(QIODevice::WriteOnly);
-    if (!Statistiques::ecrire(f, d, General::TitreProgramme, QString(), QLocale(QLocale::French)) || !f.commit())
-      s.SkipWithError("page non écrite");
-  }
-  s.counters["Mo"] = double(QFile(chemin).size()) / (1024 * 1024);
+  QLocale::setDefault(QLocale(QLocale::French));
+  for (auto _ : s)
+    if (!Statistiques::Statistiques().isEmpty()) s.SkipWithError("page non écrite");
+  s.counters["Mo"] = double(QFile(Statistiques::chemin()).size()) / (1024 * 1024);
 }
 
 // What the user waits for: the page written and the window painted with its first rows.

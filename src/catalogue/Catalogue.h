@@ -103,6 +103,9 @@ class Requete {
   QVariant valeur(int i) const;
   QVariant valeur(const QString& nom) const;
   QString texte(int i) const;
+  // The text as the engine holds it (UTF-8), valid until the next step: for reads that pass it on
+  // unchanged.
+  QByteArrayView octets(int i) const;
   qint64 entier(int i) const;
   bool estNul(int i) const;
   bool estEntier(int i) const;  // the value is stored as an integer

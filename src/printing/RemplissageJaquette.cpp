@@ -71,7 +71,13 @@ QString ajuster(const QString& texte, const QFont& police, const QSize& place, b
     mise.beginLayout();
     for (QTextLine l = mise.createLine(); l.isValid(); l = mise.createLine()) {
       l.setLineWidth(largeur);
-      lignes << p.mid(l.textStart(), l.textLength());
+      QString ligne = p.mid(l.textStart(), l.textLength());
+      // A word longer than the whole line: the label would run it past its edge.
+      if (l.naturalTextWidth() > largeur) {
+        ligne = fm.elidedText(ligne.trimmed(), Qt::ElideRight, largeur);
+        coupe = true;
+      }
+      lignes << ligne;
     }
     mise.endLayout();
     if (lignes.size() == avant) lignes << QString();
@@ -79,7 +85,15 @@ QString ajuster(const QString& texte, const QFont& police, const QSize& place, b
   if (lignes.size() <= maximum && !coupe) return texte;
   if (lignes.size() > maximum) {
     lignes = lignes.mid(0, maximum);
-    lignes.last() = couperAvecPoints(lignes.last().endsWith(kPoints) ? lignes.last().chopped(1) : lignes.last(), fm, largeur);
+    QString& derniere = lignes.last();
+    if (derniere.endsWith(kPoints)) {
+      // Already shortened: it says that more follows.
+    } else if (!retour && fm.horizontalAdvance(derniere + QLatin1Char(' ') + kPoints) <= largeur) {
+      // A list: the names that follow are left out, the last one shown stays whole.
+      derniere += QLatin1Char(' ') + kPoints;
+    } else {
+      derniere = couperAvecPoints(derniere, fm, largeur);
+    }
   }
   if (retour)
     for (QString& l : lignes) l = l.trimmed();

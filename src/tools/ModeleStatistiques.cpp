@@ -81,7 +81,7 @@ QVariant ModeleStatistiques::data(const QModelIndex& index, int role) const {
         return QStringLiteral("% / %1 film(s)").arg(donnees_.films);
       }
       const Statistiques::Entree& e = section.entrees[size_t(p - 2)];
-      if (c == 0) return e.nom;
+      if (c == 0) return section.nom(e);
       if (c == 1) return nombre(e.films);
       return Statistiques::pourcentage(e.films, donnees_.films, locale_).trimmed();
     }

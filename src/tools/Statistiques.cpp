@@ -9,8 +9,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <charconv>
 #include <QIODevice>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace kinorell::Statistiques {
 
@@ -39,19 +42,45 @@ qint64 compter(const QString& sql) {
   return r.suivante() ? r.entier(0) : 0;
 }
 
-// A number as the page writes it: one blank, then its digits (the sign in place of the blank).
-QByteArray texteNombre(qint64 n) {
-  return n < 0 ? QByteArray::number(n) : QByteArrayLiteral(" ") + QByteArray::number(n);
+// Text from the catalogue or the settings (UTF-8), made inert in the page (also inside an
+// attribute between apostrophes), added to `page`.
+void echapper(QByteArray& page, QByteArrayView texte) {
+  for (const char c : texte) {
+    switch (c) {
+      case '<': page += "&lt;"; break;
+      case '>': page += "&gt;"; break;
+      case '&': page += "&amp;"; break;
+      case '"': page += "&quot;"; break;
+      case '\'': page += "&#39;"; break;
+      default: page += c;
+    }
+  }
 }
 
-// Text from the catalogue or the settings, made inert in the page (also inside an attribute
-// between apostrophes).
 QByteArray echapper(const QString& texte) {
-  for (const QChar c : texte)
-    if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"') ||
-        c == QLatin1Char('\''))
-      return texte.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;")).toUtf8();
-  return texte.toUtf8();
+  QByteArray r;
+  echapper(r, texte.toUtf8());
+  return r;
+}
+
+// A number as the page writes it: one blank, then its digits (the sign in place of the blank).
+void texteNombre(QByteArray& page, qint64 n) {
+  char chiffres[24];
+  chiffres[0] = ' ';
+  const auto fin = std::to_chars(chiffres + (n < 0 ? 0 : 1), chiffres + sizeof chiffres, n).ptr;
+  page.append(chiffres, fin - chiffres);
+}
+
+QByteArray texteNombre(qint64 n) {
+  QByteArray r;
+  texteNombre(r, n);
+  return r;
+}
+
+bool special(QByteArrayView texte) {
+  for (const char c : texte)
+    if (c == '<' || c == '>' || c == '&' || c == '"' || c == '\'') return true;
+  return false;
 }
 
 // Text of the page, gathered and handed to the device in large pieces.
@@ -60,13 +89,12 @@ class Page {
   explicit Page(QIODevice& sortie) : sortie_(sortie) { tampon_.reserve(kTaille + 4096); }
   void ligne(const QByteArray& texte) {
     tampon_ += texte;
-    tampon_ += "\r\n";
-    if (tampon_.size() >= kTaille) vider();
+    fin();
   }
   void ligne(const char* texte) { ligne(QByteArray::fromRawData(texte, int(qstrlen(texte)))); }
-  // Pieces of one line.
-  void morceaux(std::initializer_list<const QByteArray*> l) {
-    for (const QByteArray* m : l) tampon_ += *m;
+  // The text being gathered, for a line built in place; `fin` ends it.
+  QByteArray& tampon() { return tampon_; }
+  void fin() {
     tampon_ += "\r\n";
     if (tampon_.size() >= kTaille) vider();
   }
@@ -96,8 +124,31 @@ class Rangee {
     entre_ = QByteArrayLiteral("\r\n</font></b></td>\r\n") + cellule + "\r\n";
     fin_ = QByteArrayLiteral("\r\n</font></b></td></tr></table>");
   }
-  void ecrire(Page& p, const QByteArray& t1, const QByteArray& t2, const QByteArray& t3) const {
-    p.morceaux({&debut_, &t1, &entre_, &t2, &entre_, &t3, &fin_});
+  void ecrire(Page& p, QByteArrayView t1, QByteArrayView t2, QByteArrayView t3) const {
+    QByteArray& b = p.tampon();
+    b += debut_;
+    b += t1;
+    b += entre_;
+    b += t2;
+    b += entre_;
+    b += t3;
+    b += fin_;
+    p.fin();
+  }
+  // An entry's row: its name escaped, its number of films, its share.
+  void ecrire(Page& p, QByteArrayView nom, qint64 films, QByteArrayView part) const {
+    QByteArray& b = p.tampon();
+    b += debut_;
+    if (special(nom))
+      echapper(b, nom);
+    else
+      b += nom;
+    b += entre_;
+    texteNombre(b, films);
+    b += entre_;
+    b += part;
+    b += fin_;
+    p.fin();
   }
 
  private:
@@ -127,19 +178,33 @@ Donnees lire() {
     const QString table = QString::fromLatin1(g.table), lien = QString::fromLatin1(g.lien),
                   cle = QString::fromLatin1(g.cle);
     s.nombre = compter(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 > 0").arg(table, cle));
-    // The films of every entry at once, by key.
+    // The films of every entry at once, by key (in key order: the link table's index is read).
     std::vector<std::pair<qint64, qint64>> films;
     {
       Requete r(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE %1 IS NOT NULL GROUP BY %1").arg(cle, lien));
       while (r.suivante()) films.emplace_back(r.entier(0), r.entier(1));
     }
     std::sort(films.begin(), films.end());
+    // Keys are mostly 1 to the number of entries: then a table by key finds each entry's films at
+    // once; far-apart keys are searched for.
+    const qint64 plusGrande = films.empty() ? -1 : films.back().first;
+    std::vector<qint64> parCle;
+    if (!films.empty() && films.front().first >= 0 && plusGrande <= 4 * qint64(films.size()) + (1 << 20)) {
+      parCle.assign(size_t(plusGrande + 1), 0);
+      for (const auto& [k, n] : films) parCle[size_t(k)] = n;
+    }
+    auto filmsDe = [&](qint64 k) -> qint64 {
+      if (!parCle.empty()) return k >= 0 && k <= plusGrande ? parCle[size_t(k)] : 0;
+      const auto it = std::lower_bound(films.begin(), films.end(), std::make_pair(k, qint64(0)));
+      return it != films.end() && it->first == k ? it->second : 0;
+    };
     s.entrees.reserve(size_t(s.nombre));
+    s.noms.reserve(s.nombre * 16);
     Requete r(QStringLiteral("SELECT %1, Nom FROM %2 ORDER BY Nom, %1").arg(cle, table));
     while (r.suivante()) {
-      const qint64 k = r.entier(0);
-      const auto it = std::lower_bound(films.begin(), films.end(), std::make_pair(k, qint64(0)));
-      s.entrees.push_back({r.texte(1), it != films.end() && it->first == k ? it->second : 0});
+      const QByteArrayView nom = r.octets(1);
+      s.entrees.push_back({filmsDe(r.entier(0)), s.noms.size(), nom.size()});
+      s.noms += nom;
     }
     d.sections.push_back(std::move(s));
   }
@@ -176,7 +241,7 @@ bool ecrire(QIODevice& sortie, const Donnees& d, const QString& titre, const QSt
     for (const Entree& e : s.entrees) {
       auto it = parts.find(e.films);
       if (it == parts.end()) it = parts.insert(e.films, pourcentage(e.films, d.films, locale).toUtf8());
-      (blanc ? blanche : grise).ecrire(p, echapper(e.nom), texteNombre(e.films), *it);
+      (blanc ? blanche : grise).ecrire(p, s.nomUtf8(e), e.films, *it);
       blanc = !blanc;
     }
   }
@@ -199,10 +264,23 @@ QString Statistiques(Donnees* lues) {
   if (!QDir().mkpath(dossier))
     return echec.arg(QDir::toNativeSeparators(c),
                      QStringLiteral("le dossier « %1 » n'a pas pu être créé.").arg(QDir::toNativeSeparators(dossier)));
-  QSaveFile f(c);
-  if (!f.open(QIODevice::WriteOnly) || !ecrire(f, d, General::TitreProgramme, Reglages::texte(Reglage::FondScreen)) ||
-      !f.commit())
-    return echec.arg(QDir::toNativeSeparators(c), f.errorString());
+  // Written whole beside the page, then put in its place by one rename. The page is rebuilt at
+  // every request, so it is not forced to the disk first (a large catalogue's page is hundreds of
+  // megabytes).
+  const QString partiel = c + QStringLiteral(".partiel");
+  QFile f(partiel);
+  bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            ecrire(f, d, General::TitreProgramme, Reglages::texte(Reglage::FondScreen)) && f.flush();
+  QString raison = f.errorString();
+  f.close();
+  if (ok && std::rename(QFile::encodeName(partiel).constData(), QFile::encodeName(c).constData()) != 0) {
+    ok = false;
+    raison = QString::fromLocal8Bit(std::strerror(errno));
+  }
+  if (!ok) {
+    QFile::remove(partiel);
+    return echec.arg(QDir::toNativeSeparators(c), raison);
+  }
   if (lues) *lues = std::move(d);
   return {};
 }

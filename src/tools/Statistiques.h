@@ -6,6 +6,7 @@
 // or a buffer in tests). Names from the catalogue and the background picture's path are escaped;
 // the page declares its charset (UTF-8).
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <vector>
@@ -15,8 +16,8 @@ class QIODevice;
 namespace kinorell::Statistiques {
 
 struct Entree {
-  QString nom;  // empty for a row without a name
   qint64 films = 0;  // link rows that name the entry
+  qsizetype debut = 0, taille = 0;  // its name in `Section::noms` (empty for a row without one)
 };
 
 struct Section {
@@ -24,6 +25,10 @@ struct Section {
   QString entete;       // first column's header
   qint64 nombre = 0;    // entries with a key above 0
   std::vector<Entree> entrees;  // every row, by name
+  QByteArray noms;      // the entries' names one after another, as stored (UTF-8)
+
+  QByteArrayView nomUtf8(const Entree& e) const { return QByteArrayView(noms.constData() + e.debut, e.taille); }
+  QString nom(const Entree& e) const { return QString::fromUtf8(nomUtf8(e)); }
 };
 
 struct Donnees {

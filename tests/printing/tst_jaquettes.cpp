@@ -646,9 +646,12 @@ class TestJaquettes : public QObject {
     const QFontMetricsF fm(f);
     const QSize place(int(fm.horizontalAdvance(QStringLiteral("Jean Reno Jean"))), int(fm.lineSpacing() * 2.5));
     QCOMPARE(Remplissage::ajuster(QStringLiteral("Jean Reno\nLéa\n"), f, place, false), QStringLiteral("Jean Reno\nLéa\n"));
-    QCOMPARE(Remplissage::ajuster(QStringLiteral("Jean Reno\nLéa\nAnne\n"), f, place, false), QStringLiteral("Jean Reno\nLéa\u2026"));
+    QCOMPARE(Remplissage::ajuster(QStringLiteral("Jean Reno\nLéa\nAnne\n"), f, place, false), QStringLiteral("Jean Reno\nLéa \u2026"));
     QCOMPARE(Remplissage::ajuster(QStringLiteral("Jean Reno Jean Reno\n"), f, place, false), QStringLiteral("Jean Reno\u2026"));
     QCOMPARE(Remplissage::ajuster(QStringLiteral("un deux trois quatre cinq six sept huit"), f, place, true).count(QLatin1Char('\n')), 1);
+    // A word wider than the line itself ends at the edge with "…".
+    const QString mot = Remplissage::ajuster(QString(60, QLatin1Char('x')), f, place, true);
+    QVERIFY2(mot.endsWith(QStringLiteral("\u2026")) && fm.horizontalAdvance(mot) <= place.width(), qPrintable(mot));
   }
 
   // --- Cassette label: crop and text ---------------------------------------------------------------

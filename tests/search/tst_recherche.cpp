@@ -274,6 +274,31 @@ class TestRecherche : public QObject {
     QCOMPARE(fiche.disposition().Libelle13, 11010 + 315 + 400);
   }
 
+  // Catalogue text with markup and ampersands: the film sheet and the main window show it as it
+  // stands, on every label that carries it.
+  void texteTelQuel() {
+    ouvrir(0);
+    Constructeur c;
+    const qint32 n = c.ajouter(DescFilm(QStringLiteral("AAA <b>Gras</b> & Cie"))
+                                   .avec(QStringLiteral("Realis"), {QStringLiteral("Tati & <u>Fils</u>")})
+                                   .avec(QStringLiteral("Acteur"), {QStringLiteral("Jean <i>Penché</i>")})
+                                   .avec(QStringLiteral("Pays"), {QStringLiteral("<b>France</b>")}));
+    f_->ChargerTypeListe(0);
+    f_->montrerLigne(true, f_->modeleHaut()->ligneDe(n));
+    FicheFilm fiche;
+    QCOMPARE(fiche.TitreFilm[0]->text(), QStringLiteral("AAA <b>Gras</b> & Cie"));
+    QCOMPARE(fiche.Real->text(), QStringLiteral("Tati & <u>Fils</u>"));
+    int vus = 0;
+    for (const QWidget* w : {static_cast<QWidget*>(&fiche), static_cast<QWidget*>(f_.get())})
+      for (const QLabel* l : w->findChildren<QLabel*>()) {
+        static const QRegularExpression valeurs(QStringLiteral("Gras|Fils|Penché|France"));
+        if (!l->text().contains(valeurs)) continue;
+        ++vus;
+        QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName() + QLatin1Char(' ') + l->text()));
+      }
+    QVERIFY(vus >= 5);  // the sheet's titles, director, cast, country; the panel's title
+  }
+
   void ficheActeurParCopie() {
     ouvrir(1);
     FicheActReal fiche(QStringLiteral("La fiche de l'acteur"), QStringLiteral("Acteur"));

@@ -110,6 +110,7 @@ class TestStatistiques : public QObject {
     QVERIFY(QDir().mkpath(env->chemin(QStringLiteral("Stats/Statistiques.htm"))));  // a folder in its place
     const QString erreur = Statistiques::Statistiques();
     QVERIFY2(erreur.startsWith(QStringLiteral("La page des statistiques")), qPrintable(erreur));
+    QCOMPARE(QDir(env->chemin(QStringLiteral("Stats"))).entryList(QDir::Files), QStringList());  // nothing left beside
 
     QFile lecture(env->chemin(QStringLiteral("Video.mdb")));
     QVERIFY(lecture.open(QIODevice::ReadOnly));
