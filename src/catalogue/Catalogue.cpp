@@ -186,6 +186,13 @@ void Requete::executer() {
   }
 }
 
+Requete& Requete::reprendre(const QVariantList& valeurs) {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+  fin_ = false;
+  return lier(valeurs);
+}
+
 int Requete::nombreColonnes() const { return sqlite3_column_count(stmt_); }
 
 QString Requete::nomColonne(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }

@@ -96,6 +96,8 @@ class Requete {
   bool suivante();
   // Runs to the end (statements without rows).
   void executer();
+  // The same statement from its start with new values: one statement prepared for many rows.
+  Requete& reprendre(const QVariantList& valeurs);
 
   int nombreColonnes() const;
   QString nomColonne(int i) const;

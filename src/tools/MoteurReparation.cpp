@@ -4,6 +4,9 @@
 #include "catalogue/Schema.h"
 
 #include <QHash>
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace kinorell::MoteurReparation {
@@ -45,6 +48,18 @@ qint64 compter(const QString& sql) {
   return r.suivante() ? r.entier(0) : 0;
 }
 
+// The keys of one column, sorted; nothing when it holds any value other than a whole number.
+std::optional<std::vector<qint64>> clesEntieres(const QString& sql) {
+  std::vector<qint64> cles;
+  Requete r(sql);
+  while (r.suivante()) {
+    if (!r.estEntier(0)) return std::nullopt;
+    cles.push_back(r.entier(0));
+  }
+  std::sort(cles.begin(), cles.end());
+  return cles;
+}
+
 // Gives one blank to every missing text from the third column on, in the rows where `condition`
 // (SQL on the table's own columns, or empty) holds. Number columns keep their missing values.
 int remplirTextes(const QString& table, const QString& condition = {}) {
@@ -66,32 +81,51 @@ int remplirTextes(const QString& table, const QString& condition = {}) {
   return executer(sql);
 }
 
-// Re-points the rows of `table` whose `colonne` is `ancien` to `nouveau`; a row that becomes the
-// copy of another (same values in every column) is removed.
-int reattacher(const QString& table, const QString& colonne, qint64 ancien, qint64 nouveau) {
-  const QString t = Schema::sqlTable(table), c = Schema::sqlColonne(table, colonne);
-  const int n = executer(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(t, c), {nouveau, ancien});
-  if (n == 0) return 0;
-  QStringList autres;
-  for (const Colonne& col : Schema::table(table)->colonnes)
-    if (col.nom.compare(Schema::nomColonne(table, colonne), Qt::CaseInsensitive) != 0)
-      autres << Schema::sqlColonne(table, col.nom);
-  const QString groupe = autres.join(QStringLiteral(", "));
-  return n + executer(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND rowid NOT IN "
-                                     "(SELECT min(rowid) FROM %1 WHERE %2 = ? GROUP BY %3)")
-                          .arg(t, c, groupe),
-                      {nouveau, nouveau});
-}
+// Every reference to one value of the tag's table (Schema::references) moved to another value,
+// then the first value taken away; the statements prepared once for all the merges of a repair.
+class Fusion {
+ public:
+  explicit Fusion(const Cible& c) {
+    const QString table = QString::fromLatin1(c.table);
+    for (const QString& r : Schema::references(table)) {
+      const QString lien = r.section(QLatin1Char('.'), 0, 0), colonne = r.section(QLatin1Char('.'), 1);
+      const QString t = Schema::sqlTable(lien), col = Schema::sqlColonne(lien, colonne);
+      QStringList autres;
+      for (const Colonne& autre : Schema::table(lien)->colonnes)
+        if (autre.nom.compare(Schema::nomColonne(lien, colonne), Qt::CaseInsensitive) != 0)
+          autres << Schema::sqlColonne(lien, autre.nom);
+      Reference ref;
+      ref.repointer = std::make_unique<Requete>(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(t, col));
+      // A row that becomes the copy of another (same values in every column) is removed.
+      ref.dedoublonner = std::make_unique<Requete>(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND rowid NOT IN "
+                                                                  "(SELECT min(rowid) FROM %1 WHERE %2 = ? GROUP BY %3)")
+                                                       .arg(t, col, autres.join(QStringLiteral(", "))));
+      references_.push_back(std::move(ref));
+    }
+    supprimer_ = std::make_unique<Requete>(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Schema::sqlTable(table), QString::fromLatin1(c.cle)));
+  }
 
-// Every reference to value `ancien` of the tag's table (Schema::references) moves to `nouveau`;
-// then `ancien` goes.
-int fusionner(const Cible& c, qint64 ancien, qint64 nouveau) {
-  const QString table = QString::fromLatin1(c.table), cle = QString::fromLatin1(c.cle);
-  int n = 0;
-  for (const QString& r : Schema::references(table))
-    n += reattacher(r.section(QLatin1Char('.'), 0, 0), r.section(QLatin1Char('.'), 1), ancien, nouveau);
-  return n + executer(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Schema::sqlTable(table), cle), {ancien});
-}
+  int fusionner(qint64 ancien, qint64 nouveau) {
+    int n = 0;
+    for (Reference& r : references_) {
+      r.repointer->reprendre({nouveau, ancien}).executer();
+      const int m = r.repointer->modifications();
+      if (m == 0) continue;
+      r.dedoublonner->reprendre({nouveau, nouveau}).executer();
+      n += m + r.dedoublonner->modifications();
+    }
+    supprimer_->reprendre({ancien}).executer();
+    return n + supprimer_->modifications();
+  }
+
+ private:
+  struct Reference {
+    std::unique_ptr<Requete> repointer, dedoublonner;
+  };
+  std::vector<Reference> references_;
+  std::unique_ptr<Requete> supprimer_;
+};
 
 // Pass D: the minutes used on each medium from the durations of its films.
 int recalculerMinutes() {
@@ -126,9 +160,8 @@ int recalculerMinutes() {
       if (total != r.entier(1) || r.estNul(2) || reste != r.entier(2)) changements.push_back({r.entier(0), total, reste});
     }
   }
-  for (const Changement& c : changements)
-    executer(QStringLiteral("UPDATE Support SET drestante = ?, dtotale = ? WHERE NSupport = ?"),
-             {c.reste, c.total, c.cle});
+  Requete maj(QStringLiteral("UPDATE Support SET drestante = ?, dtotale = ? WHERE NSupport = ?"));
+  for (const Changement& c : changements) maj.reprendre({c.reste, c.total, c.cle}).executer();
   return int(changements.size());
 }
 
@@ -152,11 +185,39 @@ int ReparerDatabaseTotal(const QString& tag) {
   Transaction tr;
   // A. Link rows that point to nothing.
   if (compter(QStringLiteral("SELECT count(*) FROM %1").arg(l)) > 0) {
-    // The keys of the values and of the list rows are gathered once ("+" keeps them apart from
-    // the tables' own order), rather than looked up in the large rows link by link.
-    n += executer(QStringLiteral("DELETE FROM %1 WHERE %3 IS NULL OR %3 NOT IN (SELECT +%3 FROM %2) "
-                                 "OR NFilm IS NULL OR NFilm NOT IN (SELECT +NFilm FROM LFilms)")
-                      .arg(l, t, k));
+    const QString orphelin = QStringLiteral("%2 IS NULL OR %2 NOT IN (SELECT +%2 FROM %1) "
+                                            "OR NFilm IS NULL OR NFilm NOT IN (SELECT +NFilm FROM LFilms)")
+                                 .arg(t, k);
+    // The keys of the values and of the list rows are read once and each link row is checked in
+    // memory; a value other than a whole number is left to the engine's own comparison.
+    const auto valeurs = clesEntieres(QStringLiteral("SELECT %1 FROM %2").arg(k, t));
+    const auto films = clesEntieres(QStringLiteral("SELECT NFilm FROM LFilms"));
+    if (valeurs && films) {
+      std::vector<qint64> orphelins;
+      bool autres = false;
+      {
+        Requete r(QStringLiteral("SELECT rowid, %1, NFilm FROM %2").arg(k, l));
+        while (r.suivante()) {
+          if (!r.estEntier(1) || !r.estEntier(2)) {
+            autres = true;
+            continue;
+          }
+          if (!std::binary_search(valeurs->begin(), valeurs->end(), r.entier(1)) ||
+              !std::binary_search(films->begin(), films->end(), r.entier(2)))
+            orphelins.push_back(r.entier(0));
+        }
+      }
+      Requete supprimer(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(l));
+      for (qint64 ligne : orphelins) {
+        supprimer.reprendre({ligne}).executer();
+        n += supprimer.modifications();
+      }
+      if (autres)
+        n += executer(QStringLiteral("DELETE FROM %1 WHERE (typeof(%2) != 'integer' OR typeof(NFilm) != 'integer') AND (%3)")
+                          .arg(l, k, orphelin));
+    } else {
+      n += executer(QStringLiteral("DELETE FROM %1 WHERE %2").arg(l, orphelin));
+    }
     if (support)
       n += executer(QStringLiteral("DELETE FROM TSupportFilms WHERE NFilm IS NULL "
                                    "OR NFilm NOT IN (SELECT +NFilm FROM LFilms)"));
@@ -175,9 +236,15 @@ int ReparerDatabaseTotal(const QString& tag) {
     Requete r(QStringLiteral("SELECT %1 FROM %2 WHERE Nom IS NULL AND %3").arg(k, t, utilisee));
     while (r.suivante()) sansNom.push_back(r.entier(0));
   }
-  for (qint64 v : sansNom) {
-    n += executer(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(l, k), {v});
-    n += executer(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t, k), {v});
+  if (!sansNom.empty()) {
+    Requete liens(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(l, k));
+    Requete valeurs(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t, k));
+    for (qint64 v : sansNom) {
+      liens.reprendre({v}).executer();
+      n += liens.modifications();
+      valeurs.reprendre({v}).executer();
+      n += valeurs.modifications();
+    }
   }
   n += remplirTextes(table, utilisee);
 
@@ -187,13 +254,15 @@ int ReparerDatabaseTotal(const QString& tag) {
     Requete r(QStringLiteral("SELECT Nom FROM %1 WHERE Nom IS NOT NULL GROUP BY Nom HAVING count(*) > 1").arg(t));
     while (r.suivante()) noms << r.texte(0);
   }
-  for (const QString& nom : noms) {
-    std::vector<qint64> cles;
-    {
-      Requete r(QStringLiteral("SELECT %1 FROM %2 WHERE Nom = ? ORDER BY %1").arg(k, t), {nom});
-      while (r.suivante()) cles.push_back(r.entier(0));
+  if (!noms.isEmpty()) {
+    Fusion fusion(c);
+    Requete homonymes(QStringLiteral("SELECT %1 FROM %2 WHERE Nom = ? ORDER BY %1").arg(k, t));
+    for (const QString& nom : std::as_const(noms)) {
+      std::vector<qint64> cles;
+      homonymes.reprendre({nom});
+      while (homonymes.suivante()) cles.push_back(homonymes.entier(0));
+      for (size_t i = 1; i < cles.size(); ++i) n += fusion.fusionner(cles[i], cles[0]);
     }
-    for (size_t i = 1; i < cles.size(); ++i) n += fusionner(c, cles[i], cles[0]);
   }
 
   // D. Tape minutes.

@@ -35,9 +35,13 @@ QString titreSpecial(const QString& ligne) {
 }
 
 QString appliquerMarqueur(const QString& titre) {
-  if (!titre.contains(QLatin1Char('('))) return titre;
+  const qsizetype premiere = titre.indexOf(QLatin1Char('('));
+  if (premiere < 0) return titre;
   for (const Marqueur& m : kMarqueurs) {
-    const qsizetype p = titre.indexOf(QLatin1String(m.marqueur));
+    // A marker begins with "(": looked for only where one stands.
+    const QLatin1String marqueur(m.marqueur);
+    qsizetype p = premiere;
+    while (p >= 0 && !QStringView(titre).sliced(p).startsWith(marqueur)) p = titre.indexOf(QLatin1Char('('), p + 1);
     if (p < 0) continue;
     // The text before the marker less its last character (normally the blank before it); a
     // marker at the very beginning leaves the title as it is.

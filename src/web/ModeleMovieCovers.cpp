@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QVarLengthArray>
 
 namespace kinorell {
 
@@ -18,18 +19,52 @@ void ModeleMovieCovers::definirIcones(const QIcon& sansFiche, const QIcon& avecF
   if (nombre()) emit dataChanged(index(0), index(nombre() - 1), {Qt::DecorationRole});
 }
 
+namespace {
+
+// Whether the title's sheet may be among the sheets whose names (lower case) hash to
+// `empreintes`: false only when it surely is not. The title's file name is lowered character by
+// character, without building it, where every character lowers alone (below U+0130).
+bool peutEtreFiche(const QSet<size_t>& empreintes, const QString& titre) {
+  const QString nom = CatalogueMovieCovers::nomFichier(titre);
+  if (nom.isEmpty()) return false;
+  QVarLengthArray<char16_t, 256> bas;
+  for (const QChar c : nom) {
+    const char16_t u = c.unicode();
+    if (u >= 0x130) return true;
+    bas.append(u < 0x80 ? char16_t(u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toLower().unicode());
+  }
+  for (const char c : {'.', 'f', 'i', 'l', 'm'}) bas.append(char16_t(c));
+  return empreintes.contains(qHash(QStringView(bas.constData(), bas.size()), 0));
+}
+
+}  // namespace
+
 void ModeleMovieCovers::definir(const QStringList& titres, const QSet<QString>& fiches) {
   beginResetModel();
   titres_ = titres;
-  fiches_.resize(titres_.size());
+  fiches_.fill(false, titres_.size());
   index_.clear();
-  index_.reserve(titres_.size());
-  for (int i = 0; i < titres_.size(); ++i) {
-    index_.insert(titres_[i], i);
-    fiches_[i] = !fiches.isEmpty() && CatalogueMovieCovers::fichePresente(fiches, titres_[i]);
+  indexe_ = false;
+  if (!fiches.isEmpty()) {
+    QSet<size_t> empreintes;
+    empreintes.reserve(fiches.size());
+    for (const QString& f : fiches) empreintes.insert(qHash(f, 0));
+    for (int i = 0; i < titres_.size(); ++i)
+      fiches_[i] = peutEtreFiche(empreintes, titres_[i]) && CatalogueMovieCovers::fichePresente(fiches, titres_[i]);
   }
   surligne_ = -1;
   endResetModel();
+}
+
+int ModeleMovieCovers::ligneDe(const QString& titre) const {
+  // The rows by title, gathered at the first look-up rather than at every load.
+  if (!indexe_) {
+    index_.clear();
+    index_.reserve(titres_.size());
+    for (int i = 0; i < titres_.size(); ++i) index_.insert(titres_[i], i);
+    indexe_ = true;
+  }
+  return index_.value(titre, -1);
 }
 
 int ModeleMovieCovers::ajouter(const QString& titre, bool fiche) {

@@ -29,7 +29,7 @@ class ModeleMovieCovers : public QAbstractListModel {
 
   int nombre() const { return int(titres_.size()); }
   QString titre(int ligne) const { return titres_.value(ligne); }
-  int ligneDe(const QString& titre) const { return index_.value(titre, -1); }
+  int ligneDe(const QString& titre) const;
   bool fiche(int ligne) const { return ligne >= 0 && ligne < nombre() && fiches_[ligne]; }
   void marquerFiche(int ligne, bool fiche);
 
@@ -47,7 +47,8 @@ class ModeleMovieCovers : public QAbstractListModel {
  private:
   QStringList titres_;
   QVector<bool> fiches_;
-  QHash<QString, int> index_;
+  mutable QHash<QString, int> index_;  // built at the first ligneDe()
+  mutable bool indexe_ = false;
   int surligne_ = -1;
   QIcon sans_, avec_;
 };

@@ -814,6 +814,34 @@ class TestEdition : public QObject {
              QStringLiteral("15"));
   }
 
+  // Prices as the file may hold them: numbers stored as numbers, commas, blanks, exponents,
+  // halves, nothing at all; each converted or left exactly as the rules say.
+  void conversionEurosFormesStockees() {
+    env_ = std::make_unique<Environnement>();
+    Constructeur c;
+    // 6.55957 x 2.5 francs: exactly one half of a euro above 2, rounded down.
+    const QVariantList prix = {qint64(200), 65.5, QStringLiteral("32,8"), QStringLiteral(" 13 "), QStringLiteral("1e3"),
+                               QStringLiteral("16.398925"), QStringLiteral("-5"), QVariant(), QStringLiteral("0655")};
+    const QVariantList attendus = {QStringLiteral("30"), QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("2"),
+                                   QStringLiteral("152"), QString::number(ConversionEuro::enEuros(16.398925)),
+                                   QStringLiteral("-5"), QVariant(), QStringLiteral("0655")};
+    QList<qint32> supports;
+    for (int i = 0; i < prix.size(); ++i) {
+      supports << c.support(QStringLiteral("M%1").arg(i), QStringLiteral("DVD"));
+      Requete(QStringLiteral("UPDATE Support SET PrixAchat = ? WHERE nsupport = ?"), {prix[i], supports.last()}).executer();
+    }
+    const ConversionEuro::Bilan b = ConversionEuro::ControlerEuros();
+    QVERIFY(b.fait);
+    QCOMPARE(b.convertis, 6);
+    QCOMPARE(b.ignores, 3);
+    for (int i = 0; i < prix.size(); ++i) {
+      Requete r(QStringLiteral("SELECT PrixAchat, typeof(PrixAchat) FROM Support WHERE nsupport = ?"), {supports[i]});
+      QVERIFY(r.suivante());
+      QCOMPARE(r.valeur(0), attendus[i]);
+      QCOMPARE(r.texte(1), attendus[i].isNull() ? QStringLiteral("null") : QStringLiteral("text"));
+    }
+  }
+
   void conversionEnEchecNeMarquePas() {
     env_ = std::make_unique<Environnement>();
     const qint32 s = Constructeur().support(QStringLiteral("M"), QStringLiteral("DVD"));

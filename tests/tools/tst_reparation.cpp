@@ -91,6 +91,15 @@ class TestReparation : public QObject {
     QVERIFY(MoteurReparation::ReparerDatabaseTotal(QStringLiteral("GENRE")) > 0);
   }
 
+  // Link rows holding other than whole numbers (a text, a fraction, nothing) point to nothing:
+  // they go, the others stay as the full repair leaves them.
+  void liensDAutresSortes() {
+    Catalogue::instance().executer(
+        QStringLiteral("INSERT INTO GenreFilms VALUES ('Drame', 1), (1.5, 2), (1, 'deux'), (2, NULL), (X'01', 3)"));
+    QVERIFY(toutReparer() > 0);
+    QCOMPARE(lignes("SELECT * FROM GenreFilms ORDER BY 1, 2"), L({"1|1", "1|2", "1|3", "2|3"}));
+  }
+
   void tagInconnu() {
     QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, MoteurReparation::ReparerDatabaseTotal(QStringLiteral("pret")));
     QVERIFY_THROWS_EXCEPTION(ErreurCatalogue,

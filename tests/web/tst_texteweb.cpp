@@ -6,6 +6,7 @@
 #include "web/CatalogueMovieCovers.h"
 #include "web/ConvUtf.h"
 #include "web/ConversionPays.h"
+#include "web/ModeleMovieCovers.h"
 #include "web/FichierFilm.h"
 #include "web/Telechargeur.h"
 
@@ -28,6 +29,7 @@ class TstTexteWeb : public QObject {
   void titre();
   void catalogue();
   void catalogueProgression();
+  void marquesDeFiches();
   void nomsEtAdresses_data();
   void nomsEtAdresses();
   void sansRequete();
@@ -112,6 +114,7 @@ void TstTexteWeb::titre_data() {
   QTest::newRow("L' sans blanc") << "ENFANT (L')" << "L'ENFANT";
   QTest::newRow("suite abandonnée") << "HOMME (UN) ET LA FEMME" << "UN HOMME";
   QTest::newRow("LES avant LA") << "NUIT (LA) DES (LES)" << "LES NUIT (LA) DES";
+  QTest::newRow("parenthèse avant le marqueur") << "FILM (1999) (LE)" << "LE FILM (1999)";
   QTest::newRow("sans blanc avant") << "AMANTS(LES)" << "LES AMANT";
   QTest::newRow("marqueur en tête") << "(LES) AMANTS" << "(LES) AMANTS";
   QTest::newRow("minuscules: pas un marqueur") << "AMANTS (les)" << "AMANTS (les)";
@@ -149,6 +152,23 @@ void TstTexteWeb::catalogue() {
            (QStringList{"LES AMANTS", "L'ÉTÉ MEURTRIER", "ALIEN\nLE RETOUR", "TITANIC"}));
   QCOMPARE(CatalogueMovieCovers::analyser("seulement l'en-tête\r\n"), QStringList{});
   QCOMPARE(CatalogueMovieCovers::analyser(""), QStringList{});
+}
+
+// A title is marked when a sheet bears its file name, letter case aside, accents and letters
+// beyond Latin-1 included.
+void TstTexteWeb::marquesDeFiches() {
+  const QStringList titres = {"ÉTÉ", "CŒUR", "İSTANBUL", "LE:CHAT", "ZAZIE", "ZAZI", "AUTRE"};
+  ModeleMovieCovers m;
+  m.definir(titres, {});  // no sheet: nothing marked
+  for (int i = 0; i < titres.size(); ++i) QVERIFY(!m.fiche(i));
+  QSet<QString> presentes;
+  for (const QString& nom : QStringList{"été.FILM", "cœur.film", "İstanbul.film", "le-chat.film", "Zazie.Film"})
+    presentes.insert(nom.toLower());
+  m.definir(titres, presentes);
+  const QList<bool> attendues = {true, true, true, true, true, false, false};
+  for (int i = 0; i < titres.size(); ++i) QVERIFY2(m.fiche(i) == attendues[i], qPrintable(titres[i]));
+  QCOMPARE(m.ligneDe(QStringLiteral("ZAZIE")), 4);
+  QCOMPARE(m.ligneDe(QStringLiteral("ABSENT")), -1);
 }
 
 void TstTexteWeb::catalogueProgression() {
