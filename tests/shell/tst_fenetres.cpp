@@ -232,10 +232,25 @@ class TestFenetres : public QObject {
     s->Outils[1]->setFocus(Qt::TabFocusReason);
     QCOMPARE(s->Commentaire->text(), s->texteSurvol(s->Outils[1]));
     const QImage avec = s->Outils[1]->grab().toImage();
-    QCOMPARE(avec.pixelColor(1, avec.height() / 2), QColor::fromRgba(BoutonImage::CouleurCadreFocus));
+    QCOMPARE(avec.pixelColor(4, avec.height() / 2), QColor::fromRgba(BoutonImage::CouleurCadreFocus));
     s->Outils[0]->setFocus(Qt::TabFocusReason);
-    QVERIFY(s->Outils[1]->grab().toImage().pixelColor(1, avec.height() / 2) !=
+    QVERIFY(s->Outils[1]->grab().toImage().pixelColor(4, avec.height() / 2) !=
             QColor::fromRgba(BoutonImage::CouleurCadreFocus));
+  }
+
+  // A secondary window starts on its own first control; its title band's buttons come last.
+  void fenetreSecondaireTabulation() {
+    Textures* t = instanceDe<Textures>();
+    t->show();
+    QApplication::setActiveWindow(t);
+    QCOMPARE(QApplication::focusWidget(), t->ListeFond);
+    for (QWidget* w : {static_cast<QWidget*>(t->Apercu), static_cast<QWidget*>(t->Valider), static_cast<QWidget*>(t->TextureSuppl),
+                       static_cast<QWidget*>(t->Mini), static_cast<QWidget*>(t->Quit),
+                       static_cast<QWidget*>(t->ListeFond)}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), w);
+    }
+    t->hide();
   }
 
   // Enter and Space run the launcher's tabs and page buttons as a click does.

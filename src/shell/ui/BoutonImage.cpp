@@ -89,10 +89,15 @@ void BoutonImage::paintEvent(QPaintEvent*) {
     p.drawText(zone, Qt::AlignCenter | Qt::TextWordWrap, text());
   }
   if (hasFocus()) {
+    // A ring inside the picture's own edge, gold over a dark line so that it shows on the
+    // light and the dark pictures alike.
+    const QColor or_ = QColor::fromRgba(CouleurCadreFocus);
     p.setOpacity(1.0);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor::fromRgba(CouleurCadreFocus), 2));
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+    p.setPen(QPen(or_.darker(300), 1));
+    p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+    p.setPen(QPen(or_, 2));
+    p.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 3, 3);
   }
 }
 
