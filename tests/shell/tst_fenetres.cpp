@@ -322,6 +322,17 @@ class TestFenetres : public QObject {
     QCOMPARE(s->Commentaire->text(), QStringLiteral(" A Propos de Kinorell V2.0"));
     QTest::keyClick(s->logo, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), s->Menu[0]);
+    // The arrows move along the tabs without opening them; the About tab opens on Space only.
+    QTest::keyClick(s->Menu[0], Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), s->Menu[1]);
+    QCOMPARE(s->ongletCourant(), 0);
+    for (int i : {3, 4, 5, 2}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      QCOMPARE(QApplication::focusWidget(), s->Menu[i]);
+    }
+    QVERIFY(s->logo->isHidden());
+    QTest::keyClick(s->Menu[2], Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), s->Menu[5]);
   }
 
   // The appearance buttons open the textures and fonts windows through the registry.

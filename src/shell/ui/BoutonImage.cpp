@@ -123,6 +123,18 @@ void BoutonImage::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  // The arrows move the focus as Tab and Backtab do, in a group too: there the base class would
+  // also press the button reached, and a tab that hides the others would leave the focus on a
+  // hidden button.
+  if (group() && e->modifiers() == Qt::NoModifier) {
+    switch (e->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Left: focusNextPrevChild(false); e->accept(); return;
+      case Qt::Key_Down:
+      case Qt::Key_Right: focusNextPrevChild(true); e->accept(); return;
+      default: break;
+    }
+  }
   QAbstractButton::keyPressEvent(e);
 }
 
