@@ -264,7 +264,7 @@ class TestFrmmain : public QObject {
     ouvrir(5);
     f_->Menu[4]->show();
     QApplication::setActiveWindow(f_.get());
-    f_->Liste->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), f_->Liste);  // the keyboard starts on the list
     const QList<QWidget*> attendus{f_->LFilms,  f_->Menu[0], f_->Menu[1], f_->Menu[2], f_->Menu[3],
                                    f_->Menu[4], f_->Btn_Min, f_->Btn_Max, f_->Btn_Quit};
     for (QWidget* w : attendus) {

@@ -232,10 +232,25 @@ class TestFenetres : public QObject {
     s->Outils[1]->setFocus(Qt::TabFocusReason);
     QCOMPARE(s->Commentaire->text(), s->texteSurvol(s->Outils[1]));
     const QImage avec = s->Outils[1]->grab().toImage();
-    QCOMPARE(avec.pixelColor(1, avec.height() / 2), QColor::fromRgba(BoutonImage::CouleurCadreFocus));
+    QCOMPARE(avec.pixelColor(4, avec.height() / 2), QColor::fromRgba(BoutonImage::CouleurCadreFocus));
     s->Outils[0]->setFocus(Qt::TabFocusReason);
-    QVERIFY(s->Outils[1]->grab().toImage().pixelColor(1, avec.height() / 2) !=
+    QVERIFY(s->Outils[1]->grab().toImage().pixelColor(4, avec.height() / 2) !=
             QColor::fromRgba(BoutonImage::CouleurCadreFocus));
+  }
+
+  // A secondary window starts on its own first control; its title band's buttons come last.
+  void fenetreSecondaireTabulation() {
+    Textures* t = instanceDe<Textures>();
+    t->show();
+    QApplication::setActiveWindow(t);
+    QCOMPARE(QApplication::focusWidget(), t->ListeFond);
+    for (QWidget* w : {static_cast<QWidget*>(t->Apercu), static_cast<QWidget*>(t->Valider), static_cast<QWidget*>(t->TextureSuppl),
+                       static_cast<QWidget*>(t->Mini), static_cast<QWidget*>(t->Quit),
+                       static_cast<QWidget*>(t->ListeFond)}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), w);
+    }
+    t->hide();
   }
 
   // Enter and Space run the launcher's tabs and page buttons as a click does.
@@ -307,6 +322,17 @@ class TestFenetres : public QObject {
     QCOMPARE(s->Commentaire->text(), QStringLiteral(" A Propos de Kinorell V2.0"));
     QTest::keyClick(s->logo, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), s->Menu[0]);
+    // The arrows move along the tabs without opening them; the About tab opens on Space only.
+    QTest::keyClick(s->Menu[0], Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), s->Menu[1]);
+    QCOMPARE(s->ongletCourant(), 0);
+    for (int i : {3, 4, 5, 2}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      QCOMPARE(QApplication::focusWidget(), s->Menu[i]);
+    }
+    QVERIFY(s->logo->isHidden());
+    QTest::keyClick(s->Menu[2], Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), s->Menu[5]);
   }
 
   // The appearance buttons open the textures and fonts windows through the registry.

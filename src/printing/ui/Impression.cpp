@@ -132,6 +132,8 @@ void Impression::construireOnglets() {
     placer(Impr[size_t(i)], lefts[i], 7080, 1935, 705);
     connect(Impr[size_t(i)], &QAbstractButton::clicked, this, [this, i] { Impr_Click(i); });
   }
+  // Tab takes the buttons from left to right.
+  enchainerTabulation({Config, Impr[2], Impr[0], Impr[1]});
 
   Description = new QLabel(this);
   Description->setStyleSheet(QStringLiteral("background: #f3ead6; border: 1px solid #c9a227; border-radius: 3px;"

@@ -86,6 +86,12 @@ Acquisition::Acquisition() : FenetreSecondaire(CodeFenetre::Acquisition, Taille:
     connect(b, &QAbstractButton::clicked, this, [this, i] { Btn_ScanS_Click(i); });
     Btn_ScanS.push_back(b);
   }
+  // Tab takes the tools as they read: the scanner at the top, then row by row, left to right.
+  QList<QWidget*> ordre;
+  for (int i : {OutilImage::Scanner, OutilImage::Ouvrir, OutilImage::Sauvegarder, OutilImage::TournerGauche,
+                OutilImage::TournerDroite, OutilImage::Verticale, OutilImage::Horizontale})
+    ordre << Btn_ScanS[size_t(i)];
+  enchainerTabulation(ordre);
   afficher();
 }
 

@@ -89,10 +89,15 @@ void BoutonImage::paintEvent(QPaintEvent*) {
     p.drawText(zone, Qt::AlignCenter | Qt::TextWordWrap, text());
   }
   if (hasFocus()) {
+    // A ring inside the picture's own edge, gold over a dark line so that it shows on the
+    // light and the dark pictures alike.
+    const QColor or_ = QColor::fromRgba(CouleurCadreFocus);
     p.setOpacity(1.0);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor::fromRgba(CouleurCadreFocus), 2));
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+    p.setPen(QPen(or_.darker(300), 1));
+    p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+    p.setPen(QPen(or_, 2));
+    p.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 3, 3);
   }
 }
 
@@ -117,6 +122,18 @@ void BoutonImage::keyPressEvent(QKeyEvent* e) {
     if (!e->isAutoRepeat()) click();
     e->accept();
     return;
+  }
+  // The arrows move the focus as Tab and Backtab do, in a group too: there the base class would
+  // also press the button reached, and a tab that hides the others would leave the focus on a
+  // hidden button.
+  if (group() && e->modifiers() == Qt::NoModifier) {
+    switch (e->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Left: focusNextPrevChild(false); e->accept(); return;
+      case Qt::Key_Down:
+      case Qt::Key_Right: focusNextPrevChild(true); e->accept(); return;
+      default: break;
+    }
   }
   QAbstractButton::keyPressEvent(e);
 }

@@ -325,8 +325,15 @@ void FenetreSecondaire::showEvent(QShowEvent* e) {
   // Shown again after a minimise: no hover left from the click that hid it.
   Mini->reprendreImageNormale();
   Quit->reprendreImageNormale();
-  // The title band's buttons come last in the Tab order, after the window's own controls.
-  if (previousInFocusChain() != Quit) enchainerTabulation({previousInFocusChain(), Mini, Quit});
+  // The keyboard starts on the window's own first control, not on the title band's buttons
+  // (built first, by this base): these come last as Tab goes round.
+  if (!focusWidget()) {
+    for (QWidget* w = Quit->nextInFocusChain(); w != Mini; w = w->nextInFocusChain())
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled() && w != this) {
+        w->setFocus(Qt::TabFocusReason);
+        break;
+      }
+  }
   // Kept above the main window by the window manager, without a task-bar entry of its own.
   if (Principale* p = Principale::instance())
     if (QWidget* f = p->fenetre(); f && f->windowHandle() && windowHandle() && f != this)
