@@ -12,18 +12,48 @@
 
 namespace kinorell {
 
+void Annulation::annuler() {
+  demandee_ = true;
+  if (arret_) arret_();
+}
+
 Telechargeur::Telechargeur(int delaiMs) : delai_(delaiMs) {}
+
+int Telechargeur::delaiParDefaut() {
+  const int secondes = Reglages::entier(Reglage::WebDelai);
+  return secondes > 0 ? qMin(secondes, 3600) * 1000 : 60000;
+}
 
 void Telechargeur::definirIdentifiants(const QString& utilisateur, const QString& motDePasse) {
   utilisateur_ = utilisateur;
   motDePasse_ = motDePasse;
 }
 
+namespace {
+
+// Same scheme, host and port (the default port of the scheme when none is written).
+bool memeServeur(const QUrl& a, const QUrl& b) {
+  return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+         a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+         a.port(a.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80) ==
+             b.port(b.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+}
+
+}  // namespace
+
 ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
   ReponseWeb r;
+  if (annulation_ && annulation_->demandee()) {
+    r.annule = true;
+    r.numeroErreur = -3;
+    r.description = QStringLiteral("Le téléchargement a été annulé.");
+    return r;
+  }
   QNetworkAccessManager acces;
-  acces.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  // Each redirect is looked at: only one to the same scheme, host and port is followed.
+  acces.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
   QNetworkRequest requete(adresse);
+  requete.setMaximumRedirectsAllowed(kRedirectionsMaximum + 1);
   requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   if (!utilisateur_.isEmpty() || !motDePasse_.isEmpty())
     requete.setRawHeader("Authorization",
@@ -33,23 +63,60 @@ ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
   QEventLoop boucle;
   QTimer minuterie;
   minuterie.setSingleShot(true);
+  QString refus;  // a reason of our own to stop the transfer
   QObject::connect(&minuterie, &QTimer::timeout, &boucle, [&] {
     r.delaiDepasse = true;
     reponse->abort();
   });
   QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
-  // Every byte received gives the transfer its full time again: a slow but steady answer is not
-  // cut, a silent one is.
-  QObject::connect(reponse, &QNetworkReply::downloadProgress, &minuterie, [&] { minuterie.start(delai_); });
+  int redirections = 0;
+  QObject::connect(reponse, &QNetworkReply::redirected, &boucle, [&](const QUrl& vers) {
+    const QUrl cible = adresse.resolved(vers);
+    if (++redirections > kRedirectionsMaximum) {
+      refus = QStringLiteral("Le serveur renvoie d'adresse en adresse : le téléchargement est abandonné.");
+      reponse->abort();
+      return;
+    }
+    if (memeServeur(adresse, cible)) {
+      emit reponse->redirectAllowed();
+      return;
+    }
+    refus = QStringLiteral("Le serveur renvoie vers une autre adresse (%1) : le téléchargement est refusé.")
+                .arg(cible.scheme() + QStringLiteral("://") + cible.host());
+    reponse->abort();
+  });
+  QObject::connect(reponse, &QNetworkReply::downloadProgress, &boucle, [&](qint64 recus, qint64 total) {
+    if (refus.isEmpty() && (recus > tailleMax_ || total > tailleMax_)) {
+      refus = QStringLiteral("La réponse du serveur dépasse %1 Mo : elle est refusée.").arg((tailleMax_ + 1048575) / 1048576);
+      reponse->abort();
+    }
+  });
+  if (annulation_) {
+    annulation_->arret_ = [&] {
+      r.annule = true;
+      reponse->abort();
+    };
+  }
+  // The deadline holds for the whole transfer: bytes that keep coming do not extend it.
   minuterie.start(delai_);
-  if (!reponse->isFinished()) boucle.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!reponse->isFinished()) boucle.exec();
   minuterie.stop();
+  if (annulation_) annulation_->arret_ = nullptr;
 
   r.statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QNetworkReply::NetworkError erreur = reponse->error();
-  if (r.delaiDepasse) {
+  if (r.annule) {
+    r.numeroErreur = -3;
+    r.description = QStringLiteral("Le téléchargement a été annulé.");
+  } else if (r.delaiDepasse) {
     r.numeroErreur = ReponseWeb::kErreurDelai;
     r.description = QStringLiteral("Le serveur n'a pas répondu à temps.");
+  } else if (!refus.isEmpty()) {
+    r.numeroErreur = -4;
+    r.description = refus;
+  } else if (erreur == QNetworkReply::TooManyRedirectsError) {
+    r.numeroErreur = int(erreur);
+    r.description = QStringLiteral("Le serveur renvoie d'adresse en adresse : le téléchargement est abandonné.");
   } else if (erreur != QNetworkReply::NoError && r.statut == 0) {
     r.numeroErreur = int(erreur);
     r.description = QStringLiteral("Le téléchargement a échoué : %1").arg(sansRequete(reponse->errorString()));
