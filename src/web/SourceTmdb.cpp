@@ -112,7 +112,8 @@ QVector<FicheEnregistree> SourceTmdb::fichesEnregistrees() {
 QString SourceTmdb::couvertureDe(const LectureTmdb::Fiche& fiche, const QString& cheminFiche) {
   const QString nom = Dossiers::nomSur(fiche.Datas[10].trimmed());
   if (!nom.isEmpty()) return Dossiers::fichier(QStringLiteral("covers/") + nom);
-  // A sheet without its cover's name (a MovieCovers sheet): the cover named after the sheet.
+  // A sheet of an earlier version without its cover's name: the cover named after the sheet.
+  if (QFileInfo(cheminFiche).dir().dirName().compare(QLatin1String("movies"), Qt::CaseInsensitive) != 0) return {};
   const QString propre = Dossiers::fichier(QStringLiteral("covers/") + QFileInfo(cheminFiche).completeBaseName() +
                                            QStringLiteral(".jpg"));
   return QFileInfo::exists(propre) ? propre : QString();

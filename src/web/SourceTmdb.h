@@ -76,8 +76,8 @@ class SourceTmdb {
   // The TMDb sheets saved: those of `Tmdb`, and the eleven-line sheets earlier versions left in
   // `movies`; sorted by title (MovieCovers sheets are not among them).
   static QVector<FicheEnregistree> fichesEnregistrees();
-  // The cover of a saved sheet: the file its eleventh line names in `covers`, or for a sheet
-  // without one, the cover named after the sheet's file; empty when there is none.
+  // The cover of a saved sheet: the file its eleventh line names in `covers`, or for a sheet of
+  // `movies` without one, the cover named after the sheet's file; empty when there is none.
   static QString couvertureDe(const LectureTmdb::Fiche& fiche, const QString& cheminFiche);
 
   // Searches the titles. The results replace `resultats` only on success.
