@@ -29,18 +29,6 @@ void Telechargeur::definirIdentifiants(const QString& utilisateur, const QString
   motDePasse_ = motDePasse;
 }
 
-namespace {
-
-// Same scheme, host and port (the default port of the scheme when none is written).
-bool memeServeur(const QUrl& a, const QUrl& b) {
-  return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
-         a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
-         a.port(a.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80) ==
-             b.port(b.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
-}
-
-}  // namespace
-
 ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
   ReponseWeb r;
   if (annulation_ && annulation_->demandee()) {
@@ -50,10 +38,10 @@ ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
     return r;
   }
   QNetworkAccessManager acces;
-  // Each redirect is looked at: only one to the same scheme, host and port is followed.
-  acces.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+  // Only redirects to the same scheme, host and port are followed, and only a few.
+  acces.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
   QNetworkRequest requete(adresse);
-  requete.setMaximumRedirectsAllowed(kRedirectionsMaximum + 1);
+  requete.setMaximumRedirectsAllowed(kRedirectionsMaximum);
   requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   if (!utilisateur_.isEmpty() || !motDePasse_.isEmpty())
     requete.setRawHeader("Authorization",
@@ -69,22 +57,6 @@ ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
     reponse->abort();
   });
   QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
-  int redirections = 0;
-  QObject::connect(reponse, &QNetworkReply::redirected, &boucle, [&](const QUrl& vers) {
-    const QUrl cible = adresse.resolved(vers);
-    if (++redirections > kRedirectionsMaximum) {
-      refus = QStringLiteral("Le serveur renvoie d'adresse en adresse : le téléchargement est abandonné.");
-      reponse->abort();
-      return;
-    }
-    if (memeServeur(adresse, cible)) {
-      emit reponse->redirectAllowed();
-      return;
-    }
-    refus = QStringLiteral("Le serveur renvoie vers une autre adresse (%1) : le téléchargement est refusé.")
-                .arg(cible.scheme() + QStringLiteral("://") + cible.host());
-    reponse->abort();
-  });
   QObject::connect(reponse, &QNetworkReply::downloadProgress, &boucle, [&](qint64 recus, qint64 total) {
     if (refus.isEmpty() && (recus > tailleMax_ || total > tailleMax_)) {
       refus = QStringLiteral("La réponse du serveur dépasse %1 Mo : elle est refusée.").arg((tailleMax_ + 1048575) / 1048576);
@@ -114,6 +86,9 @@ ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
   } else if (!refus.isEmpty()) {
     r.numeroErreur = -4;
     r.description = refus;
+  } else if (erreur == QNetworkReply::InsecureRedirectError) {
+    r.numeroErreur = int(erreur);
+    r.description = QStringLiteral("Le serveur renvoie vers une autre adresse : le téléchargement est refusé.");
   } else if (erreur == QNetworkReply::TooManyRedirectsError) {
     r.numeroErreur = int(erreur);
     r.description = QStringLiteral("Le serveur renvoie d'adresse en adresse : le téléchargement est abandonné.");

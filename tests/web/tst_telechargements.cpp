@@ -252,10 +252,8 @@ void TstTelechargements::redirections() {
   ServeurHttpTest::Reponse& r = serveur_->route("/debut", {}, 302);
   r.entetes = {{"Location", vers.toUtf8()}};
   // A chain longer than allowed: /debut, /r1, ..., /r9.
-  if (vers == QLatin1String("/r1")) {
-    for (int i = 1; i < 10; ++i)
-      serveur_->route("/r" + QByteArray::number(i), {}, 302).entetes = {{"Location", "/r" + QByteArray::number(i + 1)}};
-  }
+  for (int i = 1; i < 10; ++i)
+    serveur_->route("/r" + QByteArray::number(i), {}, 302).entetes = {{"Location", "/r" + QByteArray::number(i + 1)}};
   const ReponseWeb rep = Telechargeur(3000).telecharger(QUrl(serveur_->adresse() + QStringLiteral("/debut?api_key=secret")));
   QCOMPARE(rep.ok, ok);
   QVERIFY(autre.requetes.isEmpty());
@@ -265,10 +263,12 @@ void TstTelechargements::redirections() {
   }
   QVERIFY(rep.corps.isEmpty());
   QVERIFY(!rep.description.contains(QLatin1String("secret")));
-  // At most a few redirects before giving up.
   if (vers == QLatin1String("/r1")) {
+    // At most a few redirects before giving up.
+    QVERIFY2(rep.description.contains(QStringLiteral("abandonné")), qPrintable(rep.description));
     for (const auto& q : serveur_->requetes)
-      QVERIFY2(q.chemin.size() > 3 || q.chemin < "/r" + QByteArray::number(Telechargeur::kRedirectionsMaximum + 1), q.chemin.constData());
+      QVERIFY2(q.chemin.size() > 3 || q.chemin < "/r" + QByteArray::number(Telechargeur::kRedirectionsMaximum + 1),
+               q.chemin.constData());
     return;
   }
   QVERIFY2(rep.description.contains(QStringLiteral("autre adresse")), qPrintable(rep.description));
