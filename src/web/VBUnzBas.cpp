@@ -64,10 +64,16 @@ bool nomMembreSur(const QString& nom) {
 Resultat extraire(const QString& archive, const QString& dossier) {
   Archive a;
   int erreur = 0;
-  a.z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erreur);
-  if (!a.z) return echec(ArchiveIllisible, QStringLiteral("L'archive « %1 » ne peut pas être lue.").arg(QFileInfo(archive).fileName()));
-
   const QString nomArchive = QFileInfo(archive).fileName();
+  // The members are counted before the slower consistency check of each one.
+  a.z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &erreur);
+  if (a.z && zip_get_num_entries(a.z, 0) > kMembresMaximum)
+    return echec(TropVolumineuse, QStringLiteral("L'archive « %1 » contient trop de fichiers (%2, au plus %3) : elle est refusée.")
+                                      .arg(nomArchive).arg(zip_get_num_entries(a.z, 0)).arg(kMembresMaximum));
+  if (a.z) zip_discard(a.z);
+  a.z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erreur);
+  if (!a.z) return echec(ArchiveIllisible, QStringLiteral("L'archive « %1 » ne peut pas être lue.").arg(nomArchive));
+
   const qint64 limite = tailleAutorisee(QFileInfo(archive).size());
   const auto tropGrande = [&] {
     return echec(TropVolumineuse, QStringLiteral("L'archive « %1 » se décompresse en plus de %2 : elle est refusée.")
@@ -76,9 +82,6 @@ Resultat extraire(const QString& archive, const QString& dossier) {
 
   // The whole directory is checked before anything is written.
   const zip_int64_t n = zip_get_num_entries(a.z, 0);
-  if (n > kMembresMaximum)
-    return echec(TropVolumineuse, QStringLiteral("L'archive « %1 » contient trop de fichiers (%2, au plus %3) : elle est refusée.")
-                                      .arg(nomArchive).arg(n).arg(kMembresMaximum));
   QStringList noms;
   QList<zip_uint64_t> tailles;
   zip_uint64_t total = 0;
