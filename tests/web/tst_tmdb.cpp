@@ -251,7 +251,7 @@ class TstTmdb : public QObject {
     serveur->surRequete = [&](const ServeurHttpTest::RequeteRecue&) {
       QTimer::singleShot(100, f, [&] {
         panneauVu = f->Chargement->isVisible() && f->Annuler->isVisible() && f->Annuler->isEnabled() &&
-                    !f->BtnRec->isEnabled();
+                    !f->BtnRec->isEnabled() && !f->Mini->isEnabled() && f->Quit->isEnabled();
         QTest::mouseClick(f->Annuler, Qt::LeftButton);
       });
     };
@@ -269,6 +269,15 @@ class TstTmdb : public QObject {
     QCOMPARE(dialogues->messages[0].texte, QStringLiteral("Le serveur n'a pas répondu à temps."));
     QCOMPARE(f->Liste1->topLevelItemCount(), 3);
     QVERIFY(f->BtnRec->isEnabled());
+    // Closing the window stops the transfer too.
+    f->source().delaiMs = 30000;
+    serveur->surRequete = [&](const ServeurHttpTest::RequeteRecue&) {
+      QTimer::singleShot(100, f, [&] { QTest::mouseClick(f->Quit, Qt::LeftButton); });
+    };
+    QTest::mouseClick(f->BtnRec, Qt::LeftButton);
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY(f->isHidden());
+    QCOMPARE(f->Liste1->topLevelItemCount(), 3);
   }
 
   // A film whose cover cannot be fetched is shown all the same, the photo as it was.

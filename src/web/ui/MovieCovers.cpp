@@ -319,6 +319,7 @@ void MovieCovers::Liste1_DblClick() {
   {
     Sablier sablier;
     Desactivation desactivation(Fond);
+    Desactivation reduction(Mini);  // the transfer ends (or is cancelled) before the window goes
     TelechargementsMovieCovers t;
     annulation_.reinitialiser();
     t.annulation = &annulation_;
@@ -383,6 +384,7 @@ void MovieCovers::ListeMovies_Click() {
   IssueMovieCovers issue;
   {
     Desactivation desactivation(Fond);
+    Desactivation reduction(Mini);  // the transfer ends (or is cancelled) before the window goes
     issue = t.TelechargerMovieTxt();
   }
   if (issue.reussi()) {

@@ -257,6 +257,7 @@ void Tmdb::BtnRec_Click() {
   {
     Sablier sablier;
     Desactivation desactivation(Fond);
+    Desactivation reduction(Mini);  // the transfer ends (or is cancelled) before the window goes
     Lien->setText(sansRequete(SourceTmdb::adresseRecherche(TRecherche->text().trimmed()).toString()));
     issue = source_.Rechercher(TRecherche->text(), resultats);
     Chargement->hide();
@@ -295,6 +296,7 @@ void Tmdb::Liste1_Click() {
   {
     Sablier sablier;
     Desactivation desactivation(Fond);
+    Desactivation reduction(Mini);  // the transfer ends (or is cancelled) before the window goes
     issue = source_.ChargerFiche(r, f, couverture);
     Chargement->hide();
   }
