@@ -71,6 +71,7 @@ constexpr std::array<DefinitionReglage, size_t(Reglage::Nombre_)> kDefinitions =
     {"Web", "TmdbApi", "https://api.themoviedb.org/3"},
     {"Web", "TmdbImages", "https://image.tmdb.org/t/p"},
     {"Web", "TmdbCle", ""},
+    {"Web", "DelaiSecondes", "60"},
     {"Presaisis", "DvdZone1", "Térolia"},
     {"Presaisis", "DvdZone2", "BrunélaTorax"},
     {"Presaisis", "Films", "Tarp"},

@@ -29,7 +29,7 @@ enum class Reglage {
   // Form
   FormRecherche,
   // Keys of our own
-  MotDePasse, WebMovieCovers, WebPageAuteur, WebTmdbApi, WebTmdbImages, TmdbCle,
+  MotDePasse, WebMovieCovers, WebPageAuteur, WebTmdbApi, WebTmdbImages, TmdbCle, WebDelai,
   PresaisiZone1, PresaisiZone2, PresaisiFilms,
   // Settings: the value chosen beside each remembered position of manual entry
   GenreNom, LangueNom, STitreNom, PaysNom, VersionNom, SVideoNom, TSuportNom,

@@ -86,10 +86,57 @@ QStringList lignes(const QString& texte) {
   return l;
 }
 
+bool tient1252(QStringView texte) {
+  for (const QChar c : texte) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) continue;
+    if (!inverse().contains(u)) return false;
+  }
+  return true;
+}
+
 QByteArray ecrireLignes(const QStringList& lignes) {
+  bool utf8 = false;
+  for (const QString& l : lignes) utf8 = utf8 || !tient1252(l);
   QByteArray b;
+  if (utf8) {
+    b = "\xEF\xBB\xBF";
+    for (const QString& l : lignes) b += l.toUtf8() + "\r\n";
+    return b;
+  }
   for (const QString& l : lignes) b += vers1252(l) + "\r\n";
   return b;
+}
+
+QString lireTexte(const QByteArray& octets) {
+  if (octets.startsWith("\xEF\xBB\xBF")) return decoderUtf8(octets.mid(3));
+  return depuis1252(octets);
+}
+
+QString sansControles(const QString& texte) {
+  const auto controle = [](char16_t c) {
+    return (c < 0x20 && c != u'\n' && c != u'\r') || (c >= 0x7F && c < 0xA0);
+  };
+  qsizetype i = 0;
+  while (i < texte.size() && !controle(texte[i].unicode())) ++i;
+  if (i == texte.size()) return texte;
+  QString t;
+  t.reserve(texte.size());
+  for (const QChar c : texte) {
+    if (c == QLatin1Char('\t'))
+      t += QLatin1Char(' ');
+    else if (!controle(c.unicode()))
+      t += c;
+  }
+  return t;
+}
+
+bool estTexte(const QByteArray& octets) {
+  for (const char o : octets) {
+    const uchar c = uchar(o);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != 0x1A) return false;
+  }
+  return true;
 }
 
 }  // namespace kinorell::ConvUtf

@@ -15,8 +15,9 @@ QStringList lireLignes(const QString& chemin, int maximum, bool* existe) {
   const bool ouvert = f.open(QIODevice::ReadOnly);
   if (existe) *existe = ouvert;
   if (!ouvert) return {};
-  QStringList l = ConvUtf::lignes(ConvUtf::depuis1252(f.readAll()));
+  QStringList l = ConvUtf::lignes(ConvUtf::lireTexte(f.readAll()));
   if (maximum > 0 && l.size() > maximum) l = l.mid(0, maximum);
+  for (QString& ligne : l) ligne = ConvUtf::sansControles(ligne);
   return l;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The film sheet file (".film" in `movies`): one field per line, Windows-1252, CR LF. Two layouts
-// share it: the MovieCovers sheet (nine lines) and the TMDb sheet (eleven lines).
+// The film sheet file (".film" in `movies`): one field per line, Windows-1252, CR LF; a sheet
+// holding characters outside that code page is written in UTF-8 after its byte-order mark, and
+// read back whole. Two layouts share it: the MovieCovers sheet (nine lines) and the TMDb sheet
+// (eleven lines, in `Tmdb`).
 
 #include <QString>
 #include <QStringList>
@@ -8,10 +10,11 @@
 
 namespace kinorell::FichierFilm {
 
-// The lines of a sheet file, at most `maximum` (0: all); empty when the file cannot be read.
+// The lines of a sheet file, at most `maximum` (0: all), control characters left out; empty
+// when the file cannot be read.
 // `existe` tells a missing file from an empty one.
 QStringList lireLignes(const QString& chemin, int maximum = 0, bool* existe = nullptr);
-// Writes the lines, each ended by CR LF, in Windows-1252, as a whole file (temporary file then
+// Writes the lines, each ended by CR LF, in Windows-1252 (or UTF-8 with its mark), as a whole file (temporary file then
 // rename). False with a French reason when it cannot.
 bool ecrireLignes(const QString& chemin, const QStringList& lignes, QString* erreur = nullptr);
 // Writes bytes as a whole file (temporary file then rename). False with a French reason when it

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace kinorell {
 
@@ -72,24 +73,91 @@ QString SourceTmdb::modeleImage(const QString& affiche) {
 QString SourceTmdb::cheminXml(const QString& id) {
   return Dossiers::fichier(QStringLiteral("Xml/") + id + QStringLiteral(".xml"));
 }
-QString SourceTmdb::cheminFiche(const QString& nom) {
+QString SourceTmdb::cheminFiche(const QString& id) {
+  return Dossiers::fichier(QStringLiteral("Tmdb/") + id + QStringLiteral(".film"));
+}
+QString SourceTmdb::nomCouverture(const QString& id) { return QStringLiteral("tmdb-") + id + QStringLiteral(".jpg"); }
+QString SourceTmdb::cheminCouverture(const QString& id) {
+  return Dossiers::fichier(QStringLiteral("covers/") + nomCouverture(id));
+}
+QString SourceTmdb::cheminVignette(const QString& id) {
+  return Dossiers::fichier(QStringLiteral("covers/tmdb-") + id + QStringLiteral("_thumb.jpg"));
+}
+QString SourceTmdb::cheminAncienneFiche(const QString& nom) {
   return Dossiers::fichier(QStringLiteral("movies/") + nom + QStringLiteral(".film"));
 }
-QString SourceTmdb::cheminCouverture(const QString& nom) {
-  return Dossiers::fichier(QStringLiteral("covers/") + nom + QStringLiteral(".jpg"));
-}
-QString SourceTmdb::cheminVignette(const QString& nom) {
-  return Dossiers::fichier(QStringLiteral("covers/") + nom + QStringLiteral("_thumb.jpg"));
+
+QVector<FicheEnregistree> SourceTmdb::fichesEnregistrees() {
+  QVector<FicheEnregistree> fiches;
+  const auto ajouter = [&](const QString& dossier, bool anciennes) {
+    const QDir d(Dossiers::fichier(dossier));
+    for (const QString& f : d.entryList(QDir::Files)) {
+      if (f.size() <= 5 || !f.endsWith(QLatin1String(".film"), Qt::CaseInsensitive)) continue;
+      const QString chemin = d.filePath(f);
+      // A MovieCovers sheet has nine lines: only the TMDb layout is listed.
+      const QStringList l = FichierFilm::lireLignes(chemin, LectureTmdb::kLignesFiche);
+      if (anciennes && l.size() < LectureTmdb::kLignesFiche) continue;
+      const QString titre = l.value(0).trimmed();
+      fiches.push_back({titre.isEmpty() ? f.left(f.size() - 5) : titre, chemin});
+    }
+  };
+  ajouter(QStringLiteral("Tmdb"), false);
+  ajouter(QStringLiteral("movies"), true);
+  std::stable_sort(fiches.begin(), fiches.end(), [](const FicheEnregistree& a, const FicheEnregistree& b) {
+    return a.titre.compare(b.titre, Qt::CaseInsensitive) < 0;
+  });
+  return fiches;
 }
 
-QStringList SourceTmdb::fichesEnregistrees() {
-  QStringList noms;
-  const QDir d(Dossiers::fichier(QStringLiteral("movies")));
-  for (const QString& f : d.entryList(QDir::Files)) {
-    if (f.size() > 5 && f.endsWith(QLatin1String(".film"), Qt::CaseInsensitive)) noms << f.left(f.size() - 5);
-  }
-  noms.sort(Qt::CaseInsensitive);
-  return noms;
+QString SourceTmdb::couvertureDe(const LectureTmdb::Fiche& fiche, const QString& cheminFiche) {
+  const QString nom = Dossiers::nomSur(fiche.Datas[10].trimmed());
+  if (!nom.isEmpty()) return Dossiers::fichier(QStringLiteral("covers/") + nom);
+  // A sheet of an earlier version without its cover's name: the cover named after the sheet.
+  if (QFileInfo(cheminFiche).dir().dirName().compare(QLatin1String("movies"), Qt::CaseInsensitive) != 0) return {};
+  const QString propre = Dossiers::fichier(QStringLiteral("covers/") + QFileInfo(cheminFiche).completeBaseName() +
+                                           QStringLiteral(".jpg"));
+  return QFileInfo::exists(propre) ? propre : QString();
+}
+
+namespace {
+
+// What the user is told of a failed transfer; a refused key says so.
+QString raison(const ReponseWeb& r) {
+  if (r.statut == 401)
+    return QStringLiteral("Le serveur de TMDb a refusé la clé d'API (erreur 401) : vérifiez la clé inscrite dans les "
+                          "réglages (section [Web], TmdbCle) ou dans la variable KINORELL_TMDB_KEY.");
+  return r.description;
+}
+
+IssueTmdb echec(const ReponseWeb& r) {
+  IssueTmdb issue;
+  issue.annule = r.annule;
+  if (!r.annule) issue.message = raison(r);
+  return issue;
+}
+
+// A sheet an earlier version saved under the title is this film's when the details kept for its
+// id bear that title: it is then filed under the id.
+void adopterAncienneFiche(const LectureTmdb::Resultat& res, const QString& chemin) {
+  const QString nom = LectureTmdb::NettoyerNomFichier(res.titre);
+  if (nom.isEmpty()) return;
+  const QString ancienne = SourceTmdb::cheminAncienneFiche(nom);
+  if (!QFileInfo::exists(ancienne)) return;
+  QFile x(SourceTmdb::cheminXml(res.id));
+  LectureTmdb::Fiche details;
+  if (!x.open(QIODevice::ReadOnly) || !LectureTmdb::lireDetails(x.readAll(), details)) return;
+  if (LectureTmdb::NettoyerNomFichier(details.Datas[0]) != nom) return;
+  if (FichierFilm::lireLignes(ancienne, LectureTmdb::kLignesFiche).size() < LectureTmdb::kLignesFiche) return;
+  QFile::rename(ancienne, chemin);
+}
+
+}  // namespace
+
+Telechargeur SourceTmdb::telechargeur(qint64 tailleMaximum) const {
+  Telechargeur t(delaiMs);
+  t.definirAnnulation(annulation);
+  t.definirTailleMaximum(tailleMaximum);
+  return t;
 }
 
 IssueTmdb SourceTmdb::Rechercher(const QString& texte, QVector<LectureTmdb::Resultat>& resultats) const {
@@ -104,11 +172,8 @@ IssueTmdb SourceTmdb::Rechercher(const QString& texte, QVector<LectureTmdb::Resu
     return issue;
   }
   afficher(50, QStringLiteral("Début Recherche ..."));
-  const ReponseWeb r = Telechargeur(delaiMs).telecharger(adresseRecherche(t));
-  if (!r.ok) {
-    issue.message = r.description;
-    return issue;
-  }
+  const ReponseWeb r = telechargeur(kTailleReponseApi).telecharger(adresseRecherche(t));
+  if (!r.ok) return echec(r);
   const auto lus = LectureTmdb::lireResultats(r.corps);
   if (!lus) {
     issue.message = kSansReponse.arg(QStringLiteral("liste de films"));
@@ -120,25 +185,18 @@ IssueTmdb SourceTmdb::Rechercher(const QString& texte, QVector<LectureTmdb::Resu
   return issue;
 }
 
-IssueTmdb SourceTmdb::recupererCouvertures(const QString& affiche, const QString& nom) const {
-  IssueTmdb issue;
+IssueTmdb SourceTmdb::recupererCouvertures(const QString& affiche, QByteArray& grande, QByteArray& petite) const {
   afficher(30, QStringLiteral("Récupération Photo du film ...."));
-  const Telechargeur t(delaiMs);
-  const ReponseWeb grande = t.telecharger(adresseImage(QStringLiteral("original"), affiche));
-  if (!grande.ok) {
-    issue.message = grande.description;
-    return issue;
-  }
+  const Telechargeur t = telechargeur();
+  const ReponseWeb g = t.telecharger(adresseImage(QStringLiteral("original"), affiche));
+  if (!g.ok) return echec(g);
   afficher(50, QStringLiteral("Récupération Photo du film ...."));
-  const ReponseWeb petite = t.telecharger(adresseImage(QStringLiteral("w185"), affiche));
-  if (!petite.ok) {
-    issue.message = petite.description;
-    return issue;
-  }
+  const ReponseWeb p = t.telecharger(adresseImage(QStringLiteral("w185"), affiche));
+  if (!p.ok) return echec(p);
   afficher(70, QStringLiteral("Récupération Photo du film ...."));
-  if (!FichierFilm::ecrireOctets(cheminCouverture(nom), grande.corps, &issue.message) ||
-      !FichierFilm::ecrireOctets(cheminVignette(nom), petite.corps, &issue.message))
-    return issue;
+  grande = g.corps;
+  petite = p.corps;
+  IssueTmdb issue;
   issue.ok = true;
   return issue;
 }
@@ -150,75 +208,94 @@ IssueTmdb SourceTmdb::ChargerFiche(const LectureTmdb::Resultat& res, LectureTmdb
     issue.message = QStringLiteral("Ce résultat n'a pas d'identifiant TMDb valable : sa fiche ne peut pas être chargée.");
     return issue;
   }
-  const QString nom = LectureTmdb::NettoyerNomFichier(res.titre);
-  if (nom.isEmpty()) {
-    issue.message = QStringLiteral("Le titre de ce film ne peut pas servir de nom de fichier : sa fiche ne peut pas "
-                                   "être enregistrée.");
-    return issue;
-  }
-  for (const char* d : {"Xml", "movies", "covers"}) QDir().mkpath(Dossiers::fichier(QString::fromLatin1(d)));
-  const QString chemin = cheminFiche(nom);
-  couverture = cheminCouverture(nom);
+  for (const char* d : {"Xml", "Tmdb", "covers"}) QDir().mkpath(Dossiers::fichier(QString::fromLatin1(d)));
+  const QString chemin = cheminFiche(res.id);
+  if (!QFileInfo::exists(chemin)) adopterAncienneFiche(res, chemin);
 
-  int lignes = 0;
+  QStringList manques;  // the parts that could not be fetched, said to the user
+  const auto couvertures = [&](LectureTmdb::Fiche& lue) {
+    if (res.affiche.isEmpty()) return true;
+    QByteArray grande, petite;
+    const IssueTmdb c = recupererCouvertures(res.affiche, grande, petite);
+    if (c.annule) return false;
+    if (!c.ok) {
+      issue.sansCouverture = true;
+      manques << QStringLiteral("La couverture n'a pas pu être récupérée : ") + c.message;
+      return true;
+    }
+    QString erreur;
+    if (FichierFilm::ecrireOctets(cheminCouverture(res.id), grande, &erreur) &&
+        FichierFilm::ecrireOctets(cheminVignette(res.id), petite, &erreur)) {
+      lue.Datas[10] = nomCouverture(res.id);
+    } else {
+      issue.sansCouverture = true;
+      manques << erreur;
+    }
+    return true;
+  };
+
+  LectureTmdb::Fiche lue;
   if (QFileInfo::exists(chemin)) {
-    LectureTmdb::Fiche lue = LectureTmdb::lireFichierFilm(chemin, &lignes);
+    int lignes = 0;
+    lue = LectureTmdb::lireFichierFilm(chemin, &lignes);
     // A sheet of another layout (fewer lines) gets its covers and is saved again in full.
     if (lignes < LectureTmdb::kLignesFiche && !res.affiche.isEmpty()) {
-      IssueTmdb c = recupererCouvertures(res.affiche, nom);
-      if (!c.ok) return c;
-      lue.Datas[10] = nom + QStringLiteral(".jpg");
+      if (!couvertures(lue)) {
+        issue.annule = true;
+        return issue;
+      }
       afficher(90, QStringLiteral("Récupération Infos Fichier ...."));
       if (!FichierFilm::ecrireLignes(chemin, LectureTmdb::lignesFiche(lue), &issue.message)) return issue;
     }
-    fiche = lue;
   } else {
     if (cle().isEmpty()) {
       issue.message = messageSansCle();
       return issue;
     }
-    const Telechargeur t(delaiMs);
-    LectureTmdb::Fiche lue;
+    const Telechargeur api = telechargeur(kTailleReponseApi);
     // The details: from the answer kept earlier when it reads as a film, else from the API.
     const QString xml = cheminXml(res.id);
+    QByteArray details;
     bool lu = false;
     {
       QFile f(xml);
       if (f.open(QIODevice::ReadOnly)) lu = LectureTmdb::lireDetails(f.readAll(), lue);
     }
     if (!lu) {
-      QFile::remove(xml);
-      const ReponseWeb r = t.telecharger(adresseFilm(res.id));
-      if (!r.ok) {
-        issue.message = r.description;
-        return issue;
-      }
+      const ReponseWeb r = api.telecharger(adresseFilm(res.id));
+      if (!r.ok) return echec(r);
       if (!LectureTmdb::lireDetails(r.corps, lue)) {
         issue.message = kSansReponse.arg(QStringLiteral("fiche du film"));
         return issue;
       }
-      if (!FichierFilm::ecrireOctets(xml, r.corps, &issue.message)) return issue;
+      details = r.corps;
     }
     afficher(20, QStringLiteral("Début chargement Fiche ..."));
-    const ReponseWeb c = t.telecharger(adresseCasting(res.id));
-    if (!c.ok) {
-      issue.message = c.description;
+    // A missing cast leaves both lists empty; a missing cover leaves the sheet without one.
+    const ReponseWeb c = api.telecharger(adresseCasting(res.id));
+    if (c.annule) return echec(c);
+    if (!c.ok)
+      manques << QStringLiteral("Les acteurs et les réalisateurs n'ont pas pu être récupérés : ") + raison(c);
+    else if (!LectureTmdb::lireCasting(c.corps, lue))
+      manques << QStringLiteral("Les acteurs et les réalisateurs n'ont pas pu être récupérés : ") +
+                     kSansReponse.arg(QStringLiteral("acteurs et équipe"));
+    // Files are written once every transfer is over, so that a cancel leaves none.
+    if (!couvertures(lue)) {
+      issue.annule = true;
       return issue;
     }
-    if (!LectureTmdb::lireCasting(c.corps, lue)) {
-      issue.message = kSansReponse.arg(QStringLiteral("acteurs et équipe"));
-      return issue;
-    }
-    if (!res.affiche.isEmpty()) {
-      IssueTmdb ic = recupererCouvertures(res.affiche, nom);
-      if (!ic.ok) return ic;
-      lue.Datas[10] = nom + QStringLiteral(".jpg");
+    if (!details.isEmpty()) {
+      QFile::remove(xml);
+      if (!FichierFilm::ecrireOctets(xml, details, &issue.message)) return issue;
     }
     afficher(90, QStringLiteral("Récupération Infos Fichier ...."));
     if (!FichierFilm::ecrireLignes(chemin, LectureTmdb::lignesFiche(lue), &issue.message)) return issue;
-    fiche = lue;
   }
+  fiche = lue;
+  couverture = couvertureDe(lue, chemin);
+  if (couverture.isEmpty()) couverture = cheminCouverture(res.id);
   afficher(100, QStringLiteral("Fin chargement Fiche ..."));
+  issue.message = manques.join(QLatin1Char('\n'));
   issue.ok = true;
   return issue;
 }

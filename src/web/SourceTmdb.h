@@ -7,13 +7,19 @@
 // `Web`/`TmdbCle`, or the environment variable KINORELL_TMDB_KEY when the setting is empty.
 // Without a key nothing is sent to the API. The key never appears in a message.
 //
-// Files, under the data folder: `Xml`/<id>.xml (the film's details answer, kept once it read as
-// a film), `movies`/<name>.film (the sheet), `covers`/<name>.jpg and <name>_thumb.jpg. Answers
-// are read in memory: a failed transfer, a status other than 2xx or an answer that does not read
-// as expected writes nothing, and no file from another film is ever read in its place.
+// Files, under the data folder, all named by the film's TMDb id: `Xml`/<id>.xml (the film's
+// details answer, kept once it read as a film), `Tmdb`/<id>.film (the sheet, apart from the
+// MovieCovers sheets of `movies`), `covers`/tmdb-<id>.jpg and tmdb-<id>_thumb.jpg. A sheet that
+// an earlier version saved under the title (`movies`/<name>.film, eleven lines) is taken for
+// the film whose kept details bear that title, and filed under its id. Answers are read in
+// memory and files are written only once every transfer is over: a failed film answer, a
+// cancel, a status other than 2xx or an answer that does not read as expected writes nothing,
+// and no file from another film is ever read in its place. A failed cast or cover answer does
+// not stop the film: its sheet is saved without them and the message says what is missing.
 
 #include "web/ExportMovieCovers.h"
 #include "web/LectureTmdb.h"
+#include "web/Telechargeur.h"
 
 #include <QString>
 #include <QUrl>
@@ -23,7 +29,15 @@ namespace kinorell {
 
 struct IssueTmdb {
   bool ok = false;
-  QString message;  // French reason of a failure
+  bool annule = false;          // stopped by the user's "Annuler": nothing written, nothing to say
+  bool sansCouverture = false;  // loaded, but its cover could not be fetched
+  QString message;  // French reason of a failure, or what a loaded sheet lacks (empty: nothing)
+};
+
+// A sheet saved earlier: its title (first line) and its file.
+struct FicheEnregistree {
+  QString titre;
+  QString chemin;
 };
 
 class SourceTmdb {
@@ -31,7 +45,11 @@ class SourceTmdb {
   // The progress panel: a percentage and its caption.
   std::function<void(int, const QString&)> progres;
   // Time allowed to each transfer.
-  int delaiMs = 60000;
+  int delaiMs = Telechargeur::delaiParDefaut();
+  // The window's "Annuler" (may be null).
+  Annulation* annulation = nullptr;
+  // The largest API answer taken (covers: the downloader's own limit).
+  static constexpr qint64 kTailleReponseApi = 4ll * 1024 * 1024;
 
   // The API key (trimmed), empty when none is set.
   static QString cle();
@@ -47,13 +65,20 @@ class SourceTmdb {
   // The picture address shown in the result list: the poster with the size left open ("XXX").
   static QString modeleImage(const QString& affiche);
 
-  // Files of a film.
+  // Files of a film, by its id.
   static QString cheminXml(const QString& id);
-  static QString cheminFiche(const QString& nom);
-  static QString cheminCouverture(const QString& nom);
-  static QString cheminVignette(const QString& nom);
-  // Names of the sheets in `movies` (".film" in any letter case), without the extension, sorted.
-  static QStringList fichesEnregistrees();
+  static QString cheminFiche(const QString& id);
+  static QString nomCouverture(const QString& id);
+  static QString cheminCouverture(const QString& id);
+  static QString cheminVignette(const QString& id);
+  // A sheet saved under its title by an earlier version.
+  static QString cheminAncienneFiche(const QString& nom);
+  // The TMDb sheets saved: those of `Tmdb`, and the eleven-line sheets earlier versions left in
+  // `movies`; sorted by title (MovieCovers sheets are not among them).
+  static QVector<FicheEnregistree> fichesEnregistrees();
+  // The cover of a saved sheet: the file its eleventh line names in `covers`, or for a sheet of
+  // `movies` without one, the cover named after the sheet's file; empty when there is none.
+  static QString couvertureDe(const LectureTmdb::Fiche& fiche, const QString& cheminFiche);
 
   // Searches the titles. The results replace `resultats` only on success.
   IssueTmdb Rechercher(const QString& texte, QVector<LectureTmdb::Resultat>& resultats) const;
@@ -65,7 +90,8 @@ class SourceTmdb {
   void afficher(int pourcent, const QString& texte) const {
     if (progres) progres(pourcent, texte);
   }
-  IssueTmdb recupererCouvertures(const QString& affiche, const QString& nom) const;
+  Telechargeur telechargeur(qint64 tailleMaximum = Telechargeur::kTailleMaximum) const;
+  IssueTmdb recupererCouvertures(const QString& affiche, QByteArray& grande, QByteArray& petite) const;
 };
 
 // Writes the sheet as one new film, in one transaction. A sheet without a title is refused.

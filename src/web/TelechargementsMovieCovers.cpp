@@ -4,6 +4,7 @@
 #include "shell/General.h"
 #include "shell/Reglages.h"
 #include "web/CatalogueMovieCovers.h"
+#include "web/ConvUtf.h"
 #include "web/FichierFilm.h"
 #include "web/Telechargeur.h"
 #include "web/VBUnzBas.h"
@@ -21,15 +22,6 @@ namespace kinorell {
 namespace {
 
 using General::MessageImport;
-
-Telechargeur telechargeur(int delaiMs) {
-  Telechargeur t(delaiMs);
-  t.definirTailleMinimum(TelechargementsMovieCovers::kTailleMinimum);
-  // The service's user name and password, when the settings ask for them.
-  if (Reglages::texte(Reglage::ProxyUtil).trimmed() == QLatin1String("-1"))
-    t.definirIdentifiants(Reglages::texte(Reglage::ProxyKey).trimmed(), Reglages::texte(Reglage::ProxyUser).trimmed());
-  return t;
-}
 
 QString messageDelai(const ReponseWeb& r) { return r.description + QLatin1Char('\n') + MessageImport[7]; }
 
@@ -74,6 +66,16 @@ bool deplacer(const QString& source, const QString& cible) {
 }
 
 }  // namespace
+
+ReponseWeb TelechargementsMovieCovers::telecharger(const QUrl& adresse) const {
+  Telechargeur t(delaiMs);
+  t.definirTailleMinimum(kTailleMinimum);
+  t.definirAnnulation(annulation);
+  // The service's user name and password, when the settings ask for them.
+  if (Reglages::texte(Reglage::ProxyUtil).trimmed() == QLatin1String("-1"))
+    t.definirIdentifiants(Reglages::texte(Reglage::ProxyKey).trimmed(), Reglages::texte(Reglage::ProxyUser).trimmed());
+  return t.telecharger(adresse);
+}
 
 bool TelechargementsMovieCovers::classer(const QString& archive, const QString& nom, QString* raison) const {
   auto temp = dossierTemporaire();
@@ -123,9 +125,10 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovie(const QString& tit
   afficher(MessageImport[15]);
   const QUrl adresse = QUrl::fromEncoded(adresseMovieCovers().toUtf8() + "/getzip.html/" +
                                          CatalogueMovieCovers::titreEchappe(titre) + ".zip");
-  const ReponseWeb r = telechargeur(delaiMs).telecharger(adresse);
+  const ReponseWeb r = telecharger(adresse);
   if (!r.ok) {
-    issue.message = r.delaiDepasse ? messageDelai(r) : MessageImport[8] + nom + MessageImport[9];
+    issue.annule = r.annule;
+    if (!r.annule) issue.message = r.delaiDepasse ? messageDelai(r) : MessageImport[8] + nom + MessageImport[9];
     return issue;
   }
 
@@ -146,6 +149,8 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovie(const QString& tit
   afficher(MessageImport[17]);
   QString raison;
   if (!classer(archive, nom, &raison)) {
+    // A refused archive would be offered again by the import dialog: it goes.
+    QFile::remove(archive);
     issue.message = MessageImport[8] + nom + MessageImport[9] + QLatin1Char('\n') + raison;
     issue.icone = Dialogues::Icone::Critique;
     afficher(MessageImport[13] + nom + MessageImport[14]);
@@ -160,9 +165,10 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovieTxt() {
   IssueMovieCovers issue;
   afficher(MessageImport[15]);
   const QUrl adresse = QUrl::fromEncoded(adresseMovieCovers().toUtf8() + "/DATA/movies.zip");
-  const ReponseWeb r = telechargeur(delaiMs).telecharger(adresse);
+  const ReponseWeb r = telecharger(adresse);
   if (!r.ok) {
-    issue.message = r.delaiDepasse ? messageDelai(r) : MessageImport[16];
+    issue.annule = r.annule;
+    if (!r.annule) issue.message = r.delaiDepasse ? messageDelai(r) : MessageImport[16];
     return issue;
   }
   General::ErreurUnzip = 0;
@@ -181,17 +187,24 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovieTxt() {
             liste = temp->filePath(QStringLiteral("contenu/") + membre);
       } else {
         General::ErreurUnzip = x.code;
+        issue.message = x.message;
       }
     }
   }
   if (liste.isEmpty()) {
-    issue.message = MessageImport[16];
+    issue.message = issue.message.isEmpty() ? MessageImport[16] : MessageImport[16] + QLatin1Char('\n') + issue.message;
     return issue;
   }
-  // The new list replaces the old one whole, or not at all.
+  // The new list replaces the old one whole, or not at all; one that is not text is refused.
   QFile source(liste);
-  if (!source.open(QIODevice::ReadOnly) ||
-      !FichierFilm::ecrireOctets(Dossiers::fichier(QStringLiteral("movies.txt")), source.readAll())) {
+  const bool ouvert = source.open(QIODevice::ReadOnly);
+  const QByteArray contenu = ouvert ? source.readAll() : QByteArray();
+  if (!ConvUtf::estTexte(contenu)) {
+    issue.message = MessageImport[16] + QStringLiteral("\nLe fichier « movies.txt » reçu n'est pas un texte : "
+                                                       "la liste des titres reste celle d'avant.");
+    return issue;
+  }
+  if (!ouvert || !FichierFilm::ecrireOctets(Dossiers::fichier(QStringLiteral("movies.txt")), contenu)) {
     issue.message = MessageImport[16];
     return issue;
   }

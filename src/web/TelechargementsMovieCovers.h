@@ -8,6 +8,7 @@
 // leave it.
 
 #include "shell/Dialogues.h"
+#include "web/Telechargeur.h"
 
 #include <QString>
 #include <functional>
@@ -17,6 +18,7 @@ namespace kinorell {
 struct IssueMovieCovers {
   enum class Etat { Reussi, DejaPresent, Echec };
   Etat etat = Etat::Echec;
+  bool annule = false;  // stopped by the user's "Annuler": nothing written, nothing to say
   QString message;  // text of the message box to show; empty: none
   Dialogues::Icone icone = Dialogues::Icone::Information;
   QString nom;      // the film's file name (sheet, cover, archive), or the imported title
@@ -28,13 +30,16 @@ class TelechargementsMovieCovers {
   // The status line's captions, in their order (may be empty).
   std::function<void(const QString&)> statut;
   // Time allowed to each transfer.
-  int delaiMs = 60000;
+  int delaiMs = Telechargeur::delaiParDefaut();
+  // The window's "Annuler" (may be null).
+  Annulation* annulation = nullptr;
 
   // Fetches the film's archive (`titre`: the list item's text) and files its sheet and cover.
-  // DejaPresent when its sheet is already on disk: nothing is fetched.
+  // DejaPresent when its sheet is already on disk: nothing is fetched. An archive that cannot be
+  // filed (refused, damaged) does not stay in `ZIP`.
   IssueMovieCovers TelechargerMovie(const QString& titre);
   // Fetches the list of titles again; on success "movies.txt" is replaced whole (the caller
-  // reloads its list).
+  // reloads its list). A list that is not text is refused and the earlier one kept.
   IssueMovieCovers TelechargerMovieTxt();
   // Files the sheet and cover of an archive saved on disk; `nom` of the result is the title
   // taken from the archive's name.
@@ -48,6 +53,7 @@ class TelechargementsMovieCovers {
     if (statut) statut(texte);
   }
   bool classer(const QString& archive, const QString& nom, QString* raison) const;
+  ReponseWeb telecharger(const QUrl& adresse) const;
 };
 
 // The folder the archive dialog opens first (`Settings`/`ZipDefaut`), and its update after a

@@ -12,7 +12,17 @@
 
 namespace kinorell {
 
+void Annulation::annuler() {
+  demandee_ = true;
+  if (arret_) arret_();
+}
+
 Telechargeur::Telechargeur(int delaiMs) : delai_(delaiMs) {}
+
+int Telechargeur::delaiParDefaut() {
+  const int secondes = Reglages::entier(Reglage::WebDelai);
+  return secondes > 0 ? qMin(secondes, 3600) * 1000 : 60000;
+}
 
 void Telechargeur::definirIdentifiants(const QString& utilisateur, const QString& motDePasse) {
   utilisateur_ = utilisateur;
@@ -21,9 +31,17 @@ void Telechargeur::definirIdentifiants(const QString& utilisateur, const QString
 
 ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
   ReponseWeb r;
+  if (annulation_ && annulation_->demandee()) {
+    r.annule = true;
+    r.numeroErreur = -3;
+    r.description = QStringLiteral("Le téléchargement a été annulé.");
+    return r;
+  }
   QNetworkAccessManager acces;
-  acces.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  // Only redirects to the same scheme, host and port are followed, and only a few.
+  acces.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
   QNetworkRequest requete(adresse);
+  requete.setMaximumRedirectsAllowed(kRedirectionsMaximum);
   requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   if (!utilisateur_.isEmpty() || !motDePasse_.isEmpty())
     requete.setRawHeader("Authorization",
@@ -33,23 +51,47 @@ ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
   QEventLoop boucle;
   QTimer minuterie;
   minuterie.setSingleShot(true);
+  QString refus;  // a reason of our own to stop the transfer
   QObject::connect(&minuterie, &QTimer::timeout, &boucle, [&] {
     r.delaiDepasse = true;
     reponse->abort();
   });
   QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
-  // Every byte received gives the transfer its full time again: a slow but steady answer is not
-  // cut, a silent one is.
-  QObject::connect(reponse, &QNetworkReply::downloadProgress, &minuterie, [&] { minuterie.start(delai_); });
+  QObject::connect(reponse, &QNetworkReply::downloadProgress, &boucle, [&](qint64 recus, qint64 total) {
+    if (refus.isEmpty() && (recus > tailleMax_ || total > tailleMax_)) {
+      refus = QStringLiteral("La réponse du serveur dépasse %1 Mo : elle est refusée.").arg((tailleMax_ + 1048575) / 1048576);
+      reponse->abort();
+    }
+  });
+  if (annulation_) {
+    annulation_->arret_ = [&] {
+      r.annule = true;
+      reponse->abort();
+    };
+  }
+  // The deadline holds for the whole transfer: bytes that keep coming do not extend it.
   minuterie.start(delai_);
-  if (!reponse->isFinished()) boucle.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!reponse->isFinished()) boucle.exec();
   minuterie.stop();
+  if (annulation_) annulation_->arret_ = nullptr;
 
   r.statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QNetworkReply::NetworkError erreur = reponse->error();
-  if (r.delaiDepasse) {
+  if (r.annule) {
+    r.numeroErreur = -3;
+    r.description = QStringLiteral("Le téléchargement a été annulé.");
+  } else if (r.delaiDepasse) {
     r.numeroErreur = ReponseWeb::kErreurDelai;
     r.description = QStringLiteral("Le serveur n'a pas répondu à temps.");
+  } else if (!refus.isEmpty()) {
+    r.numeroErreur = -4;
+    r.description = refus;
+  } else if (erreur == QNetworkReply::InsecureRedirectError) {
+    r.numeroErreur = int(erreur);
+    r.description = QStringLiteral("Le serveur renvoie vers une autre adresse : le téléchargement est refusé.");
+  } else if (erreur == QNetworkReply::TooManyRedirectsError) {
+    r.numeroErreur = int(erreur);
+    r.description = QStringLiteral("Le serveur renvoie d'adresse en adresse : le téléchargement est abandonné.");
   } else if (erreur != QNetworkReply::NoError && r.statut == 0) {
     r.numeroErreur = int(erreur);
     r.description = QStringLiteral("Le téléchargement a échoué : %1").arg(sansRequete(reponse->errorString()));

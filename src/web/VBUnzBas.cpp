@@ -32,6 +32,12 @@ Resultat echec(int code, const QString& message) {
   return r;
 }
 
+// "50 Mo", "30 Ko" (rounded up).
+QString taille(qint64 octets) {
+  if (octets >= 1024 * 1024) return QStringLiteral("%1 Mo").arg((octets + 1024 * 1024 - 1) / (1024 * 1024));
+  return QStringLiteral("%1 Ko").arg((octets + 1023) / 1024);
+}
+
 struct Archive {
   zip_t* z = nullptr;
   ~Archive() {
@@ -40,6 +46,8 @@ struct Archive {
 };
 
 }  // namespace
+
+qint64 tailleAutorisee(qint64 octetsArchive) { return qMin(kTailleMaximum, kRapportMaximum * qMax<qint64>(0, octetsArchive)); }
 
 bool nomMembreSur(const QString& nom) {
   if (nom.isEmpty()) return false;
@@ -56,24 +64,45 @@ bool nomMembreSur(const QString& nom) {
 Resultat extraire(const QString& archive, const QString& dossier) {
   Archive a;
   int erreur = 0;
+  const QString nomArchive = QFileInfo(archive).fileName();
+  // The members are counted before the slower consistency check of each one.
+  a.z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &erreur);
+  if (a.z && zip_get_num_entries(a.z, 0) > kMembresMaximum)
+    return echec(TropVolumineuse, QStringLiteral("L'archive « %1 » contient trop de fichiers (%2, au plus %3) : elle est refusée.")
+                                      .arg(nomArchive).arg(zip_get_num_entries(a.z, 0)).arg(kMembresMaximum));
+  if (a.z) zip_discard(a.z);
   a.z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erreur);
-  if (!a.z) return echec(ArchiveIllisible, QStringLiteral("L'archive « %1 » ne peut pas être lue.").arg(QFileInfo(archive).fileName()));
+  if (!a.z) return echec(ArchiveIllisible, QStringLiteral("L'archive « %1 » ne peut pas être lue.").arg(nomArchive));
+
+  const qint64 limite = tailleAutorisee(QFileInfo(archive).size());
+  const auto tropGrande = [&] {
+    return echec(TropVolumineuse, QStringLiteral("L'archive « %1 » se décompresse en plus de %2 : elle est refusée.")
+                                      .arg(nomArchive, taille(limite)));
+  };
 
   // The whole directory is checked before anything is written.
   const zip_int64_t n = zip_get_num_entries(a.z, 0);
   QStringList noms;
+  QList<zip_uint64_t> tailles;
+  zip_uint64_t total = 0;
   bool chiffree = false;
   for (zip_int64_t i = 0; i < n; ++i) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(a.z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-      return echec(ArchiveIllisible, QStringLiteral("L'archive « %1 » est endommagée.").arg(QFileInfo(archive).fileName()));
+      return echec(ArchiveIllisible, QStringLiteral("L'archive « %1 » est endommagée.").arg(nomArchive));
     const QString nom = QString::fromUtf8(st.name);
     if (!nomMembreSur(nom) || estLien(a.z, zip_uint64_t(i)))
-      return echec(MembreRefuse, QStringLiteral("L'archive « %1 » contient un fichier refusé : « %2 ».")
-                                     .arg(QFileInfo(archive).fileName(), nom));
+      return echec(MembreRefuse, QStringLiteral("L'archive « %1 » contient un fichier refusé : « %2 ».").arg(nomArchive, nom));
     if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) chiffree = true;
+    // A member without a size in the directory may take what the limit leaves.
+    zip_uint64_t annoncee = zip_uint64_t(limite);
+    if (st.valid & ZIP_STAT_SIZE) {
+      annoncee = st.size;
+      if (annoncee > zip_uint64_t(limite) || (total += annoncee) > zip_uint64_t(limite)) return tropGrande();
+    }
     noms << nom;
+    tailles << annoncee;
   }
 
   if (chiffree) {
@@ -87,30 +116,71 @@ Resultat extraire(const QString& archive, const QString& dossier) {
     zip_set_default_password(a.z, mdp->toLocal8Bit().constData());
   }
 
+  // What this extraction created, removed again when it does not end well.
+  QStringList crees;  // files and folders, in their order of creation
+  const auto creerDossier = [&](const QString& chemin) {
+    QStringList manquants;
+    for (QString d = QDir::cleanPath(chemin); !QFileInfo::exists(d); d = QFileInfo(d).absolutePath()) {
+      manquants.prepend(d);
+      if (QFileInfo(d).absolutePath() == d) break;
+    }
+    if (!QDir().mkpath(chemin)) return false;
+    crees << manquants;
+    return true;
+  };
+  const auto defaire = [&](Resultat r) {
+    for (auto it = crees.crbegin(); it != crees.crend(); ++it) {
+      if (QFileInfo(*it).isDir())
+        QDir().rmdir(*it);
+      else
+        QFile::remove(*it);
+    }
+    return r;
+  };
+
   const QDir cible(dossier);
-  if (!QDir().mkpath(dossier)) return echec(ErreurEcriture, QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(dossier));
+  if (!creerDossier(dossier)) return echec(ErreurEcriture, QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(dossier));
   Resultat r;
+  zip_uint64_t inflates = 0;
   for (zip_int64_t i = 0; i < n; ++i) {
     const QString nom = QString(noms[int(i)]).replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString chemin = cible.filePath(nom);
     if (nom.endsWith(QLatin1Char('/'))) {
-      if (!QDir().mkpath(chemin)) return echec(ErreurEcriture, QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(nom));
+      if (!creerDossier(chemin))
+        return defaire(echec(ErreurEcriture, QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(nom)));
       continue;
     }
-    if (!QDir().mkpath(QFileInfo(chemin).absolutePath()))
-      return echec(ErreurEcriture, QStringLiteral("Le dossier de « %1 » ne peut pas être créé.").arg(nom));
+    if (!creerDossier(QFileInfo(chemin).absolutePath()))
+      return defaire(echec(ErreurEcriture, QStringLiteral("Le dossier de « %1 » ne peut pas être créé.").arg(nom)));
     zip_file_t* f = zip_fopen_index(a.z, zip_uint64_t(i), 0);
-    if (!f) return echec(ErreurLecture, QStringLiteral("Le fichier « %1 » de l'archive ne peut pas être lu.").arg(nom));
+    if (!f) return defaire(echec(ErreurLecture, QStringLiteral("Le fichier « %1 » de l'archive ne peut pas être lu.").arg(nom)));
     QSaveFile sortie(chemin);
     sortie.setDirectWriteFallback(true);
     bool ok = sortie.open(QIODevice::WriteOnly);
     char tampon[65536];
     zip_int64_t lus = 0;
-    while (ok && (lus = zip_fread(f, tampon, sizeof tampon)) > 0) ok = sortie.write(tampon, lus) == lus;
+    zip_uint64_t membre = 0;
+    bool depasse = false;
+    while (ok && (lus = zip_fread(f, tampon, sizeof tampon)) > 0) {
+      membre += zip_uint64_t(lus);
+      inflates += zip_uint64_t(lus);
+      // Sizes in headers can lie: what is inflated is counted as it comes.
+      if (membre > tailles[int(i)] || inflates > zip_uint64_t(limite)) {
+        depasse = true;
+        break;
+      }
+      ok = sortie.write(tampon, lus) == lus;
+    }
     zip_fclose(f);
-    if (lus < 0) return echec(ErreurLecture, QStringLiteral("Le fichier « %1 » de l'archive ne peut pas être lu.").arg(nom));
+    if (depasse) {
+      sortie.cancelWriting();
+      return defaire(tropGrande());
+    }
+    if (lus < 0) return defaire(echec(ErreurLecture, QStringLiteral("Le fichier « %1 » de l'archive ne peut pas être lu.").arg(nom)));
+    const bool existait = QFileInfo::exists(chemin);
     if (!ok || !sortie.commit())
-      return echec(ErreurEcriture, QStringLiteral("Le fichier « %1 » ne peut pas être écrit.").arg(nom));
+      return defaire(echec(ErreurEcriture, QStringLiteral("Le fichier « %1 » ne peut pas être écrit.").arg(nom)));
+    if (!existait) crees << chemin;
     r.fichiers << nom;
   }
   return r;

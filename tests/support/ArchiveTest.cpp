@@ -25,7 +25,7 @@ bool creerZip(const QString& chemin, const QList<MembreZip>& membres) {
       return false;
     }
     // Stored, not compressed: the archive's size follows from its members (tests need exact sizes).
-    zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_STORE, 0);
+    zip_set_file_compression(z, zip_uint64_t(i), m.comprime ? ZIP_CM_DEFLATE : ZIP_CM_STORE, m.comprime ? 9 : 0);
     if (m.lien) zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, (0120777u) << 16);
   }
   return zip_close(z) == 0;
@@ -38,6 +38,15 @@ QByteArray octetsZip(const QList<MembreZip>& membres) {
   QFile f(chemin);
   f.open(QIODevice::ReadOnly);
   return f.readAll();
+}
+
+QByteArray tailleMentie(QByteArray zip, quint32 taille) {
+  const auto poser = [&](qsizetype position) {
+    for (int k = 0; k < 4; ++k) zip[position + k] = char((taille >> (8 * k)) & 0xFF);
+  };
+  poser(zip.lastIndexOf("PK\x03\x04") + 22);
+  poser(zip.lastIndexOf("PK\x01\x02") + 24);
+  return zip;
 }
 
 }  // namespace kinorell::test

@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <memory>
 
 namespace kinorell::test {
 
@@ -59,6 +60,7 @@ void ServeurHttpTest::lire(QTcpSocket* s) {
     if (p > 0) rq.entetes.insert(l.left(p).trimmed().toLower(), l.mid(p + 1).trimmed());
   }
   requetes << rq;
+  if (surRequete) surRequete(rq);
   const QByteArray chemin = rq.chemin.left(rq.chemin.indexOf('?') < 0 ? rq.chemin.size() : rq.chemin.indexOf('?'));
   const Reponse r = routes_.value(chemin, parDefaut);
   if (r.silence) return;
@@ -73,8 +75,25 @@ void ServeurHttpTest::repondre(QTcpSocket* s, const Reponse& r) {
   QByteArray entete = "HTTP/1.1 " + QByteArray::number(r.statut) + " Statut\r\n";
   entete += "Content-Type: " + r.typeContenu + "\r\n";
   entete += "Content-Length: " + QByteArray::number(r.corps.size()) + "\r\n";
+  for (const auto& e : r.entetes) entete += e.first + ": " + e.second + "\r\n";
   entete += "Connection: close\r\n\r\n";
   s->write(entete);
+  if (r.goutteMs > 0) {
+    // One byte per tick, for as long as the client listens.
+    auto* minuterie = new QTimer(s);
+    auto envoyes = std::make_shared<int>(0);
+    QObject::connect(minuterie, &QTimer::timeout, s, [s, r, minuterie, envoyes] {
+      if (*envoyes >= r.corps.size()) {
+        minuterie->stop();
+        s->disconnectFromHost();
+        return;
+      }
+      s->write(r.corps.mid((*envoyes)++, 1));
+      s->flush();
+    });
+    minuterie->start(r.goutteMs);
+    return;
+  }
   s->write(r.couperApres >= 0 ? r.corps.left(r.couperApres) : r.corps);
   s->flush();
   s->disconnectFromHost();

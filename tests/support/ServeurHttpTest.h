@@ -1,8 +1,9 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the web sources' tests: it answers GET requests from
 // routes (a path and its body, from memory or a fixture file), and on request answers slowly,
-// short (the connection closed before the announced length), with another status, or not at
-// all. Every request is logged with its headers.
+// short (the connection closed before the announced length), dripping (one byte at a time),
+// with another status or headers of its own (a redirect), or not at all. Every request is logged
+// with its headers.
 //
 //   ServeurHttpTest serveur;
 //   serveur.route("/DATA/movies.zip", octetsZip);
@@ -14,7 +15,9 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <functional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -31,6 +34,8 @@ class ServeurHttpTest : public QObject {
     int delaiMs = 0;           // wait before answering
     bool silence = false;      // never answer (the client's time-out)
     int couperApres = -1;      // close the connection after this many bytes of the body
+    int goutteMs = 0;          // send the body one byte every this many milliseconds
+    QList<QPair<QByteArray, QByteArray>> entetes;  // further headers ("Location", ...)
   };
   struct RequeteRecue {
     QByteArray methode;
@@ -52,6 +57,8 @@ class ServeurHttpTest : public QObject {
   Reponse parDefaut;
 
   QList<RequeteRecue> requetes;
+  // Called once a request is logged, before it is answered (may be empty).
+  std::function<void(const RequeteRecue&)> surRequete;
 
  private:
   void lire(QTcpSocket* s);

@@ -232,6 +232,33 @@ class TstMovieCovers : public QObject {
     QCOMPARE(f->modele()->surligne(), 0);
   }
 
+  // While the archive drips, the window answers and "Annuler" stops the download: nothing written,
+  // nothing said.
+  void telechargementAnnule() {
+    serveur->route("/getzip.html/LES%20AMANTS.zip", octetsZip({{"LES AMANTS.film", fiche(QStringLiteral("LES AMANTS"))},
+                                                               {"(c).txt", QByteArray(400, 'c')}}))
+        .goutteMs = 20;
+    ouvrir();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->selectionner(0);
+    bool annulable = false;
+    serveur->surRequete = [&](const ServeurHttpTest::RequeteRecue&) {
+      QTimer::singleShot(100, f, [&] {
+        annulable = f->Annuler->isVisible() && f->Annuler->isEnabled() && !f->Fond->isEnabled();
+        QTest::mouseClick(f->Annuler, Qt::LeftButton);
+      });
+    };
+    f->Liste1_DblClick();
+    QVERIFY(annulable);
+    QVERIFY(dialogues->messages.isEmpty());
+    QVERIFY(!f->modele()->fiche(0));
+    QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("ZIP/LES AMANTS.zip"))));
+    QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("movies/LES AMANTS.film"))));
+    QVERIFY(f->Fond->isEnabled());
+    QVERIFY(f->Annuler->isHidden());
+  }
+
   void recherche() {
     ouvrir();
     f->TRecherche->setText(QStringLiteral("zazie"));

@@ -60,7 +60,7 @@ class TstSourceTmdb : public QObject {
     QDirIterator it(env->racine(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString c = QDir(env->racine()).relativeFilePath(it.next());
-      if (c.startsWith(QLatin1String("Xml/")) || c.startsWith(QLatin1String("movies/")) ||
+      if (c.startsWith(QLatin1String("Xml/")) || c.startsWith(QLatin1String("movies/")) || c.startsWith(QLatin1String("Tmdb/")) ||
           c.startsWith(QLatin1String("covers/")))
         l << c;
     }
@@ -85,6 +85,20 @@ class TstSourceTmdb : public QObject {
   }
   LectureTmdb::Resultat resultat655() const {
     return {QStringLiteral("655"), QStringLiteral("Paris, Texas"), QString::fromLatin1(kAffiche)};
+  }
+  static QStringList titres(const QVector<FicheEnregistree>& fiches) {
+    QStringList l;
+    for (const auto& f : fiches) l << f.titre;
+    return l;
+  }
+  // The film 655's details answer with another id, title or original title.
+  static QByteArray film655(const QByteArray& id, const QByteArray& titre = "Paris, Texas",
+                            const QByteArray& original = "Paris, Texas") {
+    QByteArray j = donnee("film_655.json");
+    j.replace("\"id\":655", "\"id\":" + id);
+    j.replace("\"title\":\"Paris, Texas\"", "\"title\":\"" + titre + "\"");
+    j.replace("\"original_title\":\"Paris, Texas\"", "\"original_title\":\"" + original + "\"");
+    return j;
   }
 
  private slots:
@@ -274,26 +288,25 @@ class TstSourceTmdb : public QObject {
     QString couverture;
     IssueTmdb issue = s.ChargerFiche(resultat655(), f, couverture);
     QVERIFY2(issue.ok, qPrintable(issue.message));
-    QCOMPARE(fichiers(), QStringList({QStringLiteral("Xml/655.xml"), QStringLiteral("covers/Paris, Texas.jpg"),
-                                      QStringLiteral("covers/Paris, Texas_thumb.jpg"),
-                                      QStringLiteral("movies/Paris, Texas.film")}));
+    QCOMPARE(fichiers(), QStringList({QStringLiteral("Tmdb/655.film"), QStringLiteral("Xml/655.xml"),
+                                      QStringLiteral("covers/tmdb-655.jpg"), QStringLiteral("covers/tmdb-655_thumb.jpg")}));
     QCOMPARE(lire(env->chemin(QStringLiteral("Xml/655.xml"))), donnee("film_655.json"));
-    QCOMPARE(lire(env->chemin(QStringLiteral("covers/Paris, Texas.jpg"))).size(), 5000);
-    QCOMPARE(lire(env->chemin(QStringLiteral("covers/Paris, Texas_thumb.jpg"))).size(), 900);
-    QCOMPARE(couverture, env->chemin(QStringLiteral("covers/Paris, Texas.jpg")));
+    QCOMPARE(lire(env->chemin(QStringLiteral("covers/tmdb-655.jpg"))).size(), 5000);
+    QCOMPARE(lire(env->chemin(QStringLiteral("covers/tmdb-655_thumb.jpg"))).size(), 900);
+    QCOMPARE(couverture, env->chemin(QStringLiteral("covers/tmdb-655.jpg")));
     QCOMPARE(etapes.last(), 100);
     // Eleven lines in Windows-1252, CR LF, the story on one line.
-    const QByteArray fiche = lire(env->chemin(QStringLiteral("movies/Paris, Texas.film")));
+    const QByteArray fiche = lire(env->chemin(QStringLiteral("Tmdb/655.film")));
     const QStringList l = ConvUtf::lignes(ConvUtf::depuis1252(fiche));
     QCOMPARE(l.size(), 11);
-    QVERIFY(fiche.endsWith("Paris, Texas\r\nParis, Texas.jpg\r\n"));
+    QVERIFY(fiche.endsWith("Paris, Texas\r\ntmdb-655.jpg\r\n"));
     QVERIFY(fiche.contains("Aurore Cl\xE9ment"));
     QCOMPARE(l[0], QStringLiteral("Paris, Texas"));
     QCOMPARE(l[1], QStringLiteral("Wim Wenders"));
     QCOMPARE(l[2], QStringLiteral("19/05/1984"));
     QCOMPARE(l[5], QStringLiteral("145"));
     QVERIFY(l[7].startsWith(QStringLiteral("Travis sort du désert sans un mot.Son frère")));
-    QCOMPARE(f.Datas[10], QStringLiteral("Paris, Texas.jpg"));
+    QCOMPARE(f.Datas[10], QStringLiteral("tmdb-655.jpg"));
     QCOMPARE(serveur->requetes.size(), 4);
 
     // Again: read from the sheet, nothing asked.
@@ -304,7 +317,7 @@ class TstSourceTmdb : public QObject {
     QCOMPARE(LectureTmdb::lignesFiche(g), LectureTmdb::lignesFiche(f));
     QCOMPARE(g.acteurs, f.acteurs);
     QCOMPARE(g.realisateurs, QStringList{QStringLiteral("Wim Wenders")});
-    QCOMPARE(SourceTmdb::fichesEnregistrees(), QStringList{QStringLiteral("Paris, Texas")});
+    QCOMPARE(titres(SourceTmdb::fichesEnregistrees()), QStringList{QStringLiteral("Paris, Texas")});
     sansCle({issue.message});
   }
 
@@ -318,9 +331,9 @@ class TstSourceTmdb : public QObject {
     QVERIFY2(issue.ok, qPrintable(issue.message));
     // No request to the image server, no cover; the sheet names none.
     QCOMPARE(serveur->requetes.size(), 2);
-    QCOMPARE(fichiers(), QStringList({QStringLiteral("Xml/38117.xml"), QStringLiteral("movies/Paris - la ville lumière _2.film")}));
+    QCOMPARE(fichiers(), QStringList({QStringLiteral("Tmdb/38117.film"), QStringLiteral("Xml/38117.xml")}));
     QVERIFY(f.Datas[10].isEmpty());
-    QCOMPARE(LectureTmdb::lireFichierFilm(env->chemin(QStringLiteral("movies/Paris - la ville lumière _2.film"))).Datas, f.Datas);
+    QCOMPARE(LectureTmdb::lireFichierFilm(env->chemin(QStringLiteral("Tmdb/38117.film"))).Datas, f.Datas);
   }
 
   // Covers come whatever the spelling of the image address's scheme.
@@ -340,17 +353,13 @@ class TstSourceTmdb : public QObject {
     QTest::addColumn<bool>("silence");
     QTest::addColumn<QStringList>("restent");
     const QStringList rien;
-    const QStringList xml{QStringLiteral("Xml/655.xml")};
     QTest::newRow("401 fiche") << QByteArray("/3/movie/655") << 401 << donnee("erreur_401.json") << false << rien;
     QTest::newRow("404 fiche") << QByteArray("/3/movie/655") << 404 << donnee("erreur_404.json") << false << rien;
     QTest::newRow("délai fiche") << QByteArray("/3/movie/655") << 200 << QByteArray() << true << rien;
     QTest::newRow("fiche malformée") << QByteArray("/3/movie/655") << 200 << donnee("malforme.json") << false << rien;
     QTest::newRow("page HTML fiche") << QByteArray("/3/movie/655") << 200 << donnee("erreur.html") << false << rien;
     QTest::newRow("erreur en 200") << QByteArray("/3/movie/655") << 200 << donnee("erreur_404.json") << false << rien;
-    QTest::newRow("401 acteurs") << QByteArray("/3/movie/655/casts") << 401 << donnee("erreur_401.json") << false << xml;
-    QTest::newRow("acteurs malformés") << QByteArray("/3/movie/655/casts") << 200 << QByteArray("{\"cast\":[") << false << xml;
-    QTest::newRow("404 couverture") << QByteArray("/t/p/original" + kAffiche) << 404 << QByteArray("Not found") << false << xml;
-    QTest::newRow("délai vignette") << QByteArray("/t/p/w185" + kAffiche) << 200 << QByteArray() << true << xml;
+    QTest::newRow("trop grande") << QByteArray("/3/movie/655") << 200 << QByteArray(SourceTmdb::kTailleReponseApi + 10, ' ') << false << rien;
   }
   void echecs() {
     QFETCH(QByteArray, chemin);
@@ -374,6 +383,8 @@ class TstSourceTmdb : public QObject {
     // No sheet, no cover; the details are kept only when they read as a film.
     QCOMPARE(fichiers(), restent);
     sansCle({issue.message});
+    // A refused key is named as such.
+    if (statut == 401) QVERIFY2(issue.message.contains(QStringLiteral("clé")), qPrintable(issue.message));
 
     // The search answers the same way.
     serveur->route("/3/search/movie", corps, statut).silence = silence;
@@ -397,26 +408,154 @@ class TstSourceTmdb : public QObject {
     QCOMPARE(f.Datas[0], QStringLiteral("Paris, Texas"));
     QCOMPARE(lire(env->chemin(QStringLiteral("Xml/655.xml"))), donnee("film_655.json"));
     // A good kept answer is used: the details are not asked again.
-    QFile::remove(env->chemin(QStringLiteral("movies/Paris, Texas.film")));
+    QFile::remove(env->chemin(QStringLiteral("Tmdb/655.film")));
     serveur->requetes.clear();
     QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, couverture).ok);
     for (const auto& r : serveur->requetes) QVERIFY(!r.chemin.startsWith("/3/movie/655?"));
   }
 
-  // One film's answers never become another's: a failed cast leaves no sheet for the second.
-  void rienDUnAutreFilm() {
-    servirFilm655();
+  // A failed cast or cover does not stop the film: the sheet is saved without them, the message
+  // names what is missing; one film's answers never become another's.
+  void partiesManquantes_data() {
+    QTest::addColumn<QByteArray>("chemin");
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QByteArray>("corps");
+    QTest::addColumn<bool>("couvertureManque");
+    QTest::newRow("401 acteurs") << QByteArray("/3/movie/655/casts") << 401 << donnee("erreur_401.json") << false;
+    QTest::newRow("502 acteurs") << QByteArray("/3/movie/655/casts") << 502 << QByteArray() << false;
+    QTest::newRow("acteurs malformés") << QByteArray("/3/movie/655/casts") << 200 << QByteArray("{\"cast\":[") << false;
+    QTest::newRow("404 couverture") << QByteArray("/t/p/original" + kAffiche) << 404 << QByteArray("Not found") << true;
+    QTest::newRow("404 vignette") << QByteArray("/t/p/w185" + kAffiche) << 404 << QByteArray("Not found") << true;
+  }
+  void partiesManquantes() {
+    QFETCH(QByteArray, chemin);
+    QFETCH(int, statut);
+    QFETCH(QByteArray, corps);
+    QFETCH(bool, couvertureManque);
+    // Another film loaded first: nothing of it comes into the second.
     serveur->route("/3/movie/38117", donnee("film_38117.json"));
-    serveur->route("/3/movie/38117/casts", QByteArray(), 500);
+    serveur->route("/3/movie/38117/casts", donnee("casts_38117.json"));
+    LectureTmdb::Fiche f;
+    QString couverture;
+    QVERIFY(SourceTmdb().ChargerFiche({QStringLiteral("38117"), QStringLiteral("Paris : la ville lumière #2"), QString()}, f, couverture).ok);
+    servirFilm655();
+    serveur->route(chemin, corps, statut);
+    LectureTmdb::Fiche g;
+    const IssueTmdb issue = SourceTmdb().ChargerFiche(resultat655(), g, couverture);
+    QVERIFY2(issue.ok, qPrintable(issue.message));
+    QCOMPARE(issue.sansCouverture, couvertureManque);
+    QVERIFY2(issue.message.contains(couvertureManque ? QStringLiteral("couverture") : QStringLiteral("acteurs")),
+             qPrintable(issue.message));
+    sansCle({issue.message});
+    QCOMPARE(g.Datas[0], QStringLiteral("Paris, Texas"));
+    const LectureTmdb::Fiche lue = LectureTmdb::lireFichierFilm(env->chemin(QStringLiteral("Tmdb/655.film")));
+    QCOMPARE(LectureTmdb::lignesFiche(lue), LectureTmdb::lignesFiche(g));
+    if (couvertureManque) {
+      // No cover named, none written; the cast is there.
+      QVERIFY(g.Datas[10].isEmpty());
+      QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("covers/tmdb-655.jpg"))));
+      QCOMPARE(g.realisateurs, QStringList{QStringLiteral("Wim Wenders")});
+    } else {
+      // Both lists empty, the cover there.
+      QVERIFY(g.acteurs.isEmpty());
+      QVERIFY(g.realisateurs.isEmpty());
+      QVERIFY(g.Datas[1].isEmpty() && g.Datas[6].isEmpty());
+      QCOMPARE(g.Datas[10], QStringLiteral("tmdb-655.jpg"));
+    }
+  }
+
+  // Two films of one title (other id, other year) each get their own sheet.
+  void deuxFilmsUnTitre() {
+    servirFilm655();
+    QByteArray autre = film655("9655");
+    autre.replace("1984-05-19", "2021-03-02");
+    serveur->route("/3/movie/9655", autre);
+    serveur->route("/3/movie/9655/casts", "{\"cast\":[{\"name\":\"Quelqu'un d'autre\"}],\"crew\":[]}");
+    LectureTmdb::Fiche f, g;
+    QString c1, c2;
+    QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, c1).ok);
+    QVERIFY(SourceTmdb().ChargerFiche({QStringLiteral("9655"), QStringLiteral("Paris, Texas"), QString()}, g, c2).ok);
+    QCOMPARE(f.Datas[2], QStringLiteral("19/05/1984"));
+    QCOMPARE(g.Datas[2], QStringLiteral("02/03/2021"));
+    QCOMPARE(g.acteurs, QStringList{QStringLiteral("Quelqu'un d'autre")});
+    QVERIFY(g.Datas[10].isEmpty());
+    QVERIFY(c1 != c2);
+    // Each read back for its own id only.
+    serveur->requetes.clear();
+    LectureTmdb::Fiche h;
+    QVERIFY(SourceTmdb().ChargerFiche(resultat655(), h, c1).ok);
+    QCOMPARE(LectureTmdb::lignesFiche(h), LectureTmdb::lignesFiche(f));
+    QVERIFY(serveur->requetes.isEmpty());
+    QCOMPARE(titres(SourceTmdb::fichesEnregistrees()), QStringList({QStringLiteral("Paris, Texas"), QStringLiteral("Paris, Texas")}));
+  }
+
+  // A sheet an earlier version saved under the title is still read, for the film whose details
+  // were kept, and then filed under its id; a MovieCovers sheet of that title is left alone.
+  void ancienneFiche() {
+    QDir().mkpath(env->chemin(QStringLiteral("Xml")));
+    QFile x(env->chemin(QStringLiteral("Xml/655.xml")));
+    QVERIFY(x.open(QIODevice::WriteOnly));
+    x.write(donnee("film_655.json"));
+    x.close();
+    QStringList lignes{QStringLiteral("Paris, Texas"), QStringLiteral("Wim Wenders"), QStringLiteral("19/05/1984"),
+                       QStringLiteral("Allemagne"), QStringLiteral("Drame"), QStringLiteral("145"),
+                       QStringLiteral("Harry Dean Stanton, Nastassja Kinski"), QStringLiteral("Une histoire."),
+                       QStringLiteral("Road Movies"), QStringLiteral("Paris, Texas"), QStringLiteral("Paris, Texas.jpg")};
+    QVERIFY(FichierFilm::ecrireLignes(env->chemin(QStringLiteral("movies/Paris, Texas.film")), lignes));
+    QVERIFY(FichierFilm::ecrireLignes(env->chemin(QStringLiteral("movies/ZAZIE.film")),
+                                      {QStringLiteral("ZAZIE"), QStringLiteral("Louis Malle"), QStringLiteral("1960")}));
+    QCOMPARE(titres(SourceTmdb::fichesEnregistrees()), QStringList{QStringLiteral("Paris, Texas")});
     LectureTmdb::Fiche f;
     QString couverture;
     QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, couverture).ok);
-    LectureTmdb::Fiche g;
-    const IssueTmdb issue = SourceTmdb().ChargerFiche(
-        {QStringLiteral("38117"), QStringLiteral("Paris : la ville lumière #2"), QString()}, g, couverture);
-    QVERIFY(!issue.ok);
-    QVERIFY(g.acteurs.isEmpty());
-    QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("movies/Paris - la ville lumière _2.film"))));
+    QVERIFY(serveur->requetes.isEmpty());
+    QCOMPARE(LectureTmdb::lignesFiche(f), lignes);
+    QCOMPARE(couverture, env->chemin(QStringLiteral("covers/Paris, Texas.jpg")));
+    QVERIFY(QFileInfo::exists(env->chemin(QStringLiteral("Tmdb/655.film"))));
+    QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("movies/Paris, Texas.film"))));
+    QVERIFY(QFileInfo::exists(env->chemin(QStringLiteral("movies/ZAZIE.film"))));
+    QCOMPARE(titres(SourceTmdb::fichesEnregistrees()), QStringList{QStringLiteral("Paris, Texas")});
+    // Another id of that title is asked for, not given this sheet.
+    QVERIFY(!SourceTmdb().ChargerFiche({QStringLiteral("9655"), QStringLiteral("Paris, Texas"), QString()}, f, couverture).ok);
+    QCOMPARE(serveur->requetes.size(), 1);
+  }
+
+  // Texts outside Windows-1252 come back whole from the sheet; control characters never reach it.
+  void textesDuService_data() {
+    QTest::addColumn<QByteArray>("titre");
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QString>("titreLu");
+    QTest::addColumn<QString>("originalLu");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("latin") << QByteArray("Paris, Texas") << QByteArray("Paris, Texas \\u0153uvre") << QStringLiteral("Paris, Texas")
+                           << QStringLiteral("Paris, Texas œuvre") << false;
+    QTest::newRow("chinois") << QByteArray("Paris, Texas") << QByteArray("\\u5DF4\\u9ECE\\uFF0C\\u5FB7\\u5DDE") << QStringLiteral("Paris, Texas")
+                             << QStringLiteral("巴黎，德州") << true;
+    QTest::newRow("NUL et tabulation") << QByteArray("Paris\\u0000, Te\\u0007xas") << QByteArray("Paris,\\tTexas\\u009c")
+                                       << QStringLiteral("Paris, Texas") << QStringLiteral("Paris, Texas") << false;
+  }
+  void textesDuService() {
+    QFETCH(QByteArray, titre);
+    QFETCH(QByteArray, original);
+    QFETCH(QString, titreLu);
+    QFETCH(QString, originalLu);
+    QFETCH(bool, utf8);
+    servirFilm655();
+    serveur->route("/3/movie/655", film655("655", titre, original));
+    LectureTmdb::Fiche f;
+    QString couverture;
+    QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, couverture).ok);
+    QCOMPARE(f.Datas[0], titreLu);
+    QCOMPARE(f.Datas[9], originalLu);
+    const QString chemin = env->chemin(QStringLiteral("Tmdb/655.film"));
+    QCOMPARE(lire(chemin).startsWith("\xEF\xBB\xBF"), utf8);
+    const LectureTmdb::Fiche lue = LectureTmdb::lireFichierFilm(chemin);
+    QCOMPARE(LectureTmdb::lignesFiche(lue), LectureTmdb::lignesFiche(f));
+    // Into the catalogue as read.
+    const ResultatExport r = exporterFicheTmdb(lue);
+    QVERIFY2(r.ok, qPrintable(r.message));
+    QCOMPARE(texte(QStringLiteral("SELECT TOriginal FROM Film WHERE NFilm = ?1"), {r.film}), originalLu);
+    QCOMPARE(texte(QStringLiteral("SELECT TFilm FROM LFilms WHERE NFilm = ?1"), {r.film}), titreLu.toUpper());
   }
 
   void identifiantRefuse() {
@@ -429,26 +568,22 @@ class TstSourceTmdb : public QObject {
     QVERIFY(fichiers().isEmpty());
   }
 
-  // A sheet of another layout under the same name: read into emptied fields, completed with its
-  // covers and saved again in eleven lines.
-  void ficheDeNeufLignes() {
+  // A MovieCovers sheet of the same title is not taken for the TMDb film, nor touched.
+  void ficheMovieCoversIntacte() {
     servirFilm655();
-    QDir().mkpath(env->chemin(QStringLiteral("movies")));
-    QVERIFY(FichierFilm::ecrireLignes(env->chemin(QStringLiteral("movies/Paris, Texas.film")),
-                                      {QStringLiteral("PARIS, TEXAS"), QStringLiteral("Wim Wenders"), QStringLiteral("1984"),
-                                       QStringLiteral("Allemand"), QStringLiteral("Drame"), QStringLiteral("2H25"),
-                                       QStringLiteral("Harry Dean Stanton;Nastassja Kinski"), QStringLiteral("Une histoire."),
-                                       QStringLiteral("Argos")}));
+    const QString mc = env->chemin(QStringLiteral("movies/Paris, Texas.film"));
+    QVERIFY(FichierFilm::ecrireLignes(mc, {QStringLiteral("PARIS, TEXAS"), QStringLiteral("Wim Wenders"), QStringLiteral("1984"),
+                                           QStringLiteral("Allemand"), QStringLiteral("Drame"), QStringLiteral("2H25"),
+                                           QStringLiteral("Harry Dean Stanton;Nastassja Kinski"), QStringLiteral("Une histoire."),
+                                           QStringLiteral("Argos")}));
+    const QByteArray avant = lire(mc);
     LectureTmdb::Fiche f;
     QString couverture;
     QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, couverture).ok);
-    QCOMPARE(serveur->requetes.size(), 2);  // the two covers only
-    QVERIFY(f.Datas[9].isEmpty());
-    QCOMPARE(f.Datas[10], QStringLiteral("Paris, Texas.jpg"));
-    QCOMPARE(LectureTmdb::lireFichierFilm(env->chemin(QStringLiteral("movies/Paris, Texas.film"))).Datas, f.Datas);
-    int n = 0;
-    LectureTmdb::lireFichierFilm(env->chemin(QStringLiteral("movies/Paris, Texas.film")), &n);
-    QCOMPARE(n, 11);
+    QCOMPARE(serveur->requetes.size(), 4);
+    QCOMPARE(f.Datas[9], QStringLiteral("Paris, Texas"));
+    QCOMPARE(lire(mc), avant);
+    QCOMPARE(titres(SourceTmdb::fichesEnregistrees()), QStringList{QStringLiteral("Paris, Texas")});
   }
 
   // --- Export ----------------------------------------------------------------------------

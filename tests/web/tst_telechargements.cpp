@@ -70,11 +70,18 @@ class TstTelechargements : public QObject {
   void telechargeur();
   void telechargeurVersFichier();
   void telechargeurIdentifiants();
+  void delaiPourToutLeTransfert();
+  void annulation();
+  void redirections_data();
+  void redirections();
+  void reponseTropGrande();
   void membres_data();
   void membres();
   void extraction();
   void extractionRefusee_data();
   void extractionRefusee();
+  void limitesArchive_data();
+  void limitesArchive();
   void motDePasse();
   void film();
   void filmDejaPresent();
@@ -83,9 +90,11 @@ class TstTelechargements : public QObject {
   void filmTaille300();
   void filmArchiveHostile();
   void filmDeuxPoints();
+  void filmArchiveGonflee();
   void catalogue();
   void catalogueEchoue_data();
   void catalogueEchoue();
+  void catalogueNonTexte();
   void importLocal();
   void importLocalRefuse();
 
@@ -180,6 +189,104 @@ void TstTelechargements::telechargeurIdentifiants() {
   QCOMPARE(serveur_->requetes.last().entetes.value("authorization"), "Basic " + QByteArray("cle:utilisateur").toBase64());
 }
 
+void TstTelechargements::delaiPourToutLeTransfert() {
+  // A byte every 20 ms for 2000 bytes: each byte comes in time, the whole does not.
+  ServeurHttpTest::Reponse& r = serveur_->route("/goutte", QByteArray(2000, 'g'));
+  r.goutteMs = 20;
+  const ReponseWeb rep = Telechargeur(400).telecharger(QUrl(serveur_->adresse() + QStringLiteral("/goutte")));
+  QVERIFY(!rep.ok);
+  QVERIFY(rep.delaiDepasse);
+  QCOMPARE(rep.numeroErreur, int(ReponseWeb::kErreurDelai));
+  QVERIFY(rep.corps.isEmpty());
+  // The deadline of the settings, in seconds.
+  Reglages::ecrire(Reglage::WebDelai, 7);
+  QCOMPARE(Telechargeur::delaiParDefaut(), 7000);
+  Reglages::ecrire(Reglage::WebDelai, QStringLiteral("beaucoup"));
+  QCOMPARE(Telechargeur::delaiParDefaut(), 60000);
+}
+
+void TstTelechargements::annulation() {
+  serveur_->route("/goutte", QByteArray(2000, 'g')).goutteMs = 20;
+  Annulation a;
+  // The user's "Annuler" comes while the answer drips.
+  serveur_->surRequete = [&](const ServeurHttpTest::RequeteRecue&) { QTimer::singleShot(50, [&] { a.annuler(); }); };
+  Telechargeur t(30000);
+  t.definirAnnulation(&a);
+  const QString cible = env_->chemin(QStringLiteral("x.bin"));
+  const ReponseWeb rep = t.telechargerVers(QUrl(serveur_->adresse() + QStringLiteral("/goutte")), cible);
+  QVERIFY(!rep.ok);
+  QVERIFY(rep.annule);
+  QVERIFY(!rep.delaiDepasse);
+  QVERIFY(!QFileInfo::exists(cible));
+  // Once asked, the next transfers of the action do not start.
+  serveur_->surRequete = nullptr;
+  serveur_->route("/a", "x");
+  QVERIFY(t.telecharger(QUrl(serveur_->adresse() + QStringLiteral("/a"))).annule);
+  QCOMPARE(serveur_->requetes.size(), 1);
+  a.reinitialiser();
+  QVERIFY(t.telecharger(QUrl(serveur_->adresse() + QStringLiteral("/a"))).ok);
+}
+
+void TstTelechargements::redirections_data() {
+  QTest::addColumn<QString>("vers");  // "<autre>" stands for the other server
+  QTest::addColumn<bool>("ok");
+  QTest::newRow("même serveur, chemin relatif") << "/fin" << true;
+  QTest::newRow("même serveur, adresse entière") << "<ici>/fin" << true;
+  QTest::newRow("autre port") << "<autre>/fin" << false;
+  QTest::newRow("autre hôte") << "<hote>/fin" << false;
+  QTest::newRow("autre schéma") << "<https>/fin" << false;
+  QTest::newRow("chaîne trop longue") << "/r1" << false;
+}
+
+void TstTelechargements::redirections() {
+  QFETCH(QString, vers);
+  QFETCH(bool, ok);
+  ServeurHttpTest autre;
+  autre.route("/fin", "ailleurs");
+  serveur_->route("/fin", "ici");
+  vers.replace(QStringLiteral("<ici>"), serveur_->adresse());
+  vers.replace(QStringLiteral("<autre>"), autre.adresse());
+  // Another loopback address: another host.
+  vers.replace(QStringLiteral("<hote>"), QStringLiteral("http://127.0.0.2:%1").arg(autre.port()));
+  vers.replace(QStringLiteral("<https>"), QStringLiteral("https://127.0.0.1:%1").arg(serveur_->port()));
+  ServeurHttpTest::Reponse& r = serveur_->route("/debut", {}, 302);
+  r.entetes = {{"Location", vers.toUtf8()}};
+  // A chain longer than allowed: /debut, /r1, ..., /r9.
+  for (int i = 1; i < 10; ++i)
+    serveur_->route("/r" + QByteArray::number(i), {}, 302).entetes = {{"Location", "/r" + QByteArray::number(i + 1)}};
+  const ReponseWeb rep = Telechargeur(3000).telecharger(QUrl(serveur_->adresse() + QStringLiteral("/debut?api_key=secret")));
+  QCOMPARE(rep.ok, ok);
+  QVERIFY(autre.requetes.isEmpty());
+  if (ok) {
+    QCOMPARE(rep.corps, QByteArray("ici"));
+    return;
+  }
+  QVERIFY(rep.corps.isEmpty());
+  QVERIFY(!rep.description.contains(QLatin1String("secret")));
+  if (vers == QLatin1String("/r1")) {
+    // At most a few redirects before giving up.
+    QVERIFY2(rep.description.contains(QStringLiteral("abandonné")), qPrintable(rep.description));
+    for (const auto& q : serveur_->requetes)
+      QVERIFY2(q.chemin.size() > 3 || q.chemin < "/r" + QByteArray::number(Telechargeur::kRedirectionsMaximum + 1),
+               q.chemin.constData());
+    return;
+  }
+  QVERIFY2(rep.description.contains(QStringLiteral("autre adresse")), qPrintable(rep.description));
+}
+
+void TstTelechargements::reponseTropGrande() {
+  serveur_->route("/gros", QByteArray(5000, 'g'));
+  Telechargeur t(3000);
+  t.definirTailleMaximum(1000);
+  const QString cible = env_->chemin(QStringLiteral("x.bin"));
+  const ReponseWeb rep = t.telechargerVers(QUrl(serveur_->adresse() + QStringLiteral("/gros")), cible);
+  QVERIFY(!rep.ok);
+  QVERIFY(rep.description.contains(QStringLiteral("dépasse")));
+  QVERIFY(!QFileInfo::exists(cible));
+  t.definirTailleMaximum(5000);
+  QVERIFY(t.telecharger(QUrl(serveur_->adresse() + QStringLiteral("/gros"))).ok);
+}
+
 void TstTelechargements::membres_data() {
   QTest::addColumn<QString>("nom");
   QTest::addColumn<bool>("sur");
@@ -238,6 +345,34 @@ void TstTelechargements::extractionRefusee() {
   QVERIFY(!QFileInfo::exists(cible + QStringLiteral("/bon.txt")));
   QVERIFY(!QFileInfo::exists(env_->chemin(QStringLiteral("cible/evade.txt"))));
   QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/kinorell-evade.txt")));
+}
+
+void TstTelechargements::limitesArchive_data() {
+  QTest::addColumn<QByteArray>("zip");
+  QList<MembreZip> nombreux;
+  for (int i = 0; i <= VBUnzBas::kMembresMaximum; ++i) nombreux << MembreZip{QStringLiteral("m%1.txt").arg(i), "x"};
+  QTest::newRow("201 membres") << octetsZip(nombreux);
+  // 10 MB of zeros deflate to some 10 KB: the directory says more than 100 times the archive.
+  QTest::newRow("gonflée") << octetsZip({{"bon.txt", "b"}, {"zeros.bin", QByteArray(10 << 20, '\0'), false, true}});
+  // The same, its headers claiming 1,000 bytes: caught while inflating, after a first file.
+  QTest::newRow("taille mentie")
+      << tailleMentie(octetsZip({{"bon.txt", "b"}, {"zeros.bin", QByteArray(4 << 20, '\0'), false, true}}), 1000);
+}
+
+void TstTelechargements::limitesArchive() {
+  QFETCH(QByteArray, zip);
+  const QString chemin = env_->chemin(QStringLiteral("g.zip"));
+  ecrire(chemin, zip);
+  const QString cible = env_->chemin(QStringLiteral("cible/interne"));
+  const VBUnzBas::Resultat r = VBUnzBas::extraire(chemin, cible);
+  QCOMPARE(r.code, int(VBUnzBas::TropVolumineuse));
+  QVERIFY2(r.message.contains(QStringLiteral("refusée")), qPrintable(r.message));
+  // Nothing left behind, not even the folder.
+  QVERIFY(!QFileInfo::exists(env_->chemin(QStringLiteral("cible"))));
+  // Under the limits, the same shapes are extracted.
+  QVERIFY(creerZip(chemin, {{"bon.txt", "b"}, {"texte.txt", QByteArray(20000, 'a') + "fin", false, true}}));
+  QCOMPARE(VBUnzBas::extraire(chemin, cible).code, int(VBUnzBas::Reussite));
+  QCOMPARE(lire(cible + QStringLiteral("/texte.txt")).size(), 20003);
 }
 
 void TstTelechargements::motDePasse() {
@@ -336,6 +471,7 @@ void TstTelechargements::filmEchoue() {
     QCOMPARE(lire(env_->chemin(QStringLiteral("ZIP/LES AMANTS.zip"))), QByteArray("ancienne archive"));
   } else {
     QCOMPARE(int(issue.icone), int(Dialogues::Icone::Critique));
+    QVERIFY(!QFileInfo::exists(env_->chemin(QStringLiteral("ZIP/LES AMANTS.zip"))));
   }
 }
 
@@ -389,6 +525,17 @@ void TstTelechargements::filmDeuxPoints() {
   QVERIFY(QFileInfo::exists(env_->chemin(QStringLiteral("ZIP/X.zip"))));
 }
 
+void TstTelechargements::filmArchiveGonflee() {
+  QList<MembreZip> m = archiveFilm(QStringLiteral("LES AMANTS"));
+  m << MembreZip{QStringLiteral("zeros.bin"), QByteArray(4 << 20, '\0'), false, true};
+  serveur_->route("/getzip.html/LES%20AMANTS.zip", tailleMentie(octetsZip(m), 500));
+  const IssueMovieCovers issue = TelechargementsMovieCovers().TelechargerMovie(QStringLiteral("LES AMANTS"));
+  QCOMPARE(int(issue.etat), int(IssueMovieCovers::Etat::Echec));
+  QVERIFY2(issue.message.contains(QStringLiteral("refusée")), qPrintable(issue.message));
+  // The refused archive does not stay in ZIP to be offered again; nothing else is left.
+  QCOMPARE(fichiers(env_->racine()), QStringList());
+}
+
 void TstTelechargements::catalogue() {
   ecrire(env_->chemin(QStringLiteral("movies.txt")), "ancienne liste\r\n");
   const QByteArray liste = "Liste\r\nAMANTS (LES)\r\nTITANIC\r\n" + QByteArray(400, ' ') + "\r\n";
@@ -428,6 +575,18 @@ void TstTelechargements::catalogueEchoue() {
   QVERIFY(!issue.reussi());
   QCOMPARE(issue.message, cas == 3 ? issue.message : QStringLiteral("La mise à jour de la liste a échoué !!!  "));
   if (cas == 3) QVERIFY(issue.message.endsWith(QStringLiteral("Veuillez recommencer plus tard ! ")));
+  QCOMPARE(lire(env_->chemin(QStringLiteral("movies.txt"))), QByteArray("ancienne liste\r\n"));
+  QCOMPARE(fichiers(env_->racine()), QStringList{"movies.txt"});
+}
+
+void TstTelechargements::catalogueNonTexte() {
+  ecrire(env_->chemin(QStringLiteral("movies.txt")), "ancienne liste\r\n");
+  QByteArray bruit(4000, '\0');
+  for (int i = 0; i < bruit.size(); ++i) bruit[i] = char((i * 7919 + 13) % 256);
+  serveur_->route("/DATA/movies.zip", octetsZip({{"movies.txt", bruit}}));
+  const IssueMovieCovers issue = TelechargementsMovieCovers().TelechargerMovieTxt();
+  QVERIFY(!issue.reussi());
+  QVERIFY2(issue.message.contains(QStringLiteral("n'est pas un texte")), qPrintable(issue.message));
   QCOMPARE(lire(env_->chemin(QStringLiteral("movies.txt"))), QByteArray("ancienne liste\r\n"));
   QCOMPARE(fichiers(env_->racine()), QStringList{"movies.txt"});
 }

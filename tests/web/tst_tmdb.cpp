@@ -14,6 +14,7 @@
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
+#include "catalogue/Catalogue.h"
 #include "web/FichierFilm.h"
 #include "web/ui/FenetresWeb.h"
 #include "web/ui/Tmdb.h"
@@ -130,7 +131,7 @@ class TstTmdb : public QObject {
     QCOMPARE(f->Liste[2]->count(), 1);
     QCOMPARE(f->Liste[1]->count(), 4);
     QCOMPARE(f->Liste[1]->item(3)->text(), QStringLiteral("Aurore Clément"));
-    QCOMPARE(f->photoTag(), env->chemin(QStringLiteral("covers/Paris, Texas.jpg")));
+    QCOMPARE(f->photoTag(), env->chemin(QStringLiteral("covers/tmdb-655.jpg")));
     QVERIFY(!f->Photo->pixmap().isNull());
     QVERIFY(f->Export->isEnabled());
     QVERIFY(!f->Chargement->isVisible());
@@ -194,28 +195,111 @@ class TstTmdb : public QObject {
     QVERIFY(f->AvisCle->isHidden());
   }
 
-  // A saved sheet opens without a request, into emptied fields.
+  // A saved sheet opens without a request, into emptied fields; only TMDb sheets are listed, and
+  // one of an earlier layout exports with its cover.
   void fichesEnregistrees() {
     ouvrir();
     rechercher(QStringLiteral("Paris"));
     cliquer(0);
     QCOMPARE(f->texteDatas(9), QStringLiteral("Paris, Texas"));
+    // A MovieCovers sheet is not a TMDb sheet.
     QVERIFY(FichierFilm::ecrireLignes(env->chemin(QStringLiteral("movies/ZAZIE DANS LE METRO.FILM")),
                                       {QStringLiteral("ZAZIE DANS LE METRO"), QStringLiteral("Louis Malle/Jean Dupont"),
                                        QStringLiteral("1960")}));
+    // A sheet saved under its title by an earlier version, its cover's name missing.
+    QVERIFY(FichierFilm::ecrireLignes(env->chemin(QStringLiteral("movies/Zazie.film")),
+                                      {QStringLiteral("Zazie"), QStringLiteral("Louis Malle, Jean Dupont"),
+                                       QStringLiteral("28/10/1960"), QString(), QString(), QString(), QString(), QString(),
+                                       QString(), QString(), QString()}));
+    QDir().mkpath(env->chemin(QStringLiteral("covers")));
+    QFile c(env->chemin(QStringLiteral("covers/Zazie.jpg")));
+    QVERIFY(c.open(QIODevice::WriteOnly));
+    c.write(affiche(QStringLiteral("Zazie"), 200));
+    c.close();
     f->ChargerFichiers();
     QCOMPARE(f->Lstfichiers->count(), 2);
-    QCOMPARE(f->Lstfichiers->item(1)->text(), QStringLiteral("ZAZIE DANS LE METRO"));
+    QCOMPARE(f->Lstfichiers->item(0)->text(), QStringLiteral("Paris, Texas"));
+    QCOMPARE(f->Lstfichiers->item(1)->text(), QStringLiteral("Zazie"));
     const int avant = serveur->requetes.size();
-    f->Lstfichiers->setCurrentRow(1);
-    f->Lstfichiers_Click();
+    QTest::mouseClick(f->Lstfichiers->viewport(), Qt::LeftButton, {},
+                      f->Lstfichiers->visualItemRect(f->Lstfichiers->item(1)).center());
     QCOMPARE(serveur->requetes.size(), avant);
-    QCOMPARE(f->texteDatas(0), QStringLiteral("ZAZIE DANS LE METRO"));
-    QCOMPARE(f->Liste[2]->count(), 1);  // "/" is no separator of this sheet
+    QCOMPARE(f->texteDatas(0), QStringLiteral("Zazie"));
+    QCOMPARE(f->Liste[2]->count(), 2);
     QVERIFY(f->texteDatas(9).isEmpty());  // nothing left from the film shown before
-    QVERIFY(f->photoTag().isEmpty());
+    QCOMPARE(f->photoTag(), env->chemin(QStringLiteral("covers/Zazie.jpg")));
     QCOMPARE(f->Liste[1]->count(), 0);
     QVERIFY(f->Export->isEnabled());
+    QTest::mouseClick(f->Export, Qt::LeftButton);
+    QCOMPARE(principale->listes.size(), 1);
+    Requete r(QStringLiteral("SELECT Photo1, Photo2 FROM LFilms WHERE TFilm = 'ZAZIE'"));
+    QVERIFY(r.suivante());
+    QCOMPARE(r.valeur(0).toString(), env->chemin(QStringLiteral("covers/Zazie.jpg")));
+    QCOMPARE(r.valeur(1).toString(), env->chemin(QStringLiteral("covers/Zazie.jpg")));
+  }
+
+  // While an answer drips, the window answers: "Annuler" stops the search, and the deadline ends
+  // it; nothing is written, the list stays as it was.
+  void rechercheLente() {
+    ouvrir();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    rechercher(QStringLiteral("Paris"));
+    QCOMPARE(f->Liste1->topLevelItemCount(), 3);
+    serveur->route("/3/search/movie", donnee("recherche.json")).goutteMs = 30;
+    bool panneauVu = false;
+    serveur->surRequete = [&](const ServeurHttpTest::RequeteRecue&) {
+      QTimer::singleShot(100, f, [&] {
+        panneauVu = f->Chargement->isVisible() && f->Annuler->isVisible() && f->Annuler->isEnabled() &&
+                    !f->BtnRec->isEnabled() && !f->Mini->isEnabled() && f->Quit->isEnabled();
+        QTest::mouseClick(f->Annuler, Qt::LeftButton);
+      });
+    };
+    QTest::mouseClick(f->BtnRec, Qt::LeftButton);
+    QVERIFY(panneauVu);
+    QVERIFY(dialogues->messages.isEmpty());
+    QCOMPARE(f->Liste1->topLevelItemCount(), 3);
+    QVERIFY(f->BtnRec->isEnabled());
+    QVERIFY(f->Chargement->isHidden());
+    // The deadline, a short one here.
+    serveur->surRequete = nullptr;
+    f->source().delaiMs = 300;
+    QTest::mouseClick(f->BtnRec, Qt::LeftButton);
+    QCOMPARE(dialogues->messages.size(), 1);
+    QCOMPARE(dialogues->messages[0].texte, QStringLiteral("Le serveur n'a pas répondu à temps."));
+    QCOMPARE(f->Liste1->topLevelItemCount(), 3);
+    QVERIFY(f->BtnRec->isEnabled());
+    // Closing the window stops the transfer too.
+    f->source().delaiMs = 30000;
+    serveur->surRequete = [&](const ServeurHttpTest::RequeteRecue&) {
+      QTimer::singleShot(100, f, [&] { QTest::mouseClick(f->Quit, Qt::LeftButton); });
+    };
+    QTest::mouseClick(f->BtnRec, Qt::LeftButton);
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY(f->isHidden());
+    QCOMPARE(f->Liste1->topLevelItemCount(), 3);
+  }
+
+  // A film whose cover cannot be fetched is shown all the same, the photo as it was.
+  void couvertureManquante() {
+    serveur->route("/3/search/movie",
+                   "{\"results\":[{\"id\":655,\"title\":\"Paris, Texas\",\"poster_path\":\"" + kAffiche +
+                       "\"},{\"id\":38117,\"title\":\"Paris : la ville lumi\\u00e8re #2\",\"poster_path\":\"/absente.jpg\"}]}");
+    serveur->route("/3/movie/38117", donnee("film_38117.json"));
+    serveur->route("/3/movie/38117/casts", donnee("casts_38117.json"));
+    ouvrir();
+    rechercher(QStringLiteral("Paris"));
+    cliquer(0);
+    const QString photoAvant = f->photoTag();
+    QCOMPARE(photoAvant, env->chemin(QStringLiteral("covers/tmdb-655.jpg")));
+    cliquer(1);
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY2(dialogues->messages[0].texte.contains(QStringLiteral("couverture")), qPrintable(dialogues->messages[0].texte));
+    QCOMPARE(f->texteDatas(0), QStringLiteral("Paris : la ville lumière #2"));
+    QCOMPARE(f->Liste[2]->count(), 2);
+    QCOMPARE(f->photoTag(), photoAvant);
+    QVERIFY(f->Export->isEnabled());
+    QVERIFY(f->fiche().Datas[10].isEmpty());
   }
 
   void texteRetenu() {

@@ -157,6 +157,10 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
                                          " border: 2px solid #7a1c2e; border-radius: 5px; padding: 6px;"));
   FConnect->resize(twips(5400), twips(900));
   FConnect->hide();
+  Annuler = boutonTexte(this, QStringLiteral("Annuler"));
+  Annuler->resize(twips(1500), twips(420));
+  Annuler->hide();
+  connect(Annuler, &QAbstractButton::clicked, this, [this] { annulation_.annuler(); });
 }
 
 QWidget* MovieCovers::cadre(const QString& legende, QWidget* champ, int left, int top, int largeur, int hauteur) {
@@ -301,6 +305,14 @@ void MovieCovers::montrerPanneau(int decalageTwips) {
   FConnect->show();
   FConnect->raise();
   FConnect->repaint();
+  Annuler->move((width() - Annuler->width()) / 2, FConnect->geometry().bottom() + twips(60));
+  Annuler->show();
+  Annuler->raise();
+}
+
+void MovieCovers::cacherPanneau() {
+  FConnect->hide();
+  Annuler->hide();
 }
 
 void MovieCovers::Liste1_DblClick() {
@@ -309,7 +321,10 @@ void MovieCovers::Liste1_DblClick() {
   {
     Sablier sablier;
     Desactivation desactivation(Fond);
+    Desactivation reduction(Mini);  // the transfer ends (or is cancelled) before the window goes
     TelechargementsMovieCovers t;
+    annulation_.reinitialiser();
+    t.annulation = &annulation_;
     bool panneau = false;
     t.statut = [this, &panneau](const QString& s) {
       if (!panneau) {
@@ -320,9 +335,9 @@ void MovieCovers::Liste1_DblClick() {
     };
     const IssueMovieCovers issue = t.TelechargerMovie(modele_->titre(ligne));
     if (issue.etat == IssueMovieCovers::Etat::Reussi) modele_->marquerFiche(ligne, true);
+    cacherPanneau();
     if (!issue.message.isEmpty())
       Dialogues::courant().message(issue.message, issue.icone, Dialogues::Boutons::Ok, General::TitreProgramme);
-    FConnect->hide();
   }
   Liste1_Click(true);
 }
@@ -365,10 +380,13 @@ void MovieCovers::ListeMovies_Click() {
   Sablier sablier;
   montrerPanneau(0);
   TelechargementsMovieCovers t;
+  annulation_.reinitialiser();
+  t.annulation = &annulation_;
   t.statut = [this](const QString& s) { afficherStatut(s); };
   IssueMovieCovers issue;
   {
     Desactivation desactivation(Fond);
+    Desactivation reduction(Mini);  // the transfer ends (or is cancelled) before the window goes
     issue = t.TelechargerMovieTxt();
   }
   if (issue.reussi()) {
@@ -378,7 +396,7 @@ void MovieCovers::ListeMovies_Click() {
     Export->setEnabled(false);
     afficherStatut(General::MessageImport[19]);
   }
-  FConnect->hide();
+  cacherPanneau();
   if (!issue.message.isEmpty())
     Dialogues::courant().message(issue.message, issue.icone, Dialogues::Boutons::Ok, General::TitreProgramme);
 }
@@ -407,6 +425,8 @@ void MovieCovers::Dezipper_Click() {
 }
 
 void MovieCovers::Quit_Click() {
+  // A transfer still running stops, writing nothing.
+  annulation_.annuler();
   // The window stays loaded: its list and sheet are there at the next opening.
   cacher();
   revenirAuLanceur();

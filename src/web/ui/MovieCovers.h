@@ -2,12 +2,14 @@
 // The MovieCovers window: the service's titles on the left (a sheet mark on those already
 // downloaded), a search box under them, the shown film's sheet and cover on the right; a double
 // click downloads a film's archive, buttons fetch the list again, import an archive saved on
-// disk, and add the shown film to the catalogue.
+// disk, and add the shown film to the catalogue. While a transfer runs, the window still answers:
+// "Annuler" under the status panel stops it, and so does closing the window.
 //
 // Closed, the window only hides: its list and sheet stay for the next opening.
 
 #include "shell/ui/FenetreSecondaire.h"
 #include "web/FichierFilm.h"
+#include "web/Telechargeur.h"
 
 #include <array>
 
@@ -57,6 +59,8 @@ class MovieCovers : public FenetreSecondaire {
   BoutonImage* Dezipper = nullptr;
   BoutonImage* ListeMovies = nullptr;
   QLabel* FConnect = nullptr;
+  // Stops the transfer running (shown under the status panel).
+  BoutonImage* Annuler = nullptr;
   QLabel* NbFilm = nullptr;
   QLabel* Label1 = nullptr;
   QWidget* Detail = nullptr;
@@ -75,7 +79,10 @@ class MovieCovers : public FenetreSecondaire {
   void majNombre();
   QWidget* cadre(const QString& legende, QWidget* champ, int left, int top, int largeur, int hauteur);
 
+  void cacherPanneau();
+
   ModeleMovieCovers* modele_ = nullptr;
+  Annulation annulation_;
   FichierFilm::FeuilleMovieCovers feuille_;
   QString photoTag_;
   QPixmap couverture_;

@@ -155,10 +155,15 @@ Tmdb::Tmdb() : FenetreSecondaire(CodeFenetre::Tmdb, Taille::Grande, 12000, 9000)
   BP->setRange(0, 100);
   couche->addWidget(LChargement);
   couche->addWidget(BP);
-  Chargement->resize(twips(4800), twips(1050));
+  Annuler = boutonTexte(Chargement, QStringLiteral("Annuler"));
+  Annuler->setFixedSize(twips(1500), twips(420));
+  couche->addWidget(Annuler, 0, Qt::AlignHCenter);
+  connect(Annuler, &QAbstractButton::clicked, this, [this] { annulation_.annuler(); });
+  Chargement->resize(twips(4800), twips(1600));
   Chargement->hide();
 
   source_.progres = [this](int p, const QString& t) { progression(p, t); };
+  source_.annulation = &annulation_;
   placerPhoto();
 }
 
@@ -215,7 +220,10 @@ void Tmdb::ParametreCouleur() {
 
 void Tmdb::ChargerFichiers() {
   Lstfichiers->clear();
-  Lstfichiers->addItems(SourceTmdb::fichesEnregistrees());
+  for (const FicheEnregistree& f : SourceTmdb::fichesEnregistrees()) {
+    auto* item = new QListWidgetItem(f.titre, Lstfichiers);
+    item->setData(Qt::UserRole, f.chemin);
+  }
 }
 
 void Tmdb::majAvisCle() {
@@ -245,17 +253,20 @@ void Tmdb::TRecherche_KeyUp() {
 void Tmdb::BtnRec_Click() {
   QVector<LectureTmdb::Resultat> resultats;
   IssueTmdb issue;
+  annulation_.reinitialiser();
   {
     Sablier sablier;
     Desactivation desactivation(Fond);
+    Desactivation reduction(Mini);  // the transfer ends (or is cancelled) before the window goes
     Lien->setText(sansRequete(SourceTmdb::adresseRecherche(TRecherche->text().trimmed()).toString()));
     issue = source_.Rechercher(TRecherche->text(), resultats);
     Chargement->hide();
   }
   majAvisCle();
   if (!issue.ok) {
-    Dialogues::courant().message(issue.message, Dialogues::Icone::Exclamation, Dialogues::Boutons::Ok,
-                                 General::TitreProgramme);
+    if (!issue.annule)
+      Dialogues::courant().message(issue.message, Dialogues::Icone::Exclamation, Dialogues::Boutons::Ok,
+                                   General::TitreProgramme);
     return;
   }
   // A new search replaces the whole list; the last result is left selected, nothing is loaded.
@@ -274,19 +285,31 @@ void Tmdb::Liste1_Click() {
   QTreeWidgetItem* item = Liste1->currentItem();
   if (!item) return;
   const LectureTmdb::Resultat r{item->text(0).trimmed(), item->text(1), item->data(0, kRoleAffiche).toString()};
+  // The photo shown before, kept when the new film's cover cannot be fetched.
+  const QPixmap photoAvant = couverture_;
+  const QString tagAvant = photoTag_;
   viderFiche();
   LectureTmdb::Fiche f;
   QString couverture;
   IssueTmdb issue;
+  annulation_.reinitialiser();
   {
     Sablier sablier;
     Desactivation desactivation(Fond);
+    Desactivation reduction(Mini);  // the transfer ends (or is cancelled) before the window goes
     issue = source_.ChargerFiche(r, f, couverture);
     Chargement->hide();
   }
-  if (issue.ok) afficherFiche(f, couverture);
+  if (issue.ok) {
+    afficherFiche(f, couverture);
+    if (issue.sansCouverture) {
+      couverture_ = photoAvant;
+      photoTag_ = tagAvant;
+      placerPhoto();
+    }
+  }
   ChargerFichiers();
-  if (!issue.ok)
+  if (!issue.message.isEmpty() && !issue.annule)
     Dialogues::courant().message(issue.message, Dialogues::Icone::Exclamation, Dialogues::Boutons::Ok,
                                  General::TitreProgramme);
 }
@@ -294,8 +317,12 @@ void Tmdb::Liste1_Click() {
 void Tmdb::Lstfichiers_Click() {
   QListWidgetItem* item = Lstfichiers->currentItem();
   if (!item) return;
-  const QString nom = item->text();
-  afficherFiche(LectureTmdb::lireFichierFilm(SourceTmdb::cheminFiche(nom)), SourceTmdb::cheminCouverture(nom));
+  const QString chemin = item->data(Qt::UserRole).toString();
+  LectureTmdb::Fiche f = LectureTmdb::lireFichierFilm(chemin);
+  const QString couverture = SourceTmdb::couvertureDe(f, chemin);
+  // A sheet that does not name its cover (an earlier layout) exports the cover shown.
+  if (f.Datas[10].trimmed().isEmpty() && !couverture.isEmpty()) f.Datas[10] = QFileInfo(couverture).fileName();
+  afficherFiche(f, couverture);
 }
 
 QString Tmdb::texteDatas(int i) const {
@@ -380,6 +407,8 @@ void Tmdb::Export_Click() {
 }
 
 void Tmdb::Quit_Click() {
+  // A transfer still running stops, writing nothing.
+  annulation_.annuler();
   // The window stays loaded: its search, results and sheet are there at the next opening.
   cacher();
   revenirAuLanceur();

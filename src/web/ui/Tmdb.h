@@ -2,7 +2,8 @@
 // The TMDb window: a search box and the results on the left ("Identifiant", "Titre", "Photo"),
 // the sheets saved earlier under them, the shown film's sheet and cover on the right. A click on
 // a result loads its sheet (fetched the first time, read from its file afterwards); a click on a
-// saved sheet opens it; the export button adds the shown film to the catalogue.
+// saved sheet opens it; the export button adds the shown film to the catalogue. While a transfer
+// runs, the window still answers: its progress panel offers "Annuler", and closing it cancels.
 //
 // Closed, the window only hides: its search, results and sheet stay for the next opening.
 
@@ -61,6 +62,8 @@ class Tmdb : public FenetreSecondaire {
   QFrame* Chargement = nullptr;
   QProgressBar* BP = nullptr;
   QLabel* LChargement = nullptr;
+  // Stops the transfers running (on the progress panel).
+  BoutonImage* Annuler = nullptr;
   // Says how to give the program a key when there is none.
   QLabel* AvisCle = nullptr;
 
@@ -77,6 +80,7 @@ class Tmdb : public FenetreSecondaire {
   QLabel* legende(int i, const QString& texte, int left, int top, int largeur);
 
   SourceTmdb source_;
+  Annulation annulation_;
   QString datas10_;
   QString photoTag_;
   QPixmap couverture_;
