@@ -171,6 +171,9 @@ QString pourcentage(qint64 films, qint64 total, const QLocale& locale) {
 Donnees lire() {
   Donnees d;
   d.films = compter(QStringLiteral("SELECT count(*) FROM Film WHERE NFilm > 0"));
+  // Kept from one section to the next: their room is reused.
+  std::vector<std::pair<qint64, qint64>> films;
+  std::vector<qint64> parCle;
   for (const Genre& g : kGenres) {
     Section s;
     s.titre = QString::fromUtf8(g.titre);
@@ -179,7 +182,8 @@ Donnees lire() {
                   cle = QString::fromLatin1(g.cle);
     s.nombre = compter(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 > 0").arg(table, cle));
     // The films of every entry at once, by key (in key order: the link table's index is read).
-    std::vector<std::pair<qint64, qint64>> films;
+    films.clear();
+    films.reserve(size_t(s.nombre));
     {
       Requete r(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE %1 IS NOT NULL GROUP BY %1").arg(cle, lien));
       while (r.suivante()) films.emplace_back(r.entier(0), r.entier(1));
@@ -188,7 +192,7 @@ Donnees lire() {
     // Keys are mostly 1 to the number of entries: then a table by key finds each entry's films at
     // once; far-apart keys are searched for.
     const qint64 plusGrande = films.empty() ? -1 : films.back().first;
-    std::vector<qint64> parCle;
+    parCle.clear();
     if (!films.empty() && films.front().first >= 0 && plusGrande <= 4 * qint64(films.size()) + (1 << 20)) {
       parCle.assign(size_t(plusGrande + 1), 0);
       for (const auto& [k, n] : films) parCle[size_t(k)] = n;
@@ -199,7 +203,7 @@ Donnees lire() {
       return it != films.end() && it->first == k ? it->second : 0;
     };
     s.entrees.reserve(size_t(s.nombre));
-    s.noms.reserve(s.nombre * 16);
+    s.noms.reserve(s.nombre * 24);
     Requete r(QStringLiteral("SELECT %1, Nom FROM %2 ORDER BY Nom, %1").arg(cle, table));
     while (r.suivante()) {
       const QByteArrayView nom = r.octets(1);

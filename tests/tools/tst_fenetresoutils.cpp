@@ -393,10 +393,12 @@ class TestFenetresOutils : public QObject {
     QVERIFY(entrees > 100000);
 
     v->setFocus();
-    QTest::keyClick(v, Qt::Key_End, Qt::ControlModifier);
-    QTest::qWait(0);
+    QTest::keyClick(v, Qt::Key_End);
     const int derniere = v->indexAt(QPoint(5, v->viewport()->height() - 2)).row();
     QCOMPARE(derniere, v->model()->rowCount() - 1);
+    QTest::keyClick(v, Qt::Key_PageUp);
+    QVERIFY(v->indexAt(QPoint(5, v->viewport()->height() - 2)).row() < derniere);
+    QVERIFY(!v->currentIndex().isValid());  // a page to read: no cell picked out
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
@@ -54,6 +55,23 @@ class VueStatistiques : public QTableView {
   void resizeEvent(QResizeEvent* e) override {
     QTableView::resizeEvent(e);
     placerColonnes();
+  }
+  // No cell is ever picked out, not even on focus.
+  QModelIndex moveCursor(CursorAction, Qt::KeyboardModifiers) override { return {}; }
+  void mousePressEvent(QMouseEvent*) override { setFocus(Qt::MouseFocusReason); }
+  // The keys move the page as a browser's do.
+  void keyPressEvent(QKeyEvent* e) override {
+    QScrollBar* b = verticalScrollBar();
+    switch (e->key()) {
+      case Qt::Key_Down: b->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+      case Qt::Key_Up: b->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+      case Qt::Key_PageDown:
+      case Qt::Key_Space: b->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+      case Qt::Key_PageUp: b->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+      case Qt::Key_Home: b->triggerAction(QAbstractSlider::SliderToMinimum); break;
+      case Qt::Key_End: b->triggerAction(QAbstractSlider::SliderToMaximum); break;
+      default: QTableView::keyPressEvent(e);
+    }
   }
   void contextMenuEvent(QContextMenuEvent* e) override {
     QMenu menu(this);
