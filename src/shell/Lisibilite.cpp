@@ -94,4 +94,35 @@ QColor lisibleSur(const QColor& voulue, const QList<QImage>& fonds) {
   return assombrir ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+double contrasteTexte(const QImage& avec, const QImage& sans) {
+  const QImage a = avec.convertToFormat(QImage::Format_RGB32), s = sans.convertToFormat(QImage::Format_RGB32);
+  if (a.size() != s.size()) return 1.0;
+  QList<QPoint> traces;
+  QPoint encre;
+  double meilleur = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const QRgb* ls = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      if (la[x] == ls[x]) continue;
+      const int ecart = std::max({std::abs(qRed(la[x]) - qRed(ls[x])), std::abs(qGreen(la[x]) - qGreen(ls[x])),
+                                  std::abs(qBlue(la[x]) - qBlue(ls[x]))});
+      if (ecart < 8) continue;
+      traces << QPoint(x, y);
+      const double c = contraste(QColor(la[x]), QColor(ls[x]));
+      if (c > meilleur) {
+        meilleur = c;
+        encre = QPoint(x, y);
+      }
+    }
+  }
+  if (traces.isEmpty()) return 1.0;
+  const QColor couleurEncre(a.pixel(encre));
+  QList<double> ratios;
+  ratios.reserve(traces.size());
+  for (const QPoint& p : traces) ratios << contraste(couleurEncre, QColor(s.pixel(p)));
+  std::sort(ratios.begin(), ratios.end());
+  return ratios[ratios.size() / 10];
+}
+
 }  // namespace kinorell::Lisibilite

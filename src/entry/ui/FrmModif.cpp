@@ -14,6 +14,7 @@
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
+#include "shell/Theme.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -42,8 +43,8 @@ QString image(const char* nom) { return QStringLiteral(":/images/choix/") + QLat
 void colorerSelection(QWidget* w) {
   QPalette p = w->palette();
   for (auto groupe : {QPalette::Active, QPalette::Inactive}) {
-    p.setColor(groupe, QPalette::Highlight, QColor(0x7a, 0x1c, 0x2e));
-    p.setColor(groupe, QPalette::HighlightedText, QColor(0xf3, 0xea, 0xd6));
+    p.setColor(groupe, QPalette::Highlight, Theme::BordeauxClair);
+    p.setColor(groupe, QPalette::HighlightedText, Theme::Creme);
   }
   w->setPalette(p);
 }
@@ -115,8 +116,8 @@ FrmModif::FrmModif() : FenetreSecondaire(CodeFenetre::FicheFermee, Taille::Petit
   ToolMonnaie = new QLabel(QStringLiteral("Sélectionner la monnaie de votre pays dans la liste ci dessus"), Fond);
   ToolMonnaie->setWordWrap(true);
   ToolMonnaie->setAlignment(Qt::AlignCenter);
-  ToolMonnaie->setStyleSheet(QStringLiteral("QLabel { color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"
-                                            " border-radius: 4px; padding: 4px; }"));
+  ToolMonnaie->setStyleSheet(Theme::feuille(QStringLiteral("QLabel { color: @encre; background: @creme; border: 1px solid @or;"
+                                            " border-radius: 4px; padding: 4px; }")));
   ToolMonnaie->hide();
   poser(ToolMonnaie, 1440, 4440, 2055, 1395);
 

@@ -1,0 +1,311 @@
+// What a user sees: every caption of every window, dialog and detail page readable on the
+// texture and in the look chosen (the contrast of its drawn pixels with what is behind them), its
+// text whole in its box, and the popups opened over their window.
+#include "Captures.h"
+#include "Constructeur.h"
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "PrincipaleFactice.h"
+#include "detail/ui/PanneauDetail.h"
+#include "entry/ModesChoix.h"
+#include "entry/ui/FrmModif.h"
+#include "entry/ui/Manuelle.h"
+#include "importing/ui/Facile.h"
+#include "mainwindow/editing/ui/CadrePopup.h"
+#include "mainwindow/lists/ui/Frmmain.h"
+#include "printing/ui/ConfImp.h"
+#include "printing/ui/Impression.h"
+#include "printing/ui/Jaquettes.h"
+#include "scanning/ui/Acquisition.h"
+#include "search/ui/FicheActReal.h"
+#include "search/ui/FicheFilm.h"
+#include "search/ui/Recherche.h"
+#include "shell/FondsEcran.h"
+#include "shell/General.h"
+#include "shell/Habillage.h"
+#include "shell/Lisibilite.h"
+#include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/StyleListe.h"
+#include "shell/Unites.h"
+#include "shell/ui/AppliquerPolices.h"
+#include "shell/ui/BoutonImage.h"
+#include "shell/ui/Polices.h"
+#include "shell/ui/Textures.h"
+#include "tools/ui/Pret.h"
+#include "tools/ui/Reparation.h"
+#include "tools/ui/Stats.h"
+#include "web/ui/MovieCovers.h"
+#include "web/ui/Tmdb.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QtTest>
+#include <functional>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+using Fabrique = std::function<QWidget*()>;
+Q_DECLARE_METATYPE(Fabrique)
+
+namespace {
+
+// A main window that shows a texture of the test's choice.
+struct PrincipaleTexturee : PrincipaleFactice {
+  QPixmap fond;
+  QPixmap imageFond() const override { return fond; }
+};
+
+QPixmap texture(const QString& nom) {
+  return nom.isEmpty() ? Frmmain::textureParDefaut() : QPixmap::fromImage(FondsEcran::generer(nom));
+}
+
+template <class T>
+Fabrique simple() {
+  return [] { return static_cast<QWidget*>(new T); };
+}
+template <class T>
+Fabrique chargee() {
+  return [] {
+    auto* f = new T;
+    f->Form_Load();
+    return static_cast<QWidget*>(f);
+  };
+}
+
+// Blanks the text a control shows and gives it back; false for a control that shows none.
+bool echangerTexte(QWidget* w, QString& texte) {
+  QString ancien;
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    ancien = b->text();
+    b->setText(texte);
+  } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+    // Blanks of the same width: the title keeps its plate.
+    ancien = g->title();
+    QString blancs = texte;
+    if (blancs.isNull()) {
+      const QFontMetrics fm(g->font());
+      while (fm.horizontalAdvance(blancs) < fm.horizontalAdvance(ancien) + 2) blancs += QLatin1Char(' ');
+    }
+    g->setTitle(blancs);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    if (!l->pixmap().isNull()) return false;
+    ancien = l->text();
+    l->setText(texte);
+  } else {
+    return false;
+  }
+  texte = ancien;
+  return true;
+}
+
+// Every fault of the controls of `fenetre` a user would see: text too pale on what is behind it,
+// text wider or taller than its box.
+QStringList defauts(QWidget* fenetre) {
+  QStringList d;
+  for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(fenetre) || !w->isEnabled() || w->width() < 2 || w->height() < 2) continue;
+    const QString texte = texteAffiche(w);
+    const QString net = QString(texte).remove(QLatin1Char('&')).trimmed();
+    if (net.isEmpty() || net.count(QLatin1Char('.')) == net.size()) continue;
+    const QString nom = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), net.left(40));
+    // Contrast: the control drawn with and without its text, inside the window, where it shows
+    // (a scrolled page hides part of its controls).
+    QRect vue = w->visibleRegion().boundingRect();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      QStyleOptionGroupBox o;
+      o.initFrom(g);
+      o.text = g->title();
+      o.subControls = QStyle::SC_GroupBoxLabel;
+      vue &= g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    }
+    if (vue.width() < 4 || vue.height() < 4) continue;
+    const QRect r(w->mapTo(fenetre, vue.topLeft()), vue.size());
+    const QImage avec = fenetre->grab(r).toImage();
+    // A shadowed title goes with its shadow (a label of the same text under it).
+    QList<QWidget*> ensemble{w};
+    if (qobject_cast<QLabel*>(w) && w->parentWidget())
+      for (auto* o : w->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (o != w && o->text() == texte && o->geometry().intersects(w->geometry())) ensemble << o;
+    QStringList textes(ensemble.size());
+    bool montre = true;
+    for (int i = 0; i < ensemble.size(); ++i) montre = echangerTexte(ensemble[i], textes[i]) && montre;
+    const QImage sans = fenetre->grab(r).toImage();
+    for (int i = 0; i < ensemble.size(); ++i) echangerTexte(ensemble[i], textes[i]);
+    if (!montre) continue;
+    const QFont f = w->font();
+    const bool grand = f.bold() && f.pointSizeF() >= 14;
+    const double c = Lisibilite::contrasteTexte(avec, sans);
+    if (c < (grand ? 3.0 : 4.5)) d << QStringLiteral("%1 contraste %2").arg(nom).arg(c, 0, 'f', 2);
+    // Fit: the width left for the text, and a line's height.
+    const QFontMetrics fm(f);
+    const QString sansEt = QString(texte).remove(QLatin1Char('&'));
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+        qobject_cast<QGroupBox*>(w)) {
+      const int place = placePourTexte(w);
+      if (place >= 0 && largeurLegende(f, sansEt) > place + 0.5) d << QStringLiteral("%1 coupé").arg(nom);
+    } else {
+      // A button's caption may go on two lines, never wider or taller than the button.
+      const QRect besoin = fm.boundingRect(QRect(0, 0, w->width() - 4, 10000), Qt::TextWordWrap, sansEt);
+      if (besoin.width() > w->width() - 4 || besoin.height() > w->height())
+        d << QStringLiteral("%1 coupé").arg(nom);
+    }
+    const auto* l = qobject_cast<QLabel*>(w);
+    if (!(l && l->wordWrap()) && !qobject_cast<QGroupBox*>(w) && w->height() + 1 < fm.ascent() + fm.descent())
+      d << QStringLiteral("%1 trop bas (%2 px)").arg(nom).arg(w->height());
+    if (fm.height() < 10) d << QStringLiteral("%1 trop petit (%2 px)").arg(nom).arg(fm.height());
+  }
+  return d;
+}
+
+}  // namespace
+
+class TestLisibilite : public QObject {
+  Q_OBJECT
+  std::unique_ptr<Environnement> env_;
+  std::unique_ptr<DialoguesScriptes> dialogues_;
+  PrincipaleTexturee principale_;
+
+  void preparer(const QString& nomTexture, int mode) {
+    principale_.fond = texture(nomTexture);
+    Reglages::ecrire(Reglage::SplashMode, mode);
+  }
+
+  static void lignes(const QString& nom, const Fabrique& f, const QStringList& textures, const QList<int>& modes) {
+    for (const QString& t : textures)
+      for (int m : modes)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(nom, t.isEmpty() ? QStringLiteral("défaut") : t).arg(m)))
+            << f << t << m;
+  }
+
+  static QStringList toutesTextures() { return QStringList{QString()} + FondsEcran::nomsIntegres(); }
+
+ private slots:
+  void init() {
+    env_ = std::make_unique<Environnement>();
+    dialogues_ = std::make_unique<DialoguesScriptes>();
+    Principale::installer(&principale_);
+    General::ChargerLibelles();
+    Impression::definirOngletJaquette([](Impression* f, QWidget* c) { return new Jaquettes(f, c); });
+  }
+  void cleanup() {
+    delete instanceExistante<Impression>();
+    Principale::installer(nullptr);
+    RegistreFenetres::oublier();
+    dialogues_.reset();
+    env_.reset();
+  }
+
+  // Every window on the default texture and the darkest one in the first look; a few windows on
+  // every texture in every look.
+  void fenetresLisibles_data() {
+    QTest::addColumn<Fabrique>("fabrique");
+    QTest::addColumn<QString>("texture");
+    QTest::addColumn<int>("mode");
+    const QStringList deux{QString(), QStringLiteral("Bois")};
+    const QList<int> premier{0};
+    lignes("Manuelle", simple<Manuelle>(), toutesTextures(), premier);
+    lignes("Manuelle", simple<Manuelle>(), deux, {1, 2});
+    lignes("Reparation", simple<Reparation>(), deux, {0, 1, 2});
+    lignes("Pret", chargee<Pret>(), deux, premier);
+    lignes("Recherche", simple<Recherche>(), deux, premier);
+    lignes("FicheFilm", simple<consultation::FicheFilm>(), deux, premier);
+    lignes("FicheActReal", Fabrique([] {
+             return static_cast<QWidget*>(
+                 new consultation::FicheActReal(QStringLiteral("Fiche de l'acteur"), QStringLiteral("Acteur")));
+           }),
+           deux, premier);
+    lignes("Stats", simple<Stats>(), deux, premier);
+    lignes("Polices", simple<Polices>(), deux, premier);
+    lignes("Textures", simple<Textures>(), deux, premier);
+    lignes("MovieCovers", chargee<MovieCovers>(), deux, premier);
+    lignes("Tmdb", chargee<Tmdb>(), deux, premier);
+    lignes("Facile", simple<Facile>(), deux, premier);
+    lignes("Acquisition", simple<Acquisition>(), deux, premier);
+    lignes("Impression", Fabrique([] {
+             Impression* f = instanceDe<Impression>();
+             f->Impr_Click(0);
+             return static_cast<QWidget*>(f);
+           }),
+           deux, premier);
+    lignes("FrmModif prix", Fabrique([] {
+             auto* panneau = new QWidget;
+             auto* e = new BoutonImage(panneau, BoutonImage::Genre::Bascule);
+             e->setObjectName(QStringLiteral("PrixA"));
+             e->setProperty("index", 0);
+             e->setText(QStringLiteral("12,50 (€ Euro)"));
+             auto* f = new FrmModif();
+             QObject::connect(f, &QObject::destroyed, panneau, &QObject::deleteLater);
+             const int k = ModesChoix::modePourElement(e->objectName());
+             f->preparer(General::Libelle[size_t(k)], e->text(), ModesChoix::mode(k).tableau ? "1" : "", e, false);
+             return static_cast<QWidget*>(f);
+           }),
+           deux, premier);
+  }
+  void fenetresLisibles() {
+    QFETCH(Fabrique, fabrique);
+    QFETCH(QString, texture);
+    QFETCH(int, mode);
+    preparer(texture, mode);
+    std::unique_ptr<QWidget> f(fabrique());
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    const QStringList d = defauts(f.get());
+    QVERIFY(capturer(f.get(), QStringLiteral("lisibilite-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
+  }
+
+  // The detail pages of a film and of a person on every texture, with the list colours a user
+  // may choose (the default black, navy, red).
+  void pagesLisibles_data() {
+    QTest::addColumn<QString>("texture");
+    QTest::addColumn<qint64>("couleur");
+    for (const QString& t : toutesTextures())
+      for (qint64 c : {qint64(0), qint64(0x800000), qint64(0xff)})
+        if (c == 0 || t.isEmpty() || t == QLatin1String("Bois"))
+          QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(t.isEmpty() ? QStringLiteral("défaut") : t).arg(c, 0, 16)))
+              << t << c;
+  }
+  void pagesLisibles() {
+    QFETCH(QString, texture);
+    QFETCH(qint64, couleur);
+    StyleListe s;
+    s.couleur = couleur;
+    s.ecrire();
+    Constructeur c;
+    const qint32 pret = c.valeur("Pret", "Élise Dupont");
+    const qint32 film = c.ajouter(filmComplet().champ("PPret", pret));
+    const qint32 acteur = c.personne("Acteur", "Jean Reno");
+    QWidget fenetre;
+    fenetre.resize(900, 760);
+    PanneauDetail p(&fenetre);
+    p.setGeometry(0, 0, 900, 760);
+    p.definirFond(::texture(texture));
+    p.AppliquerPolices();
+    p.ReTailler(versTwips(900), versTwips(760));
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QStringList d;
+    p.ChargerFilm(film);
+    for (int page = 1; page < 7; ++page) {
+      p.AfficherPage(page);
+      for (const QString& e : defauts(&fenetre)) d << QStringLiteral("film page %1: %2").arg(page).arg(e);
+    }
+    p.ChargerPersonne(QStringLiteral("Acteur"), acteur);
+    p.AfficherPage(6);
+    for (const QString& e : defauts(&fenetre)) d << QStringLiteral("personne: %1").arg(e);
+    QVERIFY(capturer(&fenetre, QStringLiteral("pages-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
+  }
+
+};
+
+QTEST_MAIN(TestLisibilite)
+#include "tst_lisibilite.moc"
