@@ -30,6 +30,7 @@
 #include "shell/Unites.h"
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/DialoguesQt.h"
 #include "shell/ui/Polices.h"
 #include "shell/ui/Textures.h"
 #include "tools/ui/Pret.h"
@@ -39,6 +40,7 @@
 #include "web/ui/Tmdb.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -235,19 +237,7 @@ class TestLisibilite : public QObject {
              return static_cast<QWidget*>(f);
            }),
            deux, premier);
-    lignes("FrmModif prix", Fabrique([] {
-             auto* panneau = new QWidget;
-             auto* e = new BoutonImage(panneau, BoutonImage::Genre::Bascule);
-             e->setObjectName(QStringLiteral("PrixA"));
-             e->setProperty("index", 0);
-             e->setText(QStringLiteral("12,50 (€ Euro)"));
-             auto* f = new FrmModif();
-             QObject::connect(f, &QObject::destroyed, panneau, &QObject::deleteLater);
-             const int k = ModesChoix::modePourElement(e->objectName());
-             f->preparer(General::Libelle[size_t(k)], e->text(), ModesChoix::mode(k).tableau ? "1" : "", e, false);
-             return static_cast<QWidget*>(f);
-           }),
-           deux, premier);
+    lignes("FrmModif prix", choixPrix(), deux, premier);
   }
   void fenetresLisibles() {
     QFETCH(Fabrique, fabrique);
@@ -261,6 +251,63 @@ class TestLisibilite : public QObject {
     QVERIFY(capturer(f.get(), QStringLiteral("lisibilite-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
   }
+
+  // The chooser's currency list and message boxes open over the chooser, where the chooser placed
+  // itself (off the screen's corner), and stay there once it is active.
+  void popupsSurLaFenetre() {
+    std::unique_ptr<QWidget> f(choixPrix()());
+    // Off screen nothing places the window: it is put off the corner as a window manager would.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) f->move(300, 200);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    const QRect cadre = f->frameGeometry();
+    QVERIFY(cadre.topLeft() != QPoint(0, 0));
+    const auto dedans = [&](const QRect& r) {
+      return QStringLiteral("%1,%2 %3x%4 dans %5,%6 %7x%8")
+          .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+          .arg(cadre.x()).arg(cadre.y()).arg(cadre.width()).arg(cadre.height());
+    };
+    auto* c = static_cast<FrmModif*>(f.get())->ListeMonnaie;
+    QVERIFY(c->isVisible());
+    c->showPopup();
+    QWidget* liste = c->view()->window();
+    QTRY_VERIFY(liste->isVisible());
+    QVERIFY2(cadre.contains(liste->geometry().topLeft()), qPrintable(dedans(liste->geometry())));
+    c->hidePopup();
+
+    // A message box of the chooser, shown by the real dialogs.
+    DialoguesQt vrais;
+    Dialogues::installer(&vrais);
+    QRect boite;
+    QTimer::singleShot(0, [&] {
+      QTRY_VERIFY(QApplication::activeModalWidget());
+      boite = QApplication::activeModalWidget()->frameGeometry();
+      QApplication::activeModalWidget()->close();
+    });
+    Dialogues::information(QStringLiteral("Cette information existe déjà ! "));
+    Dialogues::installer(dialogues_.get());
+    QVERIFY2(cadre.contains(boite.center()), qPrintable(dedans(boite)));
+  }
+
+ private:
+  static Fabrique choixPrix() {
+    return Fabrique([] {
+             auto* panneau = new QWidget;
+             auto* e = new BoutonImage(panneau, BoutonImage::Genre::Bascule);
+             e->setObjectName(QStringLiteral("PrixA"));
+             e->setProperty("index", 0);
+             e->setText(QStringLiteral("12,50 (€ Euro)"));
+             auto* f = new FrmModif();
+             QObject::connect(f, &QObject::destroyed, panneau, &QObject::deleteLater);
+             const int k = ModesChoix::modePourElement(e->objectName());
+             f->preparer(General::Libelle[size_t(k)], e->text(), ModesChoix::mode(k).tableau ? "1" : "", e, false);
+             return static_cast<QWidget*>(f);
+           });
+  }
+
+ private slots:
 
   // The detail pages of a film and of a person on every texture, with the list colours a user
   // may choose (the default black, navy, red).

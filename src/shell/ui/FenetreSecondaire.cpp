@@ -361,6 +361,10 @@ void FenetreSecondaire::showEvent(QShowEvent* e) {
   // The skin mode may have changed since the window was built.
   if (const int mode = Habillage::modeEnregistre(); mode != mode_) appliquerHabillage(mode);
   recolorerSurTexture(this);
+  // The place the dialog chose (over its parent, or the screen's centre) is asked of the window
+  // manager, not left to it: a frameless window placed by the manager alone is later believed to
+  // stand at the screen's corner, and its popups, message boxes and restores would go there.
+  if (!testAttribute(Qt::WA_Moved)) move(pos());
   // Shown again after a minimise: no hover left from the click that hid it.
   Mini->reprendreImageNormale();
   Quit->reprendreImageNormale();
