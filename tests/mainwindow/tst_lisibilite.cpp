@@ -5,6 +5,7 @@
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "Fabriques.h"
 #include "PrincipaleFactice.h"
 #include "detail/ui/PanneauDetail.h"
 #include "entry/ModesChoix.h"
@@ -47,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 #include <functional>
@@ -54,8 +56,6 @@
 using namespace kinorell;
 using namespace kinorell::test;
 
-using Fabrique = std::function<QWidget*()>;
-Q_DECLARE_METATYPE(Fabrique)
 
 namespace {
 
@@ -69,18 +69,6 @@ QPixmap texture(const QString& nom) {
   return nom.isEmpty() ? Frmmain::textureParDefaut() : QPixmap::fromImage(FondsEcran::generer(nom));
 }
 
-template <class T>
-Fabrique simple() {
-  return [] { return static_cast<QWidget*>(new T); };
-}
-template <class T>
-Fabrique chargee() {
-  return [] {
-    auto* f = new T;
-    f->Form_Load();
-    return static_cast<QWidget*>(f);
-  };
-}
 
 // Blanks the text a control shows and gives it back; false for a control that shows none.
 bool echangerTexte(QWidget* w, QString& texte) {
@@ -218,7 +206,14 @@ class TestLisibilite : public QObject {
     lignes("Reparation", simple<Reparation>(), deux, {0, 1, 2});
     lignes("Pret", chargee<Pret>(), deux, premier);
     lignes("Recherche", simple<Recherche>(), deux, premier);
-    lignes("FicheFilm", simple<consultation::FicheFilm>(), deux, premier);
+    lignes("FicheFilm", Fabrique([] {
+             Constructeur c;
+             General::NumSelection = c.ajouter(filmComplet());
+             auto* f = new consultation::FicheFilm;
+             f->ChargerFilm();
+             return static_cast<QWidget*>(f);
+           }),
+           deux, premier);
     lignes("FicheActReal", Fabrique([] {
              return static_cast<QWidget*>(
                  new consultation::FicheActReal(QStringLiteral("Fiche de l'acteur"), QStringLiteral("Acteur")));
@@ -275,6 +270,8 @@ class TestLisibilite : public QObject {
     QWidget* liste = c->view()->window();
     QTRY_VERIFY(liste->isVisible());
     QVERIFY2(cadre.contains(liste->geometry().topLeft()), qPrintable(dedans(liste->geometry())));
+    if (!dossierCaptures().isEmpty())
+      QVERIFY(capturer(f->screen()->grabWindow(0).toImage(), QStringLiteral("popup-monnaie")));
     c->hidePopup();
 
     // A message box of the chooser, shown by the real dialogs.

@@ -105,6 +105,9 @@ FrmModif::FrmModif() : FenetreSecondaire(CodeFenetre::FicheFermee, Taille::Petit
   Liste3 = creerListe();
   Liste3->setModel(modele3);
   Liste3->hide();
+  // The narrow list of cents shows its whole header with less padding.
+  Liste3->header()->setStyleSheet(Liste3->header()->styleSheet() +
+                                  QStringLiteral(" QHeaderView::section { padding: 1px 1px; }"));
   poser(Liste, 360, kListeTop, 4260, 5415);
   poser(Liste2, 360, 4920, 4260, 975);
   poser(Liste3, 4680, kListeTop, 800, 5295);

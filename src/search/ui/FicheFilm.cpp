@@ -1,4 +1,5 @@
 #include "search/ui/FicheFilm.h"
+#include "shell/StyleListe.h"
 
 #include "catalogue/ErreurCatalogue.h"
 #include "detail/AjusterPhoto.h"
@@ -250,6 +251,12 @@ void FicheFilm::ParametreCouleur() {
   for (QWidget* w : std::initializer_list<QWidget*>{Real, Act, Pays, Genre, Annee, Duree, Hist, Compl, Studio, FVideo,
                                                     Couleur, FCinema, Standard, Prix, Audio[0], STitre[0], Bonus[0]})
     AppliquerPoliceSansTaille(w);
+  // The values written straight on the texture: the chosen colour, or its readable shade there.
+  const QColor texte = StyleListe::lire().couleurTexte();
+  for (QWidget* w : std::initializer_list<QWidget*>{TitreFilm[0], TOriginal[0], Real, Act, Pays, Genre, Annee, Duree,
+                                                    Studio, FVideo, Couleur, FCinema, Standard, Prix, Audio[0],
+                                                    STitre[0], Bonus[0]})
+    colorerSurTexture(w, texte);
 }
 
 void FicheFilm::lignes(std::vector<QLabel*>& l, const QStringList& textes) {

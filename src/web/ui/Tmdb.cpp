@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTreeWidget>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace kinorell {
@@ -65,7 +67,10 @@ Tmdb::Tmdb() : FenetreSecondaire(CodeFenetre::Tmdb, Taille::Grande, 12000, 9000)
   Liste1->setUniformRowHeights(true);
   Liste1->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Liste1->header()->resizeSection(0, twips(1050));
+  // The first column shows its whole (bold) header.
+  QFont gras = Liste1->header()->font();
+  gras.setBold(true);
+  Liste1->header()->resizeSection(0, std::max(twips(1050), QFontMetrics(gras).horizontalAdvance(QStringLiteral("Identifiant")) + 16));
   Liste1->header()->resizeSection(1, twips(2300));
   styliserEnTete(Liste1);
   placer(Liste1, 120, 1005, 4380, 4815);
