@@ -8,6 +8,10 @@
 
 namespace kinorell::Theme {
 
+namespace {
+constexpr double kContrasteVoulu = 5.0;
+}  // namespace
+
 QString feuille(const QString& modele) {
   static const QHash<QString, QColor> couleurs{
       {QStringLiteral("or"), Or},
@@ -47,7 +51,14 @@ QColor lisibleSur(const QColor& voulue, const QImage& fond) {
     QMutexLocker l(&garde);
     if (const auto it = connues.constFind(cle); it != connues.cend()) return *it;
   }
-  const QColor c = Lisibilite::lisibleSur(voulue, {fond});
+  QColor c = Lisibilite::lisibleSur(voulue, {fond});
+  // A shade that had to change goes a little further: the picture is judged on a grid of its
+  // pixels, and text lies on the others too.
+  if (c != voulue) {
+    const bool plusClair = c.lightnessF() > voulue.lightnessF();
+    for (int pas = 0; pas < 12 && Lisibilite::contrastePire({fond}, c) < kContrasteVoulu; ++pas)
+      c = plusClair ? c.lighter(106) : c.darker(106);
+  }
   QMutexLocker l(&garde);
   if (connues.size() > 256) connues.clear();
   connues.insert(cle, c);

@@ -48,6 +48,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStyleOptionGroupBox>
 #include <QtTest>
@@ -242,8 +244,15 @@ class TestLisibilite : public QObject {
     std::unique_ptr<QWidget> f(fabrique());
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    const QStringList d = defauts(f.get());
+    QStringList d = defauts(f.get());
     QVERIFY(capturer(f.get(), QStringLiteral("lisibilite-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    // What a scrolled window shows at its end.
+    const auto defilees = f->findChildren<QScrollArea*>();
+    if (!defilees.isEmpty()) {
+      for (QScrollArea* s : defilees) s->verticalScrollBar()->setValue(s->verticalScrollBar()->maximum());
+      d << defauts(f.get());
+      QVERIFY(capturer(f.get(), QStringLiteral("lisibilite-%1-fin").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    }
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
   }
 

@@ -71,7 +71,8 @@ void AjusterALaLargeur(QWidget* controle) {
   controle->ensurePolished();
   const int place = placePourTexte(controle);
   const QString texte = QString(texteAffiche(controle)).remove(QLatin1Char('&'));
-  if (place <= 0 || texte.isEmpty()) return;
+  // Dot leaders (an empty value) fill their control on purpose: the font is kept for the value.
+  if (place <= 0 || texte.isEmpty() || texte.count(QLatin1Char('.')) == texte.size()) return;
   QFont f = controle->font();
   if (f.pointSizeF() <= 0) return;
   while (f.pointSizeF() > 6 && largeurLegende(f, texte) > place) f.setPointSizeF(f.pointSizeF() - 0.5);
