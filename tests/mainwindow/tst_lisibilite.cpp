@@ -290,6 +290,7 @@ class TestLisibilite : public QObject {
     QTimer::singleShot(0, [&] {
       QTRY_VERIFY(QApplication::activeModalWidget());
       boite = QApplication::activeModalWidget()->frameGeometry();
+      if (!dossierCaptures().isEmpty()) capturer(f->screen()->grabWindow(0).toImage(), QStringLiteral("message"));
       QApplication::activeModalWidget()->close();
     });
     Dialogues::information(QStringLiteral("Cette information existe déjà ! "));

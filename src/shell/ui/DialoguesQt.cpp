@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -53,6 +54,10 @@ Dialogues::Reponse DialoguesQt::message(const QString& texte, Icone icone, Bouto
   habiller(&b);
   b.setWindowTitle(titre);
   b.setText(texte);
+  // Wide enough for the window manager to show its whole title beside its buttons.
+  const int largeurTitre = QFontMetrics(b.font()).horizontalAdvance(titre) + 100;
+  b.setStyleSheet(b.styleSheet() + QStringLiteral(" QMessageBox QLabel#qt_msgbox_label { min-width: %1px; }")
+                                       .arg(largeurTitre));
   switch (icone) {
     case Icone::Information: b.setIcon(QMessageBox::Information); break;
     case Icone::Question: b.setIcon(QMessageBox::Question); break;
