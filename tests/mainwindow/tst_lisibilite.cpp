@@ -206,7 +206,14 @@ class TestLisibilite : public QObject {
     lignes("Manuelle", simple<Manuelle>(), toutesTextures(), premier);
     lignes("Manuelle", simple<Manuelle>(), deux, {1, 2});
     lignes("Reparation", simple<Reparation>(), deux, {0, 1, 2});
-    lignes("Pret", chargee<Pret>(), deux, premier);
+    lignes("Pret", Fabrique([] {
+             Constructeur c;
+             c.ajouter(DescFilm("Atlantis").champ("PPret", c.valeur("Pret", "Élise Dupont")));
+             auto* f = new Pret;
+             f->Form_Load();
+             return static_cast<QWidget*>(f);
+           }),
+           deux, premier);
     lignes("Recherche", simple<Recherche>(), deux, premier);
     lignes("FicheFilm", Fabrique([] {
              Constructeur c;
