@@ -33,6 +33,7 @@
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/DialoguesQt.h"
 #include "shell/ui/Polices.h"
+#include "shell/ui/Splash.h"
 #include "shell/ui/Textures.h"
 #include "tools/ui/Pret.h"
 #include "tools/ui/Reparation.h"
@@ -242,6 +243,20 @@ class TestLisibilite : public QObject {
            }),
            deux, premier);
     lignes("FrmModif prix", choixPrix(), deux, premier);
+    lignes("Splash", simple<Splash>(), deux, {0, 1, 2});
+    for (int onglet : {1, 2})
+      lignes(QStringLiteral("Impression onglet %1").arg(onglet), Fabrique([onglet] {
+               Impression* f = instanceDe<Impression>();
+               f->Impr_Click(onglet);
+               return static_cast<QWidget*>(f);
+             }),
+             deux, premier);
+    lignes("ConfImp", Fabrique([] {
+             Impression* f = instanceDe<Impression>();
+             f->Impr_Click(1);
+             return static_cast<QWidget*>(new ConfImp(static_cast<Jaquettes*>(f->ongletJaquette())));
+           }),
+           deux, premier);
   }
   void fenetresLisibles() {
     QFETCH(Fabrique, fabrique);

@@ -130,7 +130,9 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
     l->setStyleSheet(Theme::feuille(QStringLiteral("QListWidget { %1 }").arg(QString::fromLatin1(kStyleChamp))));
     l->setSelectionMode(QAbstractItemView::NoSelection);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setTextElideMode(Qt::ElideRight);
+    // A long line (an audio track and its effects) goes on to the next line, whole.
+    l->setWordWrap(true);
+    l->setTextElideMode(Qt::ElideNone);
     placer(l, left, top + 240, largeur, hauteur);
     ListeFiche[i] = l;
   };

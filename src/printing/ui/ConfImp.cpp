@@ -76,7 +76,10 @@ ConfImp::ConfImp(Jaquettes* onglet)
   connect(Polices, &EtiquetteCliquable::clique, this, &ConfImp::Polices_Click);
   PoliceChoisie = new QLabel(Fond);
   PoliceChoisie->setAlignment(Qt::AlignCenter);
-  PoliceChoisie->setStyleSheet(Theme::feuille(QStringLiteral("color: @creme; font-style: italic;")));
+  QFont penchee = PoliceChoisie->font();
+  penchee.setItalic(true);
+  PoliceChoisie->setFont(penchee);
+  colorerSurTexture(PoliceChoisie, Theme::Creme);
   placer(PoliceChoisie, 240, 3210, 5880, 300);
   PoliceChoisie->setText(police_ + QStringLiteral(", ") + QLocale().toString(taille_) + QStringLiteral(" points"));
 
