@@ -1,4 +1,5 @@
 #include "shell/Lisibilite.h"
+#include "shell/Theme.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace kinorell::Lisibilite {
 namespace {
 double canal(double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
 
-const QColor kVoileClair(0xf3, 0xea, 0xd6);
+const QColor kVoileClair = Theme::Creme;
 const QColor kVoileSombre(0x2a, 0x24, 0x22);
 
 // The luminances of a picture's pixels, on a grid of at most 64 x 64 points.

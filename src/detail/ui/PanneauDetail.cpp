@@ -72,7 +72,7 @@ class CadrePhoto : public QWidget {
     const double b = twips(kBordureCadre);
     const QRectF interieur = QRectF(rect()).adjusted(b, b, -b, -b);
     if (interieur.isEmpty()) return;
-    QColor or_(0xc9, 0xa2, 0x27);
+    QColor or_ = Theme::Or;
     or_.setAlphaF(0.8);
     p.setPen(QPen(or_, 1));
     p.setBrush(QColor(0x2a, 0x10, 0x15));

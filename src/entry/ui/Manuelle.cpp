@@ -32,7 +32,7 @@ namespace {
 constexpr int kLargeur = 12000, kHauteur = 9000;
 constexpr int kGauche = 240, kDroite = 6000, kColonne = 5520, kDemi = 2670, kEcart = 180;
 
-const QColor kCreme(0xfb, 0xf6, 0xea);
+const QColor kCreme = Theme::CremeClair;
 
 // A caption over a field, cream on the texture; greyed when disabled.
 QLabel* legende(QWidget* parent, const QString& texte, int left, int top, int largeur) {

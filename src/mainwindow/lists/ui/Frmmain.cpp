@@ -48,8 +48,8 @@ namespace {
 const QString kImages = QStringLiteral(":/images/principale/");
 QString image(const QString& nom) { return kImages + nom + QStringLiteral(".svg"); }
 
-const QColor kCreme(0xf3, 0xea, 0xd6);
-const QColor kOr(0xc9, 0xa2, 0x27);
+const QColor kCreme = Theme::Creme;
+const QColor kOr = Theme::Or;
 const QColor kJauneClair(0xff, 0xf4, 0xb8);
 
 // Keeps the text colour of the list's model on the selected row, over a light gold band.
