@@ -46,6 +46,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -154,6 +155,20 @@ QStringList defauts(QWidget* fenetre) {
     if (!(l && l->wordWrap()) && !qobject_cast<QGroupBox*>(w) && w->height() + 1 < fm.ascent() + fm.descent())
       d << QStringLiteral("%1 trop bas (%2 px)").arg(nom).arg(w->height());
     if (fm.height() < 10) d << QStringLiteral("%1 trop petit (%2 px)").arg(nom).arg(fm.height());
+  }
+  // Column headers: each title whole in the part of its section that shows (the lists' headers
+  // are bold).
+  for (QHeaderView* h : fenetre->findChildren<QHeaderView*>()) {
+    if (!h->isVisibleTo(fenetre) || !h->model()) continue;
+    QFont gras = h->font();
+    gras.setBold(true);
+    const QFontMetrics fm(gras);
+    for (int s = 0; s < h->count(); ++s) {
+      const QString t = h->model()->headerData(s, h->orientation()).toString();
+      if (h->isSectionHidden(s) || t.isEmpty()) continue;
+      const int place = std::min(h->sectionSize(s), h->viewport()->width() - h->sectionViewportPosition(s));
+      if (place > 0 && fm.horizontalAdvance(t) + 4 > place) d << QStringLiteral("en-tête \"%1\" coupé (%2 > %3)").arg(t).arg(fm.horizontalAdvance(t) + 4).arg(place);
+    }
   }
   return d;
 }

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeView>
@@ -105,9 +106,17 @@ FrmModif::FrmModif() : FenetreSecondaire(CodeFenetre::FicheFermee, Taille::Petit
   Liste3 = creerListe();
   Liste3->setModel(modele3);
   Liste3->hide();
-  // The narrow list of cents shows its whole header with less padding.
+  // The narrow list of cents shows its whole header: its one column as wide as the list, less
+  // padding, a thin scroll bar.
+  Liste3->header()->setStretchLastSection(true);
   Liste3->header()->setStyleSheet(Liste3->header()->styleSheet() +
                                   QStringLiteral(" QHeaderView::section { padding: 1px 1px; }"));
+  Liste3->verticalScrollBar()->setStyleSheet(Theme::feuille(
+      "QScrollBar:vertical { background: @plaqueGrise; width: 9px; margin: 0; }"
+      "QScrollBar::handle:vertical { background: @bordeauxClair; border: 1px solid @or; border-radius: 4px;"
+      " min-height: 20px; }"
+      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
   poser(Liste, 360, kListeTop, 4260, 5415);
   poser(Liste2, 360, 4920, 4260, 975);
   poser(Liste3, 4680, kListeTop, 800, 5295);
