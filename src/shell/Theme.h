@@ -30,7 +30,7 @@ inline constexpr QColor PlaqueGrise{0xe4, 0xdc, 0xcb};
 // Warning text on cream.
 inline constexpr QColor Alerte{0x8b, 0x1a, 0x1a};
 
-// Sizes, in points: captions of fields, the smallest text any window shows, small print.
+// Sizes, in points: captions of fields and titles, the smallest text any window shows.
 constexpr int kPointsLegende = 9;
 constexpr int kPointsMinimum = 8;
 

@@ -116,7 +116,7 @@ QLabel* FicheBase::titre(int index, const QString& texte, int left, int top, int
   // The band picture behind the caption, in cream, 8 points bold.
   l->setStyleSheet(Theme::feuille(QStringLiteral("QLabel { border-image: url(:/images/commun/bande.svg); color: @creme; }")));
   QFont f = l->font();
-  f.setPointSize(8);
+  f.setPointSize(Theme::kPointsMinimum);
   f.setBold(true);
   l->setFont(f);
   l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -43,7 +43,7 @@ void habiller(QDialog* d) {
                        .arg(h.accent.name(), h.cadreMilieu.name(), texteBouton.name(), h.bandeHaut.name())));
   QFont f = d->font();
   f.setFamily(QStringLiteral("DejaVu Sans"));
-  f.setPointSize(9);
+  f.setPointSize(Theme::kPointsLegende);
   d->setFont(f);
 }
 

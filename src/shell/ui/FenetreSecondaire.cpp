@@ -37,7 +37,7 @@ QLabel* etiquetteTitre(QWidget* parent, const QString& texte, const QColor& coul
   auto* l = new QLabel(texte, parent);
   QFont f = l->font();
   f.setBold(true);
-  f.setPointSize(9);
+  f.setPointSize(Theme::kPointsLegende);
   l->setFont(f);
   FenetreSecondaire::colorerTexte(l, couleur);
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
