@@ -1,4 +1,5 @@
 #include "shell/Lisibilite.h"
+#include "shell/Theme.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace kinorell::Lisibilite {
 namespace {
 double canal(double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
 
-const QColor kVoileClair(0xf3, 0xea, 0xd6);
+const QColor kVoileClair = Theme::Creme;
 const QColor kVoileSombre(0x2a, 0x24, 0x22);
 
 // The luminances of a picture's pixels, on a grid of at most 64 x 64 points.
@@ -92,6 +93,37 @@ QColor lisibleSur(const QColor& voulue, const QList<QImage>& fonds) {
     if (contrastePire(fonds, c) >= kContrasteMinimal) return c;
   }
   return assombrir ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+double contrasteTexte(const QImage& avec, const QImage& sans) {
+  const QImage a = avec.convertToFormat(QImage::Format_RGB32), s = sans.convertToFormat(QImage::Format_RGB32);
+  if (a.size() != s.size()) return 1.0;
+  QList<QPoint> traces;
+  QPoint encre;
+  double meilleur = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const QRgb* ls = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      if (la[x] == ls[x]) continue;
+      const int ecart = std::max({std::abs(qRed(la[x]) - qRed(ls[x])), std::abs(qGreen(la[x]) - qGreen(ls[x])),
+                                  std::abs(qBlue(la[x]) - qBlue(ls[x]))});
+      if (ecart < 8) continue;
+      traces << QPoint(x, y);
+      const double c = contraste(QColor(la[x]), QColor(ls[x]));
+      if (c > meilleur) {
+        meilleur = c;
+        encre = QPoint(x, y);
+      }
+    }
+  }
+  if (traces.isEmpty()) return 1.0;
+  const QColor couleurEncre(a.pixel(encre));
+  QList<double> ratios;
+  ratios.reserve(traces.size());
+  for (const QPoint& p : traces) ratios << contraste(couleurEncre, QColor(s.pixel(p)));
+  std::sort(ratios.begin(), ratios.end());
+  return ratios[ratios.size() / 10];
 }
 
 }  // namespace kinorell::Lisibilite

@@ -33,4 +33,10 @@ QImage sousBande(const QImage& fond, const QColor& bande);
 // (whichever the pictures call for), as little changed as it can be.
 QColor lisibleSur(const QColor& voulue, const QList<QImage>& fonds);
 
+// The contrast of the text drawn in `avec` over what `sans` shows at the same place without it:
+// the ink (the drawn pixel that stands out most from what is under it) against the pixels under
+// the drawn ones, the tenth closest to the ink left out (anti-aliased edges, texture grain).
+// 1 when nothing differs (text drawn in its background's colour).
+double contrasteTexte(const QImage& avec, const QImage& sans);
+
 }  // namespace kinorell::Lisibilite

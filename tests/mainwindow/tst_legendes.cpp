@@ -3,6 +3,7 @@
 #include "Captures.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "Fabriques.h"
 #include "PrincipaleFactice.h"
 #include "entry/ui/Manuelle.h"
 #include "importing/ui/Facile.h"
@@ -31,22 +32,8 @@
 using namespace kinorell;
 using namespace kinorell::test;
 
-using Fabrique = std::function<QWidget*()>;
-Q_DECLARE_METATYPE(Fabrique)
 
 namespace {
-template <class T>
-Fabrique simple() {
-  return [] { return static_cast<QWidget*>(new T); };
-}
-template <class T>
-Fabrique chargee() {
-  return [] {
-    auto* f = new T;
-    f->Form_Load();
-    return static_cast<QWidget*>(f);
-  };
-}
 // The print window on tab `onglet` (0 paper, 1 jackets, 2 list) for the paper product `papier`
 // of category `categorie`; `marges` shows the margins view of the paper tab, `saisie` the text
 // entry of the cassette label editor.

@@ -10,6 +10,8 @@
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/ImageEtiree.h"
+#include "shell/Lisibilite.h"
+#include "shell/Theme.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -62,15 +64,15 @@ class CadrePhoto : public QWidget {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(0x7a, 0x1c, 0x2e));
-    g.setColorAt(1, QColor(0x5c, 0x10, 0x20));
-    p.setPen(QPen(QColor(0xc9, 0xa2, 0x27), 2));
+    g.setColorAt(0, Theme::BordeauxClair);
+    g.setColorAt(1, Theme::Bordeaux);
+    p.setPen(QPen(Theme::Or, 2));
     p.setBrush(g);
     p.drawRoundedRect(r, 6, 6);
     const double b = twips(kBordureCadre);
     const QRectF interieur = QRectF(rect()).adjusted(b, b, -b, -b);
     if (interieur.isEmpty()) return;
-    QColor or_(0xc9, 0xa2, 0x27);
+    QColor or_ = Theme::Or;
     or_.setAlphaF(0.8);
     p.setPen(QPen(or_, 1));
     p.setBrush(QColor(0x2a, 0x10, 0x15));
@@ -104,7 +106,7 @@ class PageDetail : public QFrame {
     f.setPixelSize(11);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(QColor(0xf3, 0xea, 0xd6));
+    p.setPen(Theme::Creme);
     p.drawText(strip.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, legende_);
   }
 
@@ -213,7 +215,7 @@ QPlainTextEdit* PanneauDetail::creerTexte(QWidget* parent, const QString& nom, d
   t->setReadOnly(true);
   curseurAuRepos(t, true);
   t->installEventFilter(this);
-  t->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fbf6ea; border: 1px solid #b8995a; border-radius: 3px; }"));
+  t->setStyleSheet(Theme::feuille(QStringLiteral("QPlainTextEdit { background: @cremeClair; border: 1px solid #b8995a; border-radius: 3px; }")));
   conception_[t] = {0, 0, l, h};
   placer(t, conception_[t]);
   return t;
@@ -274,13 +276,13 @@ void PanneauDetail::construirePages() {
     s->setFrameShape(QFrame::NoFrame);
     s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     s->setWidgetResizable(false);
-    s->setStyleSheet(QStringLiteral("QScrollArea#SSScroll, QScrollArea#SSScroll > QWidget#qt_scrollarea_viewport,"
+    s->setStyleSheet(Theme::feuille(QStringLiteral("QScrollArea#SSScroll, QScrollArea#SSScroll > QWidget#qt_scrollarea_viewport,"
                                     " QWidget#contenu { background: transparent; }"
                                     "QScrollBar:vertical { background: #e0d2b0; width: 12px; margin: 0; }"
-                                    "QScrollBar::handle:vertical { background: #7a1c2e; border: 1px solid #c9a227;"
+                                    "QScrollBar::handle:vertical { background: @bordeauxClair; border: 1px solid @or;"
                                     " border-radius: 5px; min-height: 24px; }"
                                     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-                                    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+                                    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")));
     auto* c = new QWidget;
     c->setObjectName(QStringLiteral("contenu"));
     s->setWidget(c);
@@ -802,7 +804,8 @@ void PanneauDetail::affiche(const QString& table, qint32 numero) {
 }
 
 void PanneauDetail::definirFond(const QPixmap& fond) {
-  for (PageDetail* p : pages_) p->definirFond(fond);
+  fond_ = fond.toImage();
+  AppliquerPolices();
 }
 
 void PanneauDetail::RepeindrePhoto() {
@@ -906,7 +909,20 @@ void PanneauDetail::ajusterLabels() {
 
 void PanneauDetail::AppliquerPolices() {
   const StyleListe style = LireStyleEtSurlignage();
-  const QColor texte = style.couleurTexte();
+  // The pages' texture under a veil, as the lists have it, and the captions in a readable shade of
+  // the chosen colours on it (and on the value plates).
+  const QImage voile = fond_.isNull() ? fond_ : Lisibilite::voiler(fond_, style.couleurTexte(), couleurVb(255));
+  for (PageDetail* p : pages_) p->definirFond(QPixmap::fromImage(voile));
+  static const QImage plaque = [] {
+    QImage i(40, 20, QImage::Format_RGB32);
+    i.fill(Theme::CremeClair);
+    QPainter p(&i);
+    QSvgRenderer(image("valeur_n.svg")).render(&p);
+    return i;
+  }();
+  const QColor texte = Lisibilite::lisibleSur(style.couleurTexte(), {plaque});
+  const QColor legendes = voile.isNull() ? texte : Lisibilite::lisibleSur(style.couleurTexte(), {voile});
+  const QColor rouge = voile.isNull() ? couleurVb(255) : Lisibilite::lisibleSur(couleurVb(255), {voile});
   const QFont police = style.police();
   // Memos hold long texts laid out again at every load: plain Latin text needs no shaping.
   QFont policeMemo = police;
@@ -916,7 +932,7 @@ void PanneauDetail::AppliquerPolices() {
     couleurTexte(w, qobject_cast<QLabel*>(w) ? QPalette::WindowText
                     : qobject_cast<QPlainTextEdit*>(w) ? QPalette::Text
                                                        : QPalette::ButtonText,
-                 texte);
+                 qobject_cast<QLabel*>(w) ? legendes : texte);
   };
   for (size_t k = 0; k < TSaisie.size(); ++k) {
     TSaisie[k]->setFont(police);
@@ -936,8 +952,8 @@ void PanneauDetail::AppliquerPolices() {
            LCost})
     appliquer(w);
   // The loan labels always show in red.
-  couleurTexte(LNPret, QPalette::WindowText, couleurVb(255));
-  couleurTexte(LDPret, QPalette::WindowText, couleurVb(255));
+  couleurTexte(LNPret, QPalette::WindowText, rouge);
+  couleurTexte(LDPret, QPalette::WindowText, rouge);
   // Spare elements take the new look when they come back.
   for (auto& reserve : reserve_)
     for (auto* b : reserve) appliquer(b);

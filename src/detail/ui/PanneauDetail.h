@@ -110,6 +110,7 @@ class PanneauDetail : public QWidget {
   std::vector<BoutonImage*> Rectoverso;
   BoutonImage* Loops = nullptr;
   QImage PasPhoto;  // the picture shown when a record has no photo
+  QImage fond_;      // the texture of the pages, before its veil
 
   // Page 1
   QLabel *LTOriginal, *LDuree, *LAnnee, *LGenre, *LHist, *LInfos, *LPays, *LColl;

@@ -14,12 +14,14 @@
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
+#include "shell/Theme.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeView>
@@ -42,8 +44,8 @@ QString image(const char* nom) { return QStringLiteral(":/images/choix/") + QLat
 void colorerSelection(QWidget* w) {
   QPalette p = w->palette();
   for (auto groupe : {QPalette::Active, QPalette::Inactive}) {
-    p.setColor(groupe, QPalette::Highlight, QColor(0x7a, 0x1c, 0x2e));
-    p.setColor(groupe, QPalette::HighlightedText, QColor(0xf3, 0xea, 0xd6));
+    p.setColor(groupe, QPalette::Highlight, Theme::BordeauxClair);
+    p.setColor(groupe, QPalette::HighlightedText, Theme::Creme);
   }
   w->setPalette(p);
 }
@@ -104,6 +106,17 @@ FrmModif::FrmModif() : FenetreSecondaire(CodeFenetre::FicheFermee, Taille::Petit
   Liste3 = creerListe();
   Liste3->setModel(modele3);
   Liste3->hide();
+  // The narrow list of cents shows its whole header: its one column as wide as the list, less
+  // padding, a thin scroll bar.
+  Liste3->header()->setStretchLastSection(true);
+  Liste3->header()->setStyleSheet(Liste3->header()->styleSheet() +
+                                  QStringLiteral(" QHeaderView::section { padding: 1px 1px; }"));
+  Liste3->verticalScrollBar()->setStyleSheet(Theme::feuille(
+      "QScrollBar:vertical { background: @plaqueGrise; width: 9px; margin: 0; }"
+      "QScrollBar::handle:vertical { background: @bordeauxClair; border: 1px solid @or; border-radius: 4px;"
+      " min-height: 20px; }"
+      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
   poser(Liste, 360, kListeTop, 4260, 5415);
   poser(Liste2, 360, 4920, 4260, 975);
   poser(Liste3, 4680, kListeTop, 800, 5295);
@@ -115,8 +128,8 @@ FrmModif::FrmModif() : FenetreSecondaire(CodeFenetre::FicheFermee, Taille::Petit
   ToolMonnaie = new QLabel(QStringLiteral("Sélectionner la monnaie de votre pays dans la liste ci dessus"), Fond);
   ToolMonnaie->setWordWrap(true);
   ToolMonnaie->setAlignment(Qt::AlignCenter);
-  ToolMonnaie->setStyleSheet(QStringLiteral("QLabel { color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"
-                                            " border-radius: 4px; padding: 4px; }"));
+  ToolMonnaie->setStyleSheet(Theme::feuille(QStringLiteral("QLabel { color: @encre; background: @creme; border: 1px solid @or;"
+                                            " border-radius: 4px; padding: 4px; }")));
   ToolMonnaie->hide();
   poser(ToolMonnaie, 1440, 4440, 2055, 1395);
 

@@ -9,6 +9,7 @@
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
+#include "shell/Theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -31,12 +32,15 @@ namespace {
 constexpr int kLargeur = 12000, kHauteur = 9000;
 constexpr int kGauche = 240, kDroite = 6000, kColonne = 5520, kDemi = 2670, kEcart = 180;
 
-const QColor kCreme(0xfb, 0xf6, 0xea);
+const QColor kCreme = Theme::CremeClair;
 
 // A caption over a field, cream on the texture; greyed when disabled.
 QLabel* legende(QWidget* parent, const QString& texte, int left, int top, int largeur) {
   auto* l = new QLabel(texte, parent);
-  l->setStyleSheet(QStringLiteral("QLabel { color: #f3ead6; font-weight: bold; } QLabel:disabled { color: #a89c8a; }"));
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  FenetreSecondaire::colorerSurTexture(l, Theme::Creme);
   FenetreSecondaire::placer(l, left, top, largeur, 240);
   return l;
 }
@@ -52,8 +56,8 @@ void plaque(QWidget* w) {
   QPalette p = w->palette();
   p.setColor(QPalette::Base, kCreme);
   p.setColor(QPalette::Button, kCreme);
-  p.setColor(QPalette::Highlight, QColor(0x7a, 0x1c, 0x2e));
-  p.setColor(QPalette::HighlightedText, QColor(0xf3, 0xea, 0xd6));
+  p.setColor(QPalette::Highlight, Theme::BordeauxClair);
+  p.setColor(QPalette::HighlightedText, Theme::Creme);
   w->setPalette(p);
 }
 
@@ -68,14 +72,14 @@ QComboBox* liste(QWidget* parent, int left, int top, int largeur) {
 }
 
 const char* const kStylePanneau =
-    "background: #f3ead6; border: 1px solid #c9a227; border-radius: 3px;";
+    "background: @creme; border: 1px solid @or; border-radius: 3px;";
 
 // A cream panel holding option buttons side by side.
 QWidget* panneau(QWidget* parent, int left, int top, int largeur) {
   auto* p = new QWidget(parent);
   p->setAttribute(Qt::WA_StyledBackground);
   p->setObjectName(QStringLiteral("panneau"));
-  p->setStyleSheet(QStringLiteral("#panneau { %1 }").arg(QLatin1String(kStylePanneau)));
+  p->setStyleSheet(Theme::feuille(QStringLiteral("#panneau { %1 }").arg(QLatin1String(kStylePanneau))));
   auto* l = new QHBoxLayout(p);
   l->setContentsMargins(8, 0, 4, 0);
   l->setSpacing(6);
@@ -156,9 +160,9 @@ Manuelle::Manuelle() : FenetreSecondaire(CodeFenetre::Manuelle, Taille::Grande, 
   Restante = new QLabel(Fond);
   Restante->setObjectName(QStringLiteral("Restante"));
   Restante->setAttribute(Qt::WA_StyledBackground);
-  Restante->setStyleSheet(QStringLiteral("#Restante { background: #f3ead6; color: #8b1a1a; font-weight: bold;"
-                                         " border: 1px solid #c9a227; border-radius: 2px; padding-left: 4px; }"
-                                         " #Restante:disabled { color: #a08080; background: #e4dccb; }"));
+  Restante->setStyleSheet(Theme::feuille(QStringLiteral("#Restante { background: @creme; color: #8b1a1a; font-weight: bold;"
+                                         " border: 1px solid @or; border-radius: 2px; padding-left: 4px; }"
+                                         " #Restante:disabled { color: #a08080; background: #e4dccb; }")));
   Restante->setText(QStringLiteral("0 mn"));
   placer(Restante, kDroite + 2 * (tiers + kEcart), 1980, tiers, 330);
 

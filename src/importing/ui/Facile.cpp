@@ -12,6 +12,7 @@
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
+#include "shell/Theme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,8 +36,8 @@ QColor couleurDe(qint64 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0
 // readable on light and dark textures alike.
 QLabel* legende(QWidget* parent, const QString& texte, int left, int top, int largeur) {
   auto* l = new QLabel(texte, parent);
-  l->setStyleSheet(QStringLiteral("color: #f3ead6; font-weight: bold; background: rgba(92, 16, 32, 215);"
-                                  " border-radius: 2px; padding: 0 3px;"));
+  l->setStyleSheet(Theme::feuille(QStringLiteral("color: @creme; font-weight: bold; background: rgba(92, 16, 32, 215);"
+                                  " border-radius: 2px; padding: 0 3px;")));
   FenetreSecondaire::placer(l, left, top, largeur, 240);
   l->ensurePolished();
   l->resize(qMin(l->width(), l->sizeHint().width()), l->height());
@@ -44,7 +45,7 @@ QLabel* legende(QWidget* parent, const QString& texte, int left, int top, int la
 }
 
 // The sheet's fields; ParametreCouleur may change the cream background.
-const char* const kStyleChamp = "background: #fbf6ea; border: 1px solid #c9a227; border-radius: 2px;";
+const char* const kStyleChamp = "background: @cremeClair; border: 1px solid @or; border-radius: 2px;";
 
 }  // namespace
 
@@ -74,9 +75,9 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
   Liste->setModel(modele_);
   Liste->setUniformItemSizes(true);
   // The selected title keeps the highlight's colour on a light gold band, as in the other lists.
-  Liste->setStyleSheet(QStringLiteral("QListView { background: #fbf6ea; border: 1px solid #c9a227;"
-                                      " selection-background-color: #ecdcae; selection-color: %1; }")
-                           .arg(couleurVb(General::CouleurSelection).name()));
+  Liste->setStyleSheet(Theme::feuille(QStringLiteral("QListView { background: @cremeClair; border: 1px solid @or;"
+                                      " selection-background-color: @selection; selection-color: %1; }")
+                           .arg(couleurVb(General::CouleurSelection).name())));
   placer(Liste, 240, 615, 4200, 6450);
   connect(Liste, &QListView::clicked, this, [this] { Liste_Click(); });
   Liste->installEventFilter(this);
@@ -85,7 +86,7 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
   placer(NbFilm, 360, 7105, 3900, 255);
 
   TRecherche = new QLineEdit(Fond);
-  TRecherche->setStyleSheet(QStringLiteral("background: black; color: white; border: 1px solid #c9a227;"));
+  TRecherche->setStyleSheet(Theme::feuille(QStringLiteral("background: black; color: white; border: 1px solid @or;")));
   TRecherche->setPlaceholderText(QStringLiteral("Début du titre"));
   placer(TRecherche, 240, 7470, 2700, 330);
   connect(TRecherche, &QLineEdit::returnPressed, this, &Facile::Recherche_Click);
@@ -110,7 +111,7 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
     legende(Fond, titre, left, top, largeur);
     auto* e = new QLineEdit(Fond);
     e->setReadOnly(true);
-    e->setStyleSheet(QString::fromLatin1(kStyleChamp));
+    e->setStyleSheet(Theme::feuille(QString::fromLatin1(kStyleChamp)));
     placer(e, left, top + 240, largeur, 315);
     Saisie[i] = e;
   };
@@ -127,10 +128,12 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
   const auto liste = [this](int i, const QString& titre, int left, int top, int largeur, int hauteur) {
     legende(Fond, titre, left, top, largeur);
     auto* l = new QListWidget(Fond);
-    l->setStyleSheet(QStringLiteral("QListWidget { %1 }").arg(QString::fromLatin1(kStyleChamp)));
+    l->setStyleSheet(Theme::feuille(QStringLiteral("QListWidget { %1 }").arg(QString::fromLatin1(kStyleChamp))));
     l->setSelectionMode(QAbstractItemView::NoSelection);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setTextElideMode(Qt::ElideRight);
+    // A long line (an audio track and its effects) goes on to the next line, whole.
+    l->setWordWrap(true);
+    l->setTextElideMode(Qt::ElideNone);
     placer(l, left, top + 240, largeur, hauteur);
     ListeFiche[i] = l;
   };
@@ -142,16 +145,16 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
   legende(Fond, QStringLiteral("Histoire"), 4680, 6660, 4680);
   Histoire = new QPlainTextEdit(Fond);
   Histoire->setReadOnly(true);
-  Histoire->setStyleSheet(QString::fromLatin1(kStyleChamp));
+  Histoire->setStyleSheet(Theme::feuille(QString::fromLatin1(kStyleChamp)));
   placer(Histoire, 4680, 6900, 4680, 930);
 
   Jaquette = new QLabel(Fond);
   Jaquette->setAlignment(Qt::AlignCenter);
-  Jaquette->setStyleSheet(QStringLiteral("background: rgba(0,0,0,60); border: 1px solid #c9a227;"));
+  Jaquette->setStyleSheet(Theme::feuille(QStringLiteral("background: rgba(0,0,0,60); border: 1px solid @or;")));
   placer(Jaquette, 9600, 900, 1920, 2655);
   Commentaire = new QPlainTextEdit(Fond);
   Commentaire->setReadOnly(true);
-  Commentaire->setStyleSheet(QString::fromLatin1(kStyleChamp));
+  Commentaire->setStyleSheet(Theme::feuille(QString::fromLatin1(kStyleChamp)));
   placer(Commentaire, 9600, 3660, 1920, 4170);
 
   // The letter boxes, the export and its status line.
@@ -240,9 +243,9 @@ void Facile::ParametreCouleur() {
   AppliquerPoliceSansTaille(TRecherche);
   // A text colour equal to the fields' cream would not show: the fields take the system's
   // grey-text colour as their background.
-  const QColor creme(0xfb, 0xf6, 0xea);
+  const QColor creme = Theme::CremeClair;
   const QColor fond = Saisie[0]->palette().color(QPalette::Text) == creme ? QColor(0x6d, 0x6d, 0x6d) : creme;
-  const QString style1 = QString::fromLatin1(kStyleChamp).replace(creme.name(), fond.name());
+  const QString style1 = Theme::feuille(QString::fromLatin1(kStyleChamp)).replace(creme.name(), fond.name());
   for (QWidget* w : std::as_const(feuille))
     w->setStyleSheet(qobject_cast<QListWidget*>(w) ? QStringLiteral("QListWidget { %1 }").arg(style1) : style1);
 }

@@ -6,6 +6,7 @@
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/Theme.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,8 +20,8 @@ EtiquetteCliquable* boutonGroupe(QWidget* parent, const QString& texte) {
   auto* b = new EtiquetteCliquable(texte, parent);
   b->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
   b->setCursor(Qt::PointingHandCursor);
-  b->setStyleSheet(QStringLiteral("background: #f3ead6; border: 1px solid #c9a227; border-radius: 3px;"
-                                  " color: black; font-weight: bold; padding-left: 6px;"));
+  b->setStyleSheet(Theme::feuille(QStringLiteral("background: @creme; border: 1px solid @or; border-radius: 3px;"
+                                  " color: black; font-weight: bold; padding-left: 6px;")));
   // The caption turns red under the pointer.
   QObject::connect(b, &EtiquetteCliquable::entre, b, [b] {
     b->setStyleSheet(b->styleSheet().replace(QStringLiteral("color: black"), QStringLiteral("color: rgb(255,0,0)")));
@@ -75,7 +76,10 @@ ConfImp::ConfImp(Jaquettes* onglet)
   connect(Polices, &EtiquetteCliquable::clique, this, &ConfImp::Polices_Click);
   PoliceChoisie = new QLabel(Fond);
   PoliceChoisie->setAlignment(Qt::AlignCenter);
-  PoliceChoisie->setStyleSheet(QStringLiteral("color: #f3ead6; font-style: italic;"));
+  QFont penchee = PoliceChoisie->font();
+  penchee.setItalic(true);
+  PoliceChoisie->setFont(penchee);
+  colorerSurTexture(PoliceChoisie, Theme::Creme);
   placer(PoliceChoisie, 240, 3210, 5880, 300);
   PoliceChoisie->setText(police_ + QStringLiteral(", ") + QLocale().toString(taille_) + QStringLiteral(" points"));
 
@@ -85,8 +89,8 @@ ConfImp::ConfImp(Jaquettes* onglet)
 }
 
 void ConfImp::montrerTeinte(int index) {
-  Teinte[size_t(index)]->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #2a2422; border-radius: 2px;")
-                                           .arg(couleurs_[size_t(index)].name()));
+  Teinte[size_t(index)]->setStyleSheet(Theme::feuille(QStringLiteral("background: %1; border: 1px solid @encre; border-radius: 2px;")
+                                           .arg(couleurs_[size_t(index)].name())));
 }
 
 void ConfImp::T_Click(int index) {

@@ -17,6 +17,7 @@
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
+#include "shell/Theme.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -116,8 +117,8 @@ void Impression::construireOnglets() {
                          Frames[1]);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("background: #f3ead6; border: 1px solid #c9a227; border-radius: 3px;"
-                                    " color: #5c1020; font-size: 11pt; padding: 8px;"));
+    l->setStyleSheet(Theme::feuille(QStringLiteral("background: @creme; border: 1px solid @or; border-radius: 3px;"
+                                    " color: @bordeaux; font-size: 11pt; padding: 8px;")));
     placer(l, 2880, 2760, 6000, 1000);
   }
 
@@ -136,8 +137,8 @@ void Impression::construireOnglets() {
   enchainerTabulation({Config, Impr[2], Impr[0], Impr[1]});
 
   Description = new QLabel(this);
-  Description->setStyleSheet(QStringLiteral("background: #f3ead6; border: 1px solid #c9a227; border-radius: 3px;"
-                                            " color: #2a2422; padding-left: 6px;"));
+  Description->setStyleSheet(Theme::feuille(QStringLiteral("background: @creme; border: 1px solid @or; border-radius: 3px;"
+                                            " color: @encre; padding-left: 6px;")));
   placer(Description, 120, 8400, 11775, 495);
 }
 
@@ -192,7 +193,7 @@ void Impression::construirePapier(QWidget* f) {
   placer(Label1[0], 1080, 0, 1380, 255);
   Label1[1] = new QLabel(QStringLiteral("Etiquette CD"), FEtiquette);
   placer(Label1[1], 1200, 0, 1380, 255);
-  for (QLabel* l : Label1) l->setStyleSheet(QStringLiteral("color: #5c1020; font-weight: bold;"));
+  for (QLabel* l : Label1) l->setStyleSheet(Theme::feuille(QStringLiteral("color: @bordeaux; font-weight: bold;")));
   NumDVD[0] = interrupteur(FEtiquette, QStringLiteral("1/2"));
   NumDVD[1] = interrupteur(FDVD, QStringLiteral("2/2"));
   NumLivret[0] = interrupteur(FLivret, QStringLiteral("1/2"));
@@ -274,8 +275,8 @@ void Impression::construireMarges(QWidget* f) {
     auto* n = new QLabel(notes[i], FMarges2);
     n->setWordWrap(true);
     n->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    n->setStyleSheet(QStringLiteral("background: #f3ead6; border: 1px solid #c9a227; border-radius: 3px;"
-                                    " color: #2a2422; font-size: 10pt; padding: 8px;"));
+    n->setStyleSheet(Theme::feuille(QStringLiteral("background: @creme; border: 1px solid @or; border-radius: 3px;"
+                                    " color: @encre; font-size: 10pt; padding: 8px;")));
     placer(n, 0, 600 + i * 1800, 6015, 1300);
   }
 }
@@ -347,11 +348,11 @@ void Impression::construireListe(QWidget* f) {
 
   Chargement = new QWidget(f);
   Chargement->setObjectName(QStringLiteral("chargement"));
-  Chargement->setStyleSheet(QStringLiteral("#chargement { background: #f3ead6; border: 2px solid #c9a227;"
-                                           " border-radius: 4px; }"));
+  Chargement->setStyleSheet(Theme::feuille(QStringLiteral("#chargement { background: @creme; border: 2px solid @or;"
+                                           " border-radius: 4px; }")));
   placer(Chargement, 5080, 2400, 4500, 1000);
   auto* texte = new QLabel(QStringLiteral("Chargement en cours ..."), Chargement);
-  texte->setStyleSheet(QStringLiteral("color: #5c1020; font-weight: bold;"));
+  texte->setStyleSheet(Theme::feuille(QStringLiteral("color: @bordeaux; font-weight: bold;")));
   placer(texte, 240, 120, 4000, 300);
   Pb = new QProgressBar(Chargement);
   Pb->setRange(0, 100);

@@ -15,6 +15,7 @@
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/FenetreSecondaire.h"
 #include "shell/ui/ImageEtiree.h"
+#include "shell/Theme.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,13 +36,13 @@ namespace {
 
 using FS = FenetreSecondaire;
 
-const char* kPlaque = "background: #f3ead6; border: 1px solid #c9a227; border-radius: 3px; color: #2a2422;";
+const char* kPlaque = "background: @creme; border: 1px solid @or; border-radius: 3px; color: @encre;";
 
 EtiquetteCliquable* boutonPanneau(QWidget* parent, const QString& texte) {
   auto* b = new EtiquetteCliquable(texte, parent);
   b->setAlignment(Qt::AlignCenter);
   b->setCursor(Qt::PointingHandCursor);
-  b->setStyleSheet(QString::fromLatin1(kPlaque) + QStringLiteral(" font-weight: bold; color: #5c1020;"));
+  b->setStyleSheet(Theme::feuille(QString::fromLatin1(kPlaque) + QStringLiteral(" font-weight: bold; color: @bordeaux;")));
   QObject::connect(b, &EtiquetteCliquable::entre, b, [b] {
     QFont f = b->font();
     f.setUnderline(true);
@@ -116,7 +117,7 @@ const QString kLegendes[8] = {QStringLiteral("Réalisateur(s)"), QStringLiteral(
 Jaquettes::Jaquettes(Impression* fenetre, QWidget* cadre) : OngletJaquette(cadre), fenetre_(fenetre) {
   TPapier = new QLabel(this);
   TPapier->setAlignment(Qt::AlignCenter);
-  TPapier->setStyleSheet(QString::fromLatin1(kPlaque) + QStringLiteral(" font-weight: bold; color: #5c1020;"));
+  TPapier->setStyleSheet(Theme::feuille(QString::fromLatin1(kPlaque) + QStringLiteral(" font-weight: bold; color: @bordeaux;")));
   FS::placer(TPapier, 480, 240, 9855, 375);
 
   construireGrandeJaquette();
@@ -230,8 +231,8 @@ void Jaquettes::construireVcd() {
 void Jaquettes::construireEtiquette() {
   Etiquette = new QWidget(this);
   Etiquette->setObjectName(QStringLiteral("etiquette"));
-  Etiquette->setStyleSheet(QStringLiteral("#etiquette { background: rgba(243,234,214,235); border: 1px solid #c9a227;"
-                                          " border-radius: 4px; }"));
+  Etiquette->setStyleSheet(Theme::feuille(QStringLiteral("#etiquette { background: rgba(243,234,214,235); border: 1px solid @or;"
+                                          " border-radius: 4px; }")));
   FS::placer(Etiquette, 960, 600, 8895, 6300);
   Shape = new QWidget(Etiquette);
   Shape->setObjectName(QStringLiteral("shape"));
@@ -251,10 +252,10 @@ void Jaquettes::construireEtiquette() {
   ImSelection = new ImageEtiree(Etiquette);
   ImSelection->setAttribute(Qt::WA_TransparentForMouseEvents);
   ImSelection->setGeometry(Etiqq[0]->geometry());
-  CadreResize = new Pointille(Etiquette, QColor(0x5c, 0x10, 0x20));
+  CadreResize = new Pointille(Etiquette, Theme::Bordeaux);
   FS::placer(CadreResize, 840, 3000, 1215, 615);
   CadreResize->hide();
-  SSelection = new Pointille(Etiquette, QColor(0xc9, 0xa2, 0x27));
+  SSelection = new Pointille(Etiquette, Theme::Or);
   SSelection->hide();
   Selection = pixels(DJ::rectangleSelection(boite(CadreResize->geometry())));
   STexte[0] = boutonPanneau(Etiquette, QStringLiteral("Saisie des textes"));
@@ -269,11 +270,11 @@ void Jaquettes::construireEtiquette() {
 void Jaquettes::construireSaisie() {
   FondSaisie = new QWidget(this);
   FondSaisie->setObjectName(QStringLiteral("fondSaisie"));
-  FondSaisie->setStyleSheet(QStringLiteral("#fondSaisie { background: rgba(243,234,214,235); border: 1px solid #c9a227;"
-                                           " border-radius: 4px; }"));
+  FondSaisie->setStyleSheet(Theme::feuille(QStringLiteral("#fondSaisie { background: rgba(243,234,214,235); border: 1px solid @or;"
+                                           " border-radius: 4px; }")));
   FS::placer(FondSaisie, 720, 600, 8415, 5535);
   Label2 = new QLabel(QStringLiteral("Liste des Films"), FondSaisie);
-  Label2->setStyleSheet(QStringLiteral("color: #5c1020; font-weight: bold;"));
+  Label2->setStyleSheet(Theme::feuille(QStringLiteral("color: @bordeaux; font-weight: bold;")));
   FS::placer(Label2, 360, 0, 5415, 255);
   // The catalogue's titles, filled by the list tab.
   ListeF = fenetre_->ListeF;

@@ -1,6 +1,7 @@
 #include "printing/ui/MiniaturesPapier.h"
 
 #include "shell/Unites.h"
+#include "shell/Theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,7 +65,7 @@ void Croquis::paintEvent(QPaintEvent*) {
       QFont police = font();
       police.setPointSize(7);
       p.setFont(police);
-      p.setPen(QColor(0x5c, 0x10, 0x20));
+      p.setPen(Theme::Bordeaux);
       p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, f.legende);
     }
   }

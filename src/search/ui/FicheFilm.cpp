@@ -1,4 +1,5 @@
 #include "search/ui/FicheFilm.h"
+#include "shell/StyleListe.h"
 
 #include "catalogue/ErreurCatalogue.h"
 #include "detail/AjusterPhoto.h"
@@ -14,6 +15,7 @@
 #include "shell/Unites.h"
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/Theme.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -65,8 +67,8 @@ FicheBase::FicheBase(int code, const QString& titre) : FenetreSecondaire(code, T
   corps->resize(twips(11535), twips(7800));
 
   Cadre = new QLabel(corps);
-  Cadre->setStyleSheet(QStringLiteral("background: rgba(243, 234, 214, 150); border: 2px solid #c9a227;"
-                                      " border-radius: 4px;"));
+  Cadre->setStyleSheet(Theme::feuille(QStringLiteral("background: rgba(243, 234, 214, 150); border: 2px solid @or;"
+                                      " border-radius: 4px;")));
   placerCorps(Cadre, 240, 360, 3255, 4185);
   Photo = new QLabel(corps);
   Photo->setAlignment(Qt::AlignCenter);
@@ -113,9 +115,9 @@ QLabel* FicheBase::label(int left, int top, int largeur, int hauteur, bool retou
 QLabel* FicheBase::titre(int index, const QString& texte, int left, int top, int largeur, int hauteur) {
   auto* l = new QLabel(texte, corps);
   // The band picture behind the caption, in cream, 8 points bold.
-  l->setStyleSheet(QStringLiteral("QLabel { border-image: url(:/images/commun/bande.svg); color: #f3ead6; }"));
+  l->setStyleSheet(Theme::feuille(QStringLiteral("QLabel { border-image: url(:/images/commun/bande.svg); color: @creme; }")));
   QFont f = l->font();
-  f.setPointSize(8);
+  f.setPointSize(Theme::kPointsMinimum);
   f.setBold(true);
   l->setFont(f);
   l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -128,8 +130,8 @@ QLabel* FicheBase::titre(int index, const QString& texte, int left, int top, int
 QPlainTextEdit* FicheBase::texte(int left, int top, int largeur, int hauteur) {
   auto* t = new QPlainTextEdit(corps);
   t->setReadOnly(true);
-  t->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgba(243, 234, 214, 200); border: 1px solid #c9a227;"
-                                  " border-radius: 3px; }"));
+  t->setStyleSheet(Theme::feuille(QStringLiteral("QPlainTextEdit { background: rgba(243, 234, 214, 200); border: 1px solid @or;"
+                                  " border-radius: 3px; }")));
   placerCorps(t, left, top, largeur, hauteur);
   return t;
 }
@@ -250,6 +252,12 @@ void FicheFilm::ParametreCouleur() {
   for (QWidget* w : std::initializer_list<QWidget*>{Real, Act, Pays, Genre, Annee, Duree, Hist, Compl, Studio, FVideo,
                                                     Couleur, FCinema, Standard, Prix, Audio[0], STitre[0], Bonus[0]})
     AppliquerPoliceSansTaille(w);
+  // The values written straight on the texture: the chosen colour, or its readable shade there.
+  const QColor texte = StyleListe::lire().couleurTexte();
+  for (QWidget* w : std::initializer_list<QWidget*>{TitreFilm[0], TOriginal[0], Real, Act, Pays, Genre, Annee, Duree,
+                                                    Studio, FVideo, Couleur, FCinema, Standard, Prix, Audio[0],
+                                                    STitre[0], Bonus[0]})
+    colorerSurTexture(w, texte);
 }
 
 void FicheFilm::lignes(std::vector<QLabel*>& l, const QStringList& textes) {

@@ -14,6 +14,7 @@
 #include "shell/Unites.h"
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/Theme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,9 +33,9 @@ namespace kinorell {
 
 namespace {
 
-const QString kCadre = QStringLiteral(
-    "QGroupBox { background: #f3ead6; border: 1px solid #c9a227; border-radius: 4px; margin-top: 9px; }"
-    "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; background: #f3ead6; }");
+const QString kCadre = Theme::feuille(
+    "QGroupBox { background: @creme; border: 1px solid @or; border-radius: 4px; margin-top: 9px; }"
+    "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; background: @creme; }");
 
 QComboBox* liste(QWidget* parent) {
   auto* c = new QComboBox(parent);
@@ -140,8 +141,8 @@ Recherche::Recherche() : FenetreSecondaire(CodeFenetre::Recherche, Taille::Grand
   TreeView->setHeaderHidden(true);
   TreeView->setUniformRowHeights(true);
   TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TreeView->setStyleSheet(QStringLiteral("QTreeView { background: #fbf6ea; border: 1px solid #c9a227; }"
-                                         "QTreeView::item:selected { background: #e8d594; color: #5c1020; }"));
+  TreeView->setStyleSheet(Theme::feuille(QStringLiteral("QTreeView { background: @cremeClair; border: 1px solid @or; }"
+                                         "QTreeView::item:selected { background: #e8d594; color: @bordeaux; }")));
   placer(TreeView, 7200, 480, 4440, 7500);
   modele = new ModeleResultats(this);
   modele->definirIcones([](int image) {

@@ -3,6 +3,7 @@
 #include "shell/General.h"
 #include "shell/StyleListe.h"
 #include "shell/Unites.h"
+#include "shell/Theme.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -84,7 +85,8 @@ void AjusterALaLargeur(QWidget* controle) {
   controle->ensurePolished();
   const int place = placePourTexte(controle);
   const QString texte = QString(texteAffiche(controle)).remove(QLatin1Char('&'));
-  if (place <= 0 || texte.isEmpty()) return;
+  // Dot leaders (an empty value) fill their control on purpose: the font is kept for the value.
+  if (place <= 0 || texte.isEmpty() || texte.count(QLatin1Char('.')) == texte.size()) return;
   QFont f = controle->font();
   if (f.pointSizeF() <= 0) return;
   while (f.pointSizeF() > 6 && largeurLegende(f, texte) > place) f.setPointSizeF(f.pointSizeF() - 0.5);
@@ -112,16 +114,16 @@ void AppliquerPoliceListe(QTreeWidget* liste, int surligne) {
 
 void styliserEnTete(QTreeView* liste) {
   if (!liste) return;
-  liste->header()->setStyleSheet(QStringLiteral(
-      "QHeaderView { background: #f3ead6; } QHeaderView::section { background: #f3ead6; color: #5a1020; font-weight: bold;"
-      " border: none; border-bottom: 1px solid #c9a227; padding: 1px 4px; }"));
+  liste->header()->setStyleSheet(Theme::feuille(QStringLiteral(
+      "QHeaderView { background: @creme; } QHeaderView::section { background: @creme; color: @bordeaux; font-weight: bold;"
+      " border: none; border-bottom: 1px solid @or; padding: 1px 4px; }")));
 }
 
 void colorerSelection(QAbstractItemView* liste) {
   if (!liste) return;
   QPalette p = liste->palette();
   for (auto groupe : {QPalette::Active, QPalette::Inactive}) {
-    p.setColor(groupe, QPalette::Highlight, QColor(0xec, 0xdc, 0xae));
+    p.setColor(groupe, QPalette::Highlight, Theme::SelectionClaire);
     p.setColor(groupe, QPalette::HighlightedText, couleurVb(General::CouleurSelection));
   }
   liste->setPalette(p);

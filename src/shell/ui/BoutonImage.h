@@ -12,6 +12,8 @@
 // the focus on. Taking the focus also says what the pointer's hover says (the signals entre()
 // and sorti()).
 
+#include "shell/Theme.h"
+
 #include <QAbstractButton>
 #include <QList>
 #include <QRgb>
@@ -26,8 +28,8 @@ class BoutonImage : public QAbstractButton {
   Q_PROPERTY(QString tag READ tag WRITE definirTag)
  public:
   enum class Genre { Poussoir, Bascule };
-  // The colour of the frame around the button that has the keyboard focus.
-  static constexpr QRgb CouleurCadreFocus = 0xffc9a227;
+  // The colour of the frame around the button that has the keyboard focus: the theme's gold.
+  inline static const QRgb CouleurCadreFocus = Theme::Or.rgba();
 
   explicit BoutonImage(QWidget* parent = nullptr, Genre genre = Genre::Poussoir);
 

@@ -3,11 +3,13 @@
 #include "shell/Habillage.h"
 #include "shell/ui/Pop.h"
 #include "shell/ui/Principale.h"
+#include "shell/Theme.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -28,20 +30,20 @@ QWidget* parent() {
 void habiller(QDialog* d) {
   const PaletteHabillage& h = Habillage::palette(Habillage::modeEnregistre());
   // The text of the buttons stays readable on the frame colour in every skin.
-  const QColor texteBouton = h.cadreMilieu.lightness() > 128 ? h.texteCadre : QColor(0xf3ead6);
-  d->setStyleSheet(QStringLiteral(
-                       "QDialog { background: #f3ead6; }"
-                       "QLabel { color: #2a2422; }"
-                       "QLineEdit { background: white; color: #2a2422; border: 1px solid %1;"
+  const QColor texteBouton = h.cadreMilieu.lightness() > 128 ? h.texteCadre : Theme::Creme;
+  d->setStyleSheet(Theme::feuille(QStringLiteral(
+                       "QDialog { background: @creme; }"
+                       "QLabel { color: @encre; }"
+                       "QLineEdit { background: white; color: @encre; border: 1px solid %1;"
                        " border-radius: 2px; padding: 2px; }"
                        "QPushButton { background: %2; color: %3; border: 1px solid %1; border-radius: 3px;"
                        " padding: 4px 16px; min-width: 64px; }"
                        "QPushButton:hover { background: %4; }"
                        "QPushButton:default { font-weight: bold; }")
-                       .arg(h.accent.name(), h.cadreMilieu.name(), texteBouton.name(), h.bandeHaut.name()));
+                       .arg(h.accent.name(), h.cadreMilieu.name(), texteBouton.name(), h.bandeHaut.name())));
   QFont f = d->font();
   f.setFamily(QStringLiteral("DejaVu Sans"));
-  f.setPointSize(9);
+  f.setPointSize(Theme::kPointsLegende);
   d->setFont(f);
 }
 
@@ -52,6 +54,10 @@ Dialogues::Reponse DialoguesQt::message(const QString& texte, Icone icone, Bouto
   habiller(&b);
   b.setWindowTitle(titre);
   b.setText(texte);
+  // Wide enough for the window manager to show its whole title beside its buttons.
+  const int largeurTitre = QFontMetrics(b.font()).horizontalAdvance(titre) + 100;
+  b.setStyleSheet(b.styleSheet() + QStringLiteral(" QMessageBox QLabel#qt_msgbox_label { min-width: %1px; }")
+                                       .arg(largeurTitre));
   switch (icone) {
     case Icone::Information: b.setIcon(QMessageBox::Information); break;
     case Icone::Question: b.setIcon(QMessageBox::Question); break;

@@ -7,6 +7,7 @@
 #include "shell/Habillage.h"
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
+#include "shell/Theme.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Pop.h"
@@ -36,7 +37,7 @@ QLabel* etiquetteTitre(QWidget* parent, const QString& texte, const QColor& coul
   auto* l = new QLabel(texte, parent);
   QFont f = l->font();
   f.setBold(true);
-  f.setPointSize(9);
+  f.setPointSize(Theme::kPointsLegende);
   l->setFont(f);
   FenetreSecondaire::colorerTexte(l, couleur);
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -72,7 +73,7 @@ void PanneauFond::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QPixmap img = image();
   if (img.isNull())
-    p.fillRect(rect(), QColor(0x5c, 0x10, 0x20));
+    p.fillRect(rect(), Theme::Bordeaux);
   else
     p.drawTiledPixmap(rect(), img);
 }
@@ -131,6 +132,44 @@ void FenetreSecondaire::colorerTexte(QWidget* w, const QColor& couleur) {
   w->setPalette(p);
 }
 
+namespace {
+const char* const kCouleurVoulue = "couleurSurTexture";
+
+// The texture under `w`: its background panel's own picture, else the one all windows share.
+QImage textureSous(const QWidget* w) {
+  static qint64 cle = -1;
+  static QImage image;
+  QPixmap p;
+  for (const QWidget* a = w; a && p.isNull(); a = a->parentWidget())
+    if (const auto* f = qobject_cast<const PanneauFond*>(a)) p = f->image();
+  if (p.isNull()) p = FenetreSecondaire::imageFondCommune();
+  if (p.cacheKey() != cle) {
+    cle = p.cacheKey();
+    image = p.toImage();
+  }
+  return image;
+}
+}  // namespace
+
+void FenetreSecondaire::colorerSurTexture(QWidget* w, const QColor& voulue) {
+  w->setProperty(kCouleurVoulue, voulue);
+  const QColor c = Theme::lisibleSur(voulue, textureSous(w));
+  QPalette p = w->palette();
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+    p.setColor(QPalette::Active, role, c);
+    p.setColor(QPalette::Inactive, role, c);
+    QColor grise = c;
+    grise.setAlphaF(0.55);
+    p.setColor(QPalette::Disabled, role, grise);
+  }
+  w->setPalette(p);
+}
+
+void FenetreSecondaire::recolorerSurTexture(QWidget* racine) {
+  for (QWidget* w : racine->findChildren<QWidget*>())
+    if (const QVariant v = w->property(kCouleurVoulue); v.isValid()) colorerSurTexture(w, v.value<QColor>());
+}
+
 void FenetreSecondaire::appliquerHabillage(int mode) {
   mode_ = Habillage::modeValide(mode);
   const PaletteHabillage& p = Habillage::palette(mode_);
@@ -166,6 +205,7 @@ void FenetreSecondaire::rafraichirFonds() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<FenetreSecondaire*>(w)) {
       for (PanneauFond* p : w->findChildren<PanneauFond*>()) p->update();
+      recolorerSurTexture(w);
       w->update();
     }
 }
@@ -180,7 +220,7 @@ BoutonImage* FenetreSecondaire::boutonTexte(QWidget* parent, const QString& text
   f.setBold(true);
   b->setFont(f);
   QPalette p = b->palette();
-  p.setColor(QPalette::ButtonText, QColor(0xf3, 0xea, 0xd6));
+  p.setColor(QPalette::ButtonText, Theme::Creme);
   b->setPalette(p);
   return b;
 }
@@ -203,10 +243,10 @@ namespace {
 template <class Bouton>
 Bouton* surPlaque(QWidget* parent, const QString& texte, const char* classe) {
   auto* b = new Bouton(texte, parent);
-  b->setStyleSheet(QLatin1String(classe) + QStringLiteral(" { color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"
+  b->setStyleSheet(Theme::feuille(QLatin1String(classe) + QStringLiteral(" { color: @encre; background: @creme; border: 1px solid @or;"
                                                          " border-radius: 3px; padding: 0 3px; }") +
-                   // A box that cannot be used shows it: greyed text on a paler plate.
-                   QLatin1String(classe) + QStringLiteral(":disabled { color: #857a6c; background: #ebe4d6; border-color: #d6c9a8; }"));
+                                   // A box that cannot be used shows it: greyed text on a paler plate.
+                                   QLatin1String(classe) + QStringLiteral(":disabled { color: @grise; background: @plaqueGrise; border-color: @sable; }")));
   return b;
 }
 }  // namespace
@@ -222,7 +262,7 @@ QRadioButton* FenetreSecondaire::option(QWidget* parent, const QString& texte) {
 void FenetreSecondaire::peindreFondListe(QWidget* liste) {
   const QPixmap texture = imageFondCommune();
   QPixmap fond(texture.size().isEmpty() ? QSize(1, 1) : texture.size());
-  fond.fill(QColor(0xf3, 0xea, 0xd6));
+  fond.fill(Theme::Creme);
   {
     QPainter p(&fond);
     p.setOpacity(0.22);
@@ -322,6 +362,11 @@ void FenetreSecondaire::mouseMoveEvent(QMouseEvent* e) {
 void FenetreSecondaire::showEvent(QShowEvent* e) {
   // The skin mode may have changed since the window was built.
   if (const int mode = Habillage::modeEnregistre(); mode != mode_) appliquerHabillage(mode);
+  recolorerSurTexture(this);
+  // The place the dialog chose (over its parent, or the screen's centre) is asked of the window
+  // manager, not left to it: a frameless window placed by the manager alone is later believed to
+  // stand at the screen's corner, and its popups, message boxes and restores would go there.
+  if (!testAttribute(Qt::WA_Moved)) move(pos());
   // Shown again after a minimise: no hover left from the click that hid it.
   Mini->reprendreImageNormale();
   Quit->reprendreImageNormale();

@@ -79,6 +79,11 @@ class FenetreSecondaire : public QDialog {
 
   // The colour of a label's text.
   static void colorerTexte(QWidget* w, const QColor& couleur);
+  // Text written straight on the texture: `voulue`, or the readable shade of its hue on the
+  // texture under it (chosen again whenever the window shows or the texture changes).
+  static void colorerSurTexture(QWidget* w, const QColor& voulue);
+  // Chooses that shade again for every such text under `racine`.
+  static void recolorerSurTexture(QWidget* racine);
   // Places a control in twips, relative to its container.
   static void placer(QWidget* w, int left, int top, int largeur, int hauteur);
   // The window's own title beside the program's: Titre(3) dark grey under Titre(2) light yellow.

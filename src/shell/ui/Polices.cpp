@@ -7,6 +7,7 @@
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/Principale.h"
+#include "shell/Theme.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -53,10 +54,10 @@ Polices::Polices() : FenetreSecondaire(CodeFenetre::Polices, Taille::Petite, 880
   placer(bandeau(Fond), 4320, 4200, 1140, 300);
 
   SSFrame1 = new QGroupBox(QStringLiteral("Aperçu"), Fond);
-  SSFrame1->setStyleSheet(QStringLiteral(
-      "QGroupBox { background: #f3ead6; border: 1px solid #c9a227; border-radius: 4px; margin-top: 8px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; color: #5c1020; background: #f3ead6;"
-      " font-weight: bold; }"));
+  SSFrame1->setStyleSheet(Theme::feuille(QStringLiteral(
+      "QGroupBox { background: @creme; border: 1px solid @or; border-radius: 4px; margin-top: 8px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; color: @bordeaux; background: @creme;"
+      " font-weight: bold; }")));
   placer(SSFrame1, 5760, 240, 2535, 2175);
   TExemple = new QLabel(QStringLiteral("Exemple"), SSFrame1);
   TExemple->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/Principale.h"
+#include "shell/Theme.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -39,7 +40,7 @@ Textures::Textures() : FenetreSecondaire(CodeFenetre::Textures, Taille::Petite, 
   connect(ListeFond, &QTreeWidget::itemClicked, this, [this] { ListeFond_Click(); });
 
   auto* cadre = new QLabel(Fond);
-  cadre->setStyleSheet(QStringLiteral("background: #f3ead6; border: 1px solid #c9a227; border-radius: 3px;"));
+  cadre->setStyleSheet(Theme::feuille(QStringLiteral("background: @creme; border: 1px solid @or; border-radius: 3px;")));
   placer(cadre, 4080, 480, 3735, 2175);
   Visu = new PanneauFond(Fond);
   placer(Visu, 4200, 600, 3495, 1935);

@@ -24,6 +24,8 @@ QTreeWidget* liste(QWidget* parent) {
   l->setHeaderLabels({QStringLiteral("Pret")});
   l->header()->setStretchLastSection(true);
   l->setRootIsDecorated(false);
+  // Room above the capitals' accents ("É") under the header.
+  l->setStyleSheet(QStringLiteral("QTreeWidget::item { padding-top: 2px; padding-bottom: 1px; }"));
   return l;
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
 #include "tools/MoteurReparation.h"
+#include "shell/Theme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,7 +47,10 @@ Reparation::Reparation() : FenetreSecondaire(CodeFenetre::Reparation, Taille::Pe
   Label = new QLabel(Fond);
   placer(Label, 600, 60, 7800, 255);
   Label->setText(QStringLiteral("Cochez les tables à réparer :"));
-  Label->setStyleSheet(QStringLiteral("color: #f3ead6; font-weight: bold;"));
+  QFont gras = Label->font();
+  gras.setBold(true);
+  Label->setFont(gras);
+  colorerSurTexture(Label, Theme::Creme);
 
   for (int i = 0; i < legendes().size(); ++i) {
     auto* c = caseACocher(Fond, legendes()[i]);
@@ -66,8 +70,8 @@ Reparation::Reparation() : FenetreSecondaire(CodeFenetre::Reparation, Taille::Pe
   connect(Valider, &QAbstractButton::clicked, this, &Reparation::Valider_Click);
 
   Commentaire = new QLabel(Fond);
-  Commentaire->setStyleSheet(QStringLiteral("color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"
-                                            " border-radius: 3px; padding: 0 6px;"));
+  Commentaire->setStyleSheet(Theme::feuille(QStringLiteral("color: @encre; background: @creme; border: 1px solid @or;"
+                                            " border-radius: 3px; padding: 0 6px;")));
   placer(Commentaire, 600, 4860, 7800, 360);
 
   PreparerCouleur();

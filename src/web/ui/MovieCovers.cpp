@@ -14,6 +14,7 @@
 #include "web/ModeleMovieCovers.h"
 #include "web/Telechargeur.h"
 #include "web/TelechargementsMovieCovers.h"
+#include "shell/Theme.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,8 +32,8 @@ namespace kinorell {
 
 namespace {
 
-const char* const kStyleChamp = "background: white; color: #0000c0; border: 1px solid #b8a88a; border-radius: 2px;";
-const char* const kStyleListe = "QListWidget { background: white; color: black; border: 1px solid #b8a88a; }";
+const char* const kStyleChamp = "background: white; color: #0000c0; border: 1px solid @sable; border-radius: 2px;";
+const char* const kStyleListe = "QListWidget { background: white; color: black; border: 1px solid @sable; }";
 
 }  // namespace
 
@@ -75,15 +76,15 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
   Liste1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Liste1->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste1->setToolTip(QStringLiteral("Double-cliquer pour télécharger la fiche du site ") + adresseMovieCovers());
-  Liste1->setStyleSheet(QStringLiteral("QTreeView { background: #fbf6ea; border: 1px solid #c9a227; }"));
+  Liste1->setStyleSheet(Theme::feuille(QStringLiteral("QTreeView { background: @cremeClair; border: 1px solid @or; }")));
   placer(Liste1, 360, 525, 4380, 6555);
   connect(Liste1, &QAbstractItemView::clicked, this, [this] { Liste1_Click(); });
   connect(Liste1, &QAbstractItemView::doubleClicked, this, [this] { Liste1_DblClick(); });
   Liste1->installEventFilter(this);
 
   NbFilm = new QLabel(Fond);
-  NbFilm->setStyleSheet(QStringLiteral("color: #2a2422; background: #f3ead6; border: 1px solid #c9a227;"
-                                       " border-radius: 3px; padding: 0 4px;"));
+  NbFilm->setStyleSheet(Theme::feuille(QStringLiteral("color: @encre; background: @creme; border: 1px solid @or;"
+                                       " border-radius: 3px; padding: 0 4px;")));
   placer(NbFilm, 360, 7140, 2415, 285);
 
   TRecherche = new QLineEdit(Fond);
@@ -97,11 +98,11 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
   // The sheet.
   Detail = new QWidget(Fond);
   Detail->setObjectName(QStringLiteral("Detail"));
-  Detail->setStyleSheet(QStringLiteral("#Detail { background: rgba(243, 234, 214, 225); border: 1px solid #c9a227;"
-                                       " border-radius: 4px; }"));
+  Detail->setStyleSheet(Theme::feuille(QStringLiteral("#Detail { background: rgba(243, 234, 214, 225); border: 1px solid @or;"
+                                       " border-radius: 4px; }")));
   placer(Detail, 4920, 240, 6495, 7150);
   auto* titreDetail = new QLabel(QStringLiteral("Détail du film"), Detail);
-  titreDetail->setStyleSheet(QStringLiteral("color: #7a1c2e; font-weight: bold;"));
+  titreDetail->setStyleSheet(Theme::feuille(QStringLiteral("color: @bordeauxClair; font-weight: bold;")));
   placer(titreDetail, 120, 45, 3000, 255);
 
   for (int i = 0; i < 14; ++i) {
@@ -112,10 +113,10 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
     } else {
       Saisie[size_t(i)] = new QLineEdit(Detail);
     }
-    Saisie[size_t(i)]->setStyleSheet(QString::fromLatin1(kStyleChamp));
+    Saisie[size_t(i)]->setStyleSheet(Theme::feuille(QString::fromLatin1(kStyleChamp)));
     Saisie[size_t(i)]->hide();
     Liste[size_t(i)] = new QListWidget(Detail);
-    Liste[size_t(i)]->setStyleSheet(QString::fromLatin1(kStyleListe));
+    Liste[size_t(i)]->setStyleSheet(Theme::feuille(QString::fromLatin1(kStyleListe)));
     Liste[size_t(i)]->hide();
   }
   cadre(QStringLiteral("Titre"), Saisie[0], 120, 300, 6255, 570);
@@ -136,7 +137,7 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
 
   Photo = new QLabel(Detail);
   Photo->setAlignment(Qt::AlignCenter);
-  Photo->setStyleSheet(QStringLiteral("background: #2a2422; border: 1px solid #c9a227;"));
+  Photo->setStyleSheet(Theme::feuille(QStringLiteral("background: @encre; border: 1px solid @or;")));
   placer(Photo, 3840, 4065, 2415, 2900);
 
   Export = boutonTexte(Fond, QStringLiteral("Ajouter au catalogue"));
@@ -153,8 +154,8 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
   FConnect = new QLabel(this);
   FConnect->setAlignment(Qt::AlignCenter);
   FConnect->setWordWrap(true);
-  FConnect->setStyleSheet(QStringLiteral("background: #f3ead6; color: #5c1020; font-weight: bold;"
-                                         " border: 2px solid #7a1c2e; border-radius: 5px; padding: 6px;"));
+  FConnect->setStyleSheet(Theme::feuille(QStringLiteral("background: @creme; color: @bordeaux; font-weight: bold;"
+                                         " border: 2px solid @bordeauxClair; border-radius: 5px; padding: 6px;")));
   FConnect->resize(twips(5400), twips(900));
   FConnect->hide();
   Annuler = boutonTexte(this, QStringLiteral("Annuler"));
@@ -165,7 +166,7 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
 
 QWidget* MovieCovers::cadre(const QString& legende, QWidget* champ, int left, int top, int largeur, int hauteur) {
   auto* l = new QLabel(legende, Detail);
-  l->setStyleSheet(QStringLiteral("color: #5c1020;"));
+  l->setStyleSheet(Theme::feuille(QStringLiteral("color: @bordeaux;")));
   QFont f = l->font();
   f.setBold(true);
   f.setPointSizeF(8);
@@ -200,17 +201,17 @@ void MovieCovers::ParametreCouleur() {
   // The fields keep the saved text colour, on white, or on grey when that colour is white.
   const QString fondChamp = blanc ? QStringLiteral("#808080") : QStringLiteral("white");
   for (QWidget* s : Saisie)
-    s->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid #b8a88a; border-radius: 2px;")
-                         .arg(fondChamp, texte.name()));
+    s->setStyleSheet(Theme::feuille(QStringLiteral("background: %1; color: %2; border: 1px solid @sable; border-radius: 2px;")
+                         .arg(fondChamp, texte.name())));
   for (QListWidget* l : Liste)
-    l->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid #b8a88a; }")
-                         .arg(fondChamp, texte.name()));
+    l->setStyleSheet(Theme::feuille(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid @sable; }")
+                         .arg(fondChamp, texte.name())));
   // The selected title keeps the highlight's colour on a light gold band.
-  Liste1->setStyleSheet(QStringLiteral("QTreeView { background: #fbf6ea; color: %1; border: 1px solid #c9a227;"
-                                       " selection-background-color: #ecdcae; selection-color: %2; }")
-                            .arg(texte.name(), couleurVb(General::CouleurSelection).name()));
+  Liste1->setStyleSheet(Theme::feuille(QStringLiteral("QTreeView { background: @cremeClair; color: %1; border: 1px solid @or;"
+                                       " selection-background-color: @selection; selection-color: %2; }")
+                            .arg(texte.name(), couleurVb(General::CouleurSelection).name())));
   // The search box: white text on black whatever the style.
-  TRecherche->setStyleSheet(QStringLiteral("background: black; color: white; border: 1px solid #c9a227;"));
+  TRecherche->setStyleSheet(Theme::feuille(QStringLiteral("background: black; color: white; border: 1px solid @or;")));
 }
 
 void MovieCovers::ChargerMovieCovers() {

@@ -11,6 +11,7 @@
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
 #include "web/Telechargeur.h"
+#include "shell/Theme.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -22,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTreeWidget>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace kinorell {
@@ -64,7 +67,10 @@ Tmdb::Tmdb() : FenetreSecondaire(CodeFenetre::Tmdb, Taille::Grande, 12000, 9000)
   Liste1->setUniformRowHeights(true);
   Liste1->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Liste1->header()->resizeSection(0, twips(1050));
+  // The first column shows its whole (bold) header.
+  QFont gras = Liste1->header()->font();
+  gras.setBold(true);
+  Liste1->header()->resizeSection(0, std::max(twips(1050), QFontMetrics(gras).horizontalAdvance(QStringLiteral("Identifiant")) + 16));
   Liste1->header()->resizeSection(1, twips(2300));
   styliserEnTete(Liste1);
   placer(Liste1, 120, 1005, 4380, 4815);
@@ -74,8 +80,8 @@ Tmdb::Tmdb() : FenetreSecondaire(CodeFenetre::Tmdb, Taille::Grande, 12000, 9000)
   AvisCle->setWordWrap(true);
   AvisCle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   AvisCle->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  AvisCle->setStyleSheet(QStringLiteral("background: #f3ead6; color: #5c1020; border: 2px solid #7a1c2e;"
-                                        " border-radius: 5px; padding: 8px;"));
+  AvisCle->setStyleSheet(Theme::feuille(QStringLiteral("background: @creme; color: @bordeaux; border: 2px solid @bordeauxClair;"
+                                        " border-radius: 5px; padding: 8px;")));
   placer(AvisCle, 300, 1500, 4020, 3600);
   AvisCle->hide();
 
@@ -94,11 +100,11 @@ Tmdb::Tmdb() : FenetreSecondaire(CodeFenetre::Tmdb, Taille::Grande, 12000, 9000)
   // The sheet.
   Detail = new QWidget(Fond);
   Detail->setObjectName(QStringLiteral("Detail"));
-  Detail->setStyleSheet(QStringLiteral("#Detail { background: rgba(243, 234, 214, 225); border: 1px solid #c9a227;"
-                                       " border-radius: 4px; }"));
+  Detail->setStyleSheet(Theme::feuille(QStringLiteral("#Detail { background: rgba(243, 234, 214, 225); border: 1px solid @or;"
+                                       " border-radius: 4px; }")));
   placer(Detail, 5040, 60, 6495, 8300);
   auto* titreDetail = new QLabel(QStringLiteral("Détail du film"), Detail);
-  titreDetail->setStyleSheet(QStringLiteral("color: #7a1c2e; font-weight: bold;"));
+  titreDetail->setStyleSheet(Theme::feuille(QStringLiteral("color: @bordeauxClair; font-weight: bold;")));
   placer(titreDetail, 120, 45, 3000, 255);
 
   for (int i = 0; i < 11; ++i) {
@@ -136,17 +142,17 @@ Tmdb::Tmdb() : FenetreSecondaire(CodeFenetre::Tmdb, Taille::Grande, 12000, 9000)
   legende(1, QStringLiteral("Photo"), 120, 5040, 2400);
   Photo = new QLabel(Detail);
   Photo->setAlignment(Qt::AlignCenter);
-  Photo->setStyleSheet(QStringLiteral("background: #2a2422; border: 1px solid #c9a227;"));
+  Photo->setStyleSheet(Theme::feuille(QStringLiteral("background: @encre; border: 1px solid @or;")));
   placer(Photo, 120, 5280, 2400, 2900);
   connect(static_cast<QLineEdit*>(Datas[0]), &QLineEdit::textChanged, this, [this] { majExport(); });
 
   // The progress panel.
   Chargement = new QFrame(this);
-  Chargement->setStyleSheet(QStringLiteral("QFrame { background: #f3ead6; border: 2px solid #7a1c2e; border-radius: 5px; }"
+  Chargement->setStyleSheet(Theme::feuille(QStringLiteral("QFrame { background: @creme; border: 2px solid @bordeauxClair; border-radius: 5px; }"
                                            " QLabel { border: none; background: transparent; }"
-                                           " QProgressBar { border: 1px solid #b8a88a; border-radius: 3px; background: white;"
-                                           " color: #2a2422; text-align: center; }"
-                                           " QProgressBar::chunk { background: #c9a227; }"));
+                                           " QProgressBar { border: 1px solid @sable; border-radius: 3px; background: white;"
+                                           " color: @encre; text-align: center; }"
+                                           " QProgressBar::chunk { background: @or; }")));
   auto* couche = new QVBoxLayout(Chargement);
   LChargement = new QLabel(Chargement);
   LChargement->setAlignment(Qt::AlignCenter);
@@ -169,7 +175,7 @@ Tmdb::Tmdb() : FenetreSecondaire(CodeFenetre::Tmdb, Taille::Grande, 12000, 9000)
 
 QLabel* Tmdb::legende(int i, const QString& texte, int left, int top, int largeur) {
   auto* l = new QLabel(texte, Detail);
-  l->setStyleSheet(QStringLiteral("color: #5c1020; font-weight: bold; font-size: 8pt;"));
+  l->setStyleSheet(Theme::feuille(QStringLiteral("color: @bordeaux; font-weight: bold; font-size: 8pt;")));
   placer(l, left, top, largeur, 240);
   L[size_t(i)] = l;
   return l;
@@ -200,22 +206,22 @@ void Tmdb::ParametreCouleur() {
   // The fields keep the saved text colour, on white, or on grey when that colour is white.
   const QString fond = texte == QColor(Qt::white) ? QStringLiteral("#808080") : QStringLiteral("white");
   for (QWidget* d : Datas)
-    d->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid #b8a88a; border-radius: 2px;")
-                         .arg(fond, texte.name()));
+    d->setStyleSheet(Theme::feuille(QStringLiteral("background: %1; color: %2; border: 1px solid @sable; border-radius: 2px;")
+                         .arg(fond, texte.name())));
   // The original title on its grey band.
-  Datas[9]->setStyleSheet(QStringLiteral("background: #d8d2c6; color: %1; border: 1px solid #b8a88a; border-radius: 2px;")
-                              .arg(texte.name()));
+  Datas[9]->setStyleSheet(Theme::feuille(QStringLiteral("background: #d8d2c6; color: %1; border: 1px solid @sable; border-radius: 2px;")
+                              .arg(texte.name())));
   for (int i : {1, 2})
-    Liste[size_t(i)]->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid #b8a88a; }")
-                                        .arg(fond, texte.name()));
+    Liste[size_t(i)]->setStyleSheet(Theme::feuille(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid @sable; }")
+                                        .arg(fond, texte.name())));
   const QString selection = couleurVb(General::CouleurSelection).name();
-  Liste1->setStyleSheet(QStringLiteral("QTreeWidget { background: #fbf6ea; color: %1; border: 1px solid #c9a227;"
-                                       " selection-background-color: #ecdcae; selection-color: %2; }")
-                            .arg(texte.name(), selection));
-  Lstfichiers->setStyleSheet(QStringLiteral("QListWidget { background: #fbf6ea; color: %1; border: 1px solid #c9a227;"
-                                            " selection-background-color: #ecdcae; selection-color: %2; }")
-                                 .arg(texte.name(), selection));
-  TRecherche->setStyleSheet(QStringLiteral("background: black; color: white; border: 1px solid #c9a227;"));
+  Liste1->setStyleSheet(Theme::feuille(QStringLiteral("QTreeWidget { background: @cremeClair; color: %1; border: 1px solid @or;"
+                                       " selection-background-color: @selection; selection-color: %2; }")
+                            .arg(texte.name(), selection)));
+  Lstfichiers->setStyleSheet(Theme::feuille(QStringLiteral("QListWidget { background: @cremeClair; color: %1; border: 1px solid @or;"
+                                            " selection-background-color: @selection; selection-color: %2; }")
+                                 .arg(texte.name(), selection)));
+  TRecherche->setStyleSheet(Theme::feuille(QStringLiteral("background: black; color: white; border: 1px solid @or;")));
 }
 
 void Tmdb::ChargerFichiers() {

@@ -5,6 +5,7 @@
 #include "mainwindow/lists/Disposition.h"
 #include "shell/General.h"
 #include "shell/Unites.h"
+#include "shell/Theme.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -34,10 +35,10 @@ CadrePopup::CadrePopup(QWidget* parent) : QWidget(parent) {
     placer(f, QRect(0, g.haut, 2900, g.hauteur));
     Panneau.push_back(f);
   }
-  const QString style = QStringLiteral(
-      "QPushButton { color: #f3ead6; border: 1px solid #c9a227; border-radius: 5px; text-align: left;"
+  const QString style = Theme::feuille(
+      "QPushButton { color: @creme; border: 1px solid @or; border-radius: 5px; text-align: left;"
       " padding-left: 10px;"
-      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a2a3c, stop:1 #5c1020); }"
+      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a2a3c, stop:1 @bordeaux); }"
       "QPushButton:hover { border: 2px solid #e0c050; background: #9a3448; }"
       "QPushButton:pressed { background: #4a0c18; }"
       "QPushButton:disabled { color: #b89890; border-color: #806030;"
@@ -64,10 +65,10 @@ CadrePopup::CadrePopup(QWidget* parent) : QWidget(parent) {
     auto* q = new QPushButton(Panneau[5]);
     placer(q, QRect(60, kHautsQualit[i], kLargeursQualit[i], 300));
     q->setCursor(Qt::PointingHandCursor);
-    q->setStyleSheet(QStringLiteral(
-        "QPushButton { border: 1px solid #7a1c2e; border-radius: 3px;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #c9a227, stop:1 #f0d878); }"
-        "QPushButton:hover { border: 2px solid #f3ead6; }"));
+    q->setStyleSheet(Theme::feuille(QStringLiteral(
+        "QPushButton { border: 1px solid @bordeauxClair; border-radius: 3px;"
+        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 @or, stop:1 #f0d878); }"
+        "QPushButton:hover { border: 2px solid @creme; }")));
     q->installEventFilter(this);
     connect(q, &QPushButton::clicked, this, [this, i] {
       hide();
@@ -78,7 +79,9 @@ CadrePopup::CadrePopup(QWidget* parent) : QWidget(parent) {
   }
   LQualit = new QLabel(Panneau[5]);
   placer(LQualit, QRect(1245, 40, 1455, 255));
-  LQualit->setStyleSheet(QStringLiteral("color: #f3ead6; font-weight: bold;"));
+  QFont gras = LQualit->font();
+  gras.setBold(true);
+  LQualit->setFont(gras);
   LQualit->hide();
 
   connect(Modif, &QPushButton::clicked, this, &CadrePopup::Modif_Click);
@@ -93,10 +96,10 @@ void CadrePopup::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(0, 0, 0, height());
-  g.setColorAt(0, QColor(0x7a, 0x1c, 0x2e));
-  g.setColorAt(1, QColor(0x5c, 0x10, 0x20));
+  g.setColorAt(0, Theme::BordeauxClair);
+  g.setColorAt(1, Theme::Bordeaux);
   p.setBrush(g);
-  p.setPen(QPen(QColor(0xc9, 0xa2, 0x27), 2));
+  p.setPen(QPen(Theme::Or, 2));
   p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
 }
 
@@ -121,6 +124,10 @@ void CadrePopup::definirFond(const QPixmap& fond) {
     f->setPalette(pal);
     f->setAutoFillBackground(true);
   }
+  // The quality word is written on the texture: cream, or the readable shade of it.
+  QPalette pal = LQualit->palette();
+  pal.setColor(QPalette::WindowText, Theme::lisibleSur(Theme::Creme, fond.toImage()));
+  LQualit->setPalette(pal);
 }
 
 void CadrePopup::AfficherPopMenus(double x, double y, double offTop, double offLeft, const QString& champ,

@@ -134,7 +134,10 @@ void EditionDetail::PlacerSaisie(BoutonImage* champ, int slot, bool montrer, con
   if (champ->parentWidget() == s->parentWidget()) s->setGeometry(champ->geometry());
   // The confirm button keeps its design width on the right; the text box takes the rest.
   const int h = s->height();
-  const int largeurBouton = std::min(v->sizeHint().width() + 16, s->width() / 2);
+  // (wide enough for either of its captions: "Valider", or "Rechercher" on the links page).
+  const int largeurBouton = std::min(
+      std::max(v->sizeHint().width(), v->fontMetrics().horizontalAdvance(QStringLiteral("Rechercher"))) + 16,
+      s->width() / 2);
   t->setGeometry(0, 0, std::max(0, s->width() - largeurBouton - 2), h);
   v->setGeometry(s->width() - largeurBouton, 0, largeurBouton, h);
   t->setText(General::EstVide(champ->text()) ? QString() : champ->text());

@@ -23,6 +23,7 @@
 #include "shell/Restauration.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/Theme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,8 +48,8 @@ namespace {
 const QString kImages = QStringLiteral(":/images/principale/");
 QString image(const QString& nom) { return kImages + nom + QStringLiteral(".svg"); }
 
-const QColor kCreme(0xf3, 0xea, 0xd6);
-const QColor kOr(0xc9, 0xa2, 0x27);
+const QColor kCreme = Theme::Creme;
+const QColor kOr = Theme::Or;
 const QColor kJauneClair(0xff, 0xf4, 0xb8);
 
 // Keeps the text colour of the list's model on the selected row, over a light gold band.
@@ -78,7 +79,7 @@ class DelegueListe : public QStyledItemDelegate {
   }
 };
 
-QPixmap textureParDefaut() {
+QPixmap textureInitiale() {
   QPixmap p(256, 256);
   p.fill(kCreme);
   QSvgRenderer r(image(QStringLiteral("fond")));
@@ -121,7 +122,7 @@ Frmmain::~Frmmain() {
 }
 
 void Frmmain::construire() {
-  imageFond_ = textureParDefaut();
+  imageFond_ = textureInitiale();
   Fond = new ImageEtiree(this, true);
   Fond->definirPixmap(imageFond_);
   Fond->installEventFilter(this);
@@ -219,7 +220,7 @@ void Frmmain::construire() {
   AideListeVide->setObjectName(QStringLiteral("AideListeVide"));
   AideListeVide->setAlignment(Qt::AlignCenter);
   AideListeVide->setWordWrap(true);
-  AideListeVide->setStyleSheet(QStringLiteral("color: #5c1020; font-size: 12pt;"));
+  AideListeVide->setStyleSheet(QStringLiteral("font-size: 12pt;"));
   AideListeVide->hide();
 
   // Bottom bar and menu.
@@ -284,7 +285,7 @@ void Frmmain::construire() {
   Pb = new QProgressBar(Chargement);
   Pb->setRange(0, 0);
   Pb->setTextVisible(false);
-  Label1 = etiquette(Chargement, QStringLiteral("Chargement en cours ..."), QColor(0x2a, 0x24, 0x22));
+  Label1 = etiquette(Chargement, QStringLiteral("Chargement en cours ..."), Theme::Encre);
   placer(Chargement, QRect(120, 480, 4680, 840));
   placer(Pb, QRect(170, 120, 4215, 255));
   placer(Label1, QRect(170, 450, 4215, 300));
@@ -335,6 +336,8 @@ void Frmmain::Form_Load() {
   }
 }
 
+QPixmap Frmmain::textureParDefaut() { return textureInitiale(); }
+
 QRect Frmmain::ecran() const {
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -345,12 +348,16 @@ bool Frmmain::estMaximisee() const { return width() == ecran().width(); }
 void Frmmain::ChargerFond(const QString& chemin) {
   QPixmap p;
   if (!chemin.trimmed().isEmpty()) p.load(chemin.trimmed());
-  imageFond_ = p.isNull() ? textureParDefaut() : p;
+  imageFond_ = p.isNull() ? textureInitiale() : p;
   Fond->definirPixmap(imageFond_);
   detail_->definirFond(imageFond_);
   // Each list shows the texture under a veil that keeps its text readable.
   for (VueListe* v : {Liste, LFilms}) v->definirFond(imageFond_);
   PopMenus->definirFond(imageFond_);
+  // The help of an empty list is written on the texture: burgundy, or the readable shade of it.
+  QPalette aide = AideListeVide->palette();
+  aide.setColor(QPalette::WindowText, Theme::lisibleSur(Theme::Bordeaux, imageFond_.toImage()));
+  AideListeVide->setPalette(aide);
 }
 
 void Frmmain::AppliquerPolicesPrincipal() {

@@ -37,6 +37,8 @@ class Frmmain : public QWidget, public Principale {
   // Start-up: settings, schema upgrade, fonts, background, size and place; ends with the first
   // layout pass, which shows the window.
   void Form_Load();
+  // The texture shown when none has been chosen.
+  static QPixmap textureParDefaut();
 
   // Principale
   QWidget* fenetre() override { return this; }

@@ -1,0 +1,402 @@
+// What a user sees: every caption of every window, dialog and detail page readable on the
+// texture and in the look chosen (the contrast of its drawn pixels with what is behind them), its
+// text whole in its box, and the popups opened over their window.
+#include "Captures.h"
+#include "Constructeur.h"
+#include "DialoguesScriptes.h"
+#include "Environnement.h"
+#include "Fabriques.h"
+#include "PrincipaleFactice.h"
+#include "detail/ui/PanneauDetail.h"
+#include "entry/ModesChoix.h"
+#include "entry/ui/FrmModif.h"
+#include "entry/ui/Manuelle.h"
+#include "importing/ui/Facile.h"
+#include "mainwindow/editing/ui/CadrePopup.h"
+#include "mainwindow/lists/ui/Frmmain.h"
+#include "printing/ui/ConfImp.h"
+#include "printing/ui/Impression.h"
+#include "printing/ui/Jaquettes.h"
+#include "scanning/ui/Acquisition.h"
+#include "search/ui/FicheActReal.h"
+#include "search/ui/FicheFilm.h"
+#include "search/ui/Recherche.h"
+#include "shell/FondsEcran.h"
+#include "shell/General.h"
+#include "shell/Habillage.h"
+#include "shell/Lisibilite.h"
+#include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
+#include "shell/StyleListe.h"
+#include "shell/Unites.h"
+#include "shell/ui/AppliquerPolices.h"
+#include "shell/ui/BoutonImage.h"
+#include "shell/ui/DialoguesQt.h"
+#include "shell/ui/Polices.h"
+#include "shell/ui/Splash.h"
+#include "shell/ui/Textures.h"
+#include "tools/ui/Pret.h"
+#include "tools/ui/Reparation.h"
+#include "tools/ui/Stats.h"
+#include "web/ui/MovieCovers.h"
+#include "web/ui/Tmdb.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
+#include <QStyleOptionGroupBox>
+#include <QtTest>
+#include <functional>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+
+namespace {
+
+// A main window that shows a texture of the test's choice.
+struct PrincipaleTexturee : PrincipaleFactice {
+  QPixmap fond;
+  QPixmap imageFond() const override { return fond; }
+};
+
+QPixmap texture(const QString& nom) {
+  return nom.isEmpty() ? Frmmain::textureParDefaut() : QPixmap::fromImage(FondsEcran::generer(nom));
+}
+
+
+// Blanks the text a control shows and gives it back; false for a control that shows none.
+bool echangerTexte(QWidget* w, QString& texte) {
+  QString ancien;
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    ancien = b->text();
+    b->setText(texte);
+  } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+    // Blanks of the same width: the title keeps its plate.
+    ancien = g->title();
+    QString blancs = texte;
+    if (blancs.isNull()) {
+      const QFontMetrics fm(g->font());
+      while (fm.horizontalAdvance(blancs) < fm.horizontalAdvance(ancien) + 2) blancs += QLatin1Char(' ');
+    }
+    g->setTitle(blancs);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    if (!l->pixmap().isNull()) return false;
+    ancien = l->text();
+    l->setText(texte);
+  } else {
+    return false;
+  }
+  texte = ancien;
+  return true;
+}
+
+// Every fault of the controls of `fenetre` a user would see: text too pale on what is behind it,
+// text wider or taller than its box.
+QStringList defauts(QWidget* fenetre) {
+  QStringList d;
+  for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(fenetre) || !w->isEnabled() || w->width() < 2 || w->height() < 2) continue;
+    const QString texte = texteAffiche(w);
+    const QString net = QString(texte).remove(QLatin1Char('&')).trimmed();
+    if (net.isEmpty() || net.count(QLatin1Char('.')) == net.size()) continue;
+    const QString nom = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), net.left(40));
+    // Contrast: the control drawn with and without its text, inside the window, where it shows
+    // (a scrolled page hides part of its controls).
+    QRect vue = w->visibleRegion().boundingRect();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      QStyleOptionGroupBox o;
+      o.initFrom(g);
+      o.text = g->title();
+      o.subControls = QStyle::SC_GroupBoxLabel;
+      vue &= g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    }
+    if (vue.width() < 4 || vue.height() < 4) continue;
+    const QRect r(w->mapTo(fenetre, vue.topLeft()), vue.size());
+    const QImage avec = fenetre->grab(r).toImage();
+    // A shadowed title goes with its shadow (a label of the same text under it).
+    QList<QWidget*> ensemble{w};
+    if (qobject_cast<QLabel*>(w) && w->parentWidget())
+      for (auto* o : w->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (o != w && o->text() == texte && o->geometry().intersects(w->geometry())) ensemble << o;
+    QStringList textes(ensemble.size());
+    bool montre = true;
+    for (int i = 0; i < ensemble.size(); ++i) montre = echangerTexte(ensemble[i], textes[i]) && montre;
+    const QImage sans = fenetre->grab(r).toImage();
+    for (int i = 0; i < ensemble.size(); ++i) echangerTexte(ensemble[i], textes[i]);
+    if (!montre) continue;
+    const QFont f = w->font();
+    const bool grand = f.bold() && f.pointSizeF() >= 14;
+    const double c = Lisibilite::contrasteTexte(avec, sans);
+    if (c < (grand ? 3.0 : 4.5)) d << QStringLiteral("%1 contraste %2").arg(nom).arg(c, 0, 'f', 2);
+    // Fit: the width left for the text, and a line's height.
+    const QFontMetrics fm(f);
+    const QString sansEt = QString(texte).remove(QLatin1Char('&'));
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+        qobject_cast<QGroupBox*>(w)) {
+      const int place = placePourTexte(w);
+      if (place >= 0 && largeurLegende(f, sansEt) > place + 0.5) d << QStringLiteral("%1 coupé").arg(nom);
+    } else {
+      // A button's caption may go on two lines, never wider or taller than the button.
+      const QRect besoin = fm.boundingRect(QRect(0, 0, w->width() - 4, 10000), Qt::TextWordWrap, sansEt);
+      if (besoin.width() > w->width() - 4 || besoin.height() > w->height())
+        d << QStringLiteral("%1 coupé").arg(nom);
+    }
+    const auto* l = qobject_cast<QLabel*>(w);
+    if (!(l && l->wordWrap()) && !qobject_cast<QGroupBox*>(w) && w->height() + 1 < fm.ascent() + fm.descent())
+      d << QStringLiteral("%1 trop bas (%2 px)").arg(nom).arg(w->height());
+    if (fm.height() < 10) d << QStringLiteral("%1 trop petit (%2 px)").arg(nom).arg(fm.height());
+  }
+  // Column headers: each title whole in the part of its section that shows (the lists' headers
+  // are bold).
+  for (QHeaderView* h : fenetre->findChildren<QHeaderView*>()) {
+    if (!h->isVisibleTo(fenetre) || !h->model()) continue;
+    QFont gras = h->font();
+    gras.setBold(true);
+    const QFontMetrics fm(gras);
+    for (int s = 0; s < h->count(); ++s) {
+      const QString t = h->model()->headerData(s, h->orientation()).toString();
+      if (h->isSectionHidden(s) || t.isEmpty()) continue;
+      const int place = std::min(h->sectionSize(s), h->viewport()->width() - h->sectionViewportPosition(s));
+      if (place > 0 && fm.horizontalAdvance(t) + 4 > place) d << QStringLiteral("en-tête \"%1\" coupé (%2 > %3)").arg(t).arg(fm.horizontalAdvance(t) + 4).arg(place);
+    }
+  }
+  return d;
+}
+
+}  // namespace
+
+class TestLisibilite : public QObject {
+  Q_OBJECT
+  std::unique_ptr<Environnement> env_;
+  std::unique_ptr<DialoguesScriptes> dialogues_;
+  PrincipaleTexturee principale_;
+
+  void preparer(const QString& nomTexture, int mode) {
+    principale_.fond = texture(nomTexture);
+    Reglages::ecrire(Reglage::SplashMode, mode);
+  }
+
+  static void lignes(const QString& nom, const Fabrique& f, const QStringList& textures, const QList<int>& modes) {
+    for (const QString& t : textures)
+      for (int m : modes)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(nom, t.isEmpty() ? QStringLiteral("défaut") : t).arg(m)))
+            << f << t << m;
+  }
+
+  static QStringList toutesTextures() { return QStringList{QString()} + FondsEcran::nomsIntegres(); }
+
+ private slots:
+  void init() {
+    env_ = std::make_unique<Environnement>();
+    dialogues_ = std::make_unique<DialoguesScriptes>();
+    Principale::installer(&principale_);
+    General::ChargerLibelles();
+    Impression::definirOngletJaquette([](Impression* f, QWidget* c) { return new Jaquettes(f, c); });
+  }
+  void cleanup() {
+    delete instanceExistante<Impression>();
+    Principale::installer(nullptr);
+    RegistreFenetres::oublier();
+    dialogues_.reset();
+    env_.reset();
+  }
+
+  // Every window on the default texture and the darkest one in the first look; a few windows on
+  // every texture in every look.
+  void fenetresLisibles_data() {
+    QTest::addColumn<Fabrique>("fabrique");
+    QTest::addColumn<QString>("texture");
+    QTest::addColumn<int>("mode");
+    const QStringList deux{QString(), QStringLiteral("Bois")};
+    const QList<int> premier{0};
+    lignes("Manuelle", simple<Manuelle>(), toutesTextures(), premier);
+    lignes("Manuelle", simple<Manuelle>(), deux, {1, 2});
+    lignes("Reparation", simple<Reparation>(), deux, {0, 1, 2});
+    lignes("Pret", Fabrique([] {
+             Constructeur c;
+             c.ajouter(DescFilm("Atlantis").champ("PPret", c.valeur("Pret", "Élise Dupont")));
+             auto* f = new Pret;
+             f->Form_Load();
+             return static_cast<QWidget*>(f);
+           }),
+           deux, premier);
+    lignes("Recherche", simple<Recherche>(), deux, premier);
+    lignes("FicheFilm", Fabrique([] {
+             Constructeur c;
+             General::NumSelection = c.ajouter(filmComplet());
+             auto* f = new consultation::FicheFilm;
+             f->ChargerFilm();
+             return static_cast<QWidget*>(f);
+           }),
+           deux, premier);
+    lignes("FicheActReal", Fabrique([] {
+             return static_cast<QWidget*>(
+                 new consultation::FicheActReal(QStringLiteral("Fiche de l'acteur"), QStringLiteral("Acteur")));
+           }),
+           deux, premier);
+    lignes("Stats", simple<Stats>(), deux, premier);
+    lignes("Polices", simple<Polices>(), deux, premier);
+    lignes("Textures", simple<Textures>(), deux, premier);
+    lignes("MovieCovers", chargee<MovieCovers>(), deux, premier);
+    lignes("Tmdb", chargee<Tmdb>(), deux, premier);
+    lignes("Facile", simple<Facile>(), deux, premier);
+    lignes("Acquisition", simple<Acquisition>(), deux, premier);
+    lignes("Impression", Fabrique([] {
+             Impression* f = instanceDe<Impression>();
+             f->Impr_Click(0);
+             return static_cast<QWidget*>(f);
+           }),
+           deux, premier);
+    lignes("FrmModif prix", choixPrix(), deux, premier);
+    lignes("Splash", simple<Splash>(), deux, {0, 1, 2});
+    for (int onglet : {1, 2})
+      lignes(QStringLiteral("Impression onglet %1").arg(onglet), Fabrique([onglet] {
+               Impression* f = instanceDe<Impression>();
+               f->Impr_Click(onglet);
+               return static_cast<QWidget*>(f);
+             }),
+             deux, premier);
+    lignes("ConfImp", Fabrique([] {
+             Impression* f = instanceDe<Impression>();
+             f->Impr_Click(1);
+             return static_cast<QWidget*>(new ConfImp(static_cast<Jaquettes*>(f->ongletJaquette())));
+           }),
+           deux, premier);
+  }
+  void fenetresLisibles() {
+    QFETCH(Fabrique, fabrique);
+    QFETCH(QString, texture);
+    QFETCH(int, mode);
+    preparer(texture, mode);
+    std::unique_ptr<QWidget> f(fabrique());
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QStringList d = defauts(f.get());
+    QVERIFY(capturer(f.get(), QStringLiteral("lisibilite-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    // What a scrolled window shows at its end.
+    const auto defilees = f->findChildren<QScrollArea*>();
+    if (!defilees.isEmpty()) {
+      for (QScrollArea* s : defilees) s->verticalScrollBar()->setValue(s->verticalScrollBar()->maximum());
+      d << defauts(f.get());
+      QVERIFY(capturer(f.get(), QStringLiteral("lisibilite-%1-fin").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    }
+    QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
+  }
+
+  // The chooser's currency list and message boxes open over the chooser, where the chooser placed
+  // itself (off the screen's corner), and stay there once it is active.
+  void popupsSurLaFenetre() {
+    std::unique_ptr<QWidget> f(choixPrix()());
+    // Off screen nothing places the window: it is put off the corner as a window manager would.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) f->move(300, 200);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    const QRect cadre = f->frameGeometry();
+    QVERIFY(cadre.topLeft() != QPoint(0, 0));
+    const auto dedans = [&](const QRect& r) {
+      return QStringLiteral("%1,%2 %3x%4 dans %5,%6 %7x%8")
+          .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+          .arg(cadre.x()).arg(cadre.y()).arg(cadre.width()).arg(cadre.height());
+    };
+    auto* c = static_cast<FrmModif*>(f.get())->ListeMonnaie;
+    QVERIFY(c->isVisible());
+    c->showPopup();
+    QWidget* liste = c->view()->window();
+    QTRY_VERIFY(liste->isVisible());
+    QVERIFY2(cadre.contains(liste->geometry().topLeft()), qPrintable(dedans(liste->geometry())));
+    if (!dossierCaptures().isEmpty())
+      QVERIFY(capturer(f->screen()->grabWindow(0).toImage(), QStringLiteral("popup-monnaie")));
+    c->hidePopup();
+
+    // A message box of the chooser, shown by the real dialogs.
+    DialoguesQt vrais;
+    Dialogues::installer(&vrais);
+    QRect boite;
+    QTimer::singleShot(0, [&] {
+      QTRY_VERIFY(QApplication::activeModalWidget());
+      boite = QApplication::activeModalWidget()->frameGeometry();
+      if (!dossierCaptures().isEmpty()) capturer(f->screen()->grabWindow(0).toImage(), QStringLiteral("message"));
+      QApplication::activeModalWidget()->close();
+    });
+    Dialogues::information(QStringLiteral("Cette information existe déjà ! "));
+    Dialogues::installer(dialogues_.get());
+    QVERIFY2(cadre.contains(boite.center()), qPrintable(dedans(boite)));
+  }
+
+ private:
+  static Fabrique choixPrix() {
+    return Fabrique([] {
+             auto* panneau = new QWidget;
+             auto* e = new BoutonImage(panneau, BoutonImage::Genre::Bascule);
+             e->setObjectName(QStringLiteral("PrixA"));
+             e->setProperty("index", 0);
+             e->setText(QStringLiteral("12,50 (€ Euro)"));
+             auto* f = new FrmModif();
+             QObject::connect(f, &QObject::destroyed, panneau, &QObject::deleteLater);
+             const int k = ModesChoix::modePourElement(e->objectName());
+             f->preparer(General::Libelle[size_t(k)], e->text(), ModesChoix::mode(k).tableau ? "1" : "", e, false);
+             return static_cast<QWidget*>(f);
+           });
+  }
+
+ private slots:
+
+  // The detail pages of a film and of a person on every texture, with the list colours a user
+  // may choose (the default black, navy, red).
+  void pagesLisibles_data() {
+    QTest::addColumn<QString>("texture");
+    QTest::addColumn<qint64>("couleur");
+    for (const QString& t : toutesTextures())
+      for (qint64 c : {qint64(0), qint64(0x800000), qint64(0xff)})
+        if (c == 0 || t.isEmpty() || t == QLatin1String("Bois"))
+          QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(t.isEmpty() ? QStringLiteral("défaut") : t).arg(c, 0, 16)))
+              << t << c;
+  }
+  void pagesLisibles() {
+    QFETCH(QString, texture);
+    QFETCH(qint64, couleur);
+    StyleListe s;
+    s.couleur = couleur;
+    s.ecrire();
+    Constructeur c;
+    const qint32 pret = c.valeur("Pret", "Élise Dupont");
+    const qint32 film = c.ajouter(filmComplet().champ("PPret", pret));
+    const qint32 acteur = c.personne("Acteur", "Jean Reno");
+    QWidget fenetre;
+    fenetre.resize(900, 760);
+    PanneauDetail p(&fenetre);
+    p.setGeometry(0, 0, 900, 760);
+    p.definirFond(::texture(texture));
+    p.AppliquerPolices();
+    p.ReTailler(versTwips(900), versTwips(760));
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QStringList d;
+    p.ChargerFilm(film);
+    for (int page = 1; page < 7; ++page) {
+      p.AfficherPage(page);
+      for (const QString& e : defauts(&fenetre)) d << QStringLiteral("film page %1: %2").arg(page).arg(e);
+    }
+    p.ChargerPersonne(QStringLiteral("Acteur"), acteur);
+    p.AfficherPage(6);
+    for (const QString& e : defauts(&fenetre)) d << QStringLiteral("personne: %1").arg(e);
+    QVERIFY(capturer(&fenetre, QStringLiteral("pages-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
+  }
+
+};
+
+QTEST_MAIN(TestLisibilite)
+#include "tst_lisibilite.moc"
