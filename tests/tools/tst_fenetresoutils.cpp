@@ -1,3 +1,4 @@
+#include "Captures.h"
 #include "CatalogueAbime.h"
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
@@ -53,13 +54,11 @@ void cliquer(QTreeWidget* liste, const QString& texte, const std::function<void(
   clic();
 }
 
-// Pictures of the windows for a look by eye, when KINORELL_CAPTURES names a folder.
-void capturer(QWidget* w, const QString& nom) {
-  const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
-  if (dossier.isEmpty()) return;
+// Pictures of the windows, shown (kept when KINORELL_CAPTURES names a folder).
+void capturerMontree(QWidget* w, const QString& nom) {
   w->show();
   QTest::qWait(50);
-  w->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+  QVERIFY(capturer(w, nom));
 }
 
 }  // namespace
@@ -151,7 +150,7 @@ class TestFenetresOutils : public QObject {
 
     cliquer(p->LPers, QStringLiteral("PAUL"), [p] { p->LPers_Click(); });
     cliquer(p->LPret, QStringLiteral("BETA"), [p] { p->LPret_Click(); });
-    capturer(p, QStringLiteral("prets"));
+    capturerMontree(p, QStringLiteral("prets"));
   }
 
   void reparation() {
@@ -216,7 +215,7 @@ class TestFenetresOutils : public QObject {
     QCOMPARE(principale->listes, QList<int>({5, 5, 5}));
 
     r->Commentaire->setText(QString::fromUtf8("Réparation de Genres en cours, veuillez patienter ..."));
-    capturer(r, QStringLiteral("reparation"));
+    capturerMontree(r, QStringLiteral("reparation"));
   }
 
   void registre() {
@@ -255,7 +254,7 @@ class TestFenetresOutils : public QObject {
     QVERIFY(texte.contains(QStringLiteral("Statistiques ...")));
     QVERIFY(texte.contains(QStringLiteral("Jean Reno")));
     QVERIFY(texte.contains(QStringLiteral("30,00 %")));
-    capturer(s, QStringLiteral("statistiques"));
+    capturerMontree(s, QStringLiteral("statistiques"));
 
     // A page that cannot be written: the reason, and no earlier page left on show.
     QFile::remove(env->chemin(QStringLiteral("Stats/Statistiques.htm")));
