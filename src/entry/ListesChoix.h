@@ -5,7 +5,7 @@
 // collation, through its index); rows without a name are left out. The numeric lists (durations,
 // years, price units and cents) are built here with the texts the chooser shows.
 
-#include "mainwindow/lists/RequetesListes.h"
+#include "catalogue/LignesListe.h"
 
 #include <QString>
 #include <QVector>

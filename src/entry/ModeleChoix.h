@@ -4,7 +4,7 @@
 // Filled once from rows that come in their order; values added or renamed by the maintenance
 // buttons take their place in the catalogue's French order when the list is sorted.
 
-#include "mainwindow/lists/RequetesListes.h"
+#include "catalogue/LignesListe.h"
 
 #include <QAbstractListModel>
 

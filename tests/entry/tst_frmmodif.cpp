@@ -1,6 +1,7 @@
 // The value chooser window, opened directly with a title and a field element as the detail
 // panel's buttons open it: its layout per mode, the current value preselected, a choice written
 // and shown on the element, the maintenance buttons with their messages, and the refusals.
+#include "Captures.h"
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
@@ -474,10 +475,8 @@ class TestFrmModif : public QObject {
     QCOMPARE(valeur("SELECT count(*) FROM Genre WHERE Nom = 'Drame'"), QStringLiteral("1"));
   }
 
-  // Pictures of the chooser for a look by eye, when KINORELL_CAPTURES names a folder.
+  // Pictures of the chooser (kept when KINORELL_CAPTURES names a folder).
   void captures() {
-    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
-    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     Constructeur c;
     General::NumSelection = c.ajouter(DescFilm("Le Grand Bleu")
                                           .avec("Acteur", {"Jean Reno", "Rosanna Arquette", "Jean-Marc Barr"})
@@ -496,7 +495,7 @@ class TestFrmModif : public QObject {
     for (const auto& v : vues) {
       ouvrir(element(v.element, 0, QString::fromUtf8(v.legende), "1"));
       QTest::qWait(50);
-      f->grab().save(dossier + QStringLiteral("/choix_%1.png").arg(v.nom));
+      QVERIFY(capturer(f.data(), QStringLiteral("choix_%1").arg(v.nom)));
       delete f.data();
     }
   }

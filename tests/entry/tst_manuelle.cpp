@@ -1,5 +1,6 @@
 // Manual entry: the tape arithmetic and its chained handlers, the lists and remembered choices,
 // the checks, the rows of a film created by hand, and what happens when the catalogue refuses.
+#include "Captures.h"
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
@@ -656,10 +657,8 @@ class TestManuelle : public QObject {
     delete m;
   }
 
-  // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
+  // Pictures of the window (kept when KINORELL_CAPTURES names a folder).
   void captures() {
-    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
-    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     Environnement env;
     DialoguesScriptes d;
     Constructeur c;
@@ -673,10 +672,10 @@ class TestManuelle : public QObject {
     choisir(m.Liste[0], QStringLiteral("BOÎTE 12"));
     choisir(m.Liste[1], 95);
     m.Histoire->setPlainText(QStringLiteral("Un été au bord de la mer."));
-    QVERIFY(m.grab().save(dossier + QStringLiteral("/manuelle_bande.png")));
+    QVERIFY(capturer(&m, QStringLiteral("manuelle_bande")));
     choisir(m.Liste[9], QStringLiteral("DVD"));
     choisir(m.Liste[1], 120);
-    QVERIFY(m.grab().save(dossier + QStringLiteral("/manuelle_disque.png")));
+    QVERIFY(capturer(&m, QStringLiteral("manuelle_disque")));
     m.hide();
   }
 };

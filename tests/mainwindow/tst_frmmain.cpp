@@ -501,7 +501,7 @@ class TestFrmmain : public QObject {
     QVERIFY(!f_->Btn_Max->isChecked());
   }
 
-  // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
+  // Pictures of the window (kept when KINORELL_CAPTURES names a folder).
   void captures_data() {
     QTest::addColumn<bool>("remplir");
     QTest::addColumn<bool>("restauree");
@@ -517,7 +517,6 @@ class TestFrmmain : public QObject {
     QFETCH(bool, restauree);
     QFETCH(QString, texture);
     const QString dossier = dossierCaptures();
-    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     ouvrir(5, remplir);
     if (!texture.isEmpty()) {
       const QString fichier = QDir(dossier).filePath(texture + QStringLiteral(".png"));

@@ -121,12 +121,10 @@ class TestLegendes : public QObject {
         coupees << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(QString::fromLatin1(w->metaObject()->className()), texte)
                        .arg(largeur).arg(place);
     }
-    // A picture of each window for a look by eye, when KINORELL_CAPTURES names a folder.
-    if (!dossierCaptures().isEmpty()) {
-      f->show();
-      QTest::qWait(50);
-      QVERIFY(capturer(f.get(), QStringLiteral("legendes-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
-    }
+    // A picture of each window (kept when KINORELL_CAPTURES names a folder).
+    f->show();
+    QTest::qWait(50);
+    QVERIFY(capturer(f.get(), QStringLiteral("legendes-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
     QVERIFY2(coupees.isEmpty(), qPrintable(coupees.join(QStringLiteral("; "))));
   }
 };

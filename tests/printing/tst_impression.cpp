@@ -1,5 +1,6 @@
 // The print window: state restored from the settings, tabs, paper catalogue, margins, the list tab
 // from the preview to the files handed to the desktop, and what the user is told on failure.
+#include "Captures.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "Fixtures.h"
@@ -422,33 +423,31 @@ class TestImpression : public QObject {
     QTRY_VERIFY(lanceurVu);
   }
 
-  // Pictures of the window for a look, when KINORELL_CAPTURES names a folder.
+  // Pictures of the window (kept when KINORELL_CAPTURES names a folder).
   void captures() {
-    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
-    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     semerTroisFilms();
     for (const char* k : {"0", "1", "4", "9"}) Reglages::ecrire(QStringLiteral("ListeImp"), QString::fromLatin1(k), QStringLiteral("O"));
     Impression* f = fenetre();
     f->Impr_Click(2);
     f->Editer[2]->click();
-    f->grab().save(dossier + QStringLiteral("/impression_liste.png"));
+    QVERIFY(capturer(f, QStringLiteral("impression_liste")));
     f->Impr_Click(0);
     f->Marge[1]->click();
     f->LVelmora->setCurrentItem(f->LVelmora->topLevelItem(3));
     f->LVelmora_Click();
-    f->grab().save(dossier + QStringLiteral("/impression_papier.png"));
+    QVERIFY(capturer(f, QStringLiteral("impression_papier")));
     f->Marge[0]->click();
     f->MHorN_Click(3);
     f->MVertP_Click(5);
-    f->grab().save(dossier + QStringLiteral("/impression_marges.png"));
+    QVERIFY(capturer(f, QStringLiteral("impression_marges")));
     f->Impr_Click(1);
-    f->grab().save(dossier + QStringLiteral("/impression_jaquette.png"));
+    QVERIFY(capturer(f, QStringLiteral("impression_jaquette")));
     for (int c = 2; c <= 5; ++c) {
       f->Impr_Click(0);
       f->Marge[1]->click();
       f->LImp->setCurrentItem(f->LImp->topLevelItem(c - 1));
       f->LImp_Click();
-      f->CadreMarges->grab().save(dossier + QStringLiteral("/impression_miniature_%1.png").arg(c));
+      QVERIFY(capturer(f->CadreMarges, QStringLiteral("impression_miniature_%1").arg(c)));
     }
   }
 };

@@ -2,6 +2,7 @@
 // pages printed to PDF with the print offsets, the big jacket's geometry, the jacket style and
 // its dialog, the preview fill, the cassette label's crop and text lines, and what the user is
 // told when a print cannot be made.
+#include "Captures.h"
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
@@ -882,11 +883,10 @@ class TestJaquettes : public QObject {
     QVERIFY(!page.images.isEmpty());
   }
 
-  // On request (KINORELL_CAPTURES=folder): the window and the printed page of a DVD jacket, a
-  // cassette label and a CD booklet, to look at side by side.
+  // The window and the printed page of a DVD jacket, a cassette label and a CD booklet, to look
+  // at side by side (kept when KINORELL_CAPTURES names a folder).
   void captures() {
-    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
-    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES n'est pas défini");
+    const QString dossier = dossierCaptures();
     montrerFilm();
     const struct {
       const char* nom;
@@ -906,12 +906,12 @@ class TestJaquettes : public QObject {
       }
       imprimerVers(dossier + QLatin1Char('/') + QLatin1String(p.nom) + QStringLiteral(".pdf"));
       j->Impr2_Click(1);
-      instanceDe<Impression>()->grab().save(dossier + QLatin1Char('/') + QLatin1String(p.nom) + QStringLiteral("-fenetre.png"));
+      QVERIFY(capturer(instanceDe<Impression>(), QLatin1String(p.nom) + QStringLiteral("-fenetre")));
       delete instanceExistante<Impression>();
     }
     auto* d = new ConfImp(nullptr);
     d->show();
-    d->grab().save(dossier + QStringLiteral("/confimp.png"));
+    QVERIFY(capturer(d, QStringLiteral("confimp")));
     d->Quit_Click();
   }
 };

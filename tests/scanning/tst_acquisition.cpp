@@ -2,6 +2,7 @@
 // expected size, and the window's scan, fit, turn and tools. A second run of this program with no
 // scanner backend checks that the source list is empty and that files still work.
 
+#include "Captures.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "scanning/Sane.h"
@@ -196,10 +197,9 @@ class TstAcquisition : public QObject {
   }
 
  private:
-  // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
+  // Pictures of the window (kept when KINORELL_CAPTURES names a folder).
   void capturer(Acquisition& a, const char* nom) {
-    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
-    if (!dossier.isEmpty()) a.grab().save(dossier + QStringLiteral("/acquisition_%1.png").arg(QLatin1String(nom)));
+    QVERIFY(test::capturer(&a, QStringLiteral("acquisition_%1").arg(QLatin1String(nom))));
   }
 };
 

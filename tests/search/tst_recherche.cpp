@@ -53,9 +53,8 @@ struct EspionDetail {
 };
 
 namespace {
-// Shows `w` and saves a picture of it, when pictures are asked for.
+// Shows `w` and saves a picture of it.
 void capturerMontree(QWidget* w, const QString& nom) {
-  if (dossierCaptures().isEmpty()) return;
   w->show();
   QTest::qWait(100);
   QVERIFY(capturer(w, nom));

@@ -627,7 +627,6 @@ class TestFenetres : public QObject {
     }
     s->Menu[2]->click();
     QVERIFY(capturer(s, QStringLiteral("lanceur_2")));
-    if (dossierCaptures().isEmpty()) return;
     Textures* t = instanceDe<Textures>();
     t->ListeFond->setCurrentItem(t->ListeFond->topLevelItem(1));
     t->ListeFond_Click();

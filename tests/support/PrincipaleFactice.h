@@ -1,7 +1,9 @@
 #pragma once
 // Stand-ins for the main window in the windows' tests: they record the list kinds they are asked
-// to reload and do nothing else. A test that needs more derives from them. Header only (the tests
-// that use them link the widgets).
+// to reload and do nothing else. A test that needs more derives from them. A stand-in still
+// installed when it goes (a test that failed before uninstalling it) uninstalls itself, so the
+// tests after it do not reach a destroyed window. Header only (the tests that use them link the
+// widgets).
 
 #include "shell/ui/Principale.h"
 
@@ -13,6 +15,9 @@ namespace kinorell::test {
 struct PrincipaleFactice : Principale {
   QWidget w;
   QList<int> listes;
+  ~PrincipaleFactice() override {
+    if (Principale::instance() == this) Principale::installer(nullptr);
+  }
   QWidget* fenetre() override { return &w; }
   void ChargerTypeListe(int tris) override { listes << tris; }
   void Raffraichir() override {}

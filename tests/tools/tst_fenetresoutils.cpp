@@ -1,3 +1,4 @@
+#include "Captures.h"
 #include "CatalogueAbime.h"
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
@@ -69,13 +70,11 @@ void cliquer(QTreeWidget* liste, const QString& texte, const std::function<void(
   clic();
 }
 
-// Pictures of the windows for a look by eye, when KINORELL_CAPTURES names a folder.
-void capturer(QWidget* w, const QString& nom) {
-  const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
-  if (dossier.isEmpty()) return;
+// Pictures of the windows, shown (kept when KINORELL_CAPTURES names a folder).
+void capturerMontree(QWidget* w, const QString& nom) {
   w->show();
   QTest::qWait(50);
-  w->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+  QVERIFY(capturer(w, nom));
 }
 
 // A real click on the item of `liste` showing `texte`.
@@ -185,7 +184,7 @@ class TestFenetresOutils : public QObject {
 
     cliquer(p->LPers, QStringLiteral("PAUL"), [p] { p->LPers_Click(); });
     cliquer(p->LPret, QStringLiteral("BETA"), [p] { p->LPret_Click(); });
-    capturer(p, QStringLiteral("prets"));
+    capturerMontree(p, QStringLiteral("prets"));
   }
 
   // What the list shows chosen is what the window acts on: the borrower clicked is drawn in the
@@ -294,7 +293,7 @@ class TestFenetresOutils : public QObject {
     QCOMPARE(principale->listes, QList<int>({5, 5, 5}));
 
     r->Commentaire->setText(QString::fromUtf8("Réparation de Genres en cours, veuillez patienter ..."));
-    capturer(r, QStringLiteral("reparation"));
+    capturerMontree(r, QStringLiteral("reparation"));
   }
 
   void registre() {
@@ -343,7 +342,7 @@ class TestFenetresOutils : public QObject {
     QCOMPARE(QStringList({fond(0), fond(1), fond(2), fond(3), fond(4)}),
              QStringList({"#006fcc", "#ffffcc", "#66ccff", "#ffffff", "#cccccc"}));
     QCOMPARE(s->WebBrowser1->columnSpan(1, 0), 3);
-    capturer(s, QStringLiteral("statistiques"));
+    capturerMontree(s, QStringLiteral("statistiques"));
 
     // A page that cannot be written: the reason, and no earlier counts left on show.
     QFile::remove(env->chemin(QStringLiteral("Stats/Statistiques.htm")));

@@ -128,6 +128,8 @@ void TstTelechargements::telechargeur_data() {
   QTest::newRow("trop court") << 200 << 299 << 0 << false << -1 << false << -1;
   QTest::newRow("coupé") << 200 << 5000 << 0 << false << 100 << false << -99;
   QTest::newRow("silence") << 200 << 500 << 0 << true << -1 << false << ReponseWeb::kErreurDelai;
+  // Status 0: an address that the failure message names (a file on another machine).
+  QTest::newRow("adresse dans le message") << 0 << 0 << 0 << false << -1 << false << -99;
 }
 
 void TstTelechargements::telechargeur() {
@@ -144,7 +146,9 @@ void TstTelechargements::telechargeur() {
   r.couperApres = couper;
   Telechargeur t(1500);
   t.definirTailleMinimum(300);
-  const ReponseWeb rep = t.telecharger(QUrl(serveur_->adresse() + QStringLiteral("/f.zip?api_key=secret")));
+  const QString adresse = statut ? serveur_->adresse() + QStringLiteral("/f.zip?api_key=secret")
+                                 : QStringLiteral("file://autre/f.zip?api_key=secret");
+  const ReponseWeb rep = t.telecharger(QUrl(adresse));
   QCOMPARE(rep.ok, ok);
   if (ok) {
     QCOMPARE(rep.corps.size(), taille);
@@ -153,6 +157,7 @@ void TstTelechargements::telechargeur() {
   QVERIFY(rep.corps.isEmpty());
   QVERIFY(!rep.description.isEmpty());
   QVERIFY(!rep.description.contains(QLatin1String("secret")));
+  if (!statut) QVERIFY(rep.description.contains(QLatin1String("autre/f.zip")));
   QCOMPARE(rep.delaiDepasse, numero == ReponseWeb::kErreurDelai);
   if (numero != -99) QCOMPARE(rep.numeroErreur, numero);
   else QVERIFY(rep.numeroErreur != 0);
@@ -169,8 +174,12 @@ void TstTelechargements::telechargeurVersFichier() {
   // A refused connection (nothing listens on the port any more).
   const QString adresse = serveur_->adresse();
   serveur_.reset();
-  const ReponseWeb r = t.telechargerVers(QUrl(adresse + QStringLiteral("/bon?api_key=secret")), cible);
+  QVERIFY(!t.telechargerVers(QUrl(adresse + QStringLiteral("/bon")), cible).ok);
+  QCOMPARE(lire(cible), QByteArray("ancien"));
+  // An address that the failure message names (a file on another machine): named without its key.
+  const ReponseWeb r = t.telechargerVers(QUrl(QStringLiteral("file://autre/bon?api_key=secret")), cible);
   QVERIFY(!r.ok);
+  QVERIFY(r.description.contains(QLatin1String("autre/bon")));
   QVERIFY(!r.description.contains(QLatin1String("secret")));
   QCOMPARE(lire(cible), QByteArray("ancien"));
   serveur_ = std::make_unique<ServeurHttpTest>();

@@ -1,18 +1,12 @@
 #pragma once
 // The reads that fill the main window's two lists, and the rename of a list item.
 
+#include "catalogue/LignesListe.h"
+
 #include <QString>
-#include <QVector>
 #include <functional>
 
 namespace kinorell {
-
-// The rows of a list: record numbers and the texts shown, in the list's order.
-struct LignesListe {
-  QVector<qint32> numeros;
-  QVector<QString> textes;
-  int taille() const { return int(numeros.size()); }
-};
 
 namespace RequetesListes {
 
