@@ -16,6 +16,38 @@ Table fiche(const char* nom, std::vector<Colonne> colonnes) {
   return {QString::fromUtf8(nom), GenreTable::Fiche, std::move(colonnes)};
 }
 
+// The film's links to values: link table, its column holding the value's key, the values' table.
+// The two-column link tables are created in this order; a values' table's own link comes first.
+const struct {
+  const char* lien;
+  const char* cleLien;
+  const char* valeurs;
+  bool piste;  // a column of an audio-track table
+} kLiens[] = {
+    {"ActeurFilms", "NActeur", "Acteur", false},
+    {"RealisFilms", "NReal", "Realis", false},
+    {"PaysFilms", "NPays", "Pays", false},
+    {"GenreFilms", "NGenre", "Genre", false},
+    {"CollFilms", "NColl", "Coll", false},
+    {"BonusFilms", "NBonus", "Bonus", false},
+    {"DistrFilms", "NDistr", "Distr", false},
+    {"ProdFilms", "NProd", "Prod", false},
+    {"ScenFilms", "NScen", "Scen", false},
+    {"MusicienFilms", "NMusicien", "Musicien", false},
+    {"CostumeFilms", "NCostume", "Costume", false},
+    {"EffetsFilms", "NEffets", "Effets", false},
+    {"DecorFilms", "NDecor", "Decor", false},
+    {"MonteurFilms", "NMonteur", "Monteur", false},
+    {"FormatCinemaFilms", "NFormatCinema", "FormatCinema", false},
+    {"SousTitreFilms", "NSousTitre", "Pays", false},
+    {"SupportFilms", "NSupport", "Support", false},
+    {"TSupportFilms", "NTSupport", "TSupport", false},
+    {"TSonoreFilms", "NTSonore", "TSonore", true},
+    {"LangueFilms", "NTSonore", "TSonore", true},
+    {"LangueFilms", "NLangue", "Pays", true},
+    {"TSonoreFilms", "NLangue", "Pays", true},
+};
+
 std::vector<Table> construire() {
   std::vector<Table> t;
   t.push_back(fiche("Film", {entier("NFilm"), entier("Original"), entier("Vitesse"), entier("Duree"),
@@ -53,20 +85,9 @@ std::vector<Table> construire() {
                                           texte("Nom")}});
   }
 
-  struct {
-    const char* table;
-    const char* cle;
-  } liens[] = {{"ActeurFilms", "NActeur"},   {"RealisFilms", "NReal"},
-               {"PaysFilms", "NPays"},       {"GenreFilms", "NGenre"},
-               {"CollFilms", "NColl"},       {"BonusFilms", "NBonus"},
-               {"DistrFilms", "NDistr"},     {"ProdFilms", "NProd"},
-               {"ScenFilms", "NScen"},       {"MusicienFilms", "NMusicien"},
-               {"CostumeFilms", "NCostume"}, {"EffetsFilms", "NEffets"},
-               {"DecorFilms", "NDecor"},     {"MonteurFilms", "NMonteur"},
-               {"FormatCinemaFilms", "NFormatCinema"}, {"SousTitreFilms", "NSousTitre"},
-               {"SupportFilms", "NSupport"}, {"TSupportFilms", "NTSupport"}};
-  for (const auto& l : liens)
-    t.push_back({QString::fromUtf8(l.table), GenreTable::Lien, {entier(l.cle), entier("NFilm")}});
+  for (const auto& l : kLiens)
+    if (!l.piste)
+      t.push_back({QString::fromUtf8(l.lien), GenreTable::Lien, {entier(l.cleLien), entier("NFilm")}});
 
   t.push_back({QStringLiteral("LangueFilms"), GenreTable::Piste,
                {entier("NLangue"), entier("NFilm"), entier("NTSonore")}});
@@ -155,26 +176,52 @@ QStringList tablesLiensFilm() {
   return l;
 }
 
+QString cle(const QString& nomT) {
+  const Table* t = table(nomT);
+  if (!t || !t->aCle())
+    throw ErreurCatalogue(QStringLiteral("La table « %1 » n'a pas de clé dans le catalogue.").arg(nomT));
+  return t->colonnes.front().nom;
+}
+
+const std::vector<LienValeurs>& liensValeurs() {
+  static const std::vector<LienValeurs> l = [] {
+    std::vector<LienValeurs> r;
+    for (const auto& k : kLiens) {
+      const QString valeurs = QString::fromUtf8(k.valeurs);
+      r.push_back({valeurs, cle(valeurs), QStringLiteral("Nom"), QString::fromUtf8(k.lien), QString::fromUtf8(k.cleLien)});
+    }
+    return r;
+  }();
+  return l;
+}
+
+const LienValeurs* lienValeurs(const QString& lien, const QString& cleLien) {
+  for (const LienValeurs& l : liensValeurs())
+    if (l.lien.compare(lien, Qt::CaseInsensitive) == 0 &&
+        (cleLien.isEmpty() || l.cleLien.compare(cleLien, Qt::CaseInsensitive) == 0))
+      return &l;
+  return nullptr;
+}
+
+const LienValeurs* lienDe(const QString& nomT) {
+  for (const LienValeurs& l : liensValeurs())
+    if (l.table.compare(nomT, Qt::CaseInsensitive) == 0) return &l;
+  return nullptr;
+}
+
 QStringList references(const QString& nomT) {
+  // The columns outside the link tables that hold values.
   static const struct {
     const char* table;
-    std::initializer_list<const char*> colonnes;
-  } kAutres[] = {
-      {"Pays", {"LangueFilms.NLangue", "TSonoreFilms.NLangue", "SousTitreFilms.NSousTitre"}},
-      {"TSonore", {"TSonoreFilms.NTSonore", "LangueFilms.NTSonore"}},
-      {"TSupport", {"Support.NTSupport"}},
-      {"Pret", {"Film.PPret"}},
-  };
+    const char* colonne;
+  } kAutres[] = {{"TSupport", "Support.NTSupport"}, {"Pret", "Film.PPret"}};
   QStringList r;
   const Table* cible = table(nomT);
   if (!cible) return r;
-  const QString& cle = cible->colonnes.front().nom;
-  for (const auto& t : tables())
-    if (t.genre == GenreTable::Lien && t.colonnes.front().nom.compare(cle, Qt::CaseInsensitive) == 0)
-      r << t.nom + QLatin1Char('.') + t.colonnes.front().nom;
+  for (const LienValeurs& l : liensValeurs())
+    if (l.table == cible->nom) r << l.lien + QLatin1Char('.') + l.cleLien;
   for (const auto& a : kAutres)
-    if (cible->nom == QLatin1String(a.table))
-      for (const char* c : a.colonnes) r << QString::fromLatin1(c);
+    if (cible->nom == QLatin1String(a.table)) r << QString::fromLatin1(a.colonne);
   return r;
 }
 

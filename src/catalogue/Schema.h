@@ -37,6 +37,16 @@ struct Table {
   std::vector<Colonne> colonnesCreation() const;
 };
 
+// A film's link to a table of values (a lookup list, the actors, the directors or the media): the
+// values' table with its key and name columns, and the link table's column that holds the key.
+struct LienValeurs {
+  QString table;    // the values' table
+  QString cle;      // its key column (column 0)
+  QString nom;      // its name column
+  QString lien;     // the link table (one row per film and value)
+  QString cleLien;  // the link table's column holding the value's key
+};
+
 namespace Schema {
 
 // Every table of the catalogue, in a fixed order.
@@ -65,13 +75,27 @@ void verifierLongueur(const QString& table, const QString& colonne, const QVaria
 // The same with the column's limit already known.
 void verifierLongueur(const QString& colonne, int limite, const QVariant& valeur);
 
+// The key column of a record or lookup table (its column 0). Throws ErreurCatalogue when the
+// table is unknown or has no key.
+QString cle(const QString& table);
+
+// Every link from a film to values, in the order of the link tables (the audio-track tables give
+// two each: the sound type's and the language's).
+const std::vector<LienValeurs>& liensValeurs();
+// The link held in column `cleLien` of the link table `lien` (its first column when empty);
+// nullptr when there is none.
+const LienValeurs* lienValeurs(const QString& lien, const QString& cleLien = {});
+// The own link table of a values' table (PaysFilms for Pays, TSonoreFilms for TSonore);
+// nullptr for a table no film links to.
+const LienValeurs* lienDe(const QString& table);
+
 // The link tables of a film (eighteen two-column tables and the two audio-track tables).
 QStringList tablesLiensFilm();
 
-// The columns that hold values of a lookup or record table, as "Table.Colonne": the film link
-// tables keyed by its key column, then the other columns holding its values (a country is also a
-// language of audio tracks and of subtitles, a sound type is in both audio-track tables, a
-// support type is a medium's, a borrower a film's). Empty for a table nothing refers to.
+// The columns that hold values of a lookup or record table, as "Table.Colonne": its film links
+// (liensValeurs: a country is also a language of subtitles and of audio tracks, a sound type is in
+// both audio-track tables), then the other columns holding its values (a support type is a
+// medium's, a borrower a film's). Empty for a table nothing refers to.
 QStringList references(const QString& table);
 
 // The SQL statements that create an empty catalogue (tables and indexes, no memo columns).

@@ -15,11 +15,12 @@ ChampDetail valeur(const char* controle, int page, CibleChamp cible, const char*
           {},          {},                 {},   mode,     s(popup)};
 }
 
-// A linked list on `page`.
-ChampDetail liste(const char* controle, int page, const char* lien, const char* cle, const char* tableValeurs,
-                  ListeFilm l, int mode) {
-  return {s(controle), GenreChamp::Liste, page, page - 1, CibleChamp::Lien, s(lien), {s(cle)}, s(lien),
-          s(tableValeurs), {}, {}, l, mode, s(controle)};
+// A linked list on `page`, by its link table; the link's key column and the values' table come
+// from the schema.
+ChampDetail liste(const char* controle, int page, const char* lien, ListeFilm l, int mode) {
+  const LienValeurs& v = *Schema::lienValeurs(s(lien));
+  return {s(controle), GenreChamp::Liste, page, page - 1, CibleChamp::Lien, v.lien, {v.cleLien}, v.lien,
+          v.table, {}, {}, l, mode, s(controle)};
 }
 
 // Two elements on page 6, one column each.
@@ -47,9 +48,9 @@ std::vector<ChampDetail> construire() {
   t.push_back(valeur("Annee", 1, C::Film, "Film", "DSalle", 3, "Annee"));
   t.push_back({s("Qualite"), GenreChamp::Barre, 1, -1, C::Film, s("Film"), {s("QualiteFilm")}, {}, {}, {}, {}, {}, 0,
                s("Qualite")});
-  t.push_back(liste("Genre", 1, "GenreFilms", "NGenre", "Genre", L::Genre, 4));
-  t.push_back(liste("Pays", 1, "PaysFilms", "NPays", "Pays", L::Pays, 5));
-  t.push_back(liste("Coll", 1, "CollFilms", "NColl", "Coll", L::Coll, 6));
+  t.push_back(liste("Genre", 1, "GenreFilms", L::Genre, 4));
+  t.push_back(liste("Pays", 1, "PaysFilms", L::Pays, 5));
+  t.push_back(liste("Coll", 1, "CollFilms", L::Coll, 6));
   t.push_back(texte("Hist", 1, C::LFilms, "LFilms", "Histoire",
                     {s("histoire1"), s("histoire2"), s("histoire3"), s("histoire4")}, "Film"));
   t.push_back(texte("Infos", 1, C::LFilms, "LFilms", "Commentaire",
@@ -70,26 +71,26 @@ std::vector<ChampDetail> construire() {
     f.lien = f.table;
     t.push_back(f);
   }
-  t.push_back(liste("STitre", 2, "SousTitreFilms", "NSousTitre", "Pays", L::SousTitre, 19));
+  t.push_back(liste("STitre", 2, "SousTitreFilms", L::SousTitre, 19));
   t.push_back({s("Piste"), GenreChamp::Liste, 2, 1, C::Pistes, s("TSonoreFilms"), {s("NTSonore"), s("NLangue")},
                s("TSonoreFilms"), s("TSonore"), {}, {}, {}, 20, s("Piste")});
   // Pages 3 and 4
-  t.push_back(liste("Acteur", 3, "ActeurFilms", "NActeur", "Acteur", L::Acteur, 7));
-  t.push_back(liste("Real", 4, "RealisFilms", "NReal", "Realis", L::Realis, 8));
+  t.push_back(liste("Acteur", 3, "ActeurFilms", L::Acteur, 7));
+  t.push_back(liste("Real", 4, "RealisFilms", L::Realis, 8));
   // Page 5
-  t.push_back(liste("Dist", 5, "DistrFilms", "NDistr", "Distr", L::Distr, 22));
-  t.push_back(liste("Music", 5, "MusicienFilms", "NMusicien", "Musicien", L::Musicien, 9));
-  t.push_back(liste("Scen", 5, "ScenFilms", "NScen", "Scen", L::Scen, 10));
-  t.push_back(liste("Prod", 5, "ProdFilms", "NProd", "Prod", L::Prod, 24));
-  t.push_back(liste("Mont", 5, "MonteurFilms", "NMonteur", "Monteur", L::Monteur, 11));
-  t.push_back(liste("Decor", 5, "DecorFilms", "NDecor", "Decor", L::Decor, 12));
-  t.push_back(liste("Cost", 5, "CostumeFilms", "NCostume", "Costume", L::Costume, 13));
-  t.push_back(liste("Eff", 5, "EffetsFilms", "NEffets", "Effets", L::Effets, 14));
+  t.push_back(liste("Dist", 5, "DistrFilms", L::Distr, 22));
+  t.push_back(liste("Music", 5, "MusicienFilms", L::Musicien, 9));
+  t.push_back(liste("Scen", 5, "ScenFilms", L::Scen, 10));
+  t.push_back(liste("Prod", 5, "ProdFilms", L::Prod, 24));
+  t.push_back(liste("Mont", 5, "MonteurFilms", L::Monteur, 11));
+  t.push_back(liste("Decor", 5, "DecorFilms", L::Decor, 12));
+  t.push_back(liste("Cost", 5, "CostumeFilms", L::Costume, 13));
+  t.push_back(liste("Eff", 5, "EffetsFilms", L::Effets, 14));
   // Page 6
   t.push_back(elements("Liens", C::FicheAffichee, "LFilms", "Lien1", "Lien2"));
   t.push_back(elements("BA", C::FicheAffichee, "LFilms", "BandeAnnonce1", "BandeAnnonce2"));
   t.push_back(elements("Mus", C::LFilms, "LFilms", "Musique1", "Musique2"));
-  t.push_back(liste("Bonus", 6, "BonusFilms", "NBonus", "Bonus", L::Bonus, 1));
+  t.push_back(liste("Bonus", 6, "BonusFilms", L::Bonus, 1));
   t.push_back(valeur("DNaiss", 6, C::Personne, "Acteur", "DateNaiss", 23, "DateNaiss"));
   t.push_back(texte("Lieu", 6, C::Personne, "Acteur", "LieuNaiss", {}, ""));
   t.push_back(texte("Biog", 6, C::Personne, "Acteur", "Bio", {s("Bio1"), s("Bio2")}, "Acteur"));

@@ -246,7 +246,7 @@ EnregistrementPersonne LirePersonne(const QString& table, qint32 numero) {
   const QString t = Schema::nomTable(table);
   if (t != QLatin1String("Acteur") && t != QLatin1String("Realis"))
     throw ErreurCatalogue(QStringLiteral("« %1 » n'est pas une table de personnes.").arg(table));
-  const QString cle = t == QLatin1String("Acteur") ? QStringLiteral("NActeur") : QStringLiteral("NReal");
+  const QString cle = Schema::cle(t);
   Requete r(QStringLiteral("SELECT \"Nom\", \"DateNaiss\", \"LieuNaiss\", \"Photo1\", \"Photo2\", \"Bio1\", \"Bio2\", "
                            "\"Lien1\", \"Lien2\", \"BandeAnnonce1\", \"BandeAnnonce2\", \"Observ1\", \"Observ2\", "
                            "\"Bio\", \"Observ\" FROM %1 WHERE %2 = ?")

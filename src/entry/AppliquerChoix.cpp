@@ -141,7 +141,7 @@ void verifierFiche(const Choix& c) {
       if (t == QLatin1String("Acteur") || t == QLatin1String("Realis")) table = t;
     }
   Requete q(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
-                .arg(Schema::sqlTable(table), Schema::sqlColonne(table, Schema::table(table)->colonnes.front().nom)),
+                .arg(Schema::sqlTable(table), Schema::sqlColonne(table, Schema::cle(table))),
             {c.fiche});
   if (!q.suivante() || q.entier(0) == 0)
     throw Refus{QStringLiteral("La valeur n'a pas été enregistrée : la fiche n'existe plus dans le catalogue.")};

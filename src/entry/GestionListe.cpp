@@ -50,8 +50,9 @@ Issue renommer(int mode, qint32 cle, const QString& texte, bool langue) {
   // A blank name is never stored: the language list is shared with the countries and subtitles.
   if (!(m.gestion & ModesChoix::Renommer) || nom.isEmpty()) return {};
   const bool pays = langue && mode == 20;
-  const QString table = pays ? QStringLiteral("Pays") : m.table;
-  const QString colonne = pays ? QStringLiteral("NPays") : m.cle;
+  const LienValeurs& langues = *Schema::lienValeurs(QStringLiteral("LangueFilms"), QStringLiteral("NLangue"));
+  const QString table = pays ? langues.table : m.table;
+  const QString colonne = pays ? langues.cle : m.cle;
   Issue i;
   i.texte = nom;
   // A value that no longer exists is not renamed; its item keeps the new name, as typed.

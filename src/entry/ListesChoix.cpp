@@ -46,7 +46,10 @@ LignesListe lireMode(int k, int anneeCourante) {
   return {};
 }
 
-LignesListe lireLangues() { return lireValeurs(QStringLiteral("Pays"), QStringLiteral("NPays")); }
+LignesListe lireLangues() {
+  const LienValeurs& langues = *Schema::lienValeurs(QStringLiteral("LangueFilms"), QStringLiteral("NLangue"));
+  return lireValeurs(langues.table, langues.cle);
+}
 
 QString texteDuree(int minutes) { return kTreizeBlancs + QString::number(minutes) + QStringLiteral(" min     "); }
 QString texteAnnee(int annee) {

@@ -31,7 +31,7 @@ void trier(QStringList& noms) {
 // The key of the first row of a lookup table bearing `nom`.
 std::optional<qint64> cle(const QString& table, const QString& nom) {
   const QString t = Schema::sqlTable(table);
-  const QString c = Schema::sqlColonne(table, Schema::table(table)->colonnes.front().nom);
+  const QString c = Schema::sqlColonne(table, Schema::cle(table));
   Requete r(QStringLiteral("SELECT %1 FROM %2 WHERE \"Nom\" = ?1 ORDER BY %1 LIMIT 1").arg(c, t), {nom});
   if (r.suivante() && !r.estNul(0)) return r.entier(0);
   return std::nullopt;

@@ -11,38 +11,35 @@ namespace kinorell {
 
 namespace {
 
+// A kind of value of an imported film, by its link table; the values' table and the link's key
+// column come from the schema.
 struct Sorte {
   SorteValeur sorte;
-  const char* table;      // lookup table
-  const char* lien;       // link table
-  const char* cleLien;    // key column of the link table
-  bool equipe;            // a crew list
+  const char* lien;  // link table
+  bool equipe;       // a crew list
 };
 
 // In the order the film's values are written.
 const Sorte kSortes[] = {
-    {SorteValeur::Pays, "Pays", "PaysFilms", "NPays", false},
-    {SorteValeur::Distr, "Distr", "DistrFilms", "NDistr", false},
-    {SorteValeur::Genre, "Genre", "GenreFilms", "NGenre", false},
-    {SorteValeur::Coll, "Coll", "CollFilms", "NColl", false},
-    {SorteValeur::Bonus, "Bonus", "BonusFilms", "NBonus", false},
-    {SorteValeur::Acteur, "Acteur", "ActeurFilms", "NActeur", false},
-    {SorteValeur::Realis, "Realis", "RealisFilms", "NReal", false},
-    {SorteValeur::SousTitre, "Pays", "SousTitreFilms", "NSousTitre", false},
-    {SorteValeur::FormatCinema, "FormatCinema", "FormatCinemaFilms", "NFormatCinema", false},
-    {SorteValeur::Prod, "Prod", "ProdFilms", "NProd", true},
-    {SorteValeur::Scen, "Scen", "ScenFilms", "NScen", true},
-    {SorteValeur::Musicien, "Musicien", "MusicienFilms", "NMusicien", true},
-    {SorteValeur::Costume, "Costume", "CostumeFilms", "NCostume", true},
-    {SorteValeur::Effets, "Effets", "EffetsFilms", "NEffets", true},
-    {SorteValeur::Decor, "Decor", "DecorFilms", "NDecor", true},
-    {SorteValeur::Monteur, "Monteur", "MonteurFilms", "NMonteur", true},
+    {SorteValeur::Pays, "PaysFilms", false},
+    {SorteValeur::Distr, "DistrFilms", false},
+    {SorteValeur::Genre, "GenreFilms", false},
+    {SorteValeur::Coll, "CollFilms", false},
+    {SorteValeur::Bonus, "BonusFilms", false},
+    {SorteValeur::Acteur, "ActeurFilms", false},
+    {SorteValeur::Realis, "RealisFilms", false},
+    {SorteValeur::SousTitre, "SousTitreFilms", false},
+    {SorteValeur::FormatCinema, "FormatCinemaFilms", false},
+    {SorteValeur::Prod, "ProdFilms", true},
+    {SorteValeur::Scen, "ScenFilms", true},
+    {SorteValeur::Musicien, "MusicienFilms", true},
+    {SorteValeur::Costume, "CostumeFilms", true},
+    {SorteValeur::Effets, "EffetsFilms", true},
+    {SorteValeur::Decor, "DecorFilms", true},
+    {SorteValeur::Monteur, "MonteurFilms", true},
 };
 
 QString q(const QString& identifiant) { return QLatin1Char('"') + identifiant + QLatin1Char('"'); }
-
-// The key column of a lookup table or of Acteur / Realis: its first column.
-QString cleDe(const QString& table) { return Schema::table(table)->colonnes.front().nom; }
 
 // Leading whole number of a text (blanks before it ignored); nothing when there is none.
 std::optional<qint64> nombreEnTete(const QString& texte, int* fin = nullptr) {
@@ -139,7 +136,7 @@ Lot::~Lot() = default;
 qint64 Lot::prochaine(const QString& table) {
   auto it = e_->prochaine.find(table);
   if (it == e_->prochaine.end()) {
-    Requete r(QStringLiteral("SELECT max(%1) FROM %2").arg(q(cleDe(table)), q(table)));
+    Requete r(QStringLiteral("SELECT max(%1) FROM %2").arg(q(Schema::cle(table)), q(table)));
     it = e_->prochaine.insert(table, (r.suivante() && !r.estNul(0) ? r.entier(0) : 0) + 1);
   }
   return (*it)++;
@@ -156,7 +153,7 @@ std::optional<qint64> Lot::trouverOuAjouter(const QString& table, const QString&
   }
   QHash<QString, qint64>& enCours = e_->enCours[table];
   if (const auto k = enCours.constFind(nom); k != enCours.cend()) return *k;
-  const QString cle = cleDe(table);
+  const QString cle = Schema::cle(table);
   qint64 n = 0;
   {
     Requete r(QStringLiteral("SELECT max(%1) FROM %2 WHERE \"Nom\" = ?1").arg(q(cle), q(table)), {nom});
@@ -254,7 +251,8 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
       if (s.equipe && !o.equipe) continue;
       const auto it = f.noms.constFind(s.sorte);
       if (it == f.noms.cend()) continue;
-      const QString table = QString::fromLatin1(s.table);
+      const LienValeurs& cible = *Schema::lienValeurs(QString::fromLatin1(s.lien));
+      const QString& table = cible.table;
       for (const QString& brut : *it) {
         const QString nom = nomStocke(brut);
         if (nom.isEmpty()) continue;
@@ -264,10 +262,10 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
           continue;
         }
         const qint64 cle = *trouve;
-        const QString marque = QString::fromLatin1(s.lien) + QLatin1Char('#') + QString::number(cle);
+        const QString marque = cible.lien + QLatin1Char('#') + QString::number(cle);
         if (liens.contains(marque)) continue;
         liens.insert(marque);
-        Requete(QStringLiteral("INSERT INTO %1 (%2,\"NFilm\") VALUES (?1,?2)").arg(q(QString::fromLatin1(s.lien)), q(QString::fromLatin1(s.cleLien))),
+        Requete(QStringLiteral("INSERT INTO %1 (%2,\"NFilm\") VALUES (?1,?2)").arg(q(cible.lien), q(cible.cleLien)),
                 {cle, film})
             .executer();
       }

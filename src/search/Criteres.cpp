@@ -1,5 +1,7 @@
 #include "search/Criteres.h"
 
+#include "catalogue/Schema.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
@@ -59,21 +61,27 @@ QStringList ListeTriTriee() {
 }
 
 const GenreRecherche* genreDe(const QString& libelle) {
-  auto q = [](const char* s) { return QString::fromUtf8(s); };
-  static const GenreRecherche genres[] = {
-      {q("Acteurs"), q("Acteur"), q("NActeur"), q("Liste des Acteurs"), 2, q("ActeurFilms"), q("NActeur"), 1},
-      {q("Collection"), q("Coll"), q("NColl"), q("Liste des Collections"), 5, q("CollFilms"), q("NColl"), 4},
-      {q("Genre de films"), q("Genre"), q("NGenre"), q("Liste des Genres de films"), 6, q("GenreFilms"), q("NGenre"), 5},
-      {q("Médias"), q("Support"), q("NSupport"), q("Liste des Médias"), 9, q("SupportFilms"), q("NSupport"), 6},
-      {q("Pays"), q("Pays"), q("NPays"), q("Liste des Pays"), 4, q("PaysFilms"), q("NPays"), 3},
-      {q("Pistes Audios"), q("TSonore"), q("NTSonore"), q("Liste des Pistes Audios"), 8, q("LangueFilms"),
-       q("NTSonore"), 7},
-      {q("Réalisateurs"), q("Realis"), q("NReal"), q("Liste des Réalisateurs"), 3, q("RealisFilms"), q("NReal"), 2},
-      {q("Types de Supports"), q("TSupport"), q("NTSupport"), q("Liste des Types de Supports"), 7, q("TSupportFilms"),
-       q("NTSupport"), 8},
+  // The table's key and its link to the films come from the schema; the sound types' films are
+  // read through the languages of their audio tracks.
+  auto g = [](const char* libelle, const char* table, const char* racine, int image, int tris,
+              const char* lien = nullptr) {
+    const QString t = QString::fromUtf8(table);
+    const LienValeurs* l = lien ? Schema::lienValeurs(QString::fromUtf8(lien), Schema::cle(t)) : Schema::lienDe(t);
+    return GenreRecherche{QString::fromUtf8(libelle), t, Schema::cle(t), QString::fromUtf8(racine), image, l->lien,
+                          l->cleLien, tris};
   };
-  for (const GenreRecherche& g : genres)
-    if (g.libelle == libelle) return &g;
+  static const GenreRecherche genres[] = {
+      g("Acteurs", "Acteur", "Liste des Acteurs", 2, 1),
+      g("Collection", "Coll", "Liste des Collections", 5, 4),
+      g("Genre de films", "Genre", "Liste des Genres de films", 6, 5),
+      g("Médias", "Support", "Liste des Médias", 9, 6),
+      g("Pays", "Pays", "Liste des Pays", 4, 3),
+      g("Pistes Audios", "TSonore", "Liste des Pistes Audios", 8, 7, "LangueFilms"),
+      g("Réalisateurs", "Realis", "Liste des Réalisateurs", 3, 2),
+      g("Types de Supports", "TSupport", "Liste des Types de Supports", 7, 8),
+  };
+  for (const GenreRecherche& r : genres)
+    if (r.libelle == libelle) return &r;
   return nullptr;
 }
 

@@ -49,7 +49,7 @@ QString c(const QString& table, const QString& colonne) { return Schema::sqlColo
 
 // The key of the first row of `table` named `nom` (letter case ignored), or 0.
 qint64 cleDuNom(const QString& table, const QString& nom) {
-  const QString cle = Schema::table(table)->colonnes.at(0).nom;
+  const QString cle = Schema::cle(table);
   Requete r(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1")
                 .arg(c(table, cle), t(table), c(table, QStringLiteral("Nom"))),
             {nom});

@@ -13,27 +13,15 @@ namespace kinorell::MoteurReparation {
 
 namespace {
 
-struct Cible {
-  const char* tag;
-  const char* table;
-  const char* cle;
-};
+// The tables of values that can be repaired, their tag being the table's name in small letters;
+// each one's key and its own link table come from the schema.
+const char* const kTables[] = {"Acteur", "Bonus", "Coll",     "Costume", "Decor", "Distr",
+                               "Effets", "FormatCinema", "Genre", "Monteur", "Musicien", "Pays",
+                               "Prod",   "Realis", "Scen",   "Support", "TSonore"};
 
-const Cible kCibles[] = {
-    {"acteur", "Acteur", "NActeur"},     {"bonus", "Bonus", "NBonus"},
-    {"coll", "Coll", "NColl"},           {"costume", "Costume", "NCostume"},
-    {"decor", "Decor", "NDecor"},        {"distr", "Distr", "NDistr"},
-    {"effets", "Effets", "NEffets"},     {"formatcinema", "FormatCinema", "NFormatCinema"},
-    {"genre", "Genre", "NGenre"},        {"monteur", "Monteur", "NMonteur"},
-    {"musicien", "Musicien", "NMusicien"}, {"pays", "Pays", "NPays"},
-    {"prod", "Prod", "NProd"},           {"realis", "Realis", "NReal"},
-    {"scen", "Scen", "NScen"},           {"support", "Support", "NSupport"},
-    {"tsonore", "TSonore", "NTSonore"},
-};
-
-const Cible& cible(const QString& tag) {
-  for (const Cible& c : kCibles)
-    if (tag.compare(QLatin1String(c.tag), Qt::CaseInsensitive) == 0) return c;
+const LienValeurs& cible(const QString& tag) {
+  for (const char* t : kTables)
+    if (tag.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return *Schema::lienDe(QLatin1String(t));
   throw ErreurCatalogue(QStringLiteral("La table « %1 » ne peut pas être réparée.").arg(tag));
 }
 
@@ -85,8 +73,8 @@ int remplirTextes(const QString& table, const QString& condition = {}) {
 // then the first value taken away; the statements prepared once for all the merges of a repair.
 class Fusion {
  public:
-  explicit Fusion(const Cible& c) {
-    const QString table = QString::fromLatin1(c.table);
+  explicit Fusion(const LienValeurs& c) {
+    const QString& table = c.table;
     for (const QString& r : Schema::references(table)) {
       const QString lien = r.section(QLatin1Char('.'), 0, 0), colonne = r.section(QLatin1Char('.'), 1);
       const QString t = Schema::sqlTable(lien), col = Schema::sqlColonne(lien, colonne);
@@ -103,7 +91,7 @@ class Fusion {
       references_.push_back(std::move(ref));
     }
     supprimer_ = std::make_unique<Requete>(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Schema::sqlTable(table), QString::fromLatin1(c.cle)));
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Schema::sqlTable(table), Schema::sqlColonne(table, c.cle)));
   }
 
   int fusionner(qint64 ancien, qint64 nouveau) {
@@ -169,14 +157,13 @@ int recalculerMinutes() {
 
 QStringList tags() {
   QStringList l;
-  for (const Cible& c : kCibles) l << QString::fromLatin1(c.tag);
+  for (const char* t : kTables) l << QString::fromLatin1(t).toLower();
   return l;
 }
 
 int ReparerDatabaseTotal(const QString& tag) {
-  const Cible& c = cible(tag);
-  const QString table = QString::fromLatin1(c.table), cle = QString::fromLatin1(c.cle);
-  const QString lien = table + QStringLiteral("Films");
+  const LienValeurs& c = cible(tag);
+  const QString &table = c.table, &cle = c.cleLien, &lien = c.lien;
   const QString t = Schema::sqlTable(table), l = Schema::sqlTable(lien), k = Schema::sqlColonne(table, cle);
   const QString utilisee = QStringLiteral("EXISTS (SELECT 1 FROM %1 l WHERE l.%2 = %3.%2)").arg(l, k, t);
   const bool support = table == QLatin1String("Support");

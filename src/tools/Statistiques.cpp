@@ -1,6 +1,7 @@
 #include "tools/Statistiques.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Schema.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -19,22 +20,21 @@ namespace kinorell::Statistiques {
 
 namespace {
 
+// One section per table of values; its key and its link to the films come from the schema.
 struct Genre {
   const char* titre;
   const char* entete;
   const char* table;
-  const char* lien;
-  const char* cle;
 };
 
 const Genre kGenres[] = {
-    {"Nombre D'Acteurs : ", "Nom de l'acteur", "Acteur", "ActeurFilms", "NActeur"},
-    {"Nombre De Réalisateurs : ", "Nom du réalisateur", "Realis", "RealisFilms", "NReal"},
-    {"Nombre De Pays : ", "Pays", "Pays", "PaysFilms", "NPays"},
-    {"Nombre De Genres : ", "Genre de Films", "Genre", "GenreFilms", "NGenre"},
-    {"Nombre De Supports : ", "Nom du Support", "Support", "SupportFilms", "NSupport"},
-    {"Nombre De Types sonores : ", "Type Sonore", "TSonore", "TSonoreFilms", "NTSonore"},
-    {"Nombre De Types de supports : ", "Type de Support", "TSupport", "TSupportFilms", "NTSupport"},
+    {"Nombre D'Acteurs : ", "Nom de l'acteur", "Acteur"},
+    {"Nombre De Réalisateurs : ", "Nom du réalisateur", "Realis"},
+    {"Nombre De Pays : ", "Pays", "Pays"},
+    {"Nombre De Genres : ", "Genre de Films", "Genre"},
+    {"Nombre De Supports : ", "Nom du Support", "Support"},
+    {"Nombre De Types sonores : ", "Type Sonore", "TSonore"},
+    {"Nombre De Types de supports : ", "Type de Support", "TSupport"},
 };
 
 qint64 compter(const QString& sql) {
@@ -178,14 +178,17 @@ Donnees lire() {
     Section s;
     s.titre = QString::fromUtf8(g.titre);
     s.entete = QString::fromUtf8(g.entete);
-    const QString table = QString::fromLatin1(g.table), lien = QString::fromLatin1(g.lien),
-                  cle = QString::fromLatin1(g.cle);
+    const LienValeurs* valeurs = Schema::lienDe(QString::fromLatin1(g.table));
+    const QString& table = valeurs->table;
+    const QString& lien = valeurs->lien;
+    const QString& cleLien = valeurs->cleLien;
+    const QString& cle = valeurs->cle;
     s.nombre = compter(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 > 0").arg(table, cle));
     // The films of every entry at once, by key (in key order: the link table's index is read).
     films.clear();
     films.reserve(size_t(s.nombre));
     {
-      Requete r(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE %1 IS NOT NULL GROUP BY %1").arg(cle, lien));
+      Requete r(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE %1 IS NOT NULL GROUP BY %1").arg(cleLien, lien));
       while (r.suivante()) films.emplace_back(r.entier(0), r.entier(1));
     }
     std::sort(films.begin(), films.end());

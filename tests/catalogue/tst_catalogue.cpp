@@ -334,6 +334,50 @@ class TestCatalogue : public QObject {
     QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, JeuResultats(QStringLiteral("sqlite_master")));
   }
 
+  // Every value column of the link tables is one link, naming columns that exist; the callers that
+  // derive their tables from it find each values' table with its own link table.
+  void liensVersLesValeurs() {
+    QStringList colonnesLiens, liens;
+    for (const QString& lien : Schema::tablesLiensFilm())
+      for (const Colonne& c : Schema::table(lien)->colonnes)
+        if (c.nom != QLatin1String("NFilm")) colonnesLiens << lien + QLatin1Char('.') + c.nom;
+    for (const LienValeurs& l : Schema::liensValeurs()) {
+      liens << l.lien + QLatin1Char('.') + l.cleLien;
+      QCOMPARE(Schema::nomColonne(l.lien, l.cleLien), l.cleLien);
+      QCOMPARE(Schema::cle(l.table), l.cle);
+      QCOMPARE(Schema::nomColonne(l.table, l.nom), l.nom);
+      QCOMPARE(Schema::lienValeurs(l.lien, l.cleLien), &l);
+    }
+    colonnesLiens.sort();
+    liens.sort();
+    QCOMPARE(liens, colonnesLiens);
+
+    const struct {
+      const char *table, *lien, *cleLien;
+    } propres[] = {{"Acteur", "ActeurFilms", "NActeur"}, {"Pays", "PaysFilms", "NPays"},
+                   {"Support", "SupportFilms", "NSupport"}, {"TSonore", "TSonoreFilms", "NTSonore"},
+                   {"TSupport", "TSupportFilms", "NTSupport"}};
+    for (const auto& p : propres) {
+      const LienValeurs* l = Schema::lienDe(QString::fromLatin1(p.table));
+      QVERIFY(l);
+      QCOMPARE(l->lien, QString::fromLatin1(p.lien));
+      QCOMPARE(l->cleLien, QString::fromLatin1(p.cleLien));
+    }
+    QCOMPARE(Schema::lienValeurs(QStringLiteral("SousTitreFilms"))->table, QStringLiteral("Pays"));
+    QCOMPARE(Schema::lienValeurs(QStringLiteral("LangueFilms"), QStringLiteral("NTSonore"))->table,
+             QStringLiteral("TSonore"));
+    QVERIFY(!Schema::lienDe(QStringLiteral("Pret")));
+    QCOMPARE(Schema::cle(QStringLiteral("support")), QStringLiteral("nsupport"));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, Schema::cle(QStringLiteral("PaysFilms")));
+
+    QStringList pays = Schema::references(QStringLiteral("Pays"));
+    pays.sort();
+    QCOMPARE(pays, QStringList({QStringLiteral("LangueFilms.NLangue"), QStringLiteral("PaysFilms.NPays"),
+                                QStringLiteral("SousTitreFilms.NSousTitre"), QStringLiteral("TSonoreFilms.NLangue")}));
+    QCOMPARE(Schema::references(QStringLiteral("TSupport")),
+             QStringList({QStringLiteral("TSupportFilms.NTSupport"), QStringLiteral("Support.NTSupport")}));
+  }
+
   void clesSur32Bits() {
     Environnement env;
     Constructeur c;

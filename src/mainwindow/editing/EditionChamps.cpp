@@ -35,7 +35,7 @@ int mettreAJour(const QString& table, qint64 numero, const QStringList& colonnes
   v << numero;
   Requete r(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                 .arg(Schema::sqlTable(table), affectations.join(QStringLiteral(", ")),
-                     Schema::sqlColonne(table, colonneCle(table))),
+                     Schema::sqlColonne(table, Schema::cle(table))),
             v);
   r.executer();
   return r.modifications();
@@ -49,14 +49,6 @@ int nombreEnTete(const QString& texte) {
 }
 
 }  // namespace
-
-QString colonneCle(const QString& table) {
-  const QString t = Schema::nomTable(table);
-  if (t == QLatin1String("Acteur")) return QStringLiteral("NActeur");
-  if (t == QLatin1String("Realis")) return QStringLiteral("NReal");
-  if (t == QLatin1String("Support")) return QStringLiteral("nsupport");
-  return QStringLiteral("NFilm");
-}
 
 qint32 supportDuFilm(qint32 nfilm) {
   Requete r(QStringLiteral("SELECT \"NSupport\" FROM \"SupportFilms\" WHERE \"NFilm\" = ? ORDER BY \"NSupport\" LIMIT 1"),
@@ -77,7 +69,7 @@ Cible cible(const QString& controle, int index, const QString& typeFiche, qint32
     x.numero = supportDuFilm(numero);
     if (x.numero == 0) x.raison = kNonEnregistre + QStringLiteral("ce film n'est rangé sur aucun média.");
   }
-  x.cle = colonneCle(x.table);
+  x.cle = Schema::cle(x.table);
   x.colonne = c->colonnes.value(qBound(0, index, int(c->colonnes.size()) - 1));
   return x;
 }

@@ -17,9 +17,6 @@ struct Ecriture {
   QString message;  // why nothing was written
 };
 
-// The key column of a record table ("NFilm", "NActeur", "NReal", "nsupport").
-QString colonneCle(const QString& table);
-
 // The record shown's medium (its first SupportFilms row), 0 when it has none.
 qint32 supportDuFilm(qint32 nfilm);
 

@@ -7,18 +7,16 @@ namespace kinorell::Suppressions {
 
 namespace {
 
-// The upper list's entities that may be deleted; the rows that refuse a delete are the schema's
-// references to the table.
+// The upper list's entities that may be deleted, by the upper list's name for them; the rows that
+// refuse a delete are the schema's references to the table, the row deleted is the table's key.
 struct Entite {
   const char* tableListe;
   const char* table;
-  const char* cle;
 };
 
 const Entite kEntites[] = {
-    {"Acteur", "Acteur", "NActeur"},     {"Realis", "Realis", "NReal"},       {"Pays", "Pays", "NPays"},
-    {"Coll", "Coll", "NColl"},           {"Genre", "Genre", "NGenre"},        {"Medias", "Support", "nsupport"},
-    {"TSonore", "TSonore", "NTSonore"},  {"TSupport", "TSupport", "NTSupport"},
+    {"Acteur", "Acteur"}, {"Realis", "Realis"},   {"Pays", "Pays"},       {"Coll", "Coll"},
+    {"Genre", "Genre"},   {"Medias", "Support"}, {"TSonore", "TSonore"}, {"TSupport", "TSupport"},
 };
 
 const Entite* entite(const QString& tableListe) {
@@ -72,7 +70,8 @@ Issue supprimerEntite(const QString& tableListe, qint32 numero) {
         return {Issue::Etat::Refuse,
                 QStringLiteral("Cette donnée ne peut pas être supprimée : des films l'utilisent encore.")};
     }
-    supprimerLignes(QString::fromLatin1(e->table), QString::fromLatin1(e->cle), numero);
+    const QString table = QString::fromLatin1(e->table);
+    supprimerLignes(table, Schema::cle(table), numero);
     t.valider();
     return {Issue::Etat::Fait, {}};
   } catch (const ErreurCatalogue& e) {

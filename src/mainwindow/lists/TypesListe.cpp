@@ -1,33 +1,39 @@
 #include "mainwindow/lists/TypesListe.h"
 
+#include "catalogue/Schema.h"
+
 #include <array>
 
 namespace kinorell::TypesListe {
 
 namespace {
 
-const std::array<TypeListe, kNombre>& types() {
+// One kind: the table read and the texts shown; its key and its link to the films come from the schema.
+TypeListe type(int tris, const char* table, const char* ordre, const char* titre, const char* compteur,
+               const char* tableListe, const char* typeFiche = "", const char* typePopup = "") {
   auto q = [](const char* s) { return QString::fromUtf8(s); };
+  TypeListe t{tris, q(table), Schema::cle(q(table)), q(ordre), q(titre), q(compteur), tris + 1, q(tableListe),
+              q(typeFiche), q(typePopup), {}, {}};
+  if (tris > 0) {
+    const LienValeurs* l = Schema::lienDe(t.table);
+    t.tableLien = l->lien;
+    t.cleLien = l->cleLien;
+  }
+  return t;
+}
+
+const std::array<TypeListe, kNombre>& types() {
   static const std::array<TypeListe, kNombre> t = {{
-      {0, q("LFilms"), q("NFilm"), q("TFilm"), q(" Liste des Films "), q(" Film(s) ..."), 1, q("Film"),
-       q("Film"), q("Film"), {}, {}},
-      {1, q("Acteur"), q("NActeur"), q("Nom"), q(" Liste des Acteurs "), q(" Acteur(s) ..."), 2, q("Acteur"),
-       q("Acteur"), {}, q("ActeurFilms"), q("NActeur")},
-      {2, q("Realis"), q("NReal"), q("Nom"), q(" Liste des Réalisateurs"), q(" Réalisateur(s) ..."), 3,
-       q("Realis"), q("Realis"), {}, q("RealisFilms"), q("NReal")},
-      {3, q("Pays"), q("NPays"), q("Nom"), q(" Liste des Pays"), q(" Pays ..."), 4, q("Pays"), {}, {},
-       q("PaysFilms"), q("NPays")},
-      {4, q("Coll"), q("NColl"), q("Nom"), q(" Liste des Collections"), q(" Collection(s) ..."), 5, q("Coll"),
-       {}, {}, q("CollFilms"), q("NColl")},
-      {5, q("Genre"), q("NGenre"), q("Nom"), q(" Liste des Genres de Films"), q(" Genre(s) de Films ..."), 6,
-       q("Genre"), {}, {}, q("GenreFilms"), q("NGenre")},
-      {6, q("Support"), q("NSupport"), q("Nom"), q(" Liste des Médias"), q(" Média(s) ..."), 7, q("Medias"), {},
-       {}, q("SupportFilms"), q("NSupport")},
+      type(0, "LFilms", "TFilm", " Liste des Films ", " Film(s) ...", "Film", "Film", "Film"),
+      type(1, "Acteur", "Nom", " Liste des Acteurs ", " Acteur(s) ...", "Acteur", "Acteur"),
+      type(2, "Realis", "Nom", " Liste des Réalisateurs", " Réalisateur(s) ...", "Realis", "Realis"),
+      type(3, "Pays", "Nom", " Liste des Pays", " Pays ...", "Pays"),
+      type(4, "Coll", "Nom", " Liste des Collections", " Collection(s) ...", "Coll"),
+      type(5, "Genre", "Nom", " Liste des Genres de Films", " Genre(s) de Films ...", "Genre"),
+      type(6, "Support", "Nom", " Liste des Médias", " Média(s) ...", "Medias"),
       // The sound types are recognised by an empty TableListe.
-      {7, q("TSonore"), q("NTSonore"), q("Nom"), q(" Liste des Types Sonores"), q(" Type(s) sonore(s) ..."), 8,
-       {}, {}, {}, q("TSonoreFilms"), q("NTSonore")},
-      {8, q("TSupport"), q("NTSupport"), q("Nom"), q(" Liste des Types de Support"),
-       q(" Type(s) de Support ..."), 9, q("TSupport"), {}, {}, q("TSupportFilms"), q("NTSupport")},
+      type(7, "TSonore", "Nom", " Liste des Types Sonores", " Type(s) sonore(s) ...", ""),
+      type(8, "TSupport", "Nom", " Liste des Types de Support", " Type(s) de Support ...", "TSupport"),
   }};
   return t;
 }
@@ -45,6 +51,6 @@ Cible cibleRenommage(const QString& tableListe) {
   return {};
 }
 
-Cible cibleFilms() { return {QStringLiteral("LFilms"), QStringLiteral("NFilm")}; }
+Cible cibleFilms() { return {types()[0].table, types()[0].cle}; }
 
 }  // namespace kinorell::TypesListe
