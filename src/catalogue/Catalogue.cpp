@@ -222,6 +222,11 @@ QString Requete::texte(int i) const {
   return p ? QString::fromUtf8(p, sqlite3_column_bytes(stmt_, i)) : QString();
 }
 
+QByteArrayView Requete::utf8(int i) const {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+  return p ? QByteArrayView(p, sqlite3_column_bytes(stmt_, i)) : QByteArrayView();
+}
+
 qint64 Requete::entier(int i) const { return sqlite3_column_int64(stmt_, i); }
 
 bool Requete::estNul(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }

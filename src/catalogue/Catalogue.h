@@ -10,6 +10,7 @@
 #include "catalogue/Connexion.h"
 #include "catalogue/ErreurCatalogue.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -103,6 +104,8 @@ class Requete {
   QVariant valeur(int i) const;
   QVariant valeur(const QString& nom) const;
   QString texte(int i) const;
+  // The text of column i as the engine holds it (UTF-8), valid until the next step.
+  QByteArrayView utf8(int i) const;
   qint64 entier(int i) const;
   bool estNul(int i) const;
   bool estEntier(int i) const;  // the value is stored as an integer

@@ -33,4 +33,14 @@ QImage sousBande(const QImage& fond, const QColor& bande);
 // (whichever the pictures call for), as little changed as it can be.
 QColor lisibleSur(const QColor& voulue, const QList<QImage>& fonds);
 
+// A list's ground and text colours on texture `fond`: the veil of voiler(), and `texte` and
+// `accent` brought by lisibleSur() to readable shades over the veil with and without the band.
+// The last answers are kept by the picture's identity: asking again costs nothing.
+struct Liste {
+  QImage voile;
+  QColor texte;
+  QColor accent;
+};
+Liste pourListe(const QImage& fond, const QColor& texte, const QColor& accent, const QColor& bande);
+
 }  // namespace kinorell::Lisibilite
