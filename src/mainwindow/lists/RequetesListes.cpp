@@ -101,10 +101,12 @@ Renommage renommer(const QString& table, const QString& cle, qint32 numero, cons
 
 // ---------------------------------------------------------------------------------------------
 
-QString LignesCompactes::texte(int ligne) const {
+QString LignesCompactes::texte(int ligne) const { return QString::fromUtf8(octets(ligne)); }
+
+QByteArrayView LignesCompactes::octets(int ligne) const {
   if (ligne < 0 || ligne >= taille()) return {};
   const Ligne& l = lignes_[size_t(ligne)];
-  return QString::fromUtf8(textes_.constData() + l.debut, l.longueur);
+  return QByteArrayView(textes_.constData() + l.debut, l.longueur);
 }
 
 int LignesCompactes::ligneDe(qint32 numero) const {
@@ -163,23 +165,29 @@ int LectureListe::lire(LignesCompactes& lignes, int nombre) {
   auto lireDe = [&](const QString& condition, const QVariantList& valeurs) {
     Requete r(colonnes_ + condition + ordre, valeurs);
     r.lier(int(valeurs.size()) + 1, nombre - lus);
+    // The last name read is kept once the step is over, from the rows' block when it holds it
+    // as stored.
+    bool nomCopie = false;
     while (r.suivante()) {
       const qint32 numero = qint32(r.entier(0));
       dernierNumero_ = numero;
       dernierNul_ = r.estNul(1);
+      nomCopie = false;
       if (dernierNul_) {
-        dernierNom_.clear();
         lignes.ajouter(numero, QByteArrayView(" "));
       } else {
         const QByteArrayView nom = r.utf8(1);
-        dernierNom_ = nom.toByteArray();
-        if (nom.contains(QByteArrayView("''")))
+        if (nom.contains(QByteArrayView("''"))) {
+          dernierNom_ = nom.toByteArray();
+          nomCopie = true;
           lignes.ajouter(numero, QByteArrayView(QByteArray(dernierNom_).replace("''", "'")));
-        else
+        } else {
           lignes.ajouter(numero, nom);
+        }
       }
       ++lus;
     }
+    if (lus > 0 && !nomCopie) dernierNom_ = dernierNul_ ? QByteArray() : lignes.octets(lignes.taille() - 1).toByteArray();
   };
   if (debut_) {
     debut_ = false;
@@ -188,9 +196,11 @@ int LectureListe::lire(LignesCompactes& lignes, int nombre) {
     lireDe(QStringLiteral("WHERE %1 IS NULL AND %2 > ?").arg(nom_, cle_), {dernierNumero_});
     if (lus < nombre) lireDe(QStringLiteral("WHERE %1 IS NOT NULL").arg(nom_), {});
   } else {
-    // Written so that the engine starts from the last name in the index, not from its first row.
-    lireDe(QStringLiteral("WHERE %1 >= ?1 AND (%1 > ?1 OR %2 > ?2)").arg(nom_, cle_),
-           {QString::fromUtf8(dernierNom_), dernierNumero_});
+    // The rest of the last name's rows, then the names after it: each a search in the index
+    // that compares names only to find where it starts (a comparison in the French collation
+    // costs far more than reading a row).
+    lireDe(QStringLiteral("WHERE %1 = ? AND %2 > ?").arg(nom_, cle_), {QString::fromUtf8(dernierNom_), dernierNumero_});
+    if (lus < nombre) lireDe(QStringLiteral("WHERE %1 > ?").arg(nom_), {QString::fromUtf8(dernierNom_)});
   }
   if (lus < nombre) finie_ = true;
   return lus;

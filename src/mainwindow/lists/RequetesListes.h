@@ -25,6 +25,8 @@ class LignesCompactes {
   int taille() const { return int(lignes_.size()); }
   qint32 numero(int ligne) const { return ligne >= 0 && ligne < taille() ? lignes_[size_t(ligne)].numero : 0; }
   QString texte(int ligne) const;
+  // The row's text as held (UTF-8).
+  QByteArrayView octets(int ligne) const;
   // Row of the record `numero`, or -1.
   int ligneDe(qint32 numero) const;
   void ajouter(qint32 numero, QByteArrayView utf8);
