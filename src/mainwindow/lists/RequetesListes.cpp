@@ -20,19 +20,19 @@ LignesListe lireListe(int tris, const std::function<void(int)>& progression) {
   LignesListe l;
   const std::unique_ptr<LectureListe> lecture = ouvrirListe(tris);
   if (!lecture) return l;
-  LignesCompactes lignes;
   QElapsedTimer chrono;
   chrono.start();
-  while (lecture->lire(lignes, 4096) > 0)
+  for (bool suite = true; suite;) {
+    LignesCompactes pas;
+    suite = lecture->lire(pas, 4096) == 4096;
+    for (int i = 0; i < pas.taille(); ++i) {
+      l.numeros.append(pas.numero(i));
+      l.textes.append(pas.texte(i));
+    }
     if (progression && chrono.elapsed() >= 50) {
-      progression(lignes.taille());
+      progression(l.taille());
       chrono.restart();
     }
-  l.numeros.reserve(lignes.taille());
-  l.textes.reserve(lignes.taille());
-  for (int i = 0; i < lignes.taille(); ++i) {
-    l.numeros.append(lignes.numero(i));
-    l.textes.append(lignes.texte(i));
   }
   return l;
 }
