@@ -4,6 +4,7 @@
 
 #include "Generateur.h"
 #include "Plancher.h"
+#include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/RequetesListes.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +33,28 @@ void ListeHaute_Plancher(benchmark::State& s) {
     std::vector<QPair<qint32, QString>> l;
     while (b.pas()) l.push_back({qint32(b.entier(0)), b.texte(1)});
     s.counters["lignes"] = double(l.size());
+  }
+}
+
+// What the start of the program reads: the list's count and the first rows on view (50).
+void ListeHaute_Ouverture(benchmark::State& s) {
+  preparerCatalogue(int(s.range(0)));
+  for (auto _ : s) {
+    ModeleListe m;
+    m.remplir(RequetesListes::ouvrirListe(int(s.range(1))), {});
+    for (int i = 0; i < 50 && i < m.rowCount(); ++i) benchmark::DoNotOptimize(m.index(i).data());
+    s.counters["lignes"] = m.rowCount();
+  }
+}
+
+// The whole list read in steps into the model, as the reading while idle does it.
+void ListeHaute_Complete(benchmark::State& s) {
+  preparerCatalogue(int(s.range(0)));
+  for (auto _ : s) {
+    ModeleListe m;
+    m.remplir(RequetesListes::ouvrirListe(int(s.range(1))), {});
+    m.toutLire();
+    s.counters["lignes"] = m.lignesLues();
   }
 }
 
@@ -64,5 +87,7 @@ void listes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(ListeHaute)->Apply(listes);
 BENCHMARK(ListeHaute_Plancher)->Apply(listes);
+BENCHMARK(ListeHaute_Ouverture)->Apply(listes);
+BENCHMARK(ListeHaute_Complete)->Apply(listes);
 BENCHMARK(ListeBasse)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListeBasse_Plancher)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "mainwindow/lists/InstanceUnique.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
+#include "mainwindow/lists/ui/VueListe.h"
 #include "printing/ui/EnregistrementImpression.h"
 #include "scanning/ui/FenetresScanning.h"
 #include "search/ui/FenetresRecherche.h"
@@ -19,11 +20,26 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdlib>
 
 using namespace kinorell;
+
+namespace {
+// For measuring the start-up (`KINORELL_MESURE_DEMARRAGE` set): the program leaves, without
+// tidying up, as soon as the upper list has been painted once on the screen.
+class FinAuPremierAffichage : public QObject {
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() == QEvent::Paint) QTimer::singleShot(0, [] { std::_Exit(0); });
+    return QObject::eventFilter(objet, e);
+  }
+};
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -75,6 +91,8 @@ int main(int argc, char* argv[]) {
   enregistrerFenetresImpression();
 
   Frmmain fenetre;
+  FinAuPremierAffichage mesure;
+  if (qEnvironmentVariableIsSet("KINORELL_MESURE_DEMARRAGE")) fenetre.Liste->viewport()->installEventFilter(&mesure);
   fenetre.Form_Load();
   return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "catalogue/Connexion.h"
 #include "catalogue/ErreurCatalogue.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>

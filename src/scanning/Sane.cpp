@@ -3,19 +3,67 @@
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
+#include <QLibrary>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace kinorell {
 
 namespace {
 
+// The SANE library, loaded when a scanner is first asked for rather than at every start of the
+// program (it brings the USB and device libraries with it).
+struct BibliothequeSane {
+  decltype(&::sane_init) init;
+  decltype(&::sane_exit) exit;
+  decltype(&::sane_get_devices) get_devices;
+  decltype(&::sane_open) open;
+  decltype(&::sane_close) close;
+  decltype(&::sane_cancel) cancel;
+  decltype(&::sane_start) start;
+  decltype(&::sane_read) read;
+  decltype(&::sane_get_parameters) get_parameters;
+  decltype(&::sane_control_option) control_option;
+  decltype(&::sane_get_option_descriptor) get_option_descriptor;
+  decltype(&::sane_strstatus) strstatus;
+};
+
+// nullptr when the library cannot be loaded.
+const BibliothequeSane* sane() {
+  static const std::optional<BibliothequeSane> b = []() -> std::optional<BibliothequeSane> {
+    QLibrary l(QStringLiteral("sane"), 1);
+    if (!l.load()) return std::nullopt;
+    BibliothequeSane s{};
+    bool complete = true;
+    const auto lier = [&](auto& fonction, const char* nom) {
+      fonction = reinterpret_cast<std::remove_reference_t<decltype(fonction)>>(l.resolve(nom));
+      complete = complete && fonction;
+    };
+    lier(s.init, "sane_init");
+    lier(s.exit, "sane_exit");
+    lier(s.get_devices, "sane_get_devices");
+    lier(s.open, "sane_open");
+    lier(s.close, "sane_close");
+    lier(s.cancel, "sane_cancel");
+    lier(s.start, "sane_start");
+    lier(s.read, "sane_read");
+    lier(s.get_parameters, "sane_get_parameters");
+    lier(s.control_option, "sane_control_option");
+    lier(s.get_option_descriptor, "sane_get_option_descriptor");
+    lier(s.strstatus, "sane_strstatus");
+    if (!complete) return std::nullopt;
+    return s;
+  }();
+  return b ? &*b : nullptr;
+}
+
 Scanner*& installe() {
   static Scanner* s = nullptr;
   return s;
 }
 
-QString raison(SANE_Status s) { return QString::fromLocal8Bit(sane_strstatus(s)); }
+QString raison(SANE_Status s) { return QString::fromLocal8Bit(sane()->strstatus(s)); }
 
 // One sample of a line, brought to 0..255. One-bit grey samples are set for black; one-bit
 // colour samples are set for full intensity; 16-bit samples are in the machine's byte order.
@@ -35,27 +83,27 @@ int echantillon(const uchar* ligne, int k, int profondeur) {
 // Applies one setting by the option's name; a setting the device does not offer is passed over.
 void appliquer(SANE_Handle h, const QByteArray& nom, const QVariant& valeur) {
   SANE_Int n = 0;
-  if (sane_control_option(h, 0, SANE_ACTION_GET_VALUE, &n, nullptr) != SANE_STATUS_GOOD) return;
+  if (sane()->control_option(h, 0, SANE_ACTION_GET_VALUE, &n, nullptr) != SANE_STATUS_GOOD) return;
   for (SANE_Int i = 1; i < n; ++i) {
-    const SANE_Option_Descriptor* d = sane_get_option_descriptor(h, i);
+    const SANE_Option_Descriptor* d = sane()->get_option_descriptor(h, i);
     if (!d || !d->name || nom != d->name) continue;
     if (!SANE_OPTION_IS_ACTIVE(d->cap) || !SANE_OPTION_IS_SETTABLE(d->cap)) return;
     switch (d->type) {
       case SANE_TYPE_BOOL: {
         SANE_Bool b = valeur.toBool() ? SANE_TRUE : SANE_FALSE;
-        sane_control_option(h, i, SANE_ACTION_SET_VALUE, &b, nullptr);
+        sane()->control_option(h, i, SANE_ACTION_SET_VALUE, &b, nullptr);
         return;
       }
       case SANE_TYPE_INT: {
         if (d->size != sizeof(SANE_Word)) return;
         SANE_Int v = valeur.toInt();
-        sane_control_option(h, i, SANE_ACTION_SET_VALUE, &v, nullptr);
+        sane()->control_option(h, i, SANE_ACTION_SET_VALUE, &v, nullptr);
         return;
       }
       case SANE_TYPE_FIXED: {
         if (d->size != sizeof(SANE_Word)) return;
         SANE_Fixed v = SANE_FIX(valeur.toDouble());
-        sane_control_option(h, i, SANE_ACTION_SET_VALUE, &v, nullptr);
+        sane()->control_option(h, i, SANE_ACTION_SET_VALUE, &v, nullptr);
         return;
       }
       case SANE_TYPE_STRING: {
@@ -69,7 +117,7 @@ void appliquer(SANE_Handle h, const QByteArray& nom, const QVariant& valeur) {
         if (texte.size() >= d->size) return;
         std::vector<char> tampon(size_t(d->size), '\0');
         std::memcpy(tampon.data(), texte.constData(), size_t(texte.size()));
-        sane_control_option(h, i, SANE_ACTION_SET_VALUE, tampon.data(), nullptr);
+        sane()->control_option(h, i, SANE_ACTION_SET_VALUE, tampon.data(), nullptr);
         return;
       }
       default: return;
@@ -131,13 +179,17 @@ SaneScanner& SaneScanner::instance() {
 }
 
 SaneScanner::~SaneScanner() {
-  if (demarre_) sane_exit();
+  if (demarre_) sane()->exit();
 }
 
 bool SaneScanner::demarrer(QString* erreur) {
   if (demarre_) return true;
+  if (!sane()) {
+    if (erreur) *erreur = QStringLiteral("Les scanners ne sont pas accessibles : la bibliothèque SANE est introuvable.");
+    return false;
+  }
   SANE_Int version = 0;
-  const SANE_Status s = sane_init(&version, nullptr);
+  const SANE_Status s = sane()->init(&version, nullptr);
   if (s != SANE_STATUS_GOOD) {
     if (erreur) *erreur = QStringLiteral("Les scanners ne sont pas accessibles : %1.").arg(raison(s));
     return false;
@@ -150,7 +202,7 @@ QList<SourceImage> SaneScanner::sources(QString* erreur) {
   QList<SourceImage> liste;
   if (!demarrer(erreur)) return liste;
   const SANE_Device** appareils = nullptr;
-  const SANE_Status s = sane_get_devices(&appareils, SANE_FALSE);
+  const SANE_Status s = sane()->get_devices(&appareils, SANE_FALSE);
   if (s != SANE_STATUS_GOOD) {
     if (erreur) *erreur = QStringLiteral("La liste des scanners n'a pas pu être lue : %1.").arg(raison(s));
     return liste;
@@ -170,7 +222,7 @@ ResultatAcquisition SaneScanner::acquerir(const QString& source, const ReglagesS
   ResultatAcquisition r;
   if (!demarrer(&r.erreur)) return r;
   SANE_Handle h = nullptr;
-  SANE_Status s = sane_open(source.toUtf8().constData(), &h);
+  SANE_Status s = sane()->open(source.toUtf8().constData(), &h);
   if (s != SANE_STATUS_GOOD) {
     r.erreur = QStringLiteral("Le scanner « %1 » ne peut pas être ouvert : %2.").arg(source, raison(s));
     return r;
@@ -186,9 +238,9 @@ ResultatAcquisition SaneScanner::acquerir(const QString& source, const ReglagesS
   };
   std::vector<SANE_Byte> tampon(size_t(64 * 1024));
   for (bool fini = false; !fini;) {
-    s = sane_start(h);
+    s = sane()->start(h);
     SANE_Parameters p{};
-    if (s == SANE_STATUS_GOOD) s = sane_get_parameters(h, &p);
+    if (s == SANE_STATUS_GOOD) s = sane()->get_parameters(h, &p);
     if (s != SANE_STATUS_GOOD) {
       echec(s);
       break;
@@ -198,7 +250,7 @@ ResultatAcquisition SaneScanner::acquerir(const QString& source, const ReglagesS
     if (attendus > 0) donnees.reserve(attendus);
     for (;;) {
       SANE_Int lus = 0;
-      s = sane_read(h, tampon.data(), SANE_Int(tampon.size()), &lus);
+      s = sane()->read(h, tampon.data(), SANE_Int(tampon.size()), &lus);
       if (s == SANE_STATUS_EOF) break;
       if (s != SANE_STATUS_GOOD) break;
       donnees.append(reinterpret_cast<const char*>(tampon.data()), lus);
@@ -218,8 +270,8 @@ ResultatAcquisition SaneScanner::acquerir(const QString& source, const ReglagesS
     }
     fini = p.last_frame;
   }
-  sane_cancel(h);
-  sane_close(h);
+  sane()->cancel(h);
+  sane()->close(h);
   return r;
 }
 

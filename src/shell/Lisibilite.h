@@ -39,4 +39,14 @@ QColor lisibleSur(const QColor& voulue, const QList<QImage>& fonds);
 // 1 when nothing differs (text drawn in its background's colour).
 double contrasteTexte(const QImage& avec, const QImage& sans);
 
+// A list's ground and text colours on texture `fond`: the veil of voiler(), and `texte` and
+// `accent` brought by lisibleSur() to readable shades over the veil with and without the band.
+// The last answers are kept by the picture's identity: asking again costs nothing.
+struct Liste {
+  QImage voile;
+  QColor texte;
+  QColor accent;
+};
+Liste pourListe(const QImage& fond, const QColor& texte, const QColor& accent, const QColor& bande);
+
 }  // namespace kinorell::Lisibilite

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QtTest>
 
 using namespace kinorell;
@@ -411,6 +412,34 @@ class TestFrmmain : public QObject {
     QVERIFY2(Lisibilite::contrastePire(fonds, modele.couleurTexte()) >= 4.5, qPrintable(modele.couleurTexte().name()));
     QVERIFY2(Lisibilite::contrastePire(fonds, modele.couleurSurlignage()) >= 4.5,
              qPrintable(modele.couleurSurlignage().name()));
+  }
+
+  // The veil is looked for on the texture's sampled points only: it must be the veil a search
+  // over the whole picture finds, step by step (a large photograph and a built-in texture).
+  void voileTrouveSurLesPoints_data() {
+    QTest::addColumn<QImage>("texture");
+    QImage photo(1000, 700, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+      for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb((x * 7 + y) % 256, (x * y) % 251, (y * 3) % 256));
+    QTest::newRow("photo") << photo;
+    QTest::newRow("intégrée") << FondsEcran::generer(FondsEcran::nomsIntegres().first(), 256);
+  }
+  void voileTrouveSurLesPoints() {
+    QFETCH(QImage, texture);
+    const QColor texte(Qt::black), accent(Qt::red), bande = VueListe::couleurBandeSelection();
+    QImage attendu;
+    for (int pas = 0; pas <= 20 && attendu.isNull(); ++pas) {
+      QImage i = texture.convertToFormat(QImage::Format_RGB32);
+      if (pas > 0) {
+        QPainter p(&i);
+        p.setOpacity(pas / 20.0);
+        p.fillRect(i.rect(), QColor(0xf3, 0xea, 0xd6));
+      }
+      if (pas == 20 || (Lisibilite::contrastePire({i, Lisibilite::sousBande(i, bande)}, texte) >= 4.5 &&
+                        Lisibilite::contrastePire({i}, accent) >= 2.5))
+        attendu = i;
+    }
+    QCOMPARE(Lisibilite::voiler(texture, texte, accent, bande), attendu);
   }
 
   void policesEtCouleurs() {

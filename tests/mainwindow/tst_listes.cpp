@@ -85,6 +85,79 @@ class TestListes : public QObject {
     QCOMPARE(RequetesListes::lireListe(9).taille(), 0);
   }
 
+  // Read in steps of any size, a list gives the rows of one ordered statement: names equal in
+  // the French collation and missing names across the steps' seams, in the order of numbers.
+  void lectureEnPas_data() {
+    QTest::addColumn<int>("pas");
+    for (int pas : {1, 2, 3, 100}) QTest::newRow(qPrintable(QString::number(pas))) << pas;
+  }
+  void lectureEnPas() {
+    QFETCH(int, pas);
+    Environnement env;
+    executer(QStringLiteral("INSERT INTO \"Pays\" VALUES (40013, 'écosse'), (40011, 'Écosse'), (40012, 'ÉCOSSE'), "
+                            "(40021, NULL), (40020, NULL), (40030, 'l''''Ile'), (40031, 'L''''ile')"));
+    QVector<qint32> attendu;
+    QStringList textes;
+    for (Requete r(QStringLiteral("SELECT NPays, Nom FROM Pays ORDER BY Nom")); r.suivante();) {
+      attendu << qint32(r.entier(0));
+      textes << (r.estNul(1) ? QStringLiteral(" ") : r.texte(1).replace(QStringLiteral("''"), QStringLiteral("'")));
+    }
+    LectureListe lecture(3);
+    QCOMPARE(lecture.total(), int(attendu.size()));
+    LignesCompactes lignes;
+    while (lecture.lire(lignes, pas) == pas) {
+    }
+    QVERIFY(lecture.finie());
+    QCOMPARE(lignes.taille(), int(attendu.size()));
+    for (int i = 0; i < lignes.taille(); ++i) {
+      QCOMPARE(lignes.numero(i), attendu[i]);
+      QCOMPARE(lignes.texte(i), textes[i]);
+    }
+    QVERIFY(lignes.ligneDe(40011) < lignes.ligneDe(40012) && lignes.ligneDe(40012) < lignes.ligneDe(40013));
+    QVERIFY(lignes.ligneDe(40020) >= 0 && lignes.ligneDe(40020) < lignes.ligneDe(40021));
+  }
+
+  // The main window's model reads a long list as it is shown, and answers as if it held it
+  // whole: its count, any row, a record's row, a rename, a removal and rows added or removed
+  // meanwhile by another window.
+  void modeleLuEnPas() {
+    Environnement env;
+    executer(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                            "INSERT INTO \"Pays\" SELECT 50000 + i, printf('ZZZ %05d', i) FROM n"));
+    int total = 0;
+    QString premierNom;
+    for (Requete r(QStringLiteral("SELECT Nom FROM Pays ORDER BY Nom")); r.suivante(); ++total)
+      if (total == 0) premierNom = r.texte(0);
+    ModeleListe m;
+    m.remplir(RequetesListes::ouvrirListe(3), {});
+    QCOMPARE(m.rowCount(), total);
+    QCOMPARE(m.lignesLues(), 0);
+    QCOMPARE(m.index(0).data().toString(), premierNom);
+    QVERIFY(m.lignesLues() > 0 && m.lignesLues() < total);
+    // A row far down, and the row of a record not read yet.
+    QCOMPARE(m.texte(total - 1), QStringLiteral("ZZZ 20000"));
+    m.remplir(RequetesListes::ouvrirListe(3), {});
+    QCOMPARE(m.ligneDe(70000), total - 1);
+    // Renamed while the list is read, a record keeps its row and comes only once.
+    m.remplir(RequetesListes::ouvrirListe(3), {});
+    const qint32 premier = m.numero(0);
+    executer(QStringLiteral("UPDATE Pays SET Nom = 'ZZZ 99999' WHERE NPays = ?"), {premier});
+    m.definirTexte(0, QStringLiteral("ZZZ 99999"));
+    // Another window adds two rows and removes one meanwhile; a row is removed here.
+    executer(QStringLiteral("INSERT INTO Pays VALUES (90001, 'ZZZ 30001'), (90002, 'ZZZ 30002')"));
+    executer(QStringLiteral("DELETE FROM Pays WHERE NPays = 60000"));
+    m.supprimerLigne(1);
+    m.toutLire();
+    QCOMPARE(m.rowCount(), total - 1 + 2 - 1);
+    QCOMPARE(m.lignesLues(), m.rowCount());
+    QCOMPARE(m.ligneDe(premier), 0);
+    QCOMPARE(m.ligneDe(60000), -1);
+    QCOMPARE(m.texte(m.rowCount() - 1), QStringLiteral("ZZZ 30002"));
+    QSet<qint32> vus;
+    for (int i = 0; i < m.rowCount(); ++i) vus.insert(m.numero(i));
+    QCOMPARE(int(vus.size()), m.rowCount());
+  }
+
   void filmsLies() {
     Environnement env;
     Constructeur c;

@@ -1,37 +1,120 @@
 #include "mainwindow/lists/ModeleListe.h"
 
+#include "catalogue/ErreurCatalogue.h"
 #include "shell/General.h"
 
 #include <QFont>
+#include <algorithm>
+#include <limits>
 
 namespace kinorell {
 
-ModeleListe::ModeleListe(QObject* parent) : QAbstractListModel(parent) {}
+namespace {
+// Rows read in one step: a few milliseconds.
+constexpr int kPas = 8192;
+// The wait after a list is filled before the rest is read while idle: the rows on view are
+// drawn first.
+constexpr int kAttenteLecture = 200;
+}  // namespace
 
-void ModeleListe::remplir(LignesListe lignes, const QIcon& icone) {
+ModeleListe::ModeleListe(QObject* parent) : QAbstractListModel(parent) {
+  lectureEnFond_ = new QTimer(this);
+  lectureEnFond_->setSingleShot(true);
+  connect(lectureEnFond_, &QTimer::timeout, this, &ModeleListe::lireUnPas);
+}
+
+void ModeleListe::remplir(const LignesListe& lignes, const QIcon& icone) {
   beginResetModel();
-  lignes_ = std::move(lignes);
+  lectureEnFond_->stop();
+  lecture_.reset();
+  deplaces_.clear();
+  lignes_.vider();
+  for (int i = 0; i < lignes.taille(); ++i) lignes_.ajouter(lignes.numeros[i], lignes.textes[i]);
+  taille_ = lignes_.taille();
   icone_ = icone;
   surligne_ = -1;
   endResetModel();
 }
 
-void ModeleListe::vider() { remplir({}, icone_); }
+void ModeleListe::remplir(std::unique_ptr<LectureListe> lecture, const QIcon& icone) {
+  beginResetModel();
+  lectureEnFond_->stop();
+  deplaces_.clear();
+  lignes_.vider();
+  lecture_ = std::move(lecture);
+  taille_ = lecture_ ? lecture_->total() : 0;
+  icone_ = icone;
+  surligne_ = -1;
+  endResetModel();
+  if (lecture_) lectureEnFond_->start(kAttenteLecture);
+}
 
-int ModeleListe::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : lignes_.taille(); }
+void ModeleListe::vider() { remplir(LignesListe{}, icone_); }
+
+void ModeleListe::assurer(int ligne) const {
+  while (lecture_ && ligne >= lignes_.taille()) {
+    const int avant = lignes_.taille();
+    int lus = 0;
+    try {
+      lus = lecture_->lire(lignes_, std::clamp(ligne + 1 - avant, kPas, 8 * kPas));
+    } catch (const ErreurCatalogue&) {
+      // The rows read stay; the list ends there.
+    }
+    // A record renamed meanwhile is read again under its new name: it keeps its first row.
+    if (!deplaces_.isEmpty())
+      for (int i = lignes_.taille() - 1; i >= avant; --i)
+        if (deplaces_.remove(lignes_.numero(i))) lignes_.retirer(i);
+    if (lus == 0 || lecture_->finie()) {
+      lecture_.reset();
+      deplaces_.clear();
+      auto* moi = const_cast<ModeleListe*>(this);
+      if (lignes_.taille() != taille_) QTimer::singleShot(0, moi, [moi] { moi->ajusterTaille(); });
+    }
+  }
+}
+
+void ModeleListe::ajusterTaille() {
+  if (lecture_) return;
+  const int n = lignes_.taille();
+  if (n > taille_) {
+    beginInsertRows({}, taille_, n - 1);
+    taille_ = n;
+    endInsertRows();
+  } else if (n < taille_) {
+    beginRemoveRows({}, n, taille_ - 1);
+    taille_ = n;
+    if (surligne_ >= n) surligne_ = -1;
+    endRemoveRows();
+  }
+}
+
+void ModeleListe::lireUnPas() {
+  assurer(lignes_.taille() + kPas - 1);
+  if (lecture_) lectureEnFond_->start(0);
+}
+
+void ModeleListe::toutLire() {
+  while (lecture_) assurer(lignes_.taille() + 8 * kPas - 1);
+  ajusterTaille();
+}
+
+int ModeleListe::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : taille_; }
 
 QString ModeleListe::cle(int ligne) const {
-  return ligne >= 0 && ligne < lignes_.taille() ? General::CleElement(lignes_.numeros[ligne]) : QString();
+  assurer(ligne);
+  return ligne >= 0 && ligne < lignes_.taille() ? General::CleElement(lignes_.numero(ligne)) : QString();
 }
 
 QVariant ModeleListe::data(const QModelIndex& index, int role) const {
   const int l = index.row();
-  if (!index.isValid() || l >= lignes_.taille()) return {};
+  if (!index.isValid() || l >= taille_) return {};
+  assurer(l);
+  if (l >= lignes_.taille()) return {};
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
     case Qt::ToolTipRole:
-      return lignes_.textes[l];
+      return lignes_.texte(l);
     case Qt::DecorationRole:
       return icone_;
     case Qt::ForegroundRole:
@@ -44,7 +127,7 @@ QVariant ModeleListe::data(const QModelIndex& index, int role) const {
       }
       return {};
     case NumeroRole:
-      return lignes_.numeros[l];
+      return lignes_.numero(l);
     case CleRole:
       return cle(l);
     case SurligneRole:
@@ -66,16 +149,20 @@ bool ModeleListe::setData(const QModelIndex& index, const QVariant& valeur, int 
 }
 
 void ModeleListe::definirTexte(int ligne, const QString& texte) {
+  assurer(ligne);
   if (ligne < 0 || ligne >= lignes_.taille()) return;
-  lignes_.textes[ligne] = texte;
+  lignes_.definirTexte(ligne, texte);
+  // Its new name may place it among the rows still to read.
+  if (lecture_) deplaces_.insert(lignes_.numero(ligne));
   changerLigne(ligne);
 }
 
 void ModeleListe::supprimerLigne(int ligne) {
+  assurer(ligne);
   if (ligne < 0 || ligne >= lignes_.taille()) return;
   beginRemoveRows({}, ligne, ligne);
-  lignes_.numeros.remove(ligne);
-  lignes_.textes.remove(ligne);
+  lignes_.retirer(ligne);
+  --taille_;
   if (surligne_ == ligne)
     surligne_ = -1;
   else if (surligne_ > ligne)
@@ -83,10 +170,15 @@ void ModeleListe::supprimerLigne(int ligne) {
   endRemoveRows();
 }
 
-int ModeleListe::ligneDe(qint32 numero) const { return int(lignes_.numeros.indexOf(numero)); }
+int ModeleListe::ligneDe(qint32 numero) const {
+  const int l = lignes_.ligneDe(numero);
+  if (l >= 0 || !lecture_) return l;
+  assurer(std::numeric_limits<int>::max() - 1);
+  return lignes_.ligneDe(numero);
+}
 
 void ModeleListe::surligner(int ligne) {
-  if (ligne >= lignes_.taille()) ligne = -1;
+  if (ligne >= taille_) ligne = -1;
   if (ligne == surligne_) return;
   const int ancien = surligne_;
   surligne_ = ligne;
@@ -97,12 +189,11 @@ void ModeleListe::surligner(int ligne) {
 void ModeleListe::definirCouleurs(const QColor& texte, const QColor& surlignage) {
   couleurTexte_ = texte;
   couleurSurlignage_ = surlignage;
-  if (!lignes_.numeros.isEmpty())
-    emit dataChanged(index(0), index(lignes_.taille() - 1), {Qt::ForegroundRole});
+  if (taille_ > 0) emit dataChanged(index(0), index(taille_ - 1), {Qt::ForegroundRole});
 }
 
 void ModeleListe::changerLigne(int ligne) {
-  if (ligne < 0 || ligne >= lignes_.taille()) return;
+  if (ligne < 0 || ligne >= taille_) return;
   const QModelIndex i = index(ligne);
   emit dataChanged(i, i);
 }

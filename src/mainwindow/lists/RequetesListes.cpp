@@ -8,7 +8,8 @@
 #include <QElapsedTimer>
 #include <QSet>
 
-namespace kinorell::RequetesListes {
+namespace kinorell {
+namespace RequetesListes {
 
 namespace {
 const QString kApostrophes = QStringLiteral("''");
@@ -17,29 +18,28 @@ const QString kApostrophe = QStringLiteral("'");
 
 LignesListe lireListe(int tris, const std::function<void(int)>& progression) {
   LignesListe l;
-  const TypeListe* t = TypesListe::type(tris);
-  if (!t) return l;
-  const QString nom = Schema::sqlColonne(t->table, t->ordre);
-  // Sorted through the name column's index, in the catalogue's French collation.
-  Requete r(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %2 ASC")
-                .arg(Schema::sqlColonne(t->table, t->cle), nom, Schema::sqlTable(t->table)));
+  const std::unique_ptr<LectureListe> lecture = ouvrirListe(tris);
+  if (!lecture) return l;
   QElapsedTimer chrono;
   chrono.start();
-  while (r.suivante()) {
-    l.numeros.append(qint32(r.entier(0)));
-    if (r.estNul(1)) {
-      l.textes.append(QStringLiteral(" "));
-    } else {
-      QString texte = r.texte(1);
-      if (texte.contains(kApostrophes)) texte.replace(kApostrophes, kApostrophe);
-      l.textes.append(texte);
+  for (bool suite = true; suite;) {
+    LignesCompactes pas;
+    suite = lecture->lire(pas, 4096) == 4096;
+    for (int i = 0; i < pas.taille(); ++i) {
+      l.numeros.append(pas.numero(i));
+      l.textes.append(pas.texte(i));
     }
-    if (progression && (l.numeros.size() & 1023) == 0 && chrono.elapsed() >= 50) {
+    if (progression && chrono.elapsed() >= 50) {
       progression(l.taille());
       chrono.restart();
     }
   }
   return l;
+}
+
+std::unique_ptr<LectureListe> ouvrirListe(int tris) {
+  if (!TypesListe::type(tris)) return nullptr;
+  return std::make_unique<LectureListe>(tris);
 }
 
 LignesListe lireFilmsLies(int tris, qint32 numero) {
@@ -97,4 +97,113 @@ Renommage renommer(const QString& table, const QString& cle, qint32 numero, cons
   return res;
 }
 
-}  // namespace kinorell::RequetesListes
+}  // namespace RequetesListes
+
+// ---------------------------------------------------------------------------------------------
+
+QString LignesCompactes::texte(int ligne) const { return QString::fromUtf8(octets(ligne)); }
+
+QByteArrayView LignesCompactes::octets(int ligne) const {
+  if (ligne < 0 || ligne >= taille()) return {};
+  const Ligne& l = lignes_[size_t(ligne)];
+  return QByteArrayView(textes_.constData() + l.debut, l.longueur);
+}
+
+int LignesCompactes::ligneDe(qint32 numero) const {
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (lignes_[i].numero == numero) return int(i);
+  return -1;
+}
+
+void LignesCompactes::ajouter(qint32 numero, QByteArrayView utf8) {
+  lignes_.push_back({numero, qint32(utf8.size()), textes_.size()});
+  textes_.append(utf8);
+}
+
+void LignesCompactes::definirTexte(int ligne, const QString& texte) {
+  if (ligne < 0 || ligne >= taille()) return;
+  // The new text goes at the end of the block; the old one stays unused.
+  const QByteArray octets = texte.toUtf8();
+  Ligne& l = lignes_[size_t(ligne)];
+  l.debut = textes_.size();
+  l.longueur = qint32(octets.size());
+  textes_.append(octets);
+}
+
+void LignesCompactes::retirer(int ligne) {
+  if (ligne >= 0 && ligne < taille()) lignes_.erase(lignes_.begin() + ligne);
+}
+
+void LignesCompactes::vider() {
+  lignes_.clear();
+  lignes_.shrink_to_fit();
+  textes_.clear();
+  textes_.squeeze();
+}
+
+LectureListe::LectureListe(int tris) {
+  const TypeListe* t = TypesListe::type(tris);
+  if (!t) {
+    finie_ = true;
+    return;
+  }
+  table_ = Schema::sqlTable(t->table);
+  cle_ = Schema::sqlColonne(t->table, t->cle);
+  nom_ = Schema::sqlColonne(t->table, t->ordre);
+  colonnes_ = QStringLiteral("SELECT %1, %2 FROM %3 ").arg(cle_, nom_, table_);
+  Requete n(QStringLiteral("SELECT count(*) FROM %1").arg(table_));
+  total_ = n.suivante() ? int(n.entier(0)) : 0;
+}
+
+int LectureListe::lire(LignesCompactes& lignes, int nombre) {
+  if (finie_ || nombre <= 0) return 0;
+  // Sorted through the name column's index, in the catalogue's French collation; rows of one
+  // name come in the order of their numbers (the index's own), which lets the next step start
+  // just after the last row read. Missing names come first.
+  const QString ordre = QStringLiteral(" ORDER BY %1, %2 LIMIT ?").arg(nom_, cle_);
+  int lus = 0;
+  auto lireDe = [&](const QString& condition, const QVariantList& valeurs) {
+    Requete r(colonnes_ + condition + ordre, valeurs);
+    r.lier(int(valeurs.size()) + 1, nombre - lus);
+    // The last name read is kept once the step is over, from the rows' block when it holds it
+    // as stored.
+    bool nomCopie = false;
+    while (r.suivante()) {
+      const qint32 numero = qint32(r.entier(0));
+      dernierNumero_ = numero;
+      dernierNul_ = r.estNul(1);
+      nomCopie = false;
+      if (dernierNul_) {
+        lignes.ajouter(numero, QByteArrayView(" "));
+      } else {
+        const QByteArrayView nom = r.octets(1);
+        if (nom.contains(QByteArrayView("''"))) {
+          dernierNom_ = nom.toByteArray();
+          nomCopie = true;
+          lignes.ajouter(numero, QByteArrayView(QByteArray(dernierNom_).replace("''", "'")));
+        } else {
+          lignes.ajouter(numero, nom);
+        }
+      }
+      ++lus;
+    }
+    if (lus > 0 && !nomCopie) dernierNom_ = dernierNul_ ? QByteArray() : lignes.octets(lignes.taille() - 1).toByteArray();
+  };
+  if (debut_) {
+    debut_ = false;
+    lireDe(QString(), {});
+  } else if (dernierNul_) {
+    lireDe(QStringLiteral("WHERE %1 IS NULL AND %2 > ?").arg(nom_, cle_), {dernierNumero_});
+    if (lus < nombre) lireDe(QStringLiteral("WHERE %1 IS NOT NULL").arg(nom_), {});
+  } else {
+    // The rest of the last name's rows, then the names after it: each a search in the index
+    // that compares names only to find where it starts (a comparison in the French collation
+    // costs far more than reading a row).
+    lireDe(QStringLiteral("WHERE %1 = ? AND %2 > ?").arg(nom_, cle_), {QString::fromUtf8(dernierNom_), dernierNumero_});
+    if (lus < nombre) lireDe(QStringLiteral("WHERE %1 > ?").arg(nom_), {QString::fromUtf8(dernierNom_)});
+  }
+  if (lus < nombre) finie_ = true;
+  return lus;
+}
+
+}  // namespace kinorell

@@ -633,16 +633,8 @@ void Frmmain::ChargerTypeListe(int tris) {
 void Frmmain::RemplirListe(int tris) {
   const TypeListe* t = TypesListe::type(tris);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  bool chargementAffiche = false;
-  LignesListe lignes = RequetesListes::lireListe(tris, [&](int) {
-    if (!chargementAffiche) {
-      chargementAffiche = true;
-      Chargement->raise();
-      Chargement->show();
-    }
-    Chargement->repaint();
-  });
-  modeleHaut_->remplir(std::move(lignes), iconeType(t->icone));
+  // The rows are read as the list shows them: no list is long to load.
+  modeleHaut_->remplir(RequetesListes::ouvrirListe(tris), iconeType(t->icone));
   trisListe_ = tris;
   if (t->aFilmsLies()) modeleBas_->vider();
   if (!t->estFilm() && !t->estPersonne()) detail_->ViderEtCacher();

@@ -84,7 +84,15 @@ void VueListe::focusInEvent(QFocusEvent* e) {
 }
 
 void VueListe::definirFond(const QPixmap& fond) {
-  fond_ = fond.toImage();
+  // The two lists share one picture of the texture, which keeps their readable colours found
+  // once (Lisibilite::pourListe knows a picture by its identity).
+  static qint64 pixmap = 0;
+  static QImage image;
+  if (fond.cacheKey() != pixmap || image.isNull() != fond.isNull()) {
+    pixmap = fond.cacheKey();
+    image = fond.toImage();
+  }
+  fond_ = image;
   AppliquerPoliceListe(this, 0);
 }
 
@@ -94,15 +102,14 @@ void AppliquerPoliceListe(VueListe* liste, int) {
   QColor texte = StyleListe::lire().couleurTexte();
   QColor surlignage = couleurVb(General::CouleurSelection);
   if (!liste->fond_.isNull()) {
-    liste->fondVoile_ = Lisibilite::voiler(liste->fond_, texte, surlignage, VueListe::couleurBandeSelection());
+    const Lisibilite::Liste l =
+        Lisibilite::pourListe(liste->fond_, texte, surlignage, VueListe::couleurBandeSelection());
+    liste->fondVoile_ = l.voile;
     QPalette pal = liste->palette();
     pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(liste->fondVoile_)));
     liste->setPalette(pal);
-    // Every row may be drawn on the ground or on the selection band.
-    const QList<QImage> fonds{liste->fondVoile_,
-                              Lisibilite::sousBande(liste->fondVoile_, VueListe::couleurBandeSelection())};
-    texte = Lisibilite::lisibleSur(texte, fonds);
-    surlignage = Lisibilite::lisibleSur(surlignage, fonds);
+    texte = l.texte;
+    surlignage = l.accent;
   }
   if (ModeleListe* m = liste->modele()) m->definirCouleurs(texte, surlignage);
 }
