@@ -258,7 +258,6 @@ void FenetreSecondaire::Mini_Click() {
 }
 
 void FenetreSecondaire::Quit_Click() {
-  General::OrigineAppel = 98;
   fermer();
   revenirAuLanceur();
 }
