@@ -9,6 +9,7 @@
 #include "importing/ui/Facile.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
@@ -19,6 +20,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kinorell;
@@ -193,6 +195,7 @@ class TestFacile : public QObject {
     Environnement env;
     ecrireFixtures();
     QPointer<Facile> f = new Facile;
+    f->definirRetourLanceur(false);  // no launcher left to show in a later test's event loop
     f->demanderZone(2);
     f->show();
     QCOMPARE(f->modele()->rowCount(), 4);
@@ -210,7 +213,7 @@ class TestFacile : public QObject {
     QVERIFY(!Restauration::estReduite(2));
     QVERIFY(!f->Sel[6]->isChecked());
     QCOMPARE(f->modele()->cochees(), (QVector<int>{2, 3}));
-    // Opened again from the launcher (which asks for zone 2 here): nothing read again.
+    // Shown again with no other zone asked for: nothing read again.
     f->show();
     QCOMPARE(f->modele()->cochees(), (QVector<int>{2, 3}));
     QCOMPARE(f->modele()->surligne(), 0);
@@ -223,6 +226,28 @@ class TestFacile : public QObject {
     QCOMPARE(f->code(), 1);
     QCOMPARE(f->modele()->rowCount(), 3);
     delete f;
+  }
+
+  // The registry opens the window on the zone of the code it is given: the launcher's zone 1, or
+  // the zone a minimised window had when the task-bar window restores it.
+  void ouvertureParCode() {
+    Environnement env;
+    ecrireFixtures();
+    DialoguesScriptes d;
+    enregistrerFenetresImportation();
+    instanceDe<Facile>()->definirRetourLanceur(false);
+    QList<int> vus;
+    for (const int code : {CodeFenetre::FacileZone2, CodeFenetre::FacileZone1, CodeFenetre::FacileZone2}) {
+      QTimer::singleShot(0, [&vus] {
+        Facile* f = instanceExistante<Facile>();
+        vus << f->code() << f->modele()->rowCount();
+        f->Mini_Click();  // ends the modal showing
+      });
+      QVERIFY(RegistreFenetres::ouvrir(code));
+    }
+    QCOMPARE(vus, (QList<int>{2, 4, 1, 3, 2, 4}));
+    delete instanceExistante<Facile>();
+    RegistreFenetres::oublier();
   }
 
   void baseManquante() {
