@@ -27,11 +27,10 @@ void configurerCatalogue();
 // the help page. Returns false with a French reason when the data folder cannot be prepared.
 bool preparer(QString* erreur);
 
-// What a source changes in its names before they are made safe: the character ":" becomes
-// (nothing: it is removed), and the characters that become "_".
+// What a source changes in its names before they are made safe.
 struct ReglesNom {
-  QChar deuxPoints;
-  QString enSouligne;
+  QChar deuxPoints;    // what ":" becomes (none: it is removed)
+  QString enSouligne;  // the characters that become "_"
 };
 // A film title as a sheet's or cover's name: MovieCovers turns ":" into "-"; TMDb also turns
 // "#", "\" and "/" into "_", so that a title keeps its words after a slash.
