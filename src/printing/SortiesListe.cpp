@@ -1,7 +1,7 @@
 #include "printing/SortiesListe.h"
 
+#include "shell/PageTexte.h"
 #include "shell/Reglages.h"
-#include "web/ConvUtf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,81 +22,6 @@ namespace SortiesListe {
 
 namespace {
 
-// Lines in Windows-1252 with CR LF, gathered in a buffer and handed to the device in large
-// blocks: the standard list of a large catalogue runs to hundreds of megabytes.
-class Lignes {
- public:
-  explicit Lignes(QIODevice& d) : d_(d) { b_.reserve(kBloc + 4096); }
-  ~Lignes() { vider(); }
-
-  // A line of our own text, ASCII only.
-  Lignes& operator<<(const char* ascii) {
-    b_.append(ascii);
-    return *this;
-  }
-  // Text of our own with accents.
-  Lignes& texte(QStringView t) {
-    ConvUtf::ajouter1252(b_, t);
-    return *this;
-  }
-  // Text from the catalogue, in a web page: shown, never read as markup. A character the code
-  // page lacks is written as a character reference.
-  Lignes& echappe(QStringView t) {
-    const qsizetype n = t.size();
-    for (qsizetype i = 0; i < n; ++i) {
-      const char16_t u = t[i].unicode();
-      switch (u) {
-        case u'&': b_.append("&amp;"); continue;
-        case u'<': b_.append("&lt;"); continue;
-        case u'>': b_.append("&gt;"); continue;
-        case u'"': b_.append("&quot;"); continue;
-        case u'\'': b_.append("&#39;"); continue;
-        default: break;
-      }
-      if (u < 0x80) {
-        b_.append(char(u));
-        continue;
-      }
-      char32_t c = u;
-      if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(t[i + 1].unicode()))
-        c = QChar::surrogateToUcs4(u, t[++i].unicode());
-      const int o = ConvUtf::octet1252(c);
-      if (o >= 0)
-        b_.append(char(o));
-      else
-        b_.append("&#").append(QByteArray::number(uint(c))).append(';');
-    }
-    return *this;
-  }
-  void fin() {
-    b_.append("\r\n", 2);
-    if (b_.size() >= kBloc) vider();
-  }
-  // Bytes already encoded, ending with their own line end.
-  void brut(const QByteArray& octets) {
-    b_.append(octets);
-    if (b_.size() >= kBloc) vider();
-  }
-  // A whole line of ASCII.
-  void ligne(const char* ascii) {
-    b_.append(ascii);
-    fin();
-  }
-  bool vider() {
-    if (!b_.isEmpty()) {
-      if (ok_ && d_.write(b_) != b_.size()) ok_ = false;
-      b_.clear();
-    }
-    return ok_;
-  }
-
- private:
-  static constexpr qsizetype kBloc = 1 << 20;
-  QIODevice& d_;
-  QByteArray b_;
-  bool ok_ = true;
-};
-
 #define TABLE "<table width='100%' border='0' cellspacing='0' cellpadding='0'>"
 #define OUVRIR "<p><font face='verdana,arial,helvetica' size='2'><b>"
 #define BLANCS8 "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
@@ -111,7 +36,7 @@ QByteArray bloc(std::initializer_list<const char*> lignes) {
   return b;
 }
 
-void teteHtml(Lignes& l) {
+void teteHtml(PageTexte& l) {
   static const QByteArray b = bloc({"<html><head>",
                                     "<meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>",
                                     "<title>Liste des films</title>", "</head>",
@@ -119,7 +44,7 @@ void teteHtml(Lignes& l) {
   l.brut(b);
 }
 
-void banniereHtml(Lignes& l, const ContenuListe& c) {
+void banniereHtml(PageTexte& l, const ContenuListe& c) {
   static const QByteArray avant = bloc({TABLE, "<tr bgcolor='#6666CC' valign='top' align='left'>",
                                         "    <td colspan='2' height='25'>", "      " OUVRIR8});
   static const QByteArray simple = bloc({"        Titre du film </b></font></p>"});
@@ -135,13 +60,13 @@ void banniereHtml(Lignes& l, const ContenuListe& c) {
 }
 
 // A row of the page around one text from the catalogue.
-void rangeeHtml(Lignes& l, const QByteArray& avant, QStringView texte, const QByteArray& apres) {
+void rangeeHtml(PageTexte& l, const QByteArray& avant, QStringView texte, const QByteArray& apres) {
   l.brut(avant);
   l.echappe(texte);
   l.brut(apres);
 }
 
-void titreHtml(Lignes& l, QStringView titre) {
+void titreHtml(PageTexte& l, QStringView titre) {
   static const QByteArray avant =
       bloc({TABLE, "  <tr bgcolor='#CCCCCC' valign='top' align='left'>", "    <td colspan='2' height='25'>",
             "      " OUVRIR8, "        </b><font color='#000000'>"});
@@ -150,28 +75,28 @@ void titreHtml(Lignes& l, QStringView titre) {
   rangeeHtml(l, avant, titre, apres);
 }
 
-void enteteHtml(Lignes& l, QStringView entete) {
+void enteteHtml(PageTexte& l, QStringView entete) {
   static const QByteArray avant = bloc({TABLE, "<tr bgcolor='#6666CC' valign='top' align='left'>",
                                         "<td colspan='2' height='25'>", OUVRIR16, "</b><font color='#FFCC66'><b>"});
   static const QByteArray apres = "\r\n" + bloc({"</b></font></font></p>", "</td>", "</tr>", "</table>"});
   rangeeHtml(l, avant, entete, apres);
 }
 
-void valeurHtml(Lignes& l, QStringView valeur) {
+void valeurHtml(PageTexte& l, QStringView valeur) {
   static const QByteArray avant = bloc({TABLE, "<tr bgcolor='#FFFFFF' valign='top' align='left'>",
                                         "<td colspan='2' height='25'>", OUVRIR16 ">" BLANCS8, "</b><font color='#000066'>"});
   static const QByteArray apres = "\r\n" + bloc({"</font></font></p>", "</td>", "</tr>", "</table>"});
   rangeeHtml(l, avant, valeur, apres);
 }
 
-void espaceHtml(Lignes& l) {
+void espaceHtml(PageTexte& l) {
   static const QByteArray b =
       bloc({TABLE, "<tr bgcolor='#0' valign='top' align='left'>", "    <td colspan='2' height='25'>",
             "      <p><font face='verdana,arial,helvetica' size='2'>", "</font></p>", "    </td>", "  </tr>", "</table>"});
   l.brut(b);
 }
 
-void piedHtml(Lignes& l, const PiedListe& p) {
+void piedHtml(PageTexte& l, const PiedListe& p) {
   l.brut(bloc({TABLE, "<tr bgcolor='#6666CC' valign='top' align='left'>", "<td colspan='2' height='25'>", OUVRIR8,
                "</b><font color='#FFCC66'><b>"}));
   l.texte(u"<center>L'Url de l'éditeur : <a href='").echappe(p.editeur) << "'>Velmora</a>";
@@ -198,7 +123,7 @@ void pourChaqueMorceau(const QString& cellule, F&& f) {
 
 const char kRetrait[] = "         ";  // the indent of the text file's column lines
 
-void tirets(Lignes& l, int n) {
+void tirets(PageTexte& l, int n) {
   static const QByteArray t(89, '-');
   l << t.left(n).constData();
   l.fin();
@@ -239,7 +164,7 @@ QString celluleClasseur(const QString& cellule) {
 }
 
 bool html(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
-  Lignes l(sortie);
+  PageTexte l(sortie, PageTexte::Codage::Windows1252);
   teteHtml(l);
   if (c.type == TypeListe::Standard) {
     const TableauListe& t = c.tableau;
@@ -261,7 +186,7 @@ bool html(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
 }
 
 bool texte(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
-  Lignes l(sortie);
+  PageTexte l(sortie, PageTexte::Codage::Windows1252);
   int n = 89;
   if (c.type == TypeListe::Standard) {
     const TableauListe& t = c.tableau;

@@ -104,8 +104,26 @@ bool preparer(QString* erreur) {
   return true;
 }
 
-QString nomSur(const QString& nom) {
-  QString n = QDir::fromNativeSeparators(nom);
+namespace {
+
+// A trimmed name the rules below would leave as it is: most titles are their own file name.
+bool dejaSur(QStringView t) {
+  if (t.isEmpty() || t[0] == QLatin1Char('.')) return false;
+  for (const QChar q : t) {
+    const char16_t c = q.unicode();
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == ':' || c == '/' || c == '\\') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString nomSur(const QString& nom, const ReglesNom& regles) {
+  QString n = nom.trimmed();
+  if (!regles.deuxPoints.isNull()) n.replace(QLatin1Char(':'), regles.deuxPoints);
+  for (const QChar c : regles.enSouligne) n.replace(c, QLatin1Char('_'));
+  if (dejaSur(n)) return n;
+  n = QDir::fromNativeSeparators(n);
   n.replace(QLatin1Char('\\'), QLatin1Char('/'));
   n = n.section(QLatin1Char('/'), -1);
   QString propre;

@@ -27,8 +27,19 @@ void configurerCatalogue();
 // the help page. Returns false with a French reason when the data folder cannot be prepared.
 bool preparer(QString* erreur);
 
+// What a source changes in its names before they are made safe.
+struct ReglesNom {
+  QChar deuxPoints;    // what ":" becomes (none: it is removed)
+  QString enSouligne;  // the characters that become "_"
+};
+// A film title as a sheet's or cover's name: MovieCovers turns ":" into "-"; TMDb also turns
+// "#", "\" and "/" into "_", so that a title keeps its words after a slash.
+inline const ReglesNom kNomMovieCovers{QLatin1Char('-'), {}};
+inline const ReglesNom kNomTmdb{QLatin1Char('-'), QStringLiteral("#\\/")};
+
 // A name taken from outside (archive member, downloaded title, identifier) made safe as a file
-// name: base name only, no separators, no "..", no control characters. Empty when nothing is left.
-QString nomSur(const QString& nom);
+// name: the source's replacements, then base name only, no separators, no "..", no control
+// characters, no ":", no leading full stop, trimmed. Empty when nothing is left.
+QString nomSur(const QString& nom, const ReglesNom& regles = {});
 
 }  // namespace kinorell::Dossiers

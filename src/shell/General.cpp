@@ -108,7 +108,6 @@ qint32 NumeroCle(const QString& cle) {
 }
 
 void Reinitialiser() {
-  OrigineAppel = 0;
   FenetreReduite = 0;
   AffichageHaut = true;
   CouleurSelection = 255;
@@ -120,7 +119,6 @@ void Reinitialiser() {
   CleSelection.clear();
   Libelle.fill(QString());
   MessageImport.fill(QString());
-  ErreurUnzip = 0;
 }
 
 }  // namespace kinorell::General

@@ -10,8 +10,6 @@ namespace kinorell::General {
 // The program's title: window captions, the settings store, the quit question.
 inline const QString TitreProgramme = QStringLiteral("Kinorell V2.0");
 
-// What opened the current window (launcher button, 98 back to the launcher, 99 main window).
-inline int OrigineAppel = 0;
 // Code of the window to show again when the task-bar window is restored.
 inline int FenetreReduite = 0;
 // true: the detail panel follows the upper list; false: the lower list.
@@ -32,8 +30,6 @@ inline QString CleSelection;
 // Titles of the value-chooser dialog (entries 1 to 28) and texts of the MovieCovers window.
 inline std::array<QString, 101> Libelle;
 inline std::array<QString, 31> MessageImport;
-// Result of the last archive extraction, 0 on success.
-inline int ErreurUnzip = 0;
 
 // 855 full stops: the caption of an empty value. Never stored in the catalogue.
 const QString& MarqueurVide();

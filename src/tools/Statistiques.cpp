@@ -4,6 +4,7 @@
 #include "catalogue/Schema.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
+#include "shell/PageTexte.h"
 #include "shell/Reglages.h"
 
 #include <QDir>
@@ -42,27 +43,6 @@ qint64 compter(const QString& sql) {
   return r.suivante() ? r.entier(0) : 0;
 }
 
-// Text from the catalogue or the settings (UTF-8), made inert in the page (also inside an
-// attribute between apostrophes), added to `page`.
-void echapper(QByteArray& page, QByteArrayView texte) {
-  for (const char c : texte) {
-    switch (c) {
-      case '<': page += "&lt;"; break;
-      case '>': page += "&gt;"; break;
-      case '&': page += "&amp;"; break;
-      case '"': page += "&quot;"; break;
-      case '\'': page += "&#39;"; break;
-      default: page += c;
-    }
-  }
-}
-
-QByteArray echapper(const QString& texte) {
-  QByteArray r;
-  echapper(r, texte.toUtf8());
-  return r;
-}
-
 // A number as the page writes it: one blank, then its digits (the sign in place of the blank).
 void texteNombre(QByteArray& page, qint64 n) {
   char chiffres[24];
@@ -77,40 +57,6 @@ QByteArray texteNombre(qint64 n) {
   return r;
 }
 
-bool special(QByteArrayView texte) {
-  for (const char c : texte)
-    if (c == '<' || c == '>' || c == '&' || c == '"' || c == '\'') return true;
-  return false;
-}
-
-// Text of the page, gathered and handed to the device in large pieces.
-class Page {
- public:
-  explicit Page(QIODevice& sortie) : sortie_(sortie) { tampon_.reserve(kTaille + 4096); }
-  void ligne(const QByteArray& texte) {
-    tampon_ += texte;
-    fin();
-  }
-  void ligne(const char* texte) { ligne(QByteArray::fromRawData(texte, int(qstrlen(texte)))); }
-  // The text being gathered, for a line built in place; `fin` ends it.
-  QByteArray& tampon() { return tampon_; }
-  void fin() {
-    tampon_ += "\r\n";
-    if (tampon_.size() >= kTaille) vider();
-  }
-  bool vider() {
-    if (!tampon_.isEmpty() && ok_) ok_ = sortie_.write(tampon_) == tampon_.size();
-    tampon_.resize(0);  // keeps its room for the next pieces
-    return ok_;
-  }
-
- private:
-  static constexpr int kTaille = 1 << 20;
-  QIODevice& sortie_;
-  QByteArray tampon_;
-  bool ok_ = true;
-};
-
 // One row of the page, itself a table of one row: slots 6 to 15 of the page's template, with the
 // fixed texts between the three cells prepared once per colour.
 class Rangee {
@@ -124,7 +70,7 @@ class Rangee {
     entre_ = QByteArrayLiteral("\r\n</font></b></td>\r\n") + cellule + "\r\n";
     fin_ = QByteArrayLiteral("\r\n</font></b></td></tr></table>");
   }
-  void ecrire(Page& p, QByteArrayView t1, QByteArrayView t2, QByteArrayView t3) const {
+  void ecrire(PageTexte& p, QByteArrayView t1, QByteArrayView t2, QByteArrayView t3) const {
     QByteArray& b = p.tampon();
     b += debut_;
     b += t1;
@@ -136,13 +82,10 @@ class Rangee {
     p.fin();
   }
   // An entry's row: its name escaped, its number of films, its share.
-  void ecrire(Page& p, QByteArrayView nom, qint64 films, QByteArrayView part) const {
+  void ecrire(PageTexte& p, QByteArrayView nom, qint64 films, QByteArrayView part) const {
     QByteArray& b = p.tampon();
     b += debut_;
-    if (special(nom))
-      echapper(b, nom);
-    else
-      b += nom;
+    p.echappe(nom);
     b += entre_;
     texteNombre(b, films);
     b += entre_;
@@ -219,10 +162,11 @@ Donnees lire() {
 }
 
 bool ecrire(QIODevice& sortie, const Donnees& d, const QString& titre, const QString& fond, const QLocale& locale) {
-  Page p(sortie);
-  p.ligne("<HTML><HEAD><meta http-equiv='Content-Type' content='text/html; charset=utf-8'><title>" + echapper(titre) +
-          ", Le gestionnaire de votre Kinorell</title></HEAD><body bgcolor='#6699CC' background='" + echapper(fond) +
-          "'>");
+  PageTexte p(sortie, PageTexte::Codage::Utf8);
+  p << "<HTML><HEAD><meta http-equiv='Content-Type' content='text/html; charset=utf-8'><title>";
+  p.echappe(QStringView(titre)) << ", Le gestionnaire de votre Kinorell</title></HEAD><body bgcolor='#6699CC' background='";
+  p.echappe(QStringView(fond)) << "'>";
+  p.fin();
   p.ligne("<table width='100%' border='01' cellpadding='0' cellspacing='0' ><tr bgcolor='#006FCC' ><td><div "
           "align='center'><b><font color='#FFFFFF' size='3' face='Arial, Helvetica, sans-serif'>    "
           "<p>Statistiques ...</p></font></b></div></td></tr></table>");

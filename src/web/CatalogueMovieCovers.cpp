@@ -99,18 +99,7 @@ QStringList analyser(const QByteArray& contenu, const std::function<void(int)>& 
   return titres;
 }
 
-QString nomFichier(const QString& titre) {
-  QString t = titre.trimmed();
-  // Most titles hold nothing the sanitiser would change: they are their own file name.
-  bool simple = !t.isEmpty() && t[0] != QLatin1Char('.');
-  for (qsizetype i = 0; simple && i < t.size(); ++i) {
-    const char16_t c = t[i].unicode();
-    simple = c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && c != ':' && c != '/' && c != '\\';
-  }
-  if (simple) return t;
-  t.replace(QLatin1Char(':'), QLatin1Char('-'));
-  return Dossiers::nomSur(t);
-}
+QString nomFichier(const QString& titre) { return Dossiers::nomSur(titre, Dossiers::kNomMovieCovers); }
 
 QSet<QString> fichesPresentes(const QString& dossierMovies) {
   QSet<QString> s;

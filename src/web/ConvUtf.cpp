@@ -1,67 +1,8 @@
 #include "web/ConvUtf.h"
 
-#include <QHash>
 #include <QStringDecoder>
 
 namespace kinorell::ConvUtf {
-
-namespace {
-
-// Bytes 80 to 9F of Windows-1252 (0 where the code page defines nothing).
-constexpr char16_t k1252[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char16_t caractere(uchar o) {
-  if (o < 0x80 || o > 0x9F) return char16_t(o);
-  const char16_t c = k1252[o - 0x80];
-  return c ? c : char16_t(o);
-}
-
-const QHash<char16_t, char>& inverse() {
-  static const QHash<char16_t, char> t = [] {
-    QHash<char16_t, char> h;
-    for (int o = 0x80; o <= 0x9F; ++o) h.insert(caractere(uchar(o)), char(o));
-    return h;
-  }();
-  return t;
-}
-
-}  // namespace
-
-QString depuis1252(const QByteArray& octets) {
-  QString t(octets.size(), Qt::Uninitialized);
-  QChar* d = t.data();
-  for (qsizetype i = 0; i < octets.size(); ++i) d[i] = QChar(caractere(uchar(octets[i])));
-  return t;
-}
-
-int octet1252(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
-  if (c > 0xFFFF) return -1;
-  const auto it = inverse().constFind(char16_t(c));
-  return it == inverse().constEnd() ? -1 : uchar(*it);
-}
-
-void ajouter1252(QByteArray& sortie, QStringView texte) {
-  for (qsizetype i = 0; i < texte.size(); ++i) {
-    const char16_t c = texte[i].unicode();
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      sortie.append(char(c));
-      continue;
-    }
-    if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) ++i;
-    sortie.append(inverse().value(c, '?'));
-  }
-}
-
-QByteArray vers1252(const QString& texte) {
-  QByteArray b;
-  b.reserve(texte.size());
-  ajouter1252(b, texte);
-  return b;
-}
 
 QString decoderUtf8(const QByteArray& octets) {
   // The decoder is told not to drop the byte-order mark (it belongs to the text), and to end a
@@ -90,7 +31,7 @@ bool tient1252(QStringView texte) {
   for (const QChar c : texte) {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) continue;
-    if (!inverse().contains(u)) return false;
+    if (octet1252(u) < 0) return false;
   }
   return true;
 }

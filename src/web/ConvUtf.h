@@ -2,21 +2,19 @@
 // Text of the web sources: the Windows-1252 files they exchange (sheets, title catalogues), the
 // UTF-8 answers, and their lines (CR LF or a lone CR ends a line; a lone LF stays in it).
 
+#include "shell/Code1252.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace kinorell::ConvUtf {
 
-// Windows-1252 bytes to text. The five bytes the code page leaves undefined (81, 8D, 8F, 90, 9D)
-// give the control character of the same number, so that they come back unchanged.
-QString depuis1252(const QByteArray& octets);
-// Text to Windows-1252 bytes; a character the code page cannot hold becomes "?".
-QByteArray vers1252(const QString& texte);
-// The same appended to `sortie` (writers of large files fill one buffer).
-void ajouter1252(QByteArray& sortie, QStringView texte);
-// The Windows-1252 byte of one character, -1 when the code page cannot hold it.
-int octet1252(char32_t c);
+// Windows-1252 bytes and text (`depuis1252`, `vers1252`, `ajouter1252`, `octet1252`).
+using Code1252::ajouter1252;
+using Code1252::depuis1252;
+using Code1252::octet1252;
+using Code1252::vers1252;
 
 // UTF-8 bytes to text: a byte-order mark is kept (U+FEFF), every invalid or cut sequence gives
 // U+FFFD and the rest is still decoded.

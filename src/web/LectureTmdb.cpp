@@ -122,12 +122,7 @@ bool identifiantValide(const QString& id) {
   return true;
 }
 
-QString NettoyerNomFichier(const QString& titre) {
-  QString n = titre;
-  n.replace(QLatin1Char(':'), QLatin1Char('-'));
-  for (const char c : {'#', '\\', '/'}) n.replace(QLatin1Char(c), QLatin1Char('_'));
-  return Dossiers::nomSur(n);
-}
+QString NettoyerNomFichier(const QString& titre) { return Dossiers::nomSur(titre, Dossiers::kNomTmdb); }
 
 QStringList lignesFiche(const Fiche& f) {
   QStringList l;

@@ -81,13 +81,11 @@ bool TelechargementsMovieCovers::classer(const QString& archive, const QString& 
   auto temp = dossierTemporaire();
   const VBUnzBas::Resultat r = VBUnzBas::extraire(archive, temp->path());
   if (r.code != VBUnzBas::Reussite) {
-    General::ErreurUnzip = r.code;
     *raison = r.message;
     return false;
   }
   const QString fiche = trouver(temp->path(), nom, {QStringLiteral("film")});
   if (fiche.isEmpty()) {
-    General::ErreurUnzip = VBUnzBas::ErreurLecture;
     *raison = QStringLiteral("L'archive ne contient pas la fiche du film.");
     return false;
   }
@@ -145,7 +143,6 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovie(const QString& tit
     }
     if (QFileInfo(ancien).fileName() != QFileInfo(archive).fileName()) QFile::remove(ancien);
   }
-  General::ErreurUnzip = 0;
   afficher(MessageImport[17]);
   QString raison;
   if (!classer(archive, nom, &raison)) {
@@ -171,7 +168,6 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovieTxt() {
     if (!r.annule) issue.message = r.delaiDepasse ? messageDelai(r) : MessageImport[16];
     return issue;
   }
-  General::ErreurUnzip = 0;
   afficher(MessageImport[17]);
   auto temp = dossierTemporaire();
   const QString archive = temp->filePath(QStringLiteral("movies.zip"));
@@ -186,7 +182,6 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovieTxt() {
           if (membre.compare(QLatin1String("movies.txt"), Qt::CaseInsensitive) == 0)
             liste = temp->filePath(QStringLiteral("contenu/") + membre);
       } else {
-        General::ErreurUnzip = x.code;
         issue.message = x.message;
       }
     }
@@ -224,7 +219,6 @@ IssueMovieCovers TelechargementsMovieCovers::importerArchive(const QString& chem
     issue.message = QStringLiteral("Le nom de l'archive « %1 » ne donne pas de titre de film.").arg(fi.fileName());
     return issue;
   }
-  General::ErreurUnzip = 0;
   QString raison;
   if (!classer(cheminZip, nom, &raison)) {
     issue.message = QStringLiteral("L'archive « %1 » n'a pas pu être importée.\n%2").arg(fi.fileName(), raison);

@@ -186,11 +186,6 @@ Resultat extraire(const QString& archive, const QString& dossier) {
   return r;
 }
 
-void DecompresserFichier(const QString& archive, const QString& dossier) {
-  const Resultat r = extraire(archive, dossier);
-  if (r.code != Reussite) General::ErreurUnzip = r.code;
-}
-
 void reinitialiser() { IgnorerMotDePasse = false; }
 
 }  // namespace kinorell::VBUnzBas

@@ -47,10 +47,6 @@ bool nomMembreSur(const QString& nom);
 // later extraction of the run asks again.
 Resultat extraire(const QString& archive, const QString& dossier);
 
-// The program's form of the call: extracts and stores a non-zero code in General::ErreurUnzip
-// (the caller sets it to 0 first).
-void DecompresserFichier(const QString& archive, const QString& dossier);
-
 // Starts the run anew: the password question may be asked again (tests).
 void reinitialiser();
 

@@ -9,6 +9,7 @@
 #include "importing/ui/Facile.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
+#include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
@@ -19,6 +20,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kinorell;
@@ -51,9 +53,8 @@ class TestFacile : public QObject {
   void chargementEtFiche() {
     Environnement env;
     ecrireFixtures();
-    General::OrigineAppel = 2;
     Facile f;
-    f.Form_Load();
+    f.Form_Load(2);
     QCOMPARE(titres(f), (QStringList{"Zorro", "Paris: La Nuit", "Le (petit) Chat", "L'homme-araignée 2"}));
     QCOMPARE(f.NbFilm->text(), QStringLiteral(" 4 Film(s) ..."));
     QCOMPARE(f.Creat[0]->text(), QStringLiteral("( DVD Zone 2 Cinoval )"));
@@ -70,7 +71,6 @@ class TestFacile : public QObject {
     QVERIFY(f.Jaquette->pixmap().isNull());
     QVERIFY(f.fiche().jaquette.isEmpty());
 
-    General::OrigineAppel = 1;
     f.changerBase(1);
     QCOMPARE(f.code(), 1);
     QCOMPARE(f.modele()->rowCount(), 3);
@@ -81,9 +81,8 @@ class TestFacile : public QObject {
   void clavierDansLaListe() {
     Environnement env;
     ecrireFixtures();
-    General::OrigineAppel = 2;
     Facile f;
-    f.Form_Load();
+    f.Form_Load(2);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QStringList t = titres(f);
@@ -101,9 +100,8 @@ class TestFacile : public QObject {
     Environnement env;
     ecrireFixtures();
     DialoguesScriptes d;
-    General::OrigineAppel = 2;
     Facile f;
-    f.Form_Load();
+    f.Form_Load(2);
     f.TRecherche->setText(QStringLiteral("pAR"));
     f.Recherche_Click();
     QCOMPARE(f.modele()->surligne(), 1);
@@ -151,9 +149,8 @@ class TestFacile : public QObject {
     DialoguesScriptes d;
     PrincipaleTemoin p;
     Principale::installer(&p);
-    General::OrigineAppel = 2;
     Facile f;
-    f.Form_Load();
+    f.Form_Load(2);
     for (int l : {1, 2, 3}) f.modele()->cocher(l, true);
     f.Sel[6]->setChecked(true);
     f.Export_Click();
@@ -181,9 +178,8 @@ class TestFacile : public QObject {
     DialoguesScriptes d;
     Requete("CREATE TRIGGER refus BEFORE INSERT ON Film WHEN NEW.DSalle = 1999 BEGIN SELECT RAISE(ABORT, 'refus'); END")
         .executer();
-    General::OrigineAppel = 2;
     Facile f;
-    f.Form_Load();
+    f.Form_Load(2);
     for (int l : {1, 2, 3}) f.modele()->cocher(l, true);
     f.Export_Click();
     QCOMPARE(d.messages.size(), 1);
@@ -198,8 +194,9 @@ class TestFacile : public QObject {
   void fermerPuisRouvrir() {
     Environnement env;
     ecrireFixtures();
-    General::OrigineAppel = 2;
     QPointer<Facile> f = new Facile;
+    f->definirRetourLanceur(false);  // no launcher left to show in a later test's event loop
+    f->demanderZone(2);
     f->show();
     QCOMPARE(f->modele()->rowCount(), 4);
     f->Sel[6]->setChecked(true);  // K-L
@@ -216,7 +213,7 @@ class TestFacile : public QObject {
     QVERIFY(!Restauration::estReduite(2));
     QVERIFY(!f->Sel[6]->isChecked());
     QCOMPARE(f->modele()->cochees(), (QVector<int>{2, 3}));
-    // Opened again from the launcher (which asks for zone 2 here): nothing read again.
+    // Shown again with no other zone asked for: nothing read again.
     f->show();
     QCOMPARE(f->modele()->cochees(), (QVector<int>{2, 3}));
     QCOMPARE(f->modele()->surligne(), 0);
@@ -224,19 +221,40 @@ class TestFacile : public QObject {
     QVERIFY(f->TRecherche->text().isEmpty());
     // Asked for the other database: that one is loaded.
     f->hide();
-    General::OrigineAppel = 1;
+    f->demanderZone(1);
     f->show();
     QCOMPARE(f->code(), 1);
     QCOMPARE(f->modele()->rowCount(), 3);
     delete f;
   }
 
+  // The registry opens the window on the zone of the code it is given: the launcher's zone 1, or
+  // the zone a minimised window had when the task-bar window restores it.
+  void ouvertureParCode() {
+    Environnement env;
+    ecrireFixtures();
+    DialoguesScriptes d;
+    enregistrerFenetresImportation();
+    instanceDe<Facile>()->definirRetourLanceur(false);
+    QList<int> vus;
+    for (const int code : {CodeFenetre::FacileZone2, CodeFenetre::FacileZone1, CodeFenetre::FacileZone2}) {
+      QTimer::singleShot(0, [&vus] {
+        Facile* f = instanceExistante<Facile>();
+        vus << f->code() << f->modele()->rowCount();
+        f->Mini_Click();  // ends the modal showing
+      });
+      QVERIFY(RegistreFenetres::ouvrir(code));
+    }
+    QCOMPARE(vus, (QList<int>{2, 4, 1, 3, 2, 4}));
+    delete instanceExistante<Facile>();
+    RegistreFenetres::oublier();
+  }
+
   void baseManquante() {
     Environnement env;
     DialoguesScriptes d;
-    General::OrigineAppel = 1;
     Facile f;
-    f.Form_Load();
+    f.Form_Load(1);
     QCOMPARE(d.messages.size(), 1);
     QVERIFY(d.messages[0].texte.contains(QStringLiteral("introuvable")));
     QCOMPARE(f.modele()->rowCount(), 0);
@@ -256,8 +274,8 @@ class TestFacile : public QObject {
     QFETCH(bool, parLeBouton);
     Environnement env;
     DialoguesScriptes d;
-    General::OrigineAppel = 1;
     Facile f;
+    f.demanderZone(1);
     f.show();
     QCOMPARE(d.messages.size(), 1);
     QCOMPARE(f.modele()->rowCount(), 0);
@@ -294,9 +312,8 @@ class TestFacile : public QObject {
     Reglages::ecrire(Reglage::Forecolor, couleur);
     Reglages::ecrire(Reglage::FontName, QStringLiteral("DejaVu Serif"));
     Reglages::ecrireBooleen(Reglage::FontItalic, true);
-    General::OrigineAppel = 2;
     Facile f;
-    f.Form_Load();
+    f.Form_Load(2);
     const QColor attendue(couleur & 0xff, (couleur >> 8) & 0xff, (couleur >> 16) & 0xff);
     const QList<QWidget*> controles{f.Saisie[0], f.Saisie[5], f.ListeFiche[3], f.ListeFiche[1], f.Histoire,
                                     f.Commentaire, f.TRecherche, f.Liste};
@@ -331,9 +348,8 @@ class TestFacile : public QObject {
     g.valeurs[QStringLiteral("acteur")] = {QStringLiteral("Acteur ") + long1};
     GenerateurPresaisis::ecrire(Presaisis::chemin(BaseFichier::Zone2), BaseFichier::Zone2, {g},
                                 Presaisis::motDePasse(BaseFichier::Zone2));
-    General::OrigineAppel = 2;
     Facile f;
-    f.Form_Load();
+    f.Form_Load(2);
     QCOMPARE(f.modele()->rowCount(), 1);
     for (QLineEdit* e : {f.Saisie[0], f.Saisie[8]}) {
       QVERIFY(e->text().size() <= General::kLongueurChamp);
@@ -359,8 +375,8 @@ class TestFacile : public QObject {
     Environnement env;
     QVERIFY(GenerateurPresaisis::fournirExemples());
     DialoguesScriptes d;
-    General::OrigineAppel = 2;
     Facile f;
+    f.demanderZone(2);
     f.show();
     QTest::qWait(50);
     f.TRecherche->setText(QStringLiteral("Le Fab"));

@@ -10,6 +10,7 @@
 #include "entry/ui/Manuelle.h"
 #include "mainwindow/editing/ConversionEuro.h"
 #include "mainwindow/editing/EditionChamps.h"
+#include "shell/Bureau.h"
 #include "mainwindow/editing/MenuPopup.h"
 #include "mainwindow/editing/PlacementPopup.h"
 #include "mainwindow/editing/Suppressions.h"
@@ -728,6 +729,8 @@ class TestEdition : public QObject {
     QTest::addColumn<bool>("ouvert");
     QTest::newRow("http") << "http://www.legrandbleu.fr" << true;
     QTest::newRow("https") << "HTTPS://exemple.org/a?b=1" << true;
+    QTest::newRow("sans schéma") << " www.legrandbleu.fr/film " << true;
+    QTest::newRow("www sans hôte") << "www. /x" << false;
     QTest::newRow("fichier absent") << "/nulle/part.avi" << false;
     QTest::newRow("commande") << "file:///bin/sh" << false;
     QTest::newRow("javascript") << "javascript:alert(1)" << false;
@@ -737,7 +740,7 @@ class TestEdition : public QObject {
     QFETCH(QString, texte);
     QFETCH(bool, ouvert);
     QString raison;
-    QCOMPARE(EditionChamps::adresseAOuvrir(texte, &raison).isValid(), ouvert);
+    QCOMPARE(Bureau::adresseAOuvrir(texte, &raison).isValid(), ouvert);
     QCOMPARE(raison.isEmpty(), ouvert);
   }
 
@@ -770,7 +773,7 @@ class TestEdition : public QObject {
       f.write("ID3");
     }
     QString raison;
-    const bool ouvert = EditionChamps::ouvrirAvecLeBureau(EditionChamps::adresseAOuvrir(cible), &raison);
+    const bool ouvert = Bureau::ouvrir(Bureau::adresseAOuvrir(cible), &raison);
     qputenv("PATH", chemin);
     QVERIFY(!ouvert);
     QVERIFY2(raison.startsWith(debut), qPrintable(raison));

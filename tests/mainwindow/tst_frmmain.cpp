@@ -87,7 +87,6 @@ class TestFrmmain : public QObject {
     QVERIFY(f_->isVisible());
     QVERIFY(f_->estMaximisee());
     QCOMPARE(f_->geometry(), f_->ecran());
-    QCOMPARE(General::OrigineAppel, 99);
     QCOMPARE(General::FenetreReduite, 99);
     QCOMPARE(f_->Menu[4]->text(), QStringLiteral("Mode : 0"));
     QCOMPARE(Reglages::texte(Reglage::Repertoire), env_->racine());

@@ -401,7 +401,6 @@ class TestImpression : public QObject {
     principale->tag = QStringLiteral("Main");
     Impression* f = fenetre();
     f->Quit->click();
-    QCOMPARE(General::OrigineAppel, 98);
     QCOMPARE(principale->effacements, 0);
     QTest::qWait(20);
     QVERIFY(!instanceExistante<Splash>());

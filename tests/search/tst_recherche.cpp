@@ -320,6 +320,7 @@ class TestRecherche : public QObject {
     Constructeur c;
     const qint32 r = c.personne(QStringLiteral("Realis"), QStringLiteral("Luc Besson"),
                                 {{QStringLiteral("Lien1"), QStringLiteral("  www.besson.fr  ")},
+                                 {QStringLiteral("Lien2"), QStringLiteral("javascript:alert(1)")},
                                  {QStringLiteral("Bio1"), QStringLiteral("Né à ")},
                                  {QStringLiteral("Bio"), QStringLiteral("Paris.")}});
     FicheActReal lue(QStringLiteral("La fiche du réalisateur"), QStringLiteral("Realis"), r, QStringLiteral("Luc Besson"));
@@ -331,9 +332,12 @@ class TestRecherche : public QObject {
     lue.ouvrirLien(lue.Liens[0]);
     QCOMPARE(ouverte, QUrl(QStringLiteral("http://www.besson.fr")));
     ouverte.clear();
+    // Only what the detail panel would open: a web address or a file that exists.
     lue.Liens[1]->setChecked(true);
     lue.ouvrirLien(lue.Liens[1]);
     QVERIFY(ouverte.isEmpty());
+    QCOMPARE(dialogues_->messages.size(), 1);
+    QVERIFY(dialogues_->messages.constFirst().texte.contains(QStringLiteral("rien n'a été ouvert")));
 
     FicheActReal absente(QStringLiteral("La fiche du réalisateur"), QStringLiteral("Realis"), 999, QStringLiteral("Inconnu"));
     QCOMPARE(absente.TitreFilm[0]->text(), QStringLiteral("Inconnu"));

@@ -159,22 +159,20 @@ class TestFenetres : public QObject {
     QTest::addColumn<bool>("creation");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("fenetre");
-    QTest::addColumn<int>("origine");
-    QTest::newRow("manuelle") << true << 0 << CodeFenetre::Manuelle << 0;
-    QTest::newRow("zone 1") << true << 1 << CodeFenetre::FacileZone1 << 1;
-    QTest::newRow("moviecovers") << true << 3 << CodeFenetre::MovieCovers << 3;
-    QTest::newRow("tmdb") << true << 4 << CodeFenetre::Tmdb << 4;
-    QTest::newRow("prêts") << false << 0 << CodeFenetre::Pret << 4;
-    QTest::newRow("statistiques") << false << 1 << CodeFenetre::Stats << 5;
-    QTest::newRow("réparation") << false << 2 << CodeFenetre::Reparation << 6;
-    QTest::newRow("impression") << false << 3 << CodeFenetre::Impression << 7;
-    QTest::newRow("acquisition") << false << 4 << CodeFenetre::Acquisition << 8;
+    QTest::newRow("manuelle") << true << 0 << CodeFenetre::Manuelle;
+    QTest::newRow("zone 1") << true << 1 << CodeFenetre::FacileZone1;
+    QTest::newRow("moviecovers") << true << 3 << CodeFenetre::MovieCovers;
+    QTest::newRow("tmdb") << true << 4 << CodeFenetre::Tmdb;
+    QTest::newRow("prêts") << false << 0 << CodeFenetre::Pret;
+    QTest::newRow("statistiques") << false << 1 << CodeFenetre::Stats;
+    QTest::newRow("réparation") << false << 2 << CodeFenetre::Reparation;
+    QTest::newRow("impression") << false << 3 << CodeFenetre::Impression;
+    QTest::newRow("acquisition") << false << 4 << CodeFenetre::Acquisition;
   }
   void boutonsDesFenetres() {
     QFETCH(bool, creation);
     QFETCH(int, index);
     QFETCH(int, fenetre);
-    QFETCH(int, origine);
     DialoguesScriptes d;
     const int f = fenetre;
     Splash* s = lanceur();
@@ -196,7 +194,6 @@ class TestFenetres : public QObject {
     });
     b->click();
     QVERIFY(ouverte && lanceurCache);
-    QCOMPARE(General::OrigineAppel, origine);
     RegistreFenetres::retirer(f);
   }
 
@@ -358,10 +355,8 @@ class TestFenetres : public QObject {
     Splash* s = lanceur();
     s->show();
     s->Outils[5]->click();
-    QCOMPARE(General::OrigineAppel, 9);
     QVERIFY(QFile::exists(copie));
     s->Outils[6]->click();
-    QCOMPARE(General::OrigineAppel, 10);
     QCOMPARE(principale->listes, QList<int>{6});
     QVERIFY(s->isVisible());
     QVERIFY(d.messages.isEmpty());

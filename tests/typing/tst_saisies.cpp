@@ -257,10 +257,9 @@ class TestSaisies : public QObject {
   // The pre-entered films' title search: Enter shows the first title that begins so.
   Essai facile() {
     ecrireFixtures();
-    General::OrigineAppel = 2;
     auto* f = garder(new Facile);
     f->definirRetourLanceur(false);
-    f->Form_Load();
+    f->Form_Load(2);
     activer(f);
     return {f->TRecherche, [f] { QTest::keyClick(f->TRecherche, Qt::Key_Return); }, [f] { return f->fiche().saisie[0]; }};
   }

@@ -322,15 +322,12 @@ void TstTelechargements::extraction() {
   QVERIFY(creerZip(zip, {{"A.film", "fiche"}, {"sous/B.txt", "b"}}));
   const QString cible = env_->chemin(QStringLiteral("cible"));
   ecrire(cible + QStringLiteral("/A.film"), "ancienne");
-  General::ErreurUnzip = 0;
-  VBUnzBas::DecompresserFichier(zip, cible);
-  QCOMPARE(General::ErreurUnzip, 0);
+  QCOMPARE(VBUnzBas::extraire(zip, cible).code, int(VBUnzBas::Reussite));
   QCOMPARE(lire(cible + QStringLiteral("/A.film")), QByteArray("fiche"));
   QCOMPARE(lire(cible + QStringLiteral("/sous/B.txt")), QByteArray("b"));
   // Not a zip: a non-zero code.
   ecrire(env_->chemin(QStringLiteral("faux.zip")), "pas une archive");
-  VBUnzBas::DecompresserFichier(env_->chemin(QStringLiteral("faux.zip")), cible);
-  QCOMPARE(General::ErreurUnzip, int(VBUnzBas::ArchiveIllisible));
+  QCOMPARE(VBUnzBas::extraire(env_->chemin(QStringLiteral("faux.zip")), cible).code, int(VBUnzBas::ArchiveIllisible));
 }
 
 void TstTelechargements::extractionRefusee_data() {

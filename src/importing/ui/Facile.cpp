@@ -199,13 +199,13 @@ void Facile::showEvent(QShowEvent* e) {
 
 void Facile::Form_Activate() {
   TRecherche->clear();
-  // The database asked for (1 zone 1, 2 zone 2); any other value keeps the one shown.
-  const int demandee = General::OrigineAppel == 1 || General::OrigineAppel == 2 ? General::OrigineAppel : origine_;
+  // The database asked for by the opening call (1 zone 1, 2 zone 2); else the one shown.
+  const int demandee = zoneDemandee_ == 1 || zoneDemandee_ == 2 ? zoneDemandee_ : origine_;
+  zoneDemandee_ = 0;
   // A database that could not be read is read again: the user may have put the file back.
   if (!charge_ || !base_ || (demandee != 0 && demandee != origine_)) {
     charge_ = true;
-    if (demandee != 0) General::OrigineAppel = demandee;
-    Form_Load();
+    Form_Load(demandee);
     return;
   }
   // Shown again (after a close or a minimise): the same titles and ticks, the first title shown.
@@ -222,8 +222,7 @@ void Facile::Quit_Click() {
 
 void Facile::changerBase(int origine) {
   if (origine == origine_ && base_) return;
-  General::OrigineAppel = origine;
-  Form_Load();
+  Form_Load(origine);
 }
 
 void Facile::ParametreCouleur() {
@@ -250,10 +249,12 @@ void Facile::ParametreCouleur() {
     w->setStyleSheet(qobject_cast<QListWidget*>(w) ? QStringLiteral("QListWidget { %1 }").arg(style1) : style1);
 }
 
-void Facile::Form_Load() {
+void Facile::demanderZone(int zone) { zoneDemandee_ = zone; }
+
+void Facile::Form_Load(int zone) {
   ParametreCouleur();
 
-  origine_ = General::OrigineAppel == 2 ? 2 : 1;
+  origine_ = zone == 2 ? 2 : 1;
   const BaseFichier b = origine_ == 2 ? BaseFichier::Zone2 : BaseFichier::Zone1;
   const QString legendeMode = origine_ == 2 ? QStringLiteral("( DVD Zone 2 Cinoval )") : QStringLiteral("( DVD Zone 1 )");
   for (QLabel* c : Creat) c->setText(legendeMode);
@@ -400,9 +401,14 @@ void Facile::Export_Click() {
 }
 
 void enregistrerFenetresImportation() {
-  // The launcher opens zone 1; the restore brings back the window in the mode it had.
+  // The launcher opens zone 1; the restore brings back the window in the mode it had: each code
+  // asks for its own database.
   for (int code : {CodeFenetre::FacileZone1, CodeFenetre::FacileZone2})
-    RegistreFenetres::enregistrer(code, [] { instanceDe<Facile>()->reafficher(); });
+    RegistreFenetres::enregistrer(code, [code] {
+      Facile* f = instanceDe<Facile>();
+      f->demanderZone(code == CodeFenetre::FacileZone2 ? 2 : 1);
+      f->reafficher();
+    });
 }
 
 }  // namespace kinorell

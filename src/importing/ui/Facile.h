@@ -30,11 +30,14 @@ class Facile : public FenetreSecondaire {
   // The restore code of the mode shown: 1 zone 1, 2 zone 2, 3 none.
   int code() const override;
 
-  // Loads the database of General::OrigineAppel (1 zone 1, 2 zone 2) and shows its first title.
+  // Loads the database of `zone` (2 zone 2, any other value zone 1) and shows its first title.
   // A database that cannot be read: a French message, an empty list, nothing to export.
-  void Form_Load();
-  // Each showing: the find text emptied; the database of General::OrigineAppel loaded when it is
-  // not the one shown (or nothing is loaded yet); else the same list, ticks kept, first title shown.
+  void Form_Load(int zone);
+  // The database the next showing loads (1 zone 1, 2 zone 2; 0 the one shown): the opening call's
+  // parameter, used once.
+  void demanderZone(int zone);
+  // Each showing: the find text emptied; the database asked for loaded when it is not the one
+  // shown (or nothing is loaded yet); else the same list, ticks kept, first title shown.
   void Form_Activate();
   // Shows the film of the list's selected row (nothing when it is already the highlighted one).
   void Liste_Click();
@@ -76,6 +79,7 @@ class Facile : public FenetreSecondaire {
   void montrerFiche(const FichePresaisie& f);
   void selectionner(int ligne);
   int origine_ = 0;
+  int zoneDemandee_ = 0;
   bool charge_ = false;
   std::unique_ptr<BasePresaisie> base_;
   ModeleTitres* modele_ = nullptr;

@@ -73,13 +73,4 @@ QString texteQualite(int code);
 Ecriture supprimerValeur(const QString& controle, int index, const QString& tag, const QString& typeFiche,
                          qint32 numero);
 
-// What the desktop is asked to open for a stored link, trailer, music or photo path: an http or
-// https address, or a file that exists. Anything else gives an invalid address and, in `raison`,
-// why in French.
-QUrl adresseAOuvrir(const QString& texte, QString* raison = nullptr);
-
-// Hands `u` to the desktop's program for its kind of file (or its kind of address). False, with
-// why in French in `raison`, when the desktop has no program for it or could not start one.
-bool ouvrirAvecLeBureau(const QUrl& u, QString* raison = nullptr);
-
 }  // namespace kinorell::EditionChamps

@@ -10,7 +10,6 @@
 #include "printing/ui/OngletJaquette.h"
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
-#include "shell/General.h"
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/Unites.h"
@@ -513,7 +512,6 @@ void Impression::Config_Click() {
 }
 
 void Impression::Quit_Click() {
-  General::OrigineAppel = 98;
   Principale* principale = Principale::instance();
   const bool depuisPrincipale = principale && principale->tagFenetre() == QLatin1String("Main");
   if (!depuisPrincipale && principale) principale->effacerTag();

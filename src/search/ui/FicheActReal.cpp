@@ -6,12 +6,13 @@
 #include "detail/ui/PanneauDetail.h"
 #include "mainwindow/lists/ui/VueListe.h"
 #include "search/ui/FenetresRecherche.h"
+#include "shell/Bureau.h"
+#include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Restauration.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QUrl>
@@ -138,11 +139,15 @@ void FicheActReal::ouvrirLien(BoutonImage* b) {
   if (!b->estEnfonce()) return;
   const QString cible = Fiches::cibleLien(b->text());
   if (!cible.isEmpty()) {
-    const QUrl url = QUrl::fromUserInput(cible);
-    if (FenetresVoisines::ouvrirPage)
+    // The same rule as the detail panel's links: an http(s) address or a file that exists.
+    QString raison;
+    const QUrl url = Bureau::adresseAOuvrir(cible, &raison);
+    if (!url.isValid())
+      Dialogues::erreur(raison);
+    else if (FenetresVoisines::ouvrirPage)
       FenetresVoisines::ouvrirPage(url);
-    else
-      QDesktopServices::openUrl(url);
+    else if (!Bureau::ouvrir(url, &raison))
+      Dialogues::erreur(raison);
   }
   b->relacher();
 }

@@ -181,7 +181,6 @@ void FicheBase::montrerNavigation(int index, int nombre) {
 }
 
 void FicheBase::Quit_Click() {
-  General::OrigineAppel = CodeFenetre::FicheFermee;
   General::FenetreReduite = CodeFenetre::FicheFermee;
   fermer();
 }

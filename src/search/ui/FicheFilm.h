@@ -41,7 +41,7 @@ class FicheBase : public FenetreSecondaire {
   virtual void ChargerFilm() = 0;
   // Shows or hides the paging buttons for the selected item `index` (from 1) of `nombre`.
   void montrerNavigation(int index, int nombre);
-  // Close: OrigineAppel and FenetreReduite 98; the main window is in front again.
+  // Close: FenetreReduite 98; the main window is in front again.
   void Quit_Click() override;
 
   QScrollArea* SSScroll = nullptr;

@@ -298,7 +298,6 @@ void FenetreSecondaire::Mini_Click() {
 }
 
 void FenetreSecondaire::Quit_Click() {
-  General::OrigineAppel = 98;
   fermer();
   revenirAuLanceur();
 }

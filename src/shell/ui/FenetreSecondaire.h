@@ -92,7 +92,7 @@ class FenetreSecondaire : public QDialog {
   // Minimise button: the task-bar window is minimised, this window and the main window hidden,
   // FenetreReduite = code(), the window marked for the restore, the task-bar window visible.
   void Mini_Click();
-  // Close button: OrigineAppel = 98, the window is destroyed, then the launcher is shown again
+  // Close button: the window is destroyed, then the launcher is shown again
   // when the window returns to it.
   virtual void Quit_Click();
   // The restore shows the window again modally (nothing when it is already shown).

@@ -294,7 +294,6 @@ void Splash::ouvrir(int code, const QString& nom) {
 
 void Splash::Creation_Click(int index) {
   Sablier sablier(this);
-  General::OrigineAppel = index;
   Restauration::afficherBarre();
   switch (index) {
     case 0: ouvrir(CodeFenetre::Manuelle); break;
@@ -307,7 +306,6 @@ void Splash::Creation_Click(int index) {
 
 void Splash::Outils_Click(int index) {
   Sablier sablier(this);
-  General::OrigineAppel = index + 4;
   Restauration::afficherBarre();
   switch (index) {
     case 0: ouvrir(CodeFenetre::Pret); break;

@@ -187,7 +187,7 @@ void Tmdb::Form_Load() {
   ParametreCouleur();
   Liste1->clear();
   TRecherche->setText(Reglages::texte(Reglage::FormRecherche));
-  Lien->setText(sansRequete(SourceTmdb::adresseRecherche(TRecherche->text().trimmed()).toString()));
+  majLien();
   ChargerFichiers();
   majAvisCle();
 }
@@ -251,9 +251,12 @@ void Tmdb::progression(int pourcent, const QString& texte) {
 }
 
 void Tmdb::TRecherche_KeyUp() {
-  const QString t = TRecherche->text().trimmed();
-  Lien->setText(sansRequete(SourceTmdb::adresseRecherche(t).toString()));
-  Reglages::ecrire(Reglage::FormRecherche, t);
+  majLien();
+  Reglages::ecrire(Reglage::FormRecherche, TRecherche->text().trimmed());
+}
+
+void Tmdb::majLien() {
+  Lien->setText(sansRequete(SourceTmdb::adresseRecherche(TRecherche->text().trimmed()).toString()));
 }
 
 void Tmdb::BtnRec_Click() {
@@ -264,7 +267,7 @@ void Tmdb::BtnRec_Click() {
     Sablier sablier;
     Desactivation desactivation(Fond);
     Desactivation reduction(Mini);  // the transfer ends (or is cancelled) before the window goes
-    Lien->setText(sansRequete(SourceTmdb::adresseRecherche(TRecherche->text().trimmed()).toString()));
+    majLien();
     issue = source_.Rechercher(TRecherche->text(), resultats);
     Chargement->hide();
   }

@@ -75,6 +75,8 @@ class Tmdb : public FenetreSecondaire {
   void viderFiche();
   void majExport();
   void majAvisCle();
+  // The address line: the search for the typed title, its key left out.
+  void majLien();
   void progression(int pourcent, const QString& texte);
   void placerPhoto();
   QLabel* legende(int i, const QString& texte, int left, int top, int largeur);

@@ -13,6 +13,7 @@
 #include "mainwindow/lists/ui/Frmmain.h"
 #include "mainwindow/lists/ui/VueListe.h"
 #include "search/ui/FenetresRecherche.h"
+#include "shell/Bureau.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -472,11 +473,11 @@ void EditionDetail::Consult_Click() {
 void EditionDetail::Ouvrir(const QString& texte) {
   if (General::EstVide(texte)) return;
   QString raison;
-  const QUrl u = EditionChamps::adresseAOuvrir(texte, &raison);
+  const QUrl u = Bureau::adresseAOuvrir(texte, &raison);
   if (!u.isValid()) return Dialogues::erreur(raison);
   if (FenetresVoisines::ouvrirPage) {
     FenetresVoisines::ouvrirPage(u);
-  } else if (!EditionChamps::ouvrirAvecLeBureau(u, &raison)) {
+  } else if (!Bureau::ouvrir(u, &raison)) {
     Dialogues::erreur(raison);
   }
 }

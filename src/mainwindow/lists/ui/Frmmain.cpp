@@ -313,7 +313,6 @@ void Frmmain::Form_Load() {
   const QString fondNet = fondEcran.trimmed();
   if (!fondNet.isEmpty() && !fondNet.endsWith(QLatin1Char('\\')) && !fondNet.endsWith(QLatin1Char('/')))
     ChargerFond(fondEcran);
-  General::OrigineAppel = 99;
   General::FenetreReduite = 99;
 
   const QRect e = ecran();

@@ -1,0 +1,19 @@
+#pragma once
+// Stored links and files handed to the desktop: the one rule for what may be opened (the detail
+// panel's links, trailers, music and photos, the person sheet's links) and the opening itself.
+
+#include <QString>
+#include <QUrl>
+
+namespace kinorell::Bureau {
+
+// What the desktop is asked to open for a stored link, trailer, music or photo path: an http or
+// https address ("www." without a scheme taken as http), or a file that exists. Anything else gives an invalid address and, in `raison`,
+// why in French.
+QUrl adresseAOuvrir(const QString& texte, QString* raison = nullptr);
+
+// Hands `u` to the desktop's program for its kind of file (or its kind of address). False, with
+// why in French in `raison`, when the desktop has no program for it or could not start one.
+bool ouvrir(const QUrl& u, QString* raison = nullptr);
+
+}  // namespace kinorell::Bureau
