@@ -46,6 +46,13 @@ ChampDetail choix(ChampDetail c, DispositionChoix disposition, int gestion = 0, 
   return c;
 }
 
+// The field `c` whose editor chooses a file in a dialog of that title and filter.
+ChampDetail fichier(ChampDetail c, const char* titre, const char* filtre) {
+  c.titreFichier = s(titre);
+  c.filtreFichier = s(filtre);
+  return c;
+}
+
 std::vector<ChampDetail> construire() {
   using C = CibleChamp;
   using L = ListeFilm;
@@ -112,8 +119,11 @@ std::vector<ChampDetail> construire() {
   t.push_back(liste("Eff", 5, "EffetsFilms", "NEffets", "Effets", L::Effets, 14));
   // Page 6
   t.push_back(elements("Liens", C::FicheAffichee, "LFilms", "Lien1", "Lien2", M::Lien, E::Saisie));
-  t.push_back(elements("BA", C::FicheAffichee, "LFilms", "BandeAnnonce1", "BandeAnnonce2", M::Lien, E::Fichier));
-  t.push_back(elements("Mus", C::LFilms, "LFilms", "Musique1", "Musique2", M::Ecoute, E::Fichier));
+  t.push_back(fichier(elements("BA", C::FicheAffichee, "LFilms", "BandeAnnonce1", "BandeAnnonce2", M::Lien, E::Fichier),
+                      "Chercher une bande annonce",
+                      "Bande annonce (*.mpg;*.avi;*.mov;*.mpeg;*.asf)|*.mpg;*.avi;*.mov;*.mpeg;*.asf"));
+  t.push_back(fichier(elements("Mus", C::LFilms, "LFilms", "Musique1", "Musique2", M::Ecoute, E::Fichier),
+                      "Chercher une musique de film", "Musique de film (*.mp3;*.wav)|*.mp3;*.wav"));
   t.push_back(choix(liste("Bonus", 6, "BonusFilms", "NBonus", "Bonus", L::Bonus, 1), D::Liste, toutes, true));
   t.push_back(
       choix(valeur("DNaiss", 6, C::Personne, "Acteur", "DateNaiss", 23, "DateNaiss", M::ListeFixe), D::Calendrier));

@@ -112,6 +112,7 @@ struct ChampDetail {
   MenuChamp menu = MenuChamp::Aucun;           // what its popup offers
   EditeurChamp editeur = EditeurChamp::Aucun;  // what a left click does
   ChoixChamp choix;                            // the value chooser's part, for a field with a mode
+  QString titreFichier, filtreFichier;         // Fichier: the file dialog's title and filter ("Texte (*.x)|*.x")
 };
 
 namespace ChampsDetail {

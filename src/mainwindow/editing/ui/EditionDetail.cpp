@@ -162,14 +162,8 @@ void EditionDetail::Valider_Click(int) {
   if (!b) return;
   QString texte = panneau()->TSaisie[size_t(slot)]->text();
   if (choisitFichier(champ)) {
-    const bool musique = champ == QLatin1String("Mus");
-    const QString filtre = musique ? QStringLiteral("Musique de film (*.mp3;*.wav)|*.mp3;*.wav")
-                                   : QStringLiteral("Bande annonce (*.mpg;*.avi;*.mov;*.mpeg;*.asf)|"
-                                                    "*.mpg;*.avi;*.mov;*.mpeg;*.asf");
-    const QString titre =
-        musique ? QStringLiteral("Chercher une musique de film") : QStringLiteral("Chercher une bande annonce");
     texte.clear();
-    General::OuvrirFichier(filtre, titre, texte);
+    General::OuvrirFichier(c->filtreFichier, c->titreFichier, texte);
     // A cancelled dialog changes nothing.
     if (texte.isEmpty()) {
       CacherSaisie(slot, b, popup_->legende);
