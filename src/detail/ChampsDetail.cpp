@@ -10,22 +10,28 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 // A value button on `page` stored in one column.
 ChampDetail valeur(const char* controle, int page, CibleChamp cible, const char* table, const char* colonne, int mode,
-                   const char* popup, const char* tableValeurs = "") {
-  return {s(controle), GenreChamp::Valeur, page, page - 1, cible, s(table), {s(colonne)}, {}, s(tableValeurs),
-          {},          {},                 {},   mode,     s(popup)};
+                   const char* popup, MenuChamp menu, EditeurChamp editeur = EditeurChamp::Aucun,
+                   const char* tableValeurs = "") {
+  return {s(controle), GenreChamp::Valeur, page,    page - 1, cible, s(table), {s(colonne)}, {}, s(tableValeurs),
+          {},          {},                 {},      mode,     s(popup), menu,  editeur};
 }
 
 // A linked list on `page`, by its link table; the link's key column and the values' table come
 // from the schema.
-ChampDetail liste(const char* controle, int page, const char* lien, ListeFilm l, int mode) {
+ChampDetail liste(const char* controle, int page, const char* lien, ListeFilm l, int mode,
+                  MenuChamp menu = MenuChamp::Liste) {
   const LienValeurs& v = *Schema::lienValeurs(s(lien));
+  // A list's chooser: the lookup list, every maintenance action.
   return {s(controle), GenreChamp::Liste, page, page - 1, CibleChamp::Lien, v.lien, {v.cleLien}, v.lien,
-          v.table, {}, {}, l, mode, s(controle)};
+          v.table, {}, {}, l, mode, s(controle), menu, EditeurChamp::Aucun,
+          {DispositionChoix::Liste, GestionChoix::Toutes}};
 }
 
 // Two elements on page 6, one column each.
-ChampDetail elements(const char* controle, CibleChamp cible, const char* table, const char* c1, const char* c2) {
-  return {s(controle), GenreChamp::Elements, 6, 5, cible, s(table), {s(c1), s(c2)}, {}, {}, {}, {}, {}, 0, s(controle)};
+ChampDetail elements(const char* controle, CibleChamp cible, const char* table, const char* c1, const char* c2,
+                     MenuChamp menu, EditeurChamp editeur) {
+  return {s(controle), GenreChamp::Elements, 6, 5, cible, s(table), {s(c1), s(c2)}, {}, {}, {}, {}, {}, 0, s(controle),
+          menu, editeur};
 }
 
 // A text box: the memo column, and the older piece columns emptied when it is saved.
@@ -35,48 +41,75 @@ ChampDetail texte(const char* controle, int page, CibleChamp cible, const char* 
           s(tableAnciennes), {}, 0, {}};
 }
 
+// The field `c` with the value chooser's part.
+ChampDetail choix(ChampDetail c, DispositionChoix disposition, int gestion = 0, bool insertionMontre = false,
+                  bool rafraichit = true, QStringList autresBloquants = {}) {
+  c.choix = {disposition, gestion, insertionMontre, rafraichit, std::move(autresBloquants)};
+  return c;
+}
+
+// The field `c` whose editor chooses a file in a dialog of that title and filter.
+ChampDetail fichier(ChampDetail c, const char* titre, const char* filtre) {
+  c.titreFichier = s(titre);
+  c.filtreFichier = s(filtre);
+  return c;
+}
+
 std::vector<ChampDetail> construire() {
   using C = CibleChamp;
   using L = ListeFilm;
+  using M = MenuChamp;
+  using E = EditeurChamp;
+  using D = DispositionChoix;
+  const int toutes = GestionChoix::Toutes;
+  const int sansSuppression = GestionChoix::Ajouter | GestionChoix::Renommer;
   std::vector<ChampDetail> t;
   // Page 0
   t.push_back({s("Photo"), GenreChamp::Image, 0, -1, C::FicheAffichee, s("LFilms"), {s("Photo1"), s("Photo2")}, {},
-               {}, {}, {}, {}, 0, s("Photo")});
+               {}, {}, {}, {}, 0, s("Photo"), M::Photo, E::Photo});
   // Page 1
-  t.push_back(valeur("TOriginal", 1, C::Film, "Film", "TOriginal", 0, "TOriginal"));
-  t.push_back(valeur("Duree", 1, C::Film, "Film", "Duree", 2, "Duree"));
-  t.push_back(valeur("Annee", 1, C::Film, "Film", "DSalle", 3, "Annee"));
+  t.push_back(valeur("TOriginal", 1, C::Film, "Film", "TOriginal", 0, "TOriginal", M::Modifier, E::Saisie));
+  t.push_back(choix(valeur("Duree", 1, C::Film, "Film", "Duree", 2, "Duree", M::Modifier), D::Numerique));
+  t.push_back(choix(valeur("Annee", 1, C::Film, "Film", "DSalle", 3, "Annee", M::Modifier), D::Numerique));
   t.push_back({s("Qualite"), GenreChamp::Barre, 1, -1, C::Film, s("Film"), {s("QualiteFilm")}, {}, {}, {}, {}, {}, 0,
-               s("Qualite")});
-  t.push_back(liste("Genre", 1, "GenreFilms", L::Genre, 4));
-  t.push_back(liste("Pays", 1, "PaysFilms", L::Pays, 5));
-  t.push_back(liste("Coll", 1, "CollFilms", L::Coll, 6));
+               s("Qualite"), M::Qualites, E::Barre});
+  t.push_back(choix(liste("Genre", 1, "GenreFilms", L::Genre, 4), D::Liste, toutes, true));
+  // A country is also a language of audio tracks and of subtitles.
+  t.push_back(choix(liste("Pays", 1, "PaysFilms", L::Pays, 5), D::Liste, toutes, true, true,
+                    {s("LangueFilms.NLangue"), s("SousTitreFilms.NSousTitre")}));
+  t.push_back(choix(liste("Coll", 1, "CollFilms", L::Coll, 6), D::Liste, toutes, true));
   t.push_back(texte("Hist", 1, C::LFilms, "LFilms", "Histoire",
                     {s("histoire1"), s("histoire2"), s("histoire3"), s("histoire4")}, "Film"));
   t.push_back(texte("Infos", 1, C::LFilms, "LFilms", "Commentaire",
                     {s("commentaire1"), s("commentaire2"), s("commentaire3"), s("commentaire4")}, "Film"));
   // Page 2
-  t.push_back(valeur("Nom", 2, C::Support, "Support", "Nom", 0, "Nom"));
-  t.push_back(valeur("TSupport", 2, C::Support, "Support", "NTSupport", 27, "", "TSupport"));
-  t.push_back(valeur("Zone", 2, C::Support, "Support", "Zone", 0, ""));
-  t.push_back(valeur("DPret", 2, C::Film, "Film", "DPret", 15, "DPret"));
-  t.push_back(valeur("NPret", 2, C::Film, "Film", "PPret", 16, "NPret", "Pret"));
-  t.push_back(valeur("DA", 2, C::Support, "Support", "DateAchat", 17, "DA"));
-  t.push_back(valeur("PrixA", 2, C::Support, "Support", "PrixAchat", 18, "PrixA"));
-  t.push_back(valeur("Standard", 2, C::Support, "Support", "Standard", 0, "Standard"));
-  t.push_back(valeur("Couleur", 2, C::Film, "Film", "Couleur", 0, "Couleur"));
-  t.push_back(valeur("FVideo", 2, C::Film, "Film", "FormatVideo", 0, "FVideo"));
+  t.push_back(valeur("Nom", 2, C::Support, "Support", "Nom", 0, "Nom", M::Modifier, E::Saisie));
+  t.push_back(
+      choix(valeur("TSupport", 2, C::Support, "Support", "NTSupport", 27, "", M::Modifier, E::Aucun, "TSupport"),
+            D::ListeSeule));
+  t.push_back(valeur("Zone", 2, C::Support, "Support", "Zone", 0, "", M::Ferme, E::Cycle));
+  t.push_back(choix(valeur("DPret", 2, C::Film, "Film", "DPret", 15, "DPret", M::Pret), D::Calendrier));
+  t.push_back(
+      choix(valeur("NPret", 2, C::Film, "Film", "PPret", 16, "NPret", M::Pret, E::Aucun, "Pret"), D::Emprunteur, toutes));
+  t.push_back(choix(valeur("DA", 2, C::Support, "Support", "DateAchat", 17, "DA", M::Modifier), D::Calendrier));
+  t.push_back(choix(valeur("PrixA", 2, C::Support, "Support", "PrixAchat", 18, "PrixA", M::Modifier), D::Prix));
+  t.push_back(valeur("Standard", 2, C::Support, "Support", "Standard", 0, "Standard", M::Modifier, E::Cycle));
+  t.push_back(valeur("Couleur", 2, C::Film, "Film", "Couleur", 0, "Couleur", M::Modifier, E::Cycle));
+  t.push_back(valeur("FVideo", 2, C::Film, "Film", "FormatVideo", 0, "FVideo", M::Modifier, E::Cycle));
   {
-    ChampDetail f = valeur("FCinema", 2, C::Lien, "FormatCinemaFilms", "NFormatCinema", 21, "FCinema", "FormatCinema");
+    ChampDetail f = valeur("FCinema", 2, C::Lien, "FormatCinemaFilms", "NFormatCinema", 21, "FCinema", M::ListeFixe,
+                           E::Aucun, "FormatCinema");
     f.lien = f.table;
-    t.push_back(f);
+    t.push_back(choix(f, D::Liste, toutes, true, false));
   }
-  t.push_back(liste("STitre", 2, "SousTitreFilms", L::SousTitre, 19));
+  t.push_back(
+      choix(liste("STitre", 2, "SousTitreFilms", L::SousTitre, 19), D::Liste, sansSuppression));
   t.push_back({s("Piste"), GenreChamp::Liste, 2, 1, C::Pistes, s("TSonoreFilms"), {s("NTSonore"), s("NLangue")},
-               s("TSonoreFilms"), s("TSonore"), {}, {}, {}, 20, s("Piste")});
+               s("TSonoreFilms"), s("TSonore"), {}, {}, {}, 20, s("Piste"), M::ListeFixe, E::Aucun,
+               {D::PaireAudio, sansSuppression}});
   // Pages 3 and 4
-  t.push_back(liste("Acteur", 3, "ActeurFilms", L::Acteur, 7));
-  t.push_back(liste("Real", 4, "RealisFilms", L::Realis, 8));
+  t.push_back(liste("Acteur", 3, "ActeurFilms", L::Acteur, 7, M::Personnes));
+  t.push_back(liste("Real", 4, "RealisFilms", L::Realis, 8, M::Personnes));
   // Page 5
   t.push_back(liste("Dist", 5, "DistrFilms", L::Distr, 22));
   t.push_back(liste("Music", 5, "MusicienFilms", L::Musicien, 9));
@@ -87,11 +120,15 @@ std::vector<ChampDetail> construire() {
   t.push_back(liste("Cost", 5, "CostumeFilms", L::Costume, 13));
   t.push_back(liste("Eff", 5, "EffetsFilms", L::Effets, 14));
   // Page 6
-  t.push_back(elements("Liens", C::FicheAffichee, "LFilms", "Lien1", "Lien2"));
-  t.push_back(elements("BA", C::FicheAffichee, "LFilms", "BandeAnnonce1", "BandeAnnonce2"));
-  t.push_back(elements("Mus", C::LFilms, "LFilms", "Musique1", "Musique2"));
-  t.push_back(liste("Bonus", 6, "BonusFilms", L::Bonus, 1));
-  t.push_back(valeur("DNaiss", 6, C::Personne, "Acteur", "DateNaiss", 23, "DateNaiss"));
+  t.push_back(elements("Liens", C::FicheAffichee, "LFilms", "Lien1", "Lien2", M::Lien, E::Saisie));
+  t.push_back(fichier(elements("BA", C::FicheAffichee, "LFilms", "BandeAnnonce1", "BandeAnnonce2", M::Lien, E::Fichier),
+                      "Chercher une bande annonce",
+                      "Bande annonce (*.mpg;*.avi;*.mov;*.mpeg;*.asf)|*.mpg;*.avi;*.mov;*.mpeg;*.asf"));
+  t.push_back(fichier(elements("Mus", C::LFilms, "LFilms", "Musique1", "Musique2", M::Ecoute, E::Fichier),
+                      "Chercher une musique de film", "Musique de film (*.mp3;*.wav)|*.mp3;*.wav"));
+  t.push_back(choix(liste("Bonus", 6, "BonusFilms", L::Bonus, 1), D::Liste, toutes, true));
+  t.push_back(
+      choix(valeur("DNaiss", 6, C::Personne, "Acteur", "DateNaiss", 23, "DateNaiss", M::ListeFixe), D::Calendrier));
   t.push_back(texte("Lieu", 6, C::Personne, "Acteur", "LieuNaiss", {}, ""));
   t.push_back(texte("Biog", 6, C::Personne, "Acteur", "Bio", {s("Bio1"), s("Bio2")}, "Acteur"));
   t.push_back(texte("Obs", 6, C::Personne, "Acteur", "Observ", {s("Observ1"), s("Observ2")}, "Acteur"));
@@ -122,6 +159,17 @@ const ChampDetail* parPopup(const QString& popup) {
 
 const ChampDetail* parMode(int mode) {
   return trouver([&](const ChampDetail& c) { return mode > 0 && c.modeChoix == mode; });
+}
+
+const ChampDetail* parNom(const QString& nom) {
+  const ChampDetail* c = parControle(nom);
+  return c ? c : parPopup(nom);
+}
+
+const ChampDetail* duPopup(const QString& nom) {
+  if (const ChampDetail* c = parPopup(nom)) return c;
+  const ChampDetail* c = parControle(nom);
+  return c && c->popup.isEmpty() ? c : nullptr;
 }
 
 QString tablePersonne(const QString& typeFiche) {

@@ -4,7 +4,8 @@
 // table), the list of the film record it comes from, its value-chooser mode and its row in the
 // field-action popup. Editing, the value chooser (ModesChoix takes each mode's element, lookup
 // table and link table from here), the record reader's linked lists and manual entry read this
-// table instead of matching widget names.
+// table instead of matching widget names. It also says how the field behaves: what its popup
+// offers, what a left click does and how the value chooser serves it.
 
 #include "detail/Enregistrements.h"
 
@@ -14,6 +15,57 @@
 #include <vector>
 
 namespace kinorell {
+
+// What the field-action popup offers for a field.
+enum class MenuChamp {
+  Aucun,      // the popup opens but offers nothing
+  Ferme,      // no popup opens
+  Modifier,   // modify
+  Liste,      // add, modify, delete a filled element
+  ListeFixe,  // modify, delete a filled element
+  Personnes,  // as Liste, and the sheet of a person whose key the element holds
+  Pret,       // modify, delete while the loan's caption is filled
+  Lien,       // modify, delete and see a filled address
+  Ecoute,     // modify, delete and listen to a filled file
+  Photo,      // add or modify, delete and view the picture
+  Qualites    // the quality bars alone
+};
+
+// What a left click on a field does besides opening its value chooser (see modeChoix).
+enum class EditeurChamp {
+  Aucun,
+  Saisie,   // the page's in-place editor
+  Fichier,  // the in-place editor, whose button chooses a file
+  Cycle,    // writes the next value of a fixed round
+  Barre,    // the quality bar's next step
+  Photo     // a picture chosen for the face shown
+};
+
+// How the value chooser lays itself out for a field.
+enum class DispositionChoix {
+  Liste,        // a lookup list with the text box under it
+  Numerique,    // durations or years (a list with the text box)
+  Calendrier,   // a date
+  Emprunteur,   // the borrowers
+  Prix,         // units, cents and currency
+  ListeSeule,   // the support types (no text box)
+  PaireAudio,   // sound types above, languages below, two text boxes
+  Vide          // no chooser opens
+};
+
+// Maintenance actions the value chooser allows for a field (bits).
+namespace GestionChoix {
+enum : int { Ajouter = 1, Renommer = 2, Supprimer = 4, Toutes = 7 };
+}
+
+// What only the value chooser knows of a field that opens it.
+struct ChoixChamp {
+  DispositionChoix disposition = DispositionChoix::Vide;
+  int gestion = 0;                          // GestionChoix bits
+  bool insertionMontre = false;             // an insertion sets the element's caption and tag (else releases it)
+  bool rafraichitApresRemplacement = true;
+  QStringList autresBloquants;              // "Table.Colonne" rows besides the field's own that forbid a delete
+};
 
 // How the panel shows a field.
 enum class GenreChamp {
@@ -57,6 +109,10 @@ struct ChampDetail {
   int modeChoix;   // value-chooser mode (title entry of General::Libelle), 0 when no chooser opens;
                    // ModesChoix completes each mode from the field of that number
   QString popup;   // its row in the field-action popup ("DateNaiss" for DNaiss), empty when none
+  MenuChamp menu = MenuChamp::Aucun;           // what its popup offers
+  EditeurChamp editeur = EditeurChamp::Aucun;  // what a left click does
+  ChoixChamp choix;                            // the value chooser's part, for a field with a mode
+  QString titreFichier, filtreFichier;         // Fichier: the file dialog's title and filter ("Texte (*.x)|*.x")
 };
 
 namespace ChampsDetail {
@@ -67,6 +123,11 @@ const std::vector<ChampDetail>& tous();
 const ChampDetail* parControle(const QString& controle);
 const ChampDetail* parPopup(const QString& popup);
 const ChampDetail* parMode(int mode);
+// By control name, else by popup row ("DateNaiss"); nullptr when neither.
+const ChampDetail* parNom(const QString& nom);
+// The field a popup named `nom` is for: the field of that popup row, or a field without one named
+// `nom`; nullptr when none.
+const ChampDetail* duPopup(const QString& nom);
 
 // The table a field writes for the record shown (`typeFiche`: "Film", "Acteur" or "Realis"):
 // Personne and FicheAffichee fields go to the person's table when a person is shown.

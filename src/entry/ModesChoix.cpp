@@ -9,49 +9,9 @@ namespace kinorell::ModesChoix {
 
 namespace {
 
-using D = Disposition;
-
-// What only the chooser knows of an element's mode.
-struct Choix {
-  const char* element;
-  Disposition disposition;
-  int gestion = 0;
-  bool insertionMontre = false;
-  bool rafraichitApresRemplacement = true;
-  std::initializer_list<const char*> autresBloquants = {};
-};
-
-const Choix kChoix[] = {
-    {"Bonus", D::Liste, Toutes, true},
-    {"Genre", D::Liste, Toutes, true},
-    // A country is also a language of audio tracks and of subtitles.
-    {"Pays", D::Liste, Toutes, true, true, {"LangueFilms.NLangue", "SousTitreFilms.NSousTitre"}},
-    {"Coll", D::Liste, Toutes, true},
-    {"Acteur", D::Liste, Toutes},
-    {"Real", D::Liste, Toutes},
-    {"Music", D::Liste, Toutes},
-    {"Scen", D::Liste, Toutes},
-    {"Mont", D::Liste, Toutes},
-    {"Decor", D::Liste, Toutes},
-    {"Cost", D::Liste, Toutes},
-    {"Eff", D::Liste, Toutes},
-    {"STitre", D::Liste, Ajouter | Renommer},
-    {"Piste", D::PaireAudio, Ajouter | Renommer},
-    {"FCinema", D::Liste, Toutes, true, false},
-    {"Dist", D::Liste, Toutes},
-    {"Prod", D::Liste, Toutes},
-    {"Duree", D::Numerique},
-    {"Annee", D::Numerique},
-    {"DPret", D::Calendrier},
-    {"NPret", D::Emprunteur, Toutes},
-    {"DA", D::Calendrier},
-    {"PrixA", D::Prix},
-    {"DNaiss", D::Calendrier},
-    {"TSupport", D::ListeSeule},
-};
-
-// A chooser row completed from its element's row of ChampsDetail.
-Mode construire(const Choix& x, const ChampDetail& c) {
+// A chooser mode from its element's row of ChampsDetail.
+Mode construire(const ChampDetail& c) {
+  const ChoixChamp& x = c.choix;
   Mode m;
   m.numero = c.modeChoix;
   m.element = c.controle;
@@ -69,7 +29,7 @@ Mode construire(const Choix& x, const ChampDetail& c) {
   if (m.gestion & Supprimer) {
     const QString propre = m.tableLien.isEmpty() ? c.table : m.tableLien;
     m.bloquants << propre + QLatin1Char('.') + c.colonnes.value(0);
-    for (const char* b : x.autresBloquants) m.bloquants << QString::fromLatin1(b);
+    m.bloquants << x.autresBloquants;
   }
   return m;
 }
@@ -78,10 +38,9 @@ const std::array<Mode, 30>& table() {
   static const std::array<Mode, 30> t = [] {
     std::array<Mode, 30> m{};
     for (int k = 0; k < 30; ++k) m[size_t(k)].numero = k;
-    for (const Choix& x : kChoix) {
-      const ChampDetail* c = ChampsDetail::parControle(QString::fromLatin1(x.element));
-      if (c && c->modeChoix > 0 && c->modeChoix < 30) m[size_t(c->modeChoix)] = construire(x, *c);
-    }
+    for (const ChampDetail& c : ChampsDetail::tous())
+      if (c.choix.disposition != Disposition::Vide && c.modeChoix > 0 && c.modeChoix < 30)
+        m[size_t(c.modeChoix)] = construire(c);
     return m;
   }();
   return t;
@@ -101,7 +60,8 @@ int modePourElement(const QString& element) {
 
 QStringList elements() {
   QStringList l;
-  for (const Choix& x : kChoix) l << QString::fromLatin1(x.element);
+  for (const ChampDetail& c : ChampsDetail::tous())
+    if (c.choix.disposition != Disposition::Vide && c.modeChoix > 0) l << c.controle;
   return l;
 }
 

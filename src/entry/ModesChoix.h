@@ -1,9 +1,11 @@
 #pragma once
 // The modes of the value chooser FrmModif: the mode number is the entry of the chooser's title
-// table General::Libelle that names it. Where a mode's value lives (the detail-panel element that
-// opens it, its lookup table and key, the link table a choice writes) comes from the element's
-// row of ChampsDetail, which also gives the mode's number; this table adds what only the chooser
-// knows: its layout, what its maintenance buttons may do, which further rows forbid a delete.
+// table General::Libelle that names it. Everything of a mode comes from the row of ChampsDetail of
+// the detail-panel element that opens it: its number, where its value lives (lookup table and key,
+// the link table a choice writes) and the chooser's part (its layout, what its maintenance buttons
+// may do, which further rows forbid a delete).
+
+#include "detail/ChampsDetail.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,31 +15,25 @@ namespace kinorell::ModesChoix {
 // No title matched.
 constexpr int Aucun = 29;
 
-// How the chooser lays itself out in a mode.
-enum class Disposition {
-  Liste,        // a lookup list with the text box under it
-  Numerique,    // durations or years (a list with the text box)
-  Calendrier,   // a date
-  Emprunteur,   // the borrowers
-  Prix,         // units, cents and currency
-  ListeSeule,   // the support types (no text box)
-  PaireAudio,   // sound types above, languages below, two text boxes
-  Vide          // modes no element opens
-};
+// How the chooser lays itself out in a mode (the field's ChoixChamp).
+using Disposition = DispositionChoix;
 
 // Maintenance actions allowed in a mode.
-enum Gestion { Ajouter = 1, Renommer = 2, Supprimer = 4, Toutes = 7 };
+enum Gestion {
+  Ajouter = GestionChoix::Ajouter,
+  Renommer = GestionChoix::Renommer,
+  Supprimer = GestionChoix::Supprimer,
+  Toutes = GestionChoix::Toutes
+};
 
 struct Mode {
   int numero = Aucun;
-  // From the element's ChampsDetail row:
   QString element;               // the detail panel's element (control name)
   bool tableau = false;          // the element is one of an array (FrmModif.Tag holds its index)
   QString table;                 // the lookup table listed and maintained
   QString cle;                   // its key column
   QString tableLien;             // the link table a choice writes (empty for the field modes)
   QString cleLien;
-  // The chooser's own:
   Disposition disposition = Disposition::Vide;
   bool insertionMontre = false;  // an insertion sets the element's caption and tag (else releases it)
   bool rafraichitApresRemplacement = true;
@@ -53,7 +49,7 @@ const Mode& mode(int k);
 // The mode an element opens (its control name), 0 when none.
 int modePourElement(const QString& element);
 
-// The elements the chooser has a mode for, in the order of its table.
+// The elements the chooser has a mode for, in the order of the field table.
 QStringList elements();
 
 // The mode named by a chooser title: the first entry 1 to 28 of General::Libelle that contains

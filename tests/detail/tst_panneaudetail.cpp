@@ -259,7 +259,8 @@ class TestPanneauDetail : public QObject {
     QVERIFY(p.BarreVert->isHidden() && !p.Detail_Film[2]->isVisible());
   }
 
-  // Every field the field table describes is a control of that name on its page.
+  // Every field the field table describes is a control of that name on its page; the panel finds
+  // the buttons of each value field by its name, and a field edited in place has its page's editor.
   void champsDecrits() {
     Environnement env;
     PanneauDetail p;
@@ -267,7 +268,15 @@ class TestPanneauDetail : public QObject {
       const auto trouves = p.Detail_Film[size_t(ch.page)]->findChildren<QWidget*>(ch.controle);
       QVERIFY2(!trouves.isEmpty(), qPrintable(ch.controle));
       if (ch.saisie >= 0) QCOMPARE(ch.saisie, ch.page - 1);
+      BoutonImage* b = p.element(ch.controle, 0);
+      const bool bouton = ch.genre != GenreChamp::Texte && ch.genre != GenreChamp::Image;
+      QVERIFY2(bouton == (b != nullptr), qPrintable(ch.controle));
+      if (b) QVERIFY2(trouves.contains(b), qPrintable(ch.controle));
+      if (ch.editeur == EditeurChamp::Saisie || ch.editeur == EditeurChamp::Fichier)
+        QVERIFY2(ch.saisie >= 0, qPrintable(ch.controle));
     }
+    QCOMPARE(p.element(QStringLiteral("Liens"), 1), p.Liens[1]);
+    QVERIFY(!p.element(QStringLiteral("Liens"), 2));
   }
 
   void polices() {

@@ -352,6 +352,10 @@ class TestEdition : public QObject {
       dialogues_->fichiers.enqueue(saisi);
       QTest::mouseClick(p()->Valider[size_t(slot)], Qt::LeftButton);
       QCOMPARE(dialogues_->titresFichiers.size(), 1);
+      const bool musique = champ == QLatin1String("Mus");
+      QCOMPARE(dialogues_->titresFichiers[0], musique ? QStringLiteral("Chercher une musique de film")
+                                                      : QStringLiteral("Chercher une bande annonce"));
+      QVERIFY(dialogues_->filtresFichiers[0].contains(musique ? QStringLiteral("*.mp3") : QStringLiteral("*.avi")));
     } else {
       p()->TSaisie[size_t(slot)]->setText(saisi);
       QTest::keyClick(p()->TSaisie[size_t(slot)], Qt::Key_Return);

@@ -3,6 +3,7 @@
 #include "catalogue/ErreurCatalogue.h"
 #include "catalogue/Schema.h"
 #include "detail/AjusterPhoto.h"
+#include "detail/ChampsDetail.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -907,6 +908,29 @@ void PanneauDetail::ajusterLabels() {
   }
 }
 
+const std::vector<BoutonImage*>* PanneauDetail::tableau(const QString& controle) const {
+  const std::pair<const char*, const std::vector<BoutonImage*>*> tableaux[] = {
+      {"Genre", &Genre}, {"Pays", &Pays},   {"Coll", &Coll},   {"STitre", &STitre}, {"Piste", &Piste},
+      {"Acteur", &Acteur}, {"Real", &Real}, {"Dist", &Dist},   {"Music", &Music},   {"Scen", &Scen},
+      {"Mont", &Mont},   {"Prod", &Prod},   {"Decor", &Decor}, {"Eff", &Eff},       {"Cost", &Cost},
+      {"Liens", &Liens}, {"BA", &BA},       {"Mus", &Mus},     {"Bonus", &Bonus}};
+  for (const auto& [n, t] : tableaux)
+    if (controle == QLatin1String(n)) return t;
+  return nullptr;
+}
+
+BoutonImage* PanneauDetail::element(const QString& controle, int index) const {
+  if (const auto* t = tableau(controle)) return index >= 0 && index < int(t->size()) ? (*t)[size_t(index)] : nullptr;
+  const std::pair<const char*, BoutonImage*> seuls[] = {
+      {"TOriginal", TOriginal}, {"Duree", Duree},       {"Annee", Annee},       {"Qualite", Qualite},
+      {"Nom", Nom},             {"TSupport", TSupport}, {"Zone", Zone},         {"DPret", DPret},
+      {"NPret", NPret},         {"DA", DA},             {"PrixA", PrixA},       {"Standard", Standard},
+      {"Couleur", Couleur},     {"FVideo", FVideo},     {"FCinema", FCinema},   {"DNaiss", DNaiss}};
+  for (const auto& [n, b] : seuls)
+    if (controle == QLatin1String(n)) return b;
+  return nullptr;
+}
+
 void PanneauDetail::AppliquerPolices() {
   const StyleListe style = LireStyleEtSurlignage();
   // The pages' texture under a veil, as the lists have it, and the captions in a readable shade of
@@ -941,9 +965,9 @@ void PanneauDetail::AppliquerPolices() {
     Valider[k]->setFont(police);
     couleurTexte(Valider[k], QPalette::ButtonText, Qt::white);
   }
-  for (auto* t : {&Acteur, &Real, &Genre, &Coll, &Pays, &STitre, &Piste, &Dist, &Music, &Scen, &Mont, &Prod,
-                  &Decor, &Eff, &Cost, &Liens, &BA, &Mus, &Bonus})
-    for (auto* b : *t) appliquer(b);
+  for (const ChampDetail& champ : ChampsDetail::tous())
+    if (const auto* t = tableau(champ.controle))
+      for (auto* b : *t) appliquer(b);
   for (QWidget* w : std::initializer_list<QWidget*>{
            LLiens, LBA, LMus, LBonus, LDNaiss, DNaiss, LLieu, Lieu, LBiog, Biog, LObs, Obs, LHist, Hist, LInfos, Infos,
            LGenre, LColl, LPays, LDuree, Duree, LTOriginal, TOriginal, LAnnee, Annee, LNom, Nom, LStandard, LTSupport,

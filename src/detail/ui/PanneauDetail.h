@@ -137,6 +137,10 @@ class PanneauDetail : public QWidget {
   BoutonImage* DNaiss;
   QPlainTextEdit *Lieu, *Biog, *Obs;
 
+  // Element `index` of field `controle` (a control name of ChampsDetail; its one button for index
+  // 0), nullptr when none or when the field is not a value button.
+  BoutonImage* element(const QString& controle, int index) const;
+
  signals:
   void pageChangee(int page);
   // A record was put on view (ChargerFilm, ChargerPersonne), or the panel emptied (empty table).
@@ -155,6 +159,8 @@ class PanneauDetail : public QWidget {
   QLabel* creerLabel(QWidget* parent, const QString& nom, const QString& legende, double largeur, double hauteur);
   BoutonImage* creerValeur(QWidget* parent, const QString& nom, int index, double largeur, double hauteur);
   QPlainTextEdit* creerTexte(QWidget* parent, const QString& nom, double largeur, double hauteur);
+  // The element array of field `controle`, nullptr when it has none.
+  const std::vector<BoutonImage*>* tableau(const QString& controle) const;
   void remplir(std::vector<BoutonImage*>& tableau, const ListeValeurs& valeurs);
   void placer(QWidget* w, const Boite& b);
   void placerGeometrie();

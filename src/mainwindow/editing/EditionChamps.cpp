@@ -132,6 +132,17 @@ Pas zoneSuivante(const QString& legende) {
   return {QString::number(z), z};
 }
 
+Pas pasSuivant(const QString& controle, const QString& legende) {
+  using Suivant = Pas (*)(const QString&);
+  static const std::pair<const char*, Suivant> cycles[] = {{"Couleur", couleurSuivante},
+                                                          {"FVideo", formatVideoSuivant},
+                                                          {"Standard", standardSuivant},
+                                                          {"Zone", zoneSuivante}};
+  for (const auto& [nom, suivant] : cycles)
+    if (controle == QLatin1String(nom)) return suivant(legende);
+  return {legende, 0};
+}
+
 QString texteQualite(int code) {
   static const char* const textes[] = {" Très Mauvaise ", " Mauvaise ", " Moyenne ", " Passable ", "Excellente "};
   return QString::fromUtf8(textes[qBound(1, code, 5) - 1]);

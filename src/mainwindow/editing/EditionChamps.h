@@ -53,6 +53,8 @@ Pas couleurSuivante(const QString& legende);
 Pas formatVideoSuivant(const QString& legende);
 Pas standardSuivant(const QString& legende);
 Pas zoneSuivante(const QString& legende);
+// The step of the cycling field `controle` (Couleur, FVideo, Standard, Zone) from its caption.
+Pas pasSuivant(const QString& controle, const QString& legende);
 
 // The quality bar: its width in twips, tool tip and code.
 struct Qualite {

@@ -1,7 +1,8 @@
 #pragma once
 // What the field-action popup offers for a field or a list item: the group of buttons shown under
 // add / modify / delete (consult, view, see, listen, or the quality bars alone), which buttons are
-// enabled, the text the view buttons open and the person context it sets.
+// enabled, the text the view buttons open and the person context it sets. What a field's popup
+// offers is its row of ChampsDetail; the two lists' popups are this file's own.
 
 #include <QString>
 #include <optional>

@@ -34,12 +34,16 @@ namespace kinorell {
 
 namespace {
 
-// The fields whose left click opens the in-place editor; trailers and music choose a file.
-bool ouvreEditeur(const QString& c) {
-  return c == QLatin1String("TOriginal") || c == QLatin1String("Nom") || c == QLatin1String("Liens") ||
-         c == QLatin1String("BA") || c == QLatin1String("Mus");
+// The fields whose left click opens the in-place editor; some of them choose a file.
+EditeurChamp editeurDe(const QString& controle) {
+  const ChampDetail* c = ChampsDetail::parControle(controle);
+  return c ? c->editeur : EditeurChamp::Aucun;
 }
-bool choisitFichier(const QString& c) { return c == QLatin1String("BA") || c == QLatin1String("Mus"); }
+bool ouvreEditeur(const QString& c) {
+  const EditeurChamp e = editeurDe(c);
+  return e == EditeurChamp::Saisie || e == EditeurChamp::Fichier;
+}
+bool choisitFichier(const QString& c) { return editeurDe(c) == EditeurChamp::Fichier; }
 
 void legende(BoutonImage* b, const QString& texte) {
   b->setText(texte);
@@ -101,23 +105,8 @@ QString EditionDetail::typeFiche() const { return panneau()->tableAffichee(); }
 qint32 EditionDetail::numero() const { return panneau()->numeroAffiche(); }
 
 BoutonImage* EditionDetail::element(const QString& nom, int index) const {
-  PanneauDetail* p = panneau();
-  const std::pair<const char*, std::vector<BoutonImage*>*> tableaux[] = {
-      {"Genre", &p->Genre}, {"Pays", &p->Pays},   {"Coll", &p->Coll},   {"STitre", &p->STitre}, {"Piste", &p->Piste},
-      {"Acteur", &p->Acteur}, {"Real", &p->Real}, {"Dist", &p->Dist},   {"Music", &p->Music},   {"Scen", &p->Scen},
-      {"Mont", &p->Mont},   {"Prod", &p->Prod},   {"Decor", &p->Decor}, {"Eff", &p->Eff},       {"Cost", &p->Cost},
-      {"Liens", &p->Liens}, {"BA", &p->BA},       {"Mus", &p->Mus},     {"Bonus", &p->Bonus}};
-  for (const auto& [n, t] : tableaux)
-    if (nom == QLatin1String(n)) return index >= 0 && index < int(t->size()) ? (*t)[size_t(index)] : nullptr;
-  const std::pair<const char*, BoutonImage*> seuls[] = {
-      {"TOriginal", p->TOriginal}, {"Duree", p->Duree}, {"Annee", p->Annee},   {"Qualite", p->Qualite},
-      {"Nom", p->Nom},             {"TSupport", p->TSupport}, {"Zone", p->Zone}, {"DPret", p->DPret},
-      {"NPret", p->NPret},         {"DA", p->DA},       {"PrixA", p->PrixA},   {"Standard", p->Standard},
-      {"Couleur", p->Couleur},     {"FVideo", p->FVideo}, {"FCinema", p->FCinema}, {"DNaiss", p->DNaiss},
-      {"DateNaiss", p->DNaiss}};
-  for (const auto& [n, b] : seuls)
-    if (nom == QLatin1String(n)) return b;
-  return nullptr;
+  const ChampDetail* c = ChampsDetail::parNom(nom);
+  return c ? panneau()->element(c->controle, index) : nullptr;
 }
 
 // ---- In-place editor --------------------------------------------------------------------
@@ -174,14 +163,8 @@ void EditionDetail::Valider_Click(int) {
   if (!b) return;
   QString texte = panneau()->TSaisie[size_t(slot)]->text();
   if (choisitFichier(champ)) {
-    const bool musique = champ == QLatin1String("Mus");
-    const QString filtre = musique ? QStringLiteral("Musique de film (*.mp3;*.wav)|*.mp3;*.wav")
-                                   : QStringLiteral("Bande annonce (*.mpg;*.avi;*.mov;*.mpeg;*.asf)|"
-                                                    "*.mpg;*.avi;*.mov;*.mpeg;*.asf");
-    const QString titre =
-        musique ? QStringLiteral("Chercher une musique de film") : QStringLiteral("Chercher une bande annonce");
     texte.clear();
-    General::OuvrirFichier(filtre, titre, texte);
+    General::OuvrirFichier(c->filtreFichier, c->titreFichier, texte);
     // A cancelled dialog changes nothing.
     if (texte.isEmpty()) {
       CacherSaisie(slot, b, popup_->legende);
@@ -206,7 +189,7 @@ void EditionDetail::champClique(const QString& champ, int index, Qt::MouseButton
   PanneauDetail* p = panneau();
   const ChampDetail* c = ChampsDetail::parControle(champ);
   if (bouton == Qt::RightButton) {
-    if (champ == QLatin1String("Zone")) return;  // the zone offers no popup
+    if (c && c->menu == MenuChamp::Ferme) return;
     QWidget* controle = p->controleClique();
     if (!controle) return;
     const QString nomPopup = c && !c->popup.isEmpty() ? c->popup : champ;
@@ -227,7 +210,7 @@ void EditionDetail::champClique(const QString& champ, int index, Qt::MouseButton
   }
   popup_->hide();
   BoutonImage* b = element(champ, index);
-  if (champ == QLatin1String("Photo")) {
+  if (c && c->editeur == EditeurChamp::Photo) {
     Photo_DblClick();
     return;
   }
@@ -238,11 +221,8 @@ void EditionDetail::champClique(const QString& champ, int index, Qt::MouseButton
   }
   // Any other field closes the editor of its page first.
   if (c && c->saisie >= 0) PlacerSaisie(b, c->saisie, false, QString(), champ);
-  if (champ == QLatin1String("Couleur")) return Couleur_Click();
-  if (champ == QLatin1String("FVideo")) return FVideo_Click();
-  if (champ == QLatin1String("Standard")) return Standard_Click();
-  if (champ == QLatin1String("Zone")) return Zone_Click();
-  if (champ == QLatin1String("Qualite")) return Qualite_Click();
+  if (c && c->editeur == EditeurChamp::Cycle) return cycler(champ);
+  if (c && c->editeur == EditeurChamp::Barre) return Qualite_Click();
   if (c && c->modeChoix > 0) FrmModif::ouvrirChamp(b, false);
 }
 
@@ -258,25 +238,17 @@ void EditionDetail::cycle(BoutonImage* b, const QString& controle, int code, con
   legende(b, nouvelle);
 }
 
-void EditionDetail::Couleur_Click() {
-  const auto pas = EditionChamps::couleurSuivante(panneau()->Couleur->text());
-  cycle(panneau()->Couleur, QStringLiteral("Couleur"), pas.code, pas.legende);
+void EditionDetail::cycler(const QString& controle) {
+  BoutonImage* b = element(controle, 0);
+  if (!b) return;
+  const auto pas = EditionChamps::pasSuivant(controle, b->text());
+  cycle(b, controle, pas.code, pas.legende);
 }
 
-void EditionDetail::FVideo_Click() {
-  const auto pas = EditionChamps::formatVideoSuivant(panneau()->FVideo->text());
-  cycle(panneau()->FVideo, QStringLiteral("FVideo"), pas.code, pas.legende);
-}
-
-void EditionDetail::Standard_Click() {
-  const auto pas = EditionChamps::standardSuivant(panneau()->Standard->text());
-  cycle(panneau()->Standard, QStringLiteral("Standard"), pas.code, pas.legende);
-}
-
-void EditionDetail::Zone_Click() {
-  const auto pas = EditionChamps::zoneSuivante(panneau()->Zone->text());
-  cycle(panneau()->Zone, QStringLiteral("Zone"), pas.code, pas.legende);
-}
+void EditionDetail::Couleur_Click() { cycler(QStringLiteral("Couleur")); }
+void EditionDetail::FVideo_Click() { cycler(QStringLiteral("FVideo")); }
+void EditionDetail::Standard_Click() { cycler(QStringLiteral("Standard")); }
+void EditionDetail::Zone_Click() { cycler(QStringLiteral("Zone")); }
 
 void EditionDetail::Qualite_Click() {
   popup_->hide();
@@ -354,7 +326,7 @@ void EditionDetail::Modif_Click() {
   PanneauDetail* p = panneau();
   const QString champ = popup_->tag;
   const int i = popup_->legende.toInt();
-  if (champ == QLatin1String("Photo")) return Photo_DblClick();
+  if (editeurDe(champ) == EditeurChamp::Photo) return Photo_DblClick();
   if (ouvreEditeur(champ)) {
     const int slot = ChampsDetail::parControle(champ)->saisie;
     if (choisitFichier(champ)) {
@@ -366,11 +338,9 @@ void EditionDetail::Modif_Click() {
     p->TSaisie[size_t(slot)]->setFocus();
     return;
   }
-  if (champ == QLatin1String("Standard")) return Standard_Click();
-  if (champ == QLatin1String("Couleur")) return Couleur_Click();
-  if (champ == QLatin1String("FVideo")) return FVideo_Click();
+  if (editeurDe(champ) == EditeurChamp::Cycle) return cycler(champ);
   BoutonImage* b = element(champ, i);
-  const ChampDetail* c = ChampsDetail::parControle(champ == QLatin1String("DateNaiss") ? QStringLiteral("DNaiss") : champ);
+  const ChampDetail* c = ChampsDetail::parNom(champ);
   if (b && c && c->modeChoix > 0) {
     b->setChecked(true);
     FrmModif::ouvrirChamp(b, false);
@@ -395,9 +365,10 @@ void EditionDetail::Ajout_Click() {
     return;
   }
   if (champ == QLatin1String("Liste2")) return ouvrirManuelle();
-  if (champ == QLatin1String("Photo")) return Photo_DblClick();
+  if (editeurDe(champ) == EditeurChamp::Photo) return Photo_DblClick();
   const ChampDetail* c = ChampsDetail::parControle(champ);
-  if (!c || c->genre != GenreChamp::Liste || champ == QLatin1String("Piste")) return;
+  // Only the lists whose popup offers to add.
+  if (!c || (c->menu != MenuChamp::Liste && c->menu != MenuChamp::Personnes)) return;
   // The trailing empty element: the chooser inserts a value.
   int n = 0;
   while (element(champ, n + 1)) ++n;
@@ -437,7 +408,7 @@ void EditionDetail::Supp_Click() {
   if (champ == QLatin1String("Liste2")) return supprimerDeListe(false);
   PanneauDetail* p = panneau();
   const int i = popup_->legende.toInt();
-  if (champ == QLatin1String("Photo")) {
+  if (editeurDe(champ) == EditeurChamp::Photo) {
     const int face = p->Rectoverso[0]->isChecked() ? 0 : 1;
     const EditionChamps::Ecriture e = EditionChamps::ecrire(champ, face, typeFiche(), numero(), QString());
     if (!e.ecrit) return Dialogues::erreur(e.message);
@@ -445,10 +416,11 @@ void EditionDetail::Supp_Click() {
     p->Rectoverso_Click(face, true);
     return;
   }
-  const QString controle = champ == QLatin1String("DateNaiss") ? QStringLiteral("DNaiss") : champ;
-  const ChampDetail* c = ChampsDetail::parControle(controle);
-  BoutonImage* b = element(controle, c && c->genre != GenreChamp::Valeur ? i : 0);
-  if (!c || !b) return;
+  const ChampDetail* c = ChampsDetail::parNom(champ);
+  if (!c) return;
+  const QString controle = c->controle;
+  BoutonImage* b = element(controle, c->genre != GenreChamp::Valeur ? i : 0);
+  if (!b) return;
   const EditionChamps::Ecriture e = EditionChamps::supprimerValeur(controle, i, tag(b), typeFiche(), numero());
   if (!e.message.isEmpty()) Dialogues::erreur(e.message);
   if (c->cible == CibleChamp::Lien || c->cible == CibleChamp::Pistes) {
@@ -460,7 +432,8 @@ void EditionDetail::Supp_Click() {
 
 void EditionDetail::Consult_Click() {
   const QString champ = popup_->tag;
-  if (champ == QLatin1String("Acteur") || champ == QLatin1String("Real")) {
+  const ChampDetail* c = ChampsDetail::parControle(champ);
+  if (c && c->menu == MenuChamp::Personnes) {
     BoutonImage* b = element(champ, popup_->legende.toInt());
     // Only an element that holds a person's key has a sheet.
     if (!b || tag(b).trimmed().isEmpty()) return;

@@ -68,6 +68,7 @@ class EditionDetail : public QObject {
   QString typeFiche() const;
   qint32 numero() const;
   void ouvrirEditeur(BoutonImage* b, int slot, const QString& nom, bool fichier);
+  void cycler(const QString& controle);
   void cycle(BoutonImage* b, const QString& controle, int code, const QString& legende);
   void supprimerDeListe(bool haut);
   void ouvrirManuelle();
