@@ -324,6 +324,15 @@ class TestFacile : public QObject {
     for (QWidget* w : {static_cast<QWidget*>(f.Saisie[5]), static_cast<QWidget*>(f.ListeFiche[3]),
                        static_cast<QWidget*>(f.Histoire)})
       QCOMPARE(w->palette().color(QPalette::Text), attendue);
+    // The sheet's lists show whole rows, never a row cut in half at the bottom.
+    for (QListWidget* l : std::as_const(f.ListeFiche)) {
+      if (!l) continue;
+      l->clear();
+      l->addItem(QStringLiteral("FRANÇAIS"));
+      const int ligne = l->sizeHintForRow(0);
+      QVERIFY2((l->height() - 2 * l->frameWidth()) % ligne == 0,
+               qPrintable(QStringLiteral("%1 : %2 px pour des lignes de %3 px").arg(l->objectName()).arg(l->height()).arg(ligne)));
+    }
     // The field's background as drawn, inside its border.
     for (QWidget* w : {static_cast<QWidget*>(f.Saisie[8]), static_cast<QWidget*>(f.ListeFiche[2])}) {
       const QColor fond = w->grab().toImage().pixelColor(w->width() - 4, w->height() - 4);

@@ -45,6 +45,24 @@ QLabel* legende(QWidget* parent, const QString& texte, int left, int top, int la
 }
 
 // The sheet's fields; ParametreCouleur may change the cream background.
+// The height a sheet list was laid out with, before it is brought to whole rows.
+const char* const kHauteurPrevue = "hauteurPrevue";
+
+// A sheet list shows whole rows only: its laid-out height is brought down to a whole number of
+// one-line rows in its present font and style (at least one).
+void lignesEntieres(QListWidget* l) {
+  QListWidget essai(l->parentWidget());
+  essai.hide();
+  essai.setFont(l->font());
+  essai.setStyleSheet(l->styleSheet());
+  essai.addItem(QStringLiteral("Ég"));
+  essai.ensurePolished();
+  const int ligne = std::max(1, essai.sizeHintForRow(0));
+  const int cadre = 2 * l->frameWidth();
+  const int prevue = l->property(kHauteurPrevue).toInt();
+  l->resize(l->width(), cadre + std::max(1, (prevue - cadre) / ligne) * ligne);
+}
+
 const char* const kStyleChamp = "background: @cremeClair; border: 1px solid @or; border-radius: 2px;";
 
 }  // namespace
@@ -135,6 +153,7 @@ Facile::Facile() : FenetreSecondaire(CodeFenetre::FacileZone1, Taille::Grande, k
     l->setWordWrap(true);
     l->setTextElideMode(Qt::ElideNone);
     placer(l, left, top + 240, largeur, hauteur);
+    l->setProperty(kHauteurPrevue, l->height());
     ListeFiche[i] = l;
   };
   liste(3, QStringLiteral("Acteurs"), 4680, 3900, 2280, 1560);
@@ -247,6 +266,8 @@ void Facile::ParametreCouleur() {
   const QString style1 = Theme::feuille(QString::fromLatin1(kStyleChamp)).replace(creme.name(), fond.name());
   for (QWidget* w : std::as_const(feuille))
     w->setStyleSheet(qobject_cast<QListWidget*>(w) ? QStringLiteral("QListWidget { %1 }").arg(style1) : style1);
+  for (QListWidget* l : std::as_const(ListeFiche))
+    if (l) lignesEntieres(l);
 }
 
 void Facile::demanderZone(int zone) { zoneDemandee_ = zone; }
