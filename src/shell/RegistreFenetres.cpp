@@ -8,13 +8,22 @@
 namespace kinorell::RegistreFenetres {
 
 namespace {
-QHash<int, std::function<void()>>& table() {
-  static QHash<int, std::function<void()>> t;
+using Ouverture = std::function<void(const QVariantMap&)>;
+
+QHash<int, Ouverture>& table() {
+  static QHash<int, Ouverture> t;
   return t;
 }
 }  // namespace
 
 void enregistrer(int code, std::function<void()> ouvrir) {
+  if (ouvrir)
+    table().insert(code, [o = std::move(ouvrir)](const QVariantMap&) { o(); });
+  else
+    table().remove(code);
+}
+
+void enregistrer(int code, std::function<void(const QVariantMap&)> ouvrir) {
   if (ouvrir)
     table().insert(code, std::move(ouvrir));
   else
@@ -23,17 +32,23 @@ void enregistrer(int code, std::function<void()> ouvrir) {
 
 bool estEnregistre(int code) { return table().contains(code); }
 
-bool ouvrir(int code, const QString& nom) {
+namespace {
+bool ouvrirNomme(int code, const QString& nom, const QVariantMap& parametres) {
   // A copy: the window shown may register again (or withdraw) while it is open.
-  const std::function<void()> o = table().value(code);
+  const Ouverture o = table().value(code);
   if (!o) {
     Dialogues::information(
         QStringLiteral("La fenêtre « %1 » n'est pas encore disponible.").arg(nom.isEmpty() ? nomFenetre(code) : nom));
     return false;
   }
-  o();
+  o(parametres);
   return true;
 }
+}  // namespace
+
+bool ouvrir(int code, const QString& nom) { return ouvrirNomme(code, nom, {}); }
+
+bool ouvrirAvec(int code, const QVariantMap& parametres) { return ouvrirNomme(code, {}, parametres); }
 
 void retirer(int code) { table().remove(code); }
 
@@ -55,6 +70,7 @@ QString nomFenetre(int code) {
     case CodeFenetre::FicheActReal: return QStringLiteral("Fiche de la personne");
     case CodeFenetre::Tmdb: return QStringLiteral("Base de films en ligne");
     case CodeFenetre::Textures: return QStringLiteral("Textures");
+    case CodeFenetre::Choix: return QStringLiteral("Modification");
     case CodeFenetre::MovieCovers: return QStringLiteral("Base de jaquettes en ligne");
     case CodeFenetre::Lanceur: return QStringLiteral("Accueil");
     default: return QStringLiteral("n° %1").arg(code);

@@ -28,6 +28,7 @@ constexpr int FicheFilm = 12;
 constexpr int FicheActReal = 13;
 constexpr int Tmdb = 14;
 constexpr int Textures = 15;
+constexpr int Choix = 16;  // the value chooser: a short modal question, never minimised
 constexpr int MovieCovers = 50;
 constexpr int Lanceur = 80;
 constexpr int FicheFermee = 98;  // a sheet window closed: re-opens nothing

@@ -23,6 +23,7 @@
 #include "shell/General.h"
 #include "shell/Reglages.h"
 #include "shell/RegistreFenetres.h"
+#include "shell/Restauration.h"
 #include "catalogue/Schema.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
@@ -273,6 +274,27 @@ class TestEdition : public QObject {
                         QStringLiteral("Jean Reno"), QStringLiteral("0"));
     QVERIFY(m->geometry().right() < f_->width());
     QVERIFY(m->geometry().bottom() < f_->height());
+  }
+
+  // The popup's modify and add open the value chooser through the window registry: on the
+  // element pressed (modify) or on the trailing empty one (add, to insert a value).
+  void popupOuvreLeChoix() {
+    ouvrir();
+    QList<QVariantMap> choix;
+    RegistreFenetres::enregistrer(CodeFenetre::Choix, [&](const QVariantMap& parametres) { choix << parametres; });
+    montrer(bleu_);
+    p()->AfficherPage(3);
+    CadrePopup* m = f_->PopMenus;
+    droit(p()->Acteur[1]);
+    QTest::mouseClick(m->Modif, Qt::LeftButton);
+    QCOMPARE(choix.size(), 1);
+    droit(p()->Acteur[1]);
+    QTest::mouseClick(m->Ajout, Qt::LeftButton);
+    QCOMPARE(choix.size(), 2);
+    QCOMPARE(choix[0].value(QStringLiteral("element")).value<QObject*>(), p()->Acteur[1]);
+    QVERIFY(!choix[0].value(QStringLiteral("ajout")).toBool());
+    QCOMPARE(choix[1].value(QStringLiteral("element")).value<QObject*>(), p()->Acteur.back());
+    QVERIFY(choix[1].value(QStringLiteral("ajout")).toBool());
   }
 
   void popupSurLaPhoto() {

@@ -25,6 +25,15 @@ struct PrincipaleFactice : Principale {
   void ChargerFond(const QString&) override {}
   void AppliquerPolicesPrincipal() override {}
   QString tagQuitter() const override { return {}; }
+  // Both lists empty.
+  int nombreLignes(bool) const override { return 0; }
+  int ligneSelectionnee(bool) const override { return -1; }
+  qint32 numeroLigne(bool, int) const override { return 0; }
+  QString texteLigne(bool, int) const override { return {}; }
+  QString titreAffiche() const override { return {}; }
+  void montrerLigne(bool, int) override {}
+  void montrerNumero(qint32) override {}
+  void afficherPagePhoto() override {}
 };
 
 // The same without a window of its own: the windows it opens have no parent.

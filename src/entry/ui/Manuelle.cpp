@@ -1,6 +1,7 @@
 #include "entry/ui/Manuelle.h"
 
 #include "catalogue/ErreurCatalogue.h"
+#include "entry/ui/FrmModif.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -483,6 +484,13 @@ void Manuelle::Valider_Click() {
 
 void enregistrerFenetresSaisie() {
   RegistreFenetres::enregistrer(CodeFenetre::Manuelle, [] { instanceDe<Manuelle>()->reafficher(); });
+  RegistreFenetres::enregistrer(CodeFenetre::Choix, [](const QVariantMap& p) {
+    if (p.contains(QStringLiteral("element")))
+      FrmModif::ouvrirChamp(qobject_cast<BoutonImage*>(p.value(QStringLiteral("element")).value<QObject*>()),
+                            p.value(QStringLiteral("ajout")).toBool());
+    else
+      FrmModif::AjoutListe(p.value(QStringLiteral("titre")).toString(), p.value(QStringLiteral("texte")).toString());
+  });
 }
 
 void Manuelle::Quit_Click() {

@@ -82,7 +82,11 @@ class Manuelle : public FenetreSecondaire {
   QStringListModel* medias_ = nullptr;
 };
 
-// Registers the window (restore code 0) for the launcher and the task-bar window.
+// Registers the window (restore code 0) for the launcher and the task-bar window, and the value
+// chooser (code Choix) for the main window's popup. The chooser's parameters: "element", the
+// field element of the detail panel (a BoutonImage as QObject*), and "ajout" (the popup's add
+// action); without an element, the upper list's add action: "titre" and "texte" as
+// FrmModif::AjoutListe takes them.
 void enregistrerFenetresSaisie();
 
 }  // namespace kinorell

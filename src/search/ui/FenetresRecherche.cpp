@@ -1,6 +1,5 @@
 #include "search/ui/FenetresRecherche.h"
 
-#include "mainwindow/lists/ui/Frmmain.h"
 #include "search/Fiches.h"
 #include "search/ui/FicheActReal.h"
 #include "search/ui/FicheFilm.h"
@@ -28,8 +27,6 @@ void ouvrirFiche(Args&&... args) {
 }
 
 }  // namespace
-
-Frmmain* principale() { return dynamic_cast<Frmmain*>(Principale::instance()); }
 
 void ouvrirRecherche() {
   Recherche* r = instanceDe<Recherche>();

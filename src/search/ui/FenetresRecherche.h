@@ -5,12 +5,7 @@
 
 namespace kinorell {
 
-class Frmmain;
-
 namespace FenetresRecherche {
-
-// The main window when it is the program's (nullptr otherwise).
-Frmmain* principale();
 
 // The search window, modally (the main window's search button).
 void ouvrirRecherche();

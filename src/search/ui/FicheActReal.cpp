@@ -1,10 +1,6 @@
 #include "search/ui/FicheActReal.h"
 
-#include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
-#include "mainwindow/lists/ui/Frmmain.h"
-#include "detail/ui/PanneauDetail.h"
-#include "mainwindow/lists/ui/VueListe.h"
 #include "search/ui/FenetresRecherche.h"
 #include "shell/Bureau.h"
 #include "shell/Dialogues.h"
@@ -12,6 +8,7 @@
 #include "shell/Restauration.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/Principale.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,8 +20,8 @@ FicheActReal::FicheActReal(const QString& titre, const QString& table)
     : FicheBase(CodeFenetre::FicheActReal, titre), table_(table) {
   construire();
   ChargerFilm();
-  if (Frmmain* f = FenetresRecherche::principale())
-    montrerNavigation(f->Liste->ligneSelectionnee() + 1, f->modeleHaut()->rowCount());
+  if (Principale* f = Principale::instance())
+    montrerNavigation(f->ligneSelectionnee(true) + 1, f->nombreLignes(true));
 }
 
 FicheActReal::FicheActReal(const QString& titre, const QString& table, qint32 numero, const QString& nom)
@@ -113,10 +110,10 @@ void FicheActReal::ChargerFilm() {
   definirEtendue(0);
   qint32 numero = General::NumSelection;
   QString nom = General::TexteSelection;
-  if (Frmmain* f = FenetresRecherche::principale()) {
-    if (const int l = f->Liste->ligneSelectionnee(); l >= 0) {
-      numero = f->modeleHaut()->numero(l);
-      nom = f->modeleHaut()->texte(l);
+  if (Principale* f = Principale::instance()) {
+    if (const int l = f->ligneSelectionnee(true); l >= 0) {
+      numero = f->numeroLigne(true, l);
+      nom = f->texteLigne(true, l);
     }
   }
   montrer(Fiches::CopierPersonne(ChargerData::ChargerPersonne(table_, numero), nom));
@@ -125,14 +122,13 @@ void FicheActReal::ChargerFilm() {
 void FicheActReal::AfficherPhoto(int index) { afficherPhotoDe((index == 1 ? CheminPhoto2 : CheminPhoto1).trimmed()); }
 
 void FicheActReal::ChercherFilm(const QString& direction) {
-  Frmmain* f = FenetresRecherche::principale();
+  Principale* f = Principale::instance();
   if (!f || lecture_) return;
-  const int nombre = f->modeleHaut()->rowCount();
-  const int ligne = Fiches::ligneCible(direction, f->Liste->ligneSelectionnee(), nombre);
+  const int nombre = f->nombreLignes(true);
+  const int ligne = Fiches::ligneCible(direction, f->ligneSelectionnee(true), nombre);
   f->montrerLigne(true, ligne);
   montrerNavigation(ligne + 1, nombre);
-  f->detail()->AfficherPage(0);
-  f->detail()->Rectoverso_Click(0, true);
+  f->afficherPagePhoto();
 }
 
 void FicheActReal::ouvrirLien(BoutonImage* b) {

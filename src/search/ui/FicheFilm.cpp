@@ -3,10 +3,6 @@
 
 #include "catalogue/ErreurCatalogue.h"
 #include "detail/AjusterPhoto.h"
-#include "mainwindow/lists/ModeleListe.h"
-#include "mainwindow/lists/ui/Frmmain.h"
-#include "detail/ui/PanneauDetail.h"
-#include "mainwindow/lists/ui/VueListe.h"
 #include "search/ui/FenetresRecherche.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
@@ -15,6 +11,7 @@
 #include "shell/Unites.h"
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/Principale.h"
 #include "shell/Theme.h"
 
 #include <QLabel>
@@ -239,9 +236,9 @@ FicheFilm::FicheFilm() : FicheBase(CodeFenetre::FicheFilm, QStringLiteral("Fiche
 
   ParametreCouleur();
   ChargerFilm();
-  if (Frmmain* f = FenetresRecherche::principale()) {
-    VueListe* l = General::AffichageHaut ? f->Liste : f->LFilms;
-    montrerNavigation(l->ligneSelectionnee() + 1, l->model()->rowCount());
+  if (Principale* f = Principale::instance()) {
+    const bool haut = General::AffichageHaut;
+    montrerNavigation(f->ligneSelectionnee(haut) + 1, f->nombreLignes(haut));
   }
 }
 
@@ -282,12 +279,10 @@ void FicheFilm::ChargerFilm() {
   definirEtendue(0);
   qint32 numero = General::NumSelection;
   QString texte = General::TexteSelection;
-  if (Frmmain* f = FenetresRecherche::principale()) {
+  if (Principale* f = Principale::instance()) {
     const bool haut = General::AffichageHaut;
-    VueListe* v = haut ? f->Liste : f->LFilms;
-    ModeleListe* m = haut ? f->modeleHaut() : f->modeleBas();
-    if (const int l = v->ligneSelectionnee(); l >= 0) numero = m->numero(l);
-    texte = f->LTDroit->text();
+    if (const int l = f->ligneSelectionnee(haut); l >= 0) numero = f->numeroLigne(haut, l);
+    texte = f->titreAffiche();
   }
   contenu_ = Fiches::CopierFilm(ChargerData::ChargerFilm(numero), texte);
   const Fiches::ContenuFilm& c = contenu_;
@@ -342,17 +337,14 @@ void FicheFilm::ChargerFilm() {
 void FicheFilm::AfficherPhoto(int index) { afficherPhotoDe(contenu_.photos[size_t(index == 1 ? 1 : 0)]); }
 
 void FicheFilm::ChercherFilm(const QString& direction) {
-  Frmmain* f = FenetresRecherche::principale();
+  Principale* f = Principale::instance();
   if (!f) return;
   const bool haut = General::AffichageHaut;
-  VueListe* v = haut ? f->Liste : f->LFilms;
-  const int nombre = v->model()->rowCount();
-  const int ligne = Fiches::ligneCible(direction, v->ligneSelectionnee(), nombre);
+  const int nombre = f->nombreLignes(haut);
+  const int ligne = Fiches::ligneCible(direction, f->ligneSelectionnee(haut), nombre);
   f->montrerLigne(haut, ligne);
   montrerNavigation(ligne + 1, nombre);
-  // The main window's photo page, front face.
-  f->detail()->AfficherPage(0);
-  f->detail()->Rectoverso_Click(0, true);
+  f->afficherPagePhoto();
 }
 
 }  // namespace kinorell::consultation

@@ -16,7 +16,6 @@ class QScrollArea;
 
 namespace kinorell {
 
-class Frmmain;
 
 // The window classes keep their names; their namespace keeps them apart from the film writer's
 // FicheFilm record.

@@ -1,9 +1,6 @@
 #include "search/ui/Recherche.h"
 
 #include "catalogue/ErreurCatalogue.h"
-#include "mainwindow/lists/ModeleListe.h"
-#include "mainwindow/lists/ui/Frmmain.h"
-#include "mainwindow/lists/ui/VueListe.h"
 #include "search/ModeleResultats.h"
 #include "search/MoteurRecherche.h"
 #include "search/ui/FenetresRecherche.h"
@@ -14,6 +11,7 @@
 #include "shell/Unites.h"
 #include "shell/ui/AppliquerPolices.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/Principale.h"
 #include "shell/Theme.h"
 
 #include <QApplication>
@@ -388,13 +386,9 @@ void Recherche::TreeView_DblClick() {
   // The record's own kind: a film (under the root or under a record) shows in the film list.
   const int cible = ModeleResultats::niveau(i) == 1 ? i.data(ModeleResultats::TrisRole).toInt() : 0;
   const qint32 numero = i.data(ModeleResultats::NumeroRole).toInt();
-  if (Frmmain* f = FenetresRecherche::principale()) {
+  if (Principale* f = Principale::instance()) {
     if (cible != Reglages::entier(Reglage::Tris, 0)) f->ChargerTypeListe(cible);
-    // The record itself, by its key: never another one whose name begins the same way.
-    const int ligne = f->modeleHaut()->ligneDe(numero);
-    if (ligne >= 0) f->Liste->selectionner(ligne);
-    f->ListeHaute();
-    if (ligne >= 0) f->Liste->scrollTo(f->modeleHaut()->index(ligne, 0));
+    f->montrerNumero(numero);
   }
   Reglages::ecrire(Reglage::Tris, cible);
   fermer();

@@ -41,6 +41,23 @@ class Principale {
   // Empties the detail panel and its header when the upper list holds no item.
   virtual void ViderDetailSiListeVide() {}
 
+  // The rows of the upper list (`haut`) or of the lower list: how many, the selected one (-1 when
+  // none), a row's record number and caption.
+  virtual int nombreLignes(bool haut) const = 0;
+  virtual int ligneSelectionnee(bool haut) const = 0;
+  virtual qint32 numeroLigne(bool haut, int ligne) const = 0;
+  virtual QString texteLigne(bool haut, int ligne) const = 0;
+  // The caption of the record on view (the detail panel's header).
+  virtual QString titreAffiche() const = 0;
+  // Selects row `ligne` of the upper list (`haut`) or of the lower list and shows its record, as
+  // a user's click does.
+  virtual void montrerLigne(bool haut, int ligne) = 0;
+  // Selects the upper-list row of record `numero` (none selected anew when no row has it),
+  // shows the selected upper-list item and scrolls the list to that row.
+  virtual void montrerNumero(qint32 numero) = 0;
+  // Shows the detail panel's photo page, front face.
+  virtual void afficherPagePhoto() = 0;
+
   static Principale* instance();
   static void installer(Principale* p);  // not owned
 };

@@ -3,7 +3,6 @@
 #include "detail/AjusterPhoto.h"
 #include "detail/ChampsDetail.h"
 #include "detail/ui/PanneauDetail.h"
-#include "entry/ui/FrmModif.h"
 #include "mainwindow/editing/EditionChamps.h"
 #include "mainwindow/editing/Suppressions.h"
 #include "mainwindow/editing/ui/CadrePopup.h"
@@ -223,7 +222,7 @@ void EditionDetail::champClique(const QString& champ, int index, Qt::MouseButton
   if (c && c->saisie >= 0) PlacerSaisie(b, c->saisie, false, QString(), champ);
   if (c && c->editeur == EditeurChamp::Cycle) return cycler(champ);
   if (c && c->editeur == EditeurChamp::Barre) return Qualite_Click();
-  if (c && c->modeChoix > 0) FrmModif::ouvrirChamp(b, false);
+  if (c && c->modeChoix > 0) ouvrirChoix(b, false);
 }
 
 // ---- Fields written directly ------------------------------------------------------------
@@ -343,8 +342,13 @@ void EditionDetail::Modif_Click() {
   const ChampDetail* c = ChampsDetail::parNom(champ);
   if (b && c && c->modeChoix > 0) {
     b->setChecked(true);
-    FrmModif::ouvrirChamp(b, false);
+    ouvrirChoix(b, false);
   }
+}
+
+void EditionDetail::ouvrirChoix(BoutonImage* b, bool ajout) {
+  RegistreFenetres::ouvrirAvec(CodeFenetre::Choix, {{QStringLiteral("element"), QVariant::fromValue<QObject*>(b)},
+                                                    {QStringLiteral("ajout"), ajout}});
 }
 
 void EditionDetail::ouvrirManuelle() {
@@ -361,7 +365,8 @@ void EditionDetail::Ajout_Click() {
     if (tris == 0 || tris == 6)
       ouvrirManuelle();
     else if (mode > 0)
-      FrmModif::AjoutListe(General::Libelle[size_t(mode)], General::TexteSelection);
+      RegistreFenetres::ouvrirAvec(CodeFenetre::Choix, {{QStringLiteral("titre"), General::Libelle[size_t(mode)]},
+                                                        {QStringLiteral("texte"), General::TexteSelection}});
     return;
   }
   if (champ == QLatin1String("Liste2")) return ouvrirManuelle();
@@ -374,7 +379,7 @@ void EditionDetail::Ajout_Click() {
   while (element(champ, n + 1)) ++n;
   if (BoutonImage* b = element(champ, n)) {
     b->setChecked(true);
-    FrmModif::ouvrirChamp(b, true);
+    ouvrirChoix(b, true);
   }
 }
 

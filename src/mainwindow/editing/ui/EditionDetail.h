@@ -71,6 +71,8 @@ class EditionDetail : public QObject {
   void cycler(const QString& controle);
   void cycle(BoutonImage* b, const QString& controle, int code, const QString& legende);
   void supprimerDeListe(bool haut);
+  // The value chooser on field element `b` (`ajout`: to insert a value), through the registry.
+  void ouvrirChoix(BoutonImage* b, bool ajout);
   void ouvrirManuelle();
   void memoQuitte(QPlainTextEdit* t);
   void ecrireMemo(QPlainTextEdit* t, Memo& m);

@@ -727,6 +727,29 @@ void Frmmain::montrerLigne(bool haut, int ligne) {
   }
 }
 
+int Frmmain::nombreLignes(bool haut) const { return (haut ? modeleHaut_ : modeleBas_)->rowCount(); }
+
+int Frmmain::ligneSelectionnee(bool haut) const { return (haut ? Liste : LFilms)->ligneSelectionnee(); }
+
+qint32 Frmmain::numeroLigne(bool haut, int ligne) const { return (haut ? modeleHaut_ : modeleBas_)->numero(ligne); }
+
+QString Frmmain::texteLigne(bool haut, int ligne) const { return (haut ? modeleHaut_ : modeleBas_)->texte(ligne); }
+
+QString Frmmain::titreAffiche() const { return LTDroit->text(); }
+
+void Frmmain::montrerNumero(qint32 numero) {
+  // The record itself, by its key: never another one whose name begins the same way.
+  const int ligne = modeleHaut_->ligneDe(numero);
+  if (ligne >= 0) Liste->selectionner(ligne);
+  ListeHaute();
+  if (ligne >= 0) Liste->scrollTo(modeleHaut_->index(ligne, 0));
+}
+
+void Frmmain::afficherPagePhoto() {
+  detail_->AfficherPage(0);
+  detail_->Rectoverso_Click(0, true);
+}
+
 void Frmmain::ViderDetailSiListeVide() {
   montrerAideListeVide();
   if (modeleHaut_->rowCount() > 0) return;

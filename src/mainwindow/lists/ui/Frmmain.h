@@ -55,6 +55,14 @@ class Frmmain : public QWidget, public Principale {
   QString tagFenetre() const override { return tag; }
   void effacerTag() override { tag.clear(); }
   void ViderDetailSiListeVide() override;
+  int nombreLignes(bool haut) const override;
+  int ligneSelectionnee(bool haut) const override;
+  qint32 numeroLigne(bool haut, int ligne) const override;
+  QString texteLigne(bool haut, int ligne) const override;
+  QString titreAffiche() const override;
+  void montrerLigne(bool haut, int ligne) override;
+  void montrerNumero(qint32 numero) override;
+  void afficherPagePhoto() override;
 
   // Lays every region out for the window's size, then reloads the upper list with the stored
   // list kind and shows the selected record again.
@@ -62,9 +70,6 @@ class Frmmain : public QWidget, public Principale {
   // Shows the selected item of the upper list / the lower list.
   void ListeHaute();
   void ListeBasse();
-  // Selects row `ligne` of the upper list (`haut`) or of the lower list and shows its record, as a
-  // user's choice does; the selection state follows (the record sheets' paging).
-  void montrerLigne(bool haut, int ligne);
   // Fills the lower list with the films of the selected upper item (kinds 1 to 8).
   void ChargerFilmsLies(int tris);
 
