@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 namespace kinorell::Bureau {
 
@@ -15,5 +16,9 @@ QUrl adresseAOuvrir(const QString& texte, QString* raison = nullptr);
 // Hands `u` to the desktop's program for its kind of file (or its kind of address). False, with
 // why in French in `raison`, when the desktop has no program for it or could not start one.
 bool ouvrir(const QUrl& u, QString* raison = nullptr);
+
+// Opens a page or file in place of the desktop (tests set it; the help page, links and sheets
+// use it when set).
+inline std::function<void(const QUrl&)> ouvrirPage;
 
 }  // namespace kinorell::Bureau

@@ -84,7 +84,7 @@ class TestEdition : public QObject {
     f_ = std::make_unique<Frmmain>();
     f_->Form_Load();
     ouverts_.clear();
-    FenetresVoisines::ouvrirPage = [this](const QUrl& u) { ouverts_ << u; };
+    Bureau::ouvrirPage = [this](const QUrl& u) { ouverts_ << u; };
   }
   PanneauDetail* p() const { return f_->detail(); }
   // Shows film `n` of the upper list of films.

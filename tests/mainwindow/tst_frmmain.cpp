@@ -1,4 +1,5 @@
 #include "Captures.h"
+#include "shell/Bureau.h"
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
@@ -303,7 +304,7 @@ class TestFrmmain : public QObject {
     for (int code : {CodeFenetre::Lanceur, CodeFenetre::Impression, CodeFenetre::Recherche})
       RegistreFenetres::enregistrer(code, [&ouvertes, code] { ouvertes << code; });
     QUrl aide;
-    FenetresVoisines::ouvrirPage = [&](const QUrl& u) { aide = u; };
+    Bureau::ouvrirPage = [&](const QUrl& u) { aide = u; };
     f_->Menu[4]->show();
     QApplication::setActiveWindow(f_.get());
     BoutonImage* b = f_->Menu[size_t(bouton)];
@@ -483,7 +484,7 @@ class TestFrmmain : public QObject {
     QCOMPARE(impressions, 1);
     QCOMPARE(dialogues_->messages.size(), 1);
     QUrl ouverte;
-    FenetresVoisines::ouvrirPage = [&](const QUrl& u) { ouverte = u; };
+    Bureau::ouvrirPage = [&](const QUrl& u) { ouverte = u; };
     f_->Menu[3]->click();
     QVERIFY(ouverte.toLocalFile().endsWith(QStringLiteral("Help/index.htm")));
     QVERIFY(QFile::exists(ouverte.toLocalFile()));

@@ -1,6 +1,7 @@
 // The search window, its double click into the main window, and the record sheets paging through
 // the main window's list. KINORELL_CAPTURES=<folder> saves pictures of the three windows there.
 #include "Captures.h"
+#include "shell/Bureau.h"
 #include "Catalogue.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
@@ -327,7 +328,7 @@ class TestRecherche : public QObject {
     QCOMPARE(lue.Liens[0]->text(), QStringLiteral("www.besson.fr"));
     QCOMPARE(lue.Bio->toPlainText(), QStringLiteral("Né à Paris."));
     QUrl ouverte;
-    FenetresVoisines::ouvrirPage = [&](const QUrl& u) { ouverte = u; };
+    Bureau::ouvrirPage = [&](const QUrl& u) { ouverte = u; };
     lue.Liens[0]->setChecked(true);
     lue.ouvrirLien(lue.Liens[0]);
     QCOMPARE(ouverte, QUrl(QStringLiteral("http://www.besson.fr")));

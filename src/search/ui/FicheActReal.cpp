@@ -1,6 +1,5 @@
 #include "search/ui/FicheActReal.h"
 
-#include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "search/ui/FenetresRecherche.h"
 #include "shell/Bureau.h"
 #include "shell/Dialogues.h"
@@ -140,8 +139,8 @@ void FicheActReal::ouvrirLien(BoutonImage* b) {
     const QUrl url = Bureau::adresseAOuvrir(cible, &raison);
     if (!url.isValid())
       Dialogues::erreur(raison);
-    else if (FenetresVoisines::ouvrirPage)
-      FenetresVoisines::ouvrirPage(url);
+    else if (Bureau::ouvrirPage)
+      Bureau::ouvrirPage(url);
     else if (!Bureau::ouvrir(url, &raison))
       Dialogues::erreur(raison);
   }

@@ -453,8 +453,8 @@ void EditionDetail::Ouvrir(const QString& texte) {
   QString raison;
   const QUrl u = Bureau::adresseAOuvrir(texte, &raison);
   if (!u.isValid()) return Dialogues::erreur(raison);
-  if (FenetresVoisines::ouvrirPage) {
-    FenetresVoisines::ouvrirPage(u);
+  if (Bureau::ouvrirPage) {
+    Bureau::ouvrirPage(u);
   } else if (!Bureau::ouvrir(u, &raison)) {
     Dialogues::erreur(raison);
   }

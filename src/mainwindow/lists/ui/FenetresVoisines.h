@@ -1,5 +1,5 @@
 #pragma once
-// The task-bar window through which the program minimises, and the desktop's page opener. Main
+// The task-bar window through which the program minimises. Main
 // installs them at start-up; until then the main window minimises itself directly. (Windows the
 // main window opens, the launcher among them, go through RegistreFenetres.)
 
@@ -12,10 +12,6 @@ namespace kinorell::FenetresVoisines {
 inline std::function<void()> afficherTache;
 // The main window's minimise: the task-bar window minimised, the main window hidden.
 inline std::function<void()> reduire;
-
-// Opens a page or file with the desktop's own program (the help page); the desktop's
-// default handler when empty.
-inline std::function<void(const QUrl&)> ouvrirPage;
 
 // Back to no window installed (used between tests).
 void oublier();

@@ -1,4 +1,5 @@
 #include "mainwindow/lists/ui/Frmmain.h"
+#include "shell/Bureau.h"
 
 #include "catalogue/Catalogue.h"
 
@@ -540,8 +541,8 @@ void Frmmain::Menu_Click(int index) {
       break;
     case 3: {
       const QUrl page = QUrl::fromLocalFile(Dossiers::fichier(QStringLiteral("Help/index.htm")));
-      if (FenetresVoisines::ouvrirPage)
-        FenetresVoisines::ouvrirPage(page);
+      if (Bureau::ouvrirPage)
+        Bureau::ouvrirPage(page);
       else
         QDesktopServices::openUrl(page);
       break;
