@@ -24,13 +24,12 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     kinorell_modules_permis(${module} permis)
     string(REPLACE ";" "|" l_permis "${permis}")
     string(REPLACE ";" "|" l_modules "${KINORELL_MODULES}")
-    string(REPLACE ";" "|" l_exceptions "${KINORELL_COUCHES_EXCEPTIONS}")
     string(REPLACE ";" "|" l_sources "${sources}")
     set(temoin ${CMAKE_CURRENT_BINARY_DIR}/couches/${bib}.verifie)
     add_custom_command(
       OUTPUT ${temoin}
       COMMAND ${CMAKE_COMMAND} "-DMODULE=${module}" "-DRACINE=${CMAKE_CURRENT_SOURCE_DIR}"
-              "-DPERMIS=${l_permis}" "-DMODULES=${l_modules}" "-DEXCEPTIONS=${l_exceptions}"
+              "-DPERMIS=${l_permis}" "-DMODULES=${l_modules}"
               "-DFICHIERS=${l_sources}" "-DTEMOIN=${temoin}" -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
       DEPENDS ${sources} ${CMAKE_CURRENT_FUNCTION_LIST_FILE} ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt
       COMMENT "Checking the includes of ${module} against the layering"
@@ -40,9 +39,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-# Script mode: MODULE, RACINE (src), PERMIS, MODULES, EXCEPTIONS, FICHIERS ("|"-separated), TEMOIN.
+# Script mode: MODULE, RACINE (src), PERMIS, MODULES, FICHIERS ("|"-separated), TEMOIN.
 cmake_minimum_required(VERSION 3.21)
-foreach(v PERMIS MODULES EXCEPTIONS FICHIERS)
+foreach(v PERMIS MODULES FICHIERS)
   string(REPLACE "|" ";" ${v} "${${v}}")
 endforeach()
 # Longest module names first, so that "mainwindow/lists/ui/X.h" is not taken for mainwindow/lists.
@@ -82,7 +81,7 @@ foreach(f ${FICHIERS})
       file(RELATIVE_PATH chemin ${RACINE} ${absolu})
     endif()
     module_de("${chemin}" cible)
-    if(NOT cible OR cible IN_LIST PERMIS OR "${rel}>${cible}" IN_LIST EXCEPTIONS)
+    if(NOT cible OR cible IN_LIST PERMIS)
       continue()
     endif()
     list(APPEND fautes "src/${rel} includes \"${inclus}\" (module ${cible}): ${MODULE} may use only ${texte_permis}")

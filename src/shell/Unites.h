@@ -2,6 +2,7 @@
 // Units of the windows: geometry in twips (15 twips = 1 pixel) and colours as &H00BBGGRR numbers.
 
 #include <QColor>
+#include <QRect>
 #include <QtGlobal>
 #include <cmath>
 
@@ -13,6 +14,11 @@ constexpr int kTwipsParPixel = 15;
 inline int twips(double t) { return int(std::lround(t / kTwipsParPixel)); }
 // Pixels to twips.
 constexpr int versTwips(int pixels) { return pixels * kTwipsParPixel; }
+// A rectangle in twips to pixels, edge by edge, so that touching rectangles still touch.
+inline QRect enPixels(const QRect& t) {
+  const int x = twips(t.x()), y = twips(t.y());
+  return QRect(x, y, twips(t.x() + t.width()) - x, twips(t.y() + t.height()) - y);
+}
 
 // A colour number &H00BBGGRR (red in the low byte) as a QColor.
 inline QColor couleurVb(qint64 n) {

@@ -25,6 +25,7 @@ struct PrincipaleFactice : Principale {
   void ChargerFond(const QString&) override {}
   void AppliquerPolicesPrincipal() override {}
   QString tagQuitter() const override { return {}; }
+  void definirTagQuitter(const QString&) override {}
   // Both lists empty.
   int nombreLignes(bool) const override { return 0; }
   int ligneSelectionnee(bool) const override { return -1; }
@@ -33,6 +34,9 @@ struct PrincipaleFactice : Principale {
   QString titreAffiche() const override { return {}; }
   void montrerLigne(bool, int) override {}
   void montrerNumero(qint32) override {}
+  void ListeHaute() override {}
+  void definirTexteLigne(bool, int, const QString&) override {}
+  void retirerLigne(bool, int) override {}
   void afficherPagePhoto() override {}
 };
 

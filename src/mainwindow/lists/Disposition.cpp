@@ -71,9 +71,4 @@ DispositionColonne DisposerColonne(int tris, int largeurGauche, int hauteurGauch
   return d;
 }
 
-QRect enPixels(const QRect& t) {
-  const int x = twips(t.x()), y = twips(t.y());
-  return QRect(x, y, twips(t.x() + t.width()) - x, twips(t.y() + t.height()) - y);
-}
-
 }  // namespace kinorell

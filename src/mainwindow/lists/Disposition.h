@@ -4,6 +4,8 @@
 // container (the window for the regions, `Gauche` for the list column, `droit` for the
 // detail side).
 
+#include "shell/Unites.h"  // enPixels
+
 #include <QRect>
 #include <array>
 
@@ -50,8 +52,5 @@ struct DispositionColonne {
 };
 DispositionColonne DisposerColonne(int tris, int largeurGauche, int hauteurGauche, int hautListe = 300,
                                    int hauteurBandeau = 300);
-
-// Twips to pixels, edge by edge, so that touching regions still touch.
-QRect enPixels(const QRect& twips);
 
 }  // namespace kinorell

@@ -32,8 +32,11 @@ class Principale {
   virtual void ChargerFond(const QString& chemin) = 0;
   // Applies the saved list font and colours to the main window's controls.
   virtual void AppliquerPolicesPrincipal() = 0;
-  // The tag of the close button Btn_Quit ("1" while the program is quitting).
+  // The tag of the close button Btn_Quit ("1" while the program is quitting) and its setting
+  // ("1" while the popup's add action keeps the manual entry open, so that the launcher is not
+  // shown again when it closes; "0" after).
   virtual QString tagQuitter() const = 0;
+  virtual void definirTagQuitter(const QString& tag) = 0;
   // The window's tag ("Main" while the print window is open from the main window's button bar)
   // and its emptying (the print window opened from the launcher goes back to it).
   virtual QString tagFenetre() const { return {}; }
@@ -55,6 +58,12 @@ class Principale {
   // Selects the upper-list row of record `numero` (none selected anew when no row has it),
   // shows the selected upper-list item and scrolls the list to that row.
   virtual void montrerNumero(qint32 numero) = 0;
+  // Shows the selected upper-list item (its record in the panel, its films in the lower list).
+  virtual void ListeHaute() = 0;
+  // Changes the caption of row `ligne` of the upper list (`haut`) or of the lower list.
+  virtual void definirTexteLigne(bool haut, int ligne, const QString& texte) = 0;
+  // Takes row `ligne` out of the upper list (`haut`; its counter follows) or of the lower list.
+  virtual void retirerLigne(bool haut, int ligne) = 0;
   // Shows the detail panel's photo page, front face.
   virtual void afficherPagePhoto() = 0;
 

@@ -2,7 +2,6 @@
 
 #include "mainwindow/editing/EditionChamps.h"
 #include "mainwindow/editing/PlacementPopup.h"
-#include "mainwindow/lists/Disposition.h"
 #include "shell/General.h"
 #include "shell/Unites.h"
 #include "shell/Theme.h"

@@ -6,11 +6,6 @@
 #include "mainwindow/editing/EditionChamps.h"
 #include "mainwindow/editing/Suppressions.h"
 #include "mainwindow/editing/ui/CadrePopup.h"
-#include "mainwindow/lists/ModeleListe.h"
-#include "mainwindow/lists/TypesListe.h"
-#include "mainwindow/lists/ui/FenetresVoisines.h"
-#include "mainwindow/lists/ui/Frmmain.h"
-#include "mainwindow/lists/ui/VueListe.h"
 #include "search/ui/FenetresRecherche.h"
 #include "shell/Bureau.h"
 #include "shell/Dialogues.h"
@@ -20,6 +15,7 @@
 #include "shell/Restauration.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/Principale.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -53,7 +49,8 @@ QString texteOuVide(const QString& texte) { return EditionChamps::estVide(texte)
 
 }  // namespace
 
-EditionDetail::EditionDetail(Frmmain* f) : QObject(f), f_(f), popup_(f->PopMenus) {
+EditionDetail::EditionDetail(Principale* principale, PanneauDetail* detail, CadrePopup* popup)
+    : QObject(principale->fenetre()), principale_(principale), panneau_(detail), popup_(popup) {
   PanneauDetail* p = panneau();
   connect(p, &PanneauDetail::champClique, this, &EditionDetail::champClique);
   for (int k = 0; k < int(p->Valider.size()); ++k) {
@@ -99,7 +96,7 @@ EditionDetail::EditionDetail(Frmmain* f) : QObject(f), f_(f), popup_(f->PopMenus
   connect(popup_, &CadrePopup::qualiteChoisie, this, &EditionDetail::Qualit_Click);
 }
 
-PanneauDetail* EditionDetail::panneau() const { return f_->detail(); }
+PanneauDetail* EditionDetail::panneau() const { return panneau_; }
 QString EditionDetail::typeFiche() const { return panneau()->tableAffichee(); }
 qint32 EditionDetail::numero() const { return panneau()->numeroAffiche(); }
 
@@ -174,8 +171,8 @@ void EditionDetail::Valider_Click(int) {
   if (e.ecrit) {
     legende(b, texteOuVide(texte));
     if (champ == QLatin1String("Nom") && General::TableListe == QLatin1String("Medias")) {
-      const int l = f_->Liste->ligneSelectionnee();
-      if (l >= 0) f_->modeleHaut()->definirTexte(l, texte);
+      const int l = principale_->ligneSelectionnee(true);
+      if (l >= 0) principale_->definirTexteLigne(true, l, texte);
     }
   }
   CacherSaisie(slot, b, popup_->legende);
@@ -352,9 +349,9 @@ void EditionDetail::ouvrirChoix(BoutonImage* b, bool ajout) {
 }
 
 void EditionDetail::ouvrirManuelle() {
-  f_->definirTagQuitter(QStringLiteral("1"));
+  principale_->definirTagQuitter(QStringLiteral("1"));
   RegistreFenetres::ouvrir(CodeFenetre::Manuelle);
-  f_->definirTagQuitter(QStringLiteral("0"));
+  principale_->definirTagQuitter(QStringLiteral("0"));
 }
 
 void EditionDetail::Ajout_Click() {
@@ -384,23 +381,20 @@ void EditionDetail::Ajout_Click() {
 }
 
 void EditionDetail::supprimerDeListe(bool haut) {
-  VueListe* vue = haut ? f_->Liste : f_->LFilms;
-  ModeleListe* m = haut ? f_->modeleHaut() : f_->modeleBas();
-  const int l = vue->ligneSelectionnee();
+  Principale* f = principale_;
+  const int l = f->ligneSelectionnee(haut);
   if (l < 0) return;
-  const Suppressions::Issue r = haut ? Suppressions::supprimerEntite(General::TableListe, m->numero(l))
-                                     : Suppressions::supprimerFilm(m->numero(l));
+  const Suppressions::Issue r = haut ? Suppressions::supprimerEntite(General::TableListe, f->numeroLigne(haut, l))
+                                     : Suppressions::supprimerFilm(f->numeroLigne(haut, l));
   if (!r.fait()) return Dialogues::erreur(r.message);
-  m->supprimerLigne(l);
-  if (haut)
-    if (const TypeListe* t = TypesListe::type(f_->trisListe()))
-      f_->LBGauche->setText(QString::number(m->rowCount()) + t->compteur);
-  if (m->rowCount() > 0) {
-    f_->montrerLigne(haut, std::min(l, m->rowCount() - 1));
+  f->retirerLigne(haut, l);
+  const int n = f->nombreLignes(haut);
+  if (n > 0) {
+    f->montrerLigne(haut, std::min(l, n - 1));
   } else if (haut) {
-    f_->ViderDetailSiListeVide();
+    f->ViderDetailSiListeVide();
   } else {
-    f_->ListeHaute();
+    f->ListeHaute();
   }
 }
 
@@ -429,7 +423,7 @@ void EditionDetail::Supp_Click() {
   const EditionChamps::Ecriture e = EditionChamps::supprimerValeur(controle, i, tag(b), typeFiche(), numero());
   if (!e.message.isEmpty()) Dialogues::erreur(e.message);
   if (c->cible == CibleChamp::Lien || c->cible == CibleChamp::Pistes) {
-    f_->Raffraichir();
+    principale_->Raffraichir();
   } else if (e.ecrit) {
     legende(b, General::MarqueurVide());
   }

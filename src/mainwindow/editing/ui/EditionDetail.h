@@ -16,13 +16,15 @@ namespace kinorell {
 
 class BoutonImage;
 class CadrePopup;
-class Frmmain;
 class PanneauDetail;
+class Principale;
 
 class EditionDetail : public QObject {
   Q_OBJECT
  public:
-  explicit EditionDetail(Frmmain* f);
+  // Edits the records shown in `detail`, with the field popup `popup`, for the main window
+  // `principale` (its lists, its close button's tag), whose window owns it.
+  EditionDetail(Principale* principale, PanneauDetail* detail, CadrePopup* popup);
 
   // Lays editor `slot` over `champ` (shown or hidden) and records the popup context
   // (`index`, `nom`; an empty name closes the editor without naming a field).
@@ -77,7 +79,8 @@ class EditionDetail : public QObject {
   void memoQuitte(QPlainTextEdit* t);
   void ecrireMemo(QPlainTextEdit* t, Memo& m);
 
-  Frmmain* f_;
+  Principale* principale_;
+  PanneauDetail* panneau_;
   CadrePopup* popup_;
   QHash<QPlainTextEdit*, Memo> memos_;
 };

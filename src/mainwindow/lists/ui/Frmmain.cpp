@@ -274,7 +274,7 @@ void Frmmain::construire() {
     if (c.champ == QLatin1String("Acteur") || c.champ == QLatin1String("Real"))
       if (QWidget* w = detail_->controleClique()) c.cle = !kinorell::tag(w).trimmed().isEmpty();
   };
-  edition_ = new EditionDetail(this);
+  edition_ = new EditionDetail(this, detail_, PopMenus);
 
   // Loading box, shown while a long list comes in.
   Chargement = new QFrame(Fond);
@@ -749,6 +749,17 @@ void Frmmain::montrerNumero(qint32 numero) {
 void Frmmain::afficherPagePhoto() {
   detail_->AfficherPage(0);
   detail_->Rectoverso_Click(0, true);
+}
+
+void Frmmain::definirTexteLigne(bool haut, int ligne, const QString& texte) {
+  (haut ? modeleHaut_ : modeleBas_)->definirTexte(ligne, texte);
+}
+
+void Frmmain::retirerLigne(bool haut, int ligne) {
+  ModeleListe* m = haut ? modeleHaut_ : modeleBas_;
+  m->supprimerLigne(ligne);
+  if (haut)
+    if (const TypeListe* t = TypesListe::type(trisListe_)) LBGauche->setText(QString::number(m->rowCount()) + t->compteur);
 }
 
 void Frmmain::ViderDetailSiListeVide() {

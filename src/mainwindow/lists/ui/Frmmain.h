@@ -49,9 +49,7 @@ class Frmmain : public QWidget, public Principale {
   void ChargerFond(const QString& chemin) override;
   void AppliquerPolicesPrincipal() override;
   QString tagQuitter() const override { return tagQuitter_; }
-  // "1" while the popup's add action keeps the manual entry open (the launcher is not shown
-  // again when it closes), "0" after.
-  void definirTagQuitter(const QString& t) { tagQuitter_ = t; }
+  void definirTagQuitter(const QString& t) override { tagQuitter_ = t; }
   QString tagFenetre() const override { return tag; }
   void effacerTag() override { tag.clear(); }
   void ViderDetailSiListeVide() override;
@@ -63,12 +61,14 @@ class Frmmain : public QWidget, public Principale {
   void montrerLigne(bool haut, int ligne) override;
   void montrerNumero(qint32 numero) override;
   void afficherPagePhoto() override;
+  void definirTexteLigne(bool haut, int ligne, const QString& texte) override;
+  void retirerLigne(bool haut, int ligne) override;
 
   // Lays every region out for the window's size, then reloads the upper list with the stored
   // list kind and shows the selected record again.
   void ReTailler();
   // Shows the selected item of the upper list / the lower list.
-  void ListeHaute();
+  void ListeHaute() override;
   void ListeBasse();
   // Fills the lower list with the films of the selected upper item (kinds 1 to 8).
   void ChargerFilmsLies(int tris);
