@@ -1,4 +1,5 @@
 // The pre-entered films window: load, sheet, find, letter ranges, export and its messages.
+#include "Captures.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "Fixtures.h"
@@ -287,6 +288,7 @@ class TestFacile : public QObject {
       QVERIFY(zone1);
       QTest::mouseClick(zone1, Qt::LeftButton);
     } else {
+      f.definirRetourLanceur(false);  // no launcher left to show in a later test's event loop
       f.Quit_Click();
       f.show();
     }
@@ -377,29 +379,25 @@ class TestFacile : public QObject {
     QVERIFY(r.entier(1) >= qint64(QStringLiteral("Histoire ").size() + long1.size()));
   }
 
-  // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
+  // Pictures of the window, in each zone (kept when KINORELL_CAPTURES names a folder).
   void captures() {
-    const QString dossier = qEnvironmentVariable("KINORELL_CAPTURES");
-    if (dossier.isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     Environnement env;
     QVERIFY(GenerateurPresaisis::fournirExemples());
     DialoguesScriptes d;
     Facile f;
     f.demanderZone(2);
     f.show();
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.TRecherche->setText(QStringLiteral("Le Fab"));
     f.Recherche_Click();
     f.Sel[1]->setChecked(true);
     f.Sel_Click(1);
     f.A->setText(QStringLiteral("Film exporté : ") + f.fiche().saisie[0]);
     f.A->show();
-    QTest::qWait(50);
-    f.grab().save(dossier + QStringLiteral("/facile-zone2.png"));
+    QVERIFY(capturer(&f, QStringLiteral("facile-zone2")));
     f.A->hide();
     f.changerBase(1);
-    QTest::qWait(50);
-    f.grab().save(dossier + QStringLiteral("/facile-zone1.png"));
+    QVERIFY(capturer(&f, QStringLiteral("facile-zone1")));
   }
 };
 

@@ -427,7 +427,6 @@ class TstMovieCovers : public QObject {
 
   // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
   void captures() {
-    if (dossierCaptures().isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     serveur->route("/getzip.html/LES%20AMANTS.zip", archive(QStringLiteral("LES AMANTS")));
     ouvrir();
     f->show();

@@ -337,7 +337,6 @@ class TstTmdb : public QObject {
 
   // Pictures of the window for a look by eye, when KINORELL_CAPTURES names a folder.
   void captures() {
-    if (dossierCaptures().isEmpty()) QSKIP("KINORELL_CAPTURES not set");
     Reglages::ecrire(Reglage::TmdbCle, QString());
     ouvrir();
     f->show();
