@@ -29,8 +29,8 @@ def main():
     os.environ.setdefault("XDG_RUNTIME_DIR", "/tmp/runtime-" + str(os.getuid()))
     os.makedirs(os.environ["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
     cases = [("fenêtre vide", [os.path.join(build, "bench/kinorell_fenetre_vide")], dict(os.environ))]
-    for spec in sys.argv[3:]:
-        name, home = spec.split("=", 1)
+    for argument in sys.argv[3:]:
+        name, home = argument.split("=", 1)
         home, _, programme = home.partition("@")
         env = dict(os.environ, KINORELL_HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                    KINORELL_MESURE_DEMARRAGE="1")
