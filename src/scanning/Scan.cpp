@@ -39,13 +39,18 @@ constexpr int kMaxCoordonnee = std::numeric_limits<qint16>::max();
 QImage destinationTour(const QImage& source, const QImage& imagePropre, QRgb fond) {
   QImage d(source.height(), source.width(), QImage::Format_RGB32);
   if (d.isNull()) return d;
-  d.fill(fond);
-  if (imagePropre.isNull()) return d;
-  const QImage propre = imagePropre.convertToFormat(QImage::Format_RGB32);
+  const QImage propre = imagePropre.isNull() ? QImage() : imagePropre.convertToFormat(QImage::Format_RGB32);
   const int w = std::min(d.width(), propre.width());
   const int h = std::min(d.height(), propre.height());
-  for (int y = 0; y < h; ++y)
-    std::copy_n(reinterpret_cast<const QRgb*>(propre.constScanLine(y)), w, reinterpret_cast<QRgb*>(d.scanLine(y)));
+  // Each pixel written once: the own picture's where it reaches, the background elsewhere
+  // (opaque, as filling a 32-bit picture makes it).
+  const QRgb opaque = fond | 0xFF000000u;
+  for (int y = 0; y < d.height(); ++y) {
+    auto* ligne = reinterpret_cast<QRgb*>(d.scanLine(y));
+    const int copies = y < h ? w : 0;
+    if (copies > 0) std::copy_n(reinterpret_cast<const QRgb*>(propre.constScanLine(y)), copies, ligne);
+    std::fill(ligne + copies, ligne + d.width(), opaque);
+  }
   return d;
 }
 
@@ -58,21 +63,17 @@ void TournerImage(const QImage& sourceBrute, QImage& destination, float angle, c
   const int m = std::max(cx2, cy2) - 1;
   if (m < 0) return;
 
-  std::vector<const QRgb*> lignesS(static_cast<size_t>(h1));
-  for (int y = 0; y < h1; ++y) lignesS[size_t(y)] = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-  std::vector<QRgb*> lignesD(static_cast<size_t>(h2));
-  for (int y = 0; y < h2; ++y) lignesD[size_t(y)] = reinterpret_cast<QRgb*>(destination.scanLine(y));
+  // Pixels are reached from the first one and the line length, both in pixels (a 32-bit picture's
+  // lines hold whole pixels).
+  const QRgb* const pixelsSource = reinterpret_cast<const QRgb*>(source.constBits());
+  const qsizetype ligneSource = source.bytesPerLine() / qsizetype(sizeof(QRgb));
+  QRgb* const pixelsDestination = reinterpret_cast<QRgb*>(destination.bits());
+  const qsizetype ligneDestination = destination.bytesPerLine() / qsizetype(sizeof(QRgb));
 
-  // A pixel outside a picture is neither read (it reads as "no colour") nor written.
-  auto ecrire = [&](int xs, int ys, int xd, int yd) {
-    if (unsigned(xs) >= unsigned(w1) || unsigned(ys) >= unsigned(h1)) return;
-    if (unsigned(xd) >= unsigned(w2) || unsigned(yd) >= unsigned(h2)) return;
-    lignesD[size_t(yd)][xd] = lignesS[size_t(ys)][xs];
-  };
   const float angleVertical = float(3.14159265359 / 2);
   // The point read for (i, j), exactly as the mapping says: angle in single precision, sum in
   // single precision, radius and coordinates rounded halves to even.
-  auto exact = [&](int i, int j, int r, int& X, int& Y) {
+  auto exact = [angleVertical, angle](int i, int j, int r, int& X, int& Y) {
     const float a = i == 0 ? angleVertical : float(std::atan(double(j) / double(i)));
     const float somme = a + angle;
     X = arrondi(r * std::cos(double(somme)));
@@ -84,29 +85,84 @@ void TournerImage(const QImage& sourceBrute, QImage& destination, float angle, c
   // alike; near a half, the exact computation decides.
   const double cosAngle = std::cos(double(angle)), sinAngle = std::sin(double(angle));
   auto presDuMilieu = [](double v, double marge) { return std::fabs(std::fabs(v - arrondi(v)) - 0.5) <= marge; };
-  auto ligne = [&](int i, int j0, int j1) {
-    for (int j = j0; j <= j1; ++j) {
+  // The offsets read for the points (i, j0) to (i, j0 + n - 1) of a row i > 0, into X and Y.
+  auto decalages = [=](int i, int j0, int n, int* X, int* Y) {
+    const double iCos = i * cosAngle, iSin = i * sinAngle;
+    int k = 0;
+#if defined(__SSE2__)
+    // Two points at a time, by the same operations in the same precision as one at a time below:
+    // the processor's conversions round halves to even like arrondi().
+    const __m128d i2 = _mm_set1_pd(double(i * i)), vCos = _mm_set1_pd(cosAngle), vSin = _mm_set1_pd(sinAngle);
+    const __m128d vICos = _mm_set1_pd(iCos), vISin = _mm_set1_pd(iSin);
+    const __m128d signe = _mm_set1_pd(-0.0), demi = _mm_set1_pd(0.5);
+    const __m128d parRayon = _mm_set1_pd(2.5e-7), plancher = _mm_set1_pd(1e-9);
+    auto ecart = [&](__m128d v, __m128i& arrondis) {
+      arrondis = _mm_cvtpd_epi32(v);
+      const __m128d d = _mm_andnot_pd(signe, _mm_sub_pd(v, _mm_cvtepi32_pd(arrondis)));
+      return _mm_andnot_pd(signe, _mm_sub_pd(d, demi));
+    };
+    for (; k + 1 < n; k += 2) {
+      const __m128d j = _mm_set_pd(double(j0 + k + 1), double(j0 + k));
+      const __m128d rho = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(j, j), i2));
+      const __m128d r = _mm_cvtepi32_pd(_mm_cvtpd_epi32(rho));
+      const __m128d f = _mm_div_pd(r, rho);
+      const __m128d x = _mm_mul_pd(f, _mm_sub_pd(vICos, _mm_mul_pd(j, vSin)));
+      const __m128d y = _mm_mul_pd(f, _mm_add_pd(_mm_mul_pd(j, vCos), vISin));
+      const __m128d marge = _mm_add_pd(_mm_mul_pd(r, parRayon), plancher);
+      __m128i xs, ys;
+      const __m128d pres = _mm_or_pd(_mm_cmple_pd(ecart(x, xs), marge), _mm_cmple_pd(ecart(y, ys), marge));
+      alignas(16) int bx[4], by[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(bx), xs);
+      _mm_store_si128(reinterpret_cast<__m128i*>(by), ys);
+      X[k] = bx[0], X[k + 1] = bx[1], Y[k] = by[0], Y[k + 1] = by[1];
+      if (const int masque = _mm_movemask_pd(pres)) {
+        alignas(16) double rs[2];
+        _mm_store_pd(rs, r);
+        for (int l = 0; l < 2; ++l)
+          if (masque & (1 << l)) exact(i, j0 + k + l, int(rs[l]), X[k + l], Y[k + l]);
+      }
+    }
+#endif
+    for (; k < n; ++k) {
+      const int j = j0 + k;
       const double rho = std::sqrt(double(j * j + i * i));
       const int r = arrondi(rho);
-      int X, Y;
-      if (i == 0) {
-        exact(i, j, r, X, Y);
+      const double f = double(r) / rho;
+      const double x = f * (iCos - j * sinAngle), y = f * (j * cosAngle + iSin);
+      const double marge = r * 2.5e-7 + 1e-9;
+      if (presDuMilieu(x, marge) || presDuMilieu(y, marge)) {
+        exact(i, j, r, X[k], Y[k]);
       } else {
-        const double k = double(r) / rho;
-        const double x = k * (i * cosAngle - j * sinAngle), y = k * (j * cosAngle + i * sinAngle);
-        const double marge = r * 2.5e-7 + 1e-9;
-        if (presDuMilieu(x, marge) || presDuMilieu(y, marge)) {
-          exact(i, j, r, X, Y);
-        } else {
-          X = arrondi(x);
-          Y = arrondi(y);
-        }
+        X[k] = arrondi(x);
+        Y[k] = arrondi(y);
+      }
+    }
+  };
+  // Everything the loop reads is held by value: a pixel written cannot then change it, so it
+  // stays in registers.
+  constexpr int kTuile = 64;  // the most points of a row turned at once
+  auto ligne = [=](int i, int j0, int j1) {
+    // A pixel outside a picture is neither read (it reads as "no colour") nor written.
+    auto ecrire = [=](int xs, int ys, int xd, int yd) {
+      if (unsigned(xs) >= unsigned(w1) || unsigned(ys) >= unsigned(h1)) return;
+      if (unsigned(xd) >= unsigned(w2) || unsigned(yd) >= unsigned(h2)) return;
+      pixelsDestination[yd * ligneDestination + xd] = pixelsSource[ys * ligneSource + xs];
+    };
+    int X[kTuile], Y[kTuile];
+    for (int j = j0; j <= j1; j += kTuile) {
+      const int n = std::min(kTuile, j1 - j + 1);
+      if (i == 0) {
+        for (int k = 0; k < n; ++k) exact(0, j + k, j + k, X[k], Y[k]);
+      } else {
+        decalages(i, j, n, X, Y);
       }
       // Each point read is written, in this order, to the offset turned alike.
-      ecrire(cx1 + X, cy1 + Y, cx2 + i, cy2 + j);
-      ecrire(cx1 - X, cy1 - Y, cx2 - i, cy2 - j);
-      ecrire(cx1 + Y, cy1 - X, cx2 + j, cy2 - i);
-      ecrire(cx1 - Y, cy1 + X, cx2 - j, cy2 + i);
+      for (int k = 0; k < n; ++k) {
+        ecrire(cx1 + X[k], cy1 + Y[k], cx2 + i, cy2 + j + k);
+        ecrire(cx1 - X[k], cy1 - Y[k], cx2 - i, cy2 - j - k);
+        ecrire(cx1 + Y[k], cy1 - X[k], cx2 + j + k, cy2 - i);
+        ecrire(cx1 - Y[k], cy1 + X[k], cx2 - j - k, cy2 + i);
+      }
     }
   };
 
@@ -120,7 +176,6 @@ void TournerImage(const QImage& sourceBrute, QImage& destination, float angle, c
   // Rows go by blocks of 16, walked 64 columns at a time, so that the pixels read and written
   // along the pictures' columns stay in the cache from one row to the next.
   constexpr int kBloc = 16;
-  constexpr int kTuile = 64;
   std::atomic<int> prochaine{1};
   std::atomic<int> faites{0};
   // Takes the next block of rows and turns it; false when none is left.
