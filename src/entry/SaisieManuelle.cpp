@@ -8,24 +8,132 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace kinorell::SaisieManuelle {
 
 namespace {
 
-// French order, letter case ignored: each text's sort key made once, one sort.
-void trier(QStringList& noms) {
-  QCollator collateur{QLocale(QLocale::French, QLocale::France)};
-  collateur.setCaseSensitivity(Qt::CaseInsensitive);
+QString majuscules(const QString& t) { return t.toUpper(); }
+
+// A name to sort, its rank among names the French order calls equal, and whether it is known to
+// stand already in its place among the others so marked (see nomAffiche()).
+struct NomARanger {
+  QString texte;
+  qint64 rang;
+  bool enPlace = false;
+};
+
+QCollator collateurFrancais() {
+  QCollator c{QLocale(QLocale::French, QLocale::France)};
+  c.setCaseSensitivity(Qt::CaseInsensitive);
+  return c;
+}
+
+// The names `choisis` (places in `noms`) in French order, letter case ignored; names it calls
+// equal keep the order of their ranks. Each text's sort key made once, one sort.
+std::vector<int> ordreParCles(const std::vector<NomARanger>& noms, const std::vector<int>& choisis, const QCollator& collateur) {
   std::vector<std::pair<QCollatorSortKey, int>> cles;
-  cles.reserve(size_t(noms.size()));
-  for (int i = 0; i < noms.size(); ++i) cles.emplace_back(collateur.sortKey(noms[i]), i);
-  std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+  cles.reserve(choisis.size());
+  for (const int k : choisis) cles.emplace_back(collateur.sortKey(noms[size_t(k)].texte), k);
+  std::sort(cles.begin(), cles.end(), [&noms](const auto& a, const auto& b) {
+    const int c = a.first.compare(b.first);
+    return c != 0 ? c < 0 : noms[size_t(a.second)].rang < noms[size_t(b.second)].rang;
+  });
+  std::vector<int> ordre;
+  ordre.reserve(cles.size());
+  for (const auto& c : cles) ordre.push_back(c.second);
+  return ordre;
+}
+
+// Names in the order read, ranked by their place in it.
+QStringList trier(const QStringList& noms) {
+  std::vector<NomARanger> n;
+  std::vector<int> tous;
+  n.reserve(size_t(noms.size()));
+  for (const QString& t : noms) {
+    tous.push_back(int(n.size()));
+    n.push_back({t, qint64(n.size())});
+  }
   QStringList tries;
   tries.reserve(noms.size());
-  for (const auto& c : cles) tries.append(std::move(noms[c.second]));
-  noms = std::move(tries);
+  for (const int k : ordreParCles(n, tous, collateurFrancais())) tries.append(std::move(n[size_t(k)].texte));
+  return tries;
+}
+
+// The names, taken in `selonIndex` (the order of the catalogue's name index): those marked in
+// place keep that order; the others are sorted by their keys and each put in its place among them.
+QStringList trierSelonIndex(std::vector<NomARanger>& noms, const std::vector<int>& selonIndex) {
+  const QCollator collateur = collateurFrancais();
+  std::vector<int> enPlace, autres;
+  enPlace.reserve(selonIndex.size());
+  for (const int k : selonIndex) (noms[size_t(k)].enPlace ? enPlace : autres).push_back(k);
+  autres = ordreParCles(noms, autres, collateur);
+  const auto avant = [&collateur, &noms](int ka, int kb) {
+    const NomARanger &a = noms[size_t(ka)], &b = noms[size_t(kb)];
+    const int c = collateur.compare(a.texte, b.texte);
+    return c != 0 ? c < 0 : a.rang < b.rang;
+  };
+  QStringList tries;
+  tries.reserve(qsizetype(selonIndex.size()));
+  auto debut = enPlace.cbegin();
+  for (const int a : autres) {
+    const auto fin = std::upper_bound(debut, enPlace.cend(), a, avant);
+    for (; debut != fin; ++debut) tries.append(std::move(noms[size_t(*debut)].texte));
+    tries.append(std::move(noms[size_t(a)].texte));
+  }
+  for (; debut != enPlace.cend(); ++debut) tries.append(std::move(noms[size_t(*debut)].texte));
+  return tries;
+}
+
+// A stored name as the lists show it: trimmed, in capitals. Latin-1 text, the usual case, is put
+// in capitals in place (the letters whose capital is the same letter less 0x20); other text, and
+// the three Latin-1 letters whose capital lies outside it or is two letters, by the Unicode rules.
+//
+// `enPlace`: the name shown takes the stored name's place in the French order, letter case
+// ignored, and ties only with names that differ from it by letter case alone. So it is when
+// nothing was trimmed and every character is printable ASCII or a Latin-1 letter: upper-casing
+// them changes letter case only, which the order ignores. Controls, no-break and soft hyphens,
+// ordinals, fractions and the like are left out: the order ties them with other characters.
+NomARanger nomAffiche(QByteArrayView utf8, qint64 rang) {
+  QString t = QString::fromUtf8(utf8);
+  const qsizetype longueur = t.size();
+  t = std::move(t).trimmed();
+  const auto horsLatin1 = [](QChar c) { return c.unicode() > 0xFE || c.unicode() == 0xB5 || c.unicode() == 0xDF; };
+  if (std::any_of(t.cbegin(), t.cend(), horsLatin1)) return {majuscules(t), rang, false};
+  bool enPlace = t.size() == longueur;
+  for (QChar& c : t) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u < 0xC0) || u == 0xD7 || u == 0xF7) enPlace = false;
+    if ((u >= u'a' && u <= u'z') || (u >= 0xE0 && u != 0xF7)) c = QChar(char16_t(u - 0x20));
+  }
+  return {std::move(t), rang, enPlace};
+}
+
+// The place of each number in `numeros` (distinct), -1 for a number not among them. The numbers
+// the catalogue hands out follow each other: a table from the smallest to the largest is small
+// then; numbers far apart are sorted and searched instead.
+std::function<int(qint64)> places(const std::vector<qint64>& numeros) {
+  if (numeros.empty()) return [](qint64) { return -1; };
+  const auto [mini, maxi] = std::minmax_element(numeros.begin(), numeros.end());
+  const qint64 premier = *mini, etendue = *maxi - *mini + 1;
+  if (etendue <= 4 * qint64(numeros.size()) + 1024) {
+    auto table = std::make_shared<std::vector<int>>(size_t(etendue), -1);
+    for (size_t k = 0; k < numeros.size(); ++k) (*table)[size_t(numeros[k] - premier)] = int(k);
+    return [table, premier, etendue](qint64 n) {
+      return n >= premier && n - premier < etendue ? (*table)[size_t(n - premier)] : -1;
+    };
+  }
+  auto tries = std::make_shared<std::vector<std::pair<qint64, int>>>();
+  tries->reserve(numeros.size());
+  for (size_t k = 0; k < numeros.size(); ++k) tries->emplace_back(numeros[k], int(k));
+  std::sort(tries->begin(), tries->end());
+  return [tries](qint64 n) {
+    const auto p = std::lower_bound(tries->begin(), tries->end(), std::make_pair(n, -1));
+    return p != tries->end() && p->first == n ? p->second : -1;
+  };
 }
 
 // The key of the first row of a lookup table bearing `nom`.
@@ -36,8 +144,6 @@ std::optional<qint64> cle(const QString& table, const QString& nom) {
   if (r.suivante() && !r.estNul(0)) return r.entier(0);
   return std::nullopt;
 }
-
-QString majuscules(const QString& t) { return t.toUpper(); }
 
 QString enveloppe(const QString& titre, const QString& raison) {
   return QStringLiteral("Le film « %1 » n'a pas pu être ajouté au catalogue : rien n'a été enregistré pour lui.\n%2")
@@ -73,8 +179,7 @@ QStringList nomsListe(const QString& table) {
     if (nom.trimmed().isEmpty()) continue;
     noms << majuscules(nom);
   }
-  trier(noms);
-  return noms;
+  return trier(noms);
 }
 
 QStringList formatsCinema() {
@@ -85,8 +190,7 @@ QStringList formatsCinema() {
     const QString nom = r.texte(0).trimmed();
     if (!nom.isEmpty()) noms << nom;
   }
-  trier(noms);
-  return noms;
+  return trier(noms);
 }
 
 QStringList annees(int anneeCourante) {
@@ -102,14 +206,30 @@ MediasDuType medias(const QString& typeSupport) {
   const auto n = cle(QStringLiteral("TSupport"), type);
   if (!n) return m;
   m.typeTrouve = true;
-  Requete r(QStringLiteral("SELECT \"Nom\" FROM \"Support\" WHERE \"NTSupport\" = ?1"), {*n});
+  // The media's places in the catalogue's name index (French order of the stored names, then
+  // numbers), read from the index alone; then the type's media, each put at its place, so that
+  // they come in the index's order.
+  std::vector<qint64> ordre;
+  for (Requete r(QStringLiteral("SELECT \"nsupport\" FROM \"Support\" ORDER BY \"Nom\", \"nsupport\"")); r.suivante();)
+    ordre.push_back(r.entier(0));
+  const std::function<int(qint64)> placeDe = places(ordre);
+  std::vector<NomARanger> lus;                  // the type's named media
+  std::vector<int> aLaPlace(ordre.size(), -1);  // at each place of the index, the medium read there
+  Requete r(QStringLiteral("SELECT \"nsupport\", \"Nom\" FROM \"Support\" WHERE \"NTSupport\" = ?1"), {*n});
   while (r.suivante()) {
     ++m.nombre;
-    if (r.estNul(0)) continue;
-    const QString nom = r.texte(0).trimmed();
-    if (!nom.isEmpty()) m.noms << majuscules(nom);
+    const qint64 numero = r.entier(0);
+    NomARanger nom = nomAffiche(r.octets(1), numero);  // no name reads as empty
+    const int place = placeDe(numero);
+    if (nom.texte.isEmpty() || place < 0) continue;  // every row is in the index
+    aLaPlace[size_t(place)] = int(lus.size());
+    lus.push_back(std::move(nom));
   }
-  trier(m.noms);
+  std::vector<int> selonIndex;
+  selonIndex.reserve(lus.size());
+  for (const int k : aLaPlace)
+    if (k >= 0) selonIndex.push_back(k);
+  m.noms = trierSelonIndex(lus, selonIndex);
   return m;
 }
 

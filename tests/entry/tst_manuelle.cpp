@@ -20,6 +20,7 @@
 #include "tools/MoteurReparation.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -305,6 +306,52 @@ class TestManuelle : public QObject {
     QCOMPARE(m.noms, (QStringList{"DVD 1", "DVD 2"}));
     QCOMPARE(SaisieManuelle::medias(QStringLiteral("VIDÉO CD")).nombre, 0);
     QVERIFY(!SaisieManuelle::medias(QStringLiteral("INCONNU")).typeTrouve);
+  }
+
+  // The media of a type in French order, letter case ignored, ties in the order of the media's
+  // numbers: as a plain sort of the names shown, whatever the stored names hold (blanks around,
+  // letters whose capitals sort elsewhere or are two letters, characters the order ties with
+  // others, text outside Latin-1) and however far apart the numbers are.
+  void mediasOrdreFrancais_data() {
+    QTest::addColumn<qint64>("pas");
+    QTest::newRow("numeros proches") << qint64(1);
+    QTest::newRow("numeros eloignes") << qint64(100000007);
+  }
+  void mediasOrdreFrancais() {
+    QFETCH(qint64, pas);
+    Environnement env;
+    const QStringList noms = {
+        QStringLiteral("zèbre"), QStringLiteral(" Zèbre"), QStringLiteral("zebre"), QStringLiteral("ZÈBRE"),
+        QStringLiteral("Ébène"), QStringLiteral("ebene"), QStringLiteral("\tabc"), QStringLiteral("abc "),
+        QStringLiteral("straße"), QStringLiteral("STRASSE"), QStringLiteral("Strasse"), QStringLiteral("µ-film"),
+        QStringLiteral("Μ-FILM"), QStringLiteral("ÿ"), QStringLiteral("Ÿ"), QStringLiteral("y"), QStringLiteral("ı"),
+        QStringLiteral("I"), QStringLiteral("i"), QStringLiteral("a\u00A0b"), QStringLiteral("a b"),
+        QStringLiteral("a\u00ADb"), QStringLiteral("ab"), QStringLiteral("ªb"), QStringLiteral("AB"),
+        QStringLiteral("1/2"), QStringLiteral("½"), QStringLiteral("Æther"), QStringLiteral("aether"),
+        QStringLiteral("e\u0301cole"), QStringLiteral("école"), QStringLiteral("ÉCOLE"), QStringLiteral("Δέλτα"),
+        QStringLiteral("delta"), QStringLiteral(""), QStringLiteral("   "), QStringLiteral("123"), QStringLiteral("12"),
+        QStringLiteral("a-b"), QStringLiteral("a'b"), QStringLiteral("œuvre"), QStringLiteral("oeuvre"),
+        QStringLiteral("Ørn"), QStringLiteral("orn"), QStringLiteral("ç"), QStringLiteral("C"), QStringLiteral("c"),
+        QStringLiteral("x\u0001y"), QStringLiteral("xy"), QStringLiteral("Boîte 10"), QStringLiteral("boîte 9"),
+        QStringLiteral("BOÎTE 10")};
+    // Numbers in an order unrelated to the names'.
+    const qint64 type = cleDe(QStringLiteral("TSupport"), QStringLiteral("NTSupport"), QStringLiteral("DVD"));
+    QList<std::pair<qint64, QString>> lignes;
+    for (int k = 0; k < noms.size(); ++k) lignes.append({1000 + pas * ((k * 37) % noms.size()), noms[k]});
+    for (const auto& [numero, nom] : lignes)
+      Requete("INSERT INTO Support (nsupport, Nom, NTSupport) VALUES (?1, ?2, ?3)", {numero, nom, type}).executer();
+
+    // The plain sort: every name shown, in the order of the numbers, one stable sort by sort key.
+    QStringList attendus;
+    for (Requete r("SELECT Nom FROM Support WHERE NTSupport = ?1 AND Nom IS NOT NULL ORDER BY nsupport", {type}); r.suivante();)
+      if (const QString t = r.texte(0).trimmed(); !t.isEmpty()) attendus << t.toUpper();
+    QCollator c{QLocale(QLocale::French, QLocale::France)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(attendus.begin(), attendus.end(),
+                     [&c](const QString& a, const QString& b) { return c.sortKey(a).compare(c.sortKey(b)) < 0; });
+    const auto m = SaisieManuelle::medias(QStringLiteral("DVD"));
+    QCOMPARE(m.noms, attendus);
+    QCOMPARE(m.nombre, int(nombre("SELECT count(*) FROM Support WHERE NTSupport = ?1", {type})));
   }
 
   // The support type drives the medium list and the tape widgets.
