@@ -141,8 +141,10 @@ void Connexion::ouvrir(bool creation) {
                                    natif(chemin_)),
                           SQLITE_CANTOPEN);
   sqlite3* db = nullptr;
-  const int flags = lectureSeule() ? SQLITE_OPEN_READONLY
-                                   : (SQLITE_OPEN_READWRITE | (creation ? SQLITE_OPEN_CREATE : 0));
+  // A connection is used by the thread that opened it alone: the engine need not lock it around
+  // every call.
+  const int flags = SQLITE_OPEN_NOMUTEX | (lectureSeule() ? SQLITE_OPEN_READONLY
+                                                          : (SQLITE_OPEN_READWRITE | (creation ? SQLITE_OPEN_CREATE : 0)));
   const int ouvert = sqlite3_open_v2(QFile::encodeName(chemin_).constData(), &db, flags, nullptr);
   auto verifier = [&](int rc) {
     if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) throw erreurMoteur(db, rc, chemin_, catalogue);
