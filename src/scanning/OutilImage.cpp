@@ -2,6 +2,7 @@
 
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
+#include "shell/Programme.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -207,9 +208,10 @@ void OutilImage::prendre(const QImage& resultat) {
   ajuster();
 }
 
-OutilImage::OutilImage() : fichier_(std::make_unique<Fichier>()) {}
+OutilImage::OutilImage()
+    : fichier_(std::make_unique<Fichier>()), attenteFin_(ajouterAttenteFin([this] { fichier_->attendre(); })) {}
 
-OutilImage::~OutilImage() = default;
+OutilImage::~OutilImage() { retirerAttenteFin(attenteFin_); }
 
 bool OutilImage::attendreFichier() { return fichier_->attendre(); }
 

@@ -78,6 +78,7 @@ class OutilImage {
   Scan::Placement placement_;
   class Fichier;
   std::unique_ptr<Fichier> fichier_;  // the temporary bitmap, written in the background
+  int attenteFin_ = 0;                // quitting the program waits for it
 };
 
 }  // namespace kinorell

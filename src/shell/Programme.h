@@ -9,6 +9,11 @@ namespace kinorell {
 // the catalogue and ends the process at once (through the ending hook). Returns only when the user declines.
 void QuitterProgramme();
 
+// Work that must be over before the process ends, such as a file being written in the background:
+// quitting waits for each before it deletes temp.bmp. The number given back takes it away again.
+int ajouterAttenteFin(std::function<void()> attendre);
+void retirerAttenteFin(int numero);
+
 // What ending the process means: by default the settings are written and the process exits
 // with code 0 without running any window's closing code. Tests replace it.
 void definirFinProgramme(std::function<void()> fin);

@@ -7,8 +7,11 @@
 #include "scanning/OutilImage.h"
 #include "scanning/Scan.h"
 #include "shell/Dossiers.h"
+#include "shell/Programme.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <cmath>
@@ -209,6 +212,28 @@ class TstScan : public QObject {
   }
 
   // Open, turn, save: the tools, the remembered path, the proposed names and filters, the file.
+  // Quitting while a turned picture is being written: the program waits for the writing before it
+  // deletes temp.bmp, so that nothing of it is left behind.
+  void quitterPendantLEcriture() {
+    Environnement env(false);
+    DialoguesScriptes d;
+    const QString source = env.chemin(QStringLiteral("grande.bmp"));
+    ecrireFichier(source, hasard(1600, 1200, 3), "BMP");
+    OutilImage o;
+    d.fichiers << source;
+    QVERIFY(o.Outil(OutilImage::Ouvrir));
+    QVERIFY(o.Outil(OutilImage::TournerGauche));
+    d.reponses << Dialogues::Reponse::Oui;
+    bool fini = false;
+    definirFinProgramme([&fini] { fini = true; });
+    QuitterProgramme();
+    definirFinProgramme([] {});
+    QVERIFY(fini);
+    QVERIFY(o.attendreFichier());
+    QCOMPARE(QDir(QFileInfo(env.chemin(QStringLiteral("temp.bmp"))).path()).entryList({QStringLiteral("temp*")}, QDir::Files),
+             QStringList());
+  }
+
   void ouvrirTournerEnregistrer() {
     Environnement env(false);
     DialoguesScriptes d;
