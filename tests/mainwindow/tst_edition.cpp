@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kinorell;
@@ -577,9 +578,10 @@ class TestEdition : public QObject {
   // ---- Photo ------------------------------------------------------------------------------
 
   void photo() {
-    const QString dossier = QDir::tempPath();
-    const QString recto = dossier + QStringLiteral("/kinorell_i11_recto.png");
-    const QString illisible = dossier + QStringLiteral("/kinorell_i11_illisible.jpg");
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString recto = dossier.filePath(QStringLiteral("recto.png"));
+    const QString illisible = dossier.filePath(QStringLiteral("illisible.jpg"));
     QImage i(40, 30, QImage::Format_RGB32);
     i.fill(Qt::darkRed);
     QVERIFY(i.save(recto));
@@ -619,8 +621,6 @@ class TestEdition : public QObject {
     f_->PopMenus->Supp->click();
     QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Photo2"), QStringLiteral("NFilm"), zorro_), QString());
     QCOMPARE(p()->Photo->toolTip(), QString());
-    QFile::remove(recto);
-    QFile::remove(illisible);
   }
 
   // ---- Deletions --------------------------------------------------------------------------
