@@ -36,7 +36,8 @@ qint64 compter(const QString& sql) {
   return r.suivante() ? r.entier(0) : 0;
 }
 
-// The keys of one column, sorted; nothing when it holds any value other than a whole number.
+// The keys of one column, in the order read; nothing when it holds any value other than a whole
+// number.
 std::optional<std::vector<qint64>> clesEntieres(const QString& sql) {
   std::vector<qint64> cles;
   Requete r(sql);
@@ -44,7 +45,6 @@ std::optional<std::vector<qint64>> clesEntieres(const QString& sql) {
     if (!r.estEntier(0)) return std::nullopt;
     cles.push_back(r.entier(0));
   }
-  std::sort(cles.begin(), cles.end());
   return cles;
 }
 
@@ -52,13 +52,15 @@ std::optional<std::vector<qint64>> clesEntieres(const QString& sql) {
 // usual numbering from 1), else the sorted keys searched.
 class EnsembleCles {
  public:
-  explicit EnsembleCles(std::vector<qint64> triees) : triees_(std::move(triees)) {
-    if (triees_.empty() || triees_.front() < 0) return;
-    const qint64 plusGrande = triees_.back();
-    if (plusGrande > 4 * qint64(triees_.size()) + (1 << 20)) return;
-    bits_.assign(size_t(plusGrande) + 1, false);
-    for (qint64 k : triees_) bits_[size_t(k)] = true;
-    triees_.clear();
+  explicit EnsembleCles(std::vector<qint64> cles) : triees_(std::move(cles)) {
+    const auto [plusPetite, plusGrande] = std::minmax_element(triees_.begin(), triees_.end());
+    if (plusPetite != triees_.end() && *plusPetite >= 0 && *plusGrande <= 4 * qint64(triees_.size()) + (1 << 20)) {
+      bits_.assign(size_t(*plusGrande) + 1, false);
+      for (qint64 k : triees_) bits_[size_t(k)] = true;
+      triees_.clear();
+    } else {
+      std::sort(triees_.begin(), triees_.end());
+    }
   }
   bool contient(qint64 k) const {
     if (!bits_.empty()) return k >= 0 && k < qint64(bits_.size()) && bits_[size_t(k)];
@@ -203,9 +205,10 @@ int ReparerDatabaseTotal(const QString& tag) {
     // of their values, are checked in memory against them; the values their remaining links name
     // are noted on the way, for pass B. A value other than a whole number is left to the engine's
     // own comparison (such a link row names nothing: it goes).
-    const auto valeurs = clesEntieres(QStringLiteral("SELECT %1 FROM %2").arg(k, t));
-    const auto films = clesEntieres(QStringLiteral("SELECT NFilm FROM LFilms"));
+    auto valeurs = clesEntieres(QStringLiteral("SELECT %1 FROM %2").arg(k, t));
+    auto films = clesEntieres(QStringLiteral("SELECT NFilm FROM LFilms"));
     if (valeurs && films) {
+      std::sort(valeurs->begin(), valeurs->end());
       const EnsembleCles filmsPresents(std::move(*films));
       std::vector<bool> nommee(valeurs->size(), false);
       std::vector<qint64> orphelins;
