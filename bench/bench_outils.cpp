@@ -106,8 +106,12 @@ void OutilsReparation(benchmark::State& s) {
       CopieCatalogue copie(int(s.range(0)));
       endommager();
       s.ResumeTiming();
-      int n = MoteurReparation::ReparerDatabaseFilms();
-      for (const QString& tag : MoteurReparation::tags()) n += MoteurReparation::ReparerDatabaseTotal(tag);
+      int n = 0;
+      {
+        SerieEcritures serie;  // as the repair window runs them
+        n = MoteurReparation::ReparerDatabaseFilms();
+        for (const QString& tag : MoteurReparation::tags()) n += MoteurReparation::ReparerDatabaseTotal(tag);
+      }
       s.PauseTiming();
       s.counters["changements"] = n;
     }

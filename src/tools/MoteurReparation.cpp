@@ -36,7 +36,8 @@ qint64 compter(const QString& sql) {
   return r.suivante() ? r.entier(0) : 0;
 }
 
-// The keys of one column, sorted; nothing when it holds any value other than a whole number.
+// The keys of one column, in the order read; nothing when it holds any value other than a whole
+// number.
 std::optional<std::vector<qint64>> clesEntieres(const QString& sql) {
   std::vector<qint64> cles;
   Requete r(sql);
@@ -44,9 +45,32 @@ std::optional<std::vector<qint64>> clesEntieres(const QString& sql) {
     if (!r.estEntier(0)) return std::nullopt;
     cles.push_back(r.entier(0));
   }
-  std::sort(cles.begin(), cles.end());
   return cles;
 }
+
+// A set of whole-number keys: one bit per key when they are mostly small and close together (the
+// usual numbering from 1), else the sorted keys searched.
+class EnsembleCles {
+ public:
+  explicit EnsembleCles(std::vector<qint64> cles) : triees_(std::move(cles)) {
+    const auto [plusPetite, plusGrande] = std::minmax_element(triees_.begin(), triees_.end());
+    if (plusPetite != triees_.end() && *plusPetite >= 0 && *plusGrande <= 4 * qint64(triees_.size()) + (1 << 20)) {
+      bits_.assign(size_t(*plusGrande) + 1, false);
+      for (qint64 k : triees_) bits_[size_t(k)] = true;
+      triees_.clear();
+    } else {
+      std::sort(triees_.begin(), triees_.end());
+    }
+  }
+  bool contient(qint64 k) const {
+    if (!bits_.empty()) return k >= 0 && k < qint64(bits_.size()) && bits_[size_t(k)];
+    return std::binary_search(triees_.begin(), triees_.end(), k);
+  }
+
+ private:
+  std::vector<qint64> triees_;
+  std::vector<bool> bits_;
+};
 
 // Gives one blank to every missing text from the third column on, in the rows where `condition`
 // (SQL on the table's own columns, or empty) holds. Number columns keep their missing values.
@@ -169,31 +193,43 @@ int ReparerDatabaseTotal(const QString& tag) {
   const bool support = table == QLatin1String("Support");
   int n = 0;
 
+  // The values no link row names once pass A is done, when it found them.
+  std::optional<std::vector<qint64>> inutilisees;
   Transaction tr;
   // A. Link rows that point to nothing.
   if (compter(QStringLiteral("SELECT count(*) FROM %1").arg(l)) > 0) {
     const QString orphelin = QStringLiteral("%2 IS NULL OR %2 NOT IN (SELECT +%2 FROM %1) "
                                             "OR NFilm IS NULL OR NFilm NOT IN (SELECT +NFilm FROM LFilms)")
                                  .arg(t, k);
-    // The keys of the values and of the list rows are read once and each link row is checked in
-    // memory; a value other than a whole number is left to the engine's own comparison.
-    const auto valeurs = clesEntieres(QStringLiteral("SELECT %1 FROM %2").arg(k, t));
-    const auto films = clesEntieres(QStringLiteral("SELECT NFilm FROM LFilms"));
+    // The keys of the values and of the list rows are read once and the link rows, in the order
+    // of their values, are checked in memory against them; the values their remaining links name
+    // are noted on the way, for pass B. A value other than a whole number is left to the engine's
+    // own comparison (such a link row names nothing: it goes).
+    auto valeurs = clesEntieres(QStringLiteral("SELECT %1 FROM %2").arg(k, t));
+    auto films = clesEntieres(QStringLiteral("SELECT NFilm FROM LFilms"));
     if (valeurs && films) {
+      std::sort(valeurs->begin(), valeurs->end());
+      const EnsembleCles filmsPresents(std::move(*films));
+      std::vector<bool> nommee(valeurs->size(), false);
       std::vector<qint64> orphelins;
       bool autres = false;
       {
-        Requete r(QStringLiteral("SELECT rowid, %1, NFilm FROM %2").arg(k, l));
+        Requete r(QStringLiteral("SELECT %1, NFilm, rowid FROM %2 ORDER BY %1").arg(k, l));
+        size_t i = 0;  // the first value not below the link row's
         while (r.suivante()) {
-          if (!r.estEntier(1) || !r.estEntier(2)) {
+          if (!r.estEntier(0) || !r.estEntier(1)) {
             autres = true;
             continue;
           }
-          if (!std::binary_search(valeurs->begin(), valeurs->end(), r.entier(1)) ||
-              !std::binary_search(films->begin(), films->end(), r.entier(2)))
-            orphelins.push_back(r.entier(0));
+          const qint64 v = r.entier(0);
+          while (i < valeurs->size() && (*valeurs)[i] < v) ++i;
+          if (i < valeurs->size() && (*valeurs)[i] == v && filmsPresents.contient(r.entier(1)))
+            nommee[i] = true;
+          else
+            orphelins.push_back(r.entier(2));
         }
       }
+      std::sort(orphelins.begin(), orphelins.end());
       Requete supprimer(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(l));
       for (qint64 ligne : orphelins) {
         supprimer.reprendre({ligne}).executer();
@@ -202,6 +238,9 @@ int ReparerDatabaseTotal(const QString& tag) {
       if (autres)
         n += executer(QStringLiteral("DELETE FROM %1 WHERE (typeof(%2) != 'integer' OR typeof(NFilm) != 'integer') AND (%3)")
                           .arg(l, k, orphelin));
+      inutilisees.emplace();
+      for (size_t i = 0; i < valeurs->size(); ++i)
+        if (!nommee[i]) inutilisees->push_back((*valeurs)[i]);
     } else {
       n += executer(QStringLiteral("DELETE FROM %1 WHERE %2").arg(l, orphelin));
     }
@@ -216,8 +255,15 @@ int ReparerDatabaseTotal(const QString& tag) {
                                  "AND NOT EXISTS (SELECT 1 FROM LangueFilms a WHERE a.NLangue = Pays.NPays) "
                                  "AND NOT EXISTS (SELECT 1 FROM SousTitreFilms s WHERE s.NSousTitre = Pays.NPays)")
                       .arg(utilisee));
-  else if (table != QLatin1String("TSonore"))
+  else if (table != QLatin1String("TSonore") && !inutilisees)
     n += executer(QStringLiteral("DELETE FROM %1 WHERE NOT %2").arg(t, utilisee));
+  else if (table != QLatin1String("TSonore")) {
+    Requete supprimer(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t, k));
+    for (qint64 v : *inutilisees) {
+      supprimer.reprendre({v}).executer();
+      n += supprimer.modifications();
+    }
+  }
   std::vector<qint64> sansNom;
   {
     Requete r(QStringLiteral("SELECT %1 FROM %2 WHERE Nom IS NULL AND %3").arg(k, t, utilisee));

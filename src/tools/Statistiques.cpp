@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <charconv>
 #include <QIODevice>
+#include <QThreadPool>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace kinorell::Statistiques {
 
@@ -126,15 +128,13 @@ Donnees lire() {
     const QString& lien = valeurs->lien;
     const QString& cleLien = valeurs->cleLien;
     const QString& cle = valeurs->cle;
-    s.nombre = compter(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 > 0").arg(table, cle));
     // The films of every entry at once, by key (in key order: the link table's index is read).
     films.clear();
-    films.reserve(size_t(s.nombre));
     {
       Requete r(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE %1 IS NOT NULL GROUP BY %1").arg(cleLien, lien));
       while (r.suivante()) films.emplace_back(r.entier(0), r.entier(1));
     }
-    std::sort(films.begin(), films.end());
+    if (!std::is_sorted(films.begin(), films.end())) std::sort(films.begin(), films.end());
     // Keys are mostly 1 to the number of entries: then a table by key finds each entry's films at
     // once; far-apart keys are searched for.
     const qint64 plusGrande = films.empty() ? -1 : films.back().first;
@@ -148,12 +148,15 @@ Donnees lire() {
       const auto it = std::lower_bound(films.begin(), films.end(), std::make_pair(k, qint64(0)));
       return it != films.end() && it->first == k ? it->second : 0;
     };
-    s.entrees.reserve(size_t(s.nombre));
-    s.noms.reserve(s.nombre * 24);
+    // Most entries have films: room for them, the others are added as they come.
+    s.entrees.reserve(films.size());
+    s.noms.reserve(qsizetype(films.size()) * 24);
     Requete r(QStringLiteral("SELECT %1, Nom FROM %2 ORDER BY Nom, %1").arg(cle, table));
     while (r.suivante()) {
+      const qint64 k = r.entier(0);
+      if (k > 0) ++s.nombre;
       const QByteArrayView nom = r.octets(1);
-      s.entrees.push_back({filmsDe(r.entier(0)), s.noms.size(), nom.size()});
+      s.entrees.push_back({filmsDe(k), s.noms.size(), nom.size()});
       s.noms += nom;
     }
     d.sections.push_back(std::move(s));
@@ -224,10 +227,17 @@ QString Statistiques(Donnees* lues) {
             ecrire(f, d, General::TitreProgramme, Reglages::texte(Reglage::FondScreen)) && f.flush();
   QString raison = f.errorString();
   f.close();
+  // The earlier page, when there is one, keeps a second name while the new one takes its place,
+  // and a worker lets it go: freeing hundreds of megabytes takes the system a while that nobody
+  // needs to wait for. Where the second name cannot be made, the earlier page goes at once.
+  const QString ancienne = c + QStringLiteral(".ancienne");
+  QFile::remove(ancienne);
+  const bool gardee = ok && ::link(QFile::encodeName(c).constData(), QFile::encodeName(ancienne).constData()) == 0;
   if (ok && std::rename(QFile::encodeName(partiel).constData(), QFile::encodeName(c).constData()) != 0) {
     ok = false;
     raison = QString::fromLocal8Bit(std::strerror(errno));
   }
+  if (gardee) QThreadPool::globalInstance()->start([ancienne] { QFile::remove(ancienne); });
   if (!ok) {
     QFile::remove(partiel);
     return echec.arg(QDir::toNativeSeparators(c), raison);

@@ -100,6 +100,15 @@ class TestReparation : public QObject {
     QCOMPARE(lignes("SELECT * FROM GenreFilms ORDER BY 1, 2"), L({"1|1", "1|2", "1|3", "2|3"}));
   }
 
+  // Film numbers far apart are checked as well as the usual ones from 1: a link to a film that
+  // has a list row stays, one to a film that has none goes.
+  void filmsAuxNumerosEloignes() {
+    Catalogue::instance().executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (5000000000, 'Lointain')"));
+    Catalogue::instance().executer(QStringLiteral("INSERT INTO GenreFilms VALUES (1, 5000000000), (2, 5000000001)"));
+    QVERIFY(toutReparer() > 0);
+    QCOMPARE(lignes("SELECT * FROM GenreFilms ORDER BY 1, 2"), L({"1|1", "1|2", "1|3", "1|5000000000", "2|3"}));
+  }
+
   void tagInconnu() {
     QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, MoteurReparation::ReparerDatabaseTotal(QStringLiteral("pret")));
     QVERIFY_THROWS_EXCEPTION(ErreurCatalogue,

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace kinorell;
@@ -92,6 +93,17 @@ class TestStatistiques : public QObject {
     QFile f(env->chemin(QStringLiteral("Stats/Statistiques.htm")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), a);
+    f.close();
+
+    // Asked again: the earlier page is replaced, and once it is let go nothing is left beside it.
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("ancienne page");
+    f.close();
+    QCOMPARE(Statistiques::Statistiques(), QString());
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), a);
+    QCOMPARE(QDir(env->chemin(QStringLiteral("Stats"))).entryList(QDir::Files), QStringList{QStringLiteral("Statistiques.htm")});
   }
 
   // No film: every section keeps its title and header row, and no entry row is written.

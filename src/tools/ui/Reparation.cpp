@@ -1,5 +1,6 @@
 #include "tools/ui/Reparation.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <optional>
 
 namespace kinorell {
 
@@ -126,6 +128,14 @@ void Reparation::ReparerDatabase() {
     }
   };
 
+  // One transaction per table, one after another: the journal is folded back into the file once
+  // for the run rather than at nearly every table. A catalogue that cannot be opened is reported
+  // by each table's repair.
+  std::optional<SerieEcritures> serie;
+  try {
+    serie.emplace();
+  } catch (const ErreurCatalogue&) {
+  }
   if (Selections[kFilms]->isChecked()) reparer(kFilms, [] { ReparerDatabaseFilms(); });
   for (int i = 0; i < Selections.size(); ++i) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -133,6 +143,7 @@ void Reparation::ReparerDatabase() {
     const QString tag = Selections[i]->property("tag").toString();
     if (reparer(i, [&tag] { ReparerDatabaseTotal(tag); })) Selections[i]->setChecked(false);
   }
+  serie.reset();
   montrerProgression(QString());
 
   QString rechargement;
