@@ -111,12 +111,22 @@ bool dejaSur(QStringView t) {
   if (t.isEmpty() || t[0] == QLatin1Char('.')) return false;
   for (const QChar q : t) {
     const char16_t c = q.unicode();
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == ':' || c == '/' || c == '\\') return false;
+    // Letters and most punctuation pass the first test alone.
+    if (c >= 0xA0 || (c >= 0x3B && c < 0x7F && c != '\\')) continue;
+    if (c < 0x20 || c >= 0x7F || c == ':' || c == '/' || c == '\\') return false;
   }
   return true;
 }
 
 }  // namespace
+
+bool estSur(QStringView nom, const ReglesNom& regles) {
+  if (nom.isEmpty() || nom.front().isSpace() || nom.back().isSpace()) return false;
+  for (const QChar c : regles.enSouligne)
+    if (nom.contains(c)) return false;
+  // ":" (whatever it becomes) is refused by the check below.
+  return dejaSur(nom);
+}
 
 QString nomSur(const QString& nom, const ReglesNom& regles) {
   QString n = nom.trimmed();

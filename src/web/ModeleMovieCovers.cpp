@@ -21,19 +21,37 @@ void ModeleMovieCovers::definirIcones(const QIcon& sansFiche, const QIcon& avecF
 
 namespace {
 
-// Whether the title's sheet may be among the sheets whose names (lower case) hash to
-// `empreintes`: false only when it surely is not. The title's file name is lowered character by
-// character, without building it, where every character lowers alone (below U+0130).
-bool peutEtreFiche(const QSet<size_t>& empreintes, const QString& titre) {
-  const QString nom = CatalogueMovieCovers::nomFichier(titre);
-  if (nom.isEmpty()) return false;
-  QVarLengthArray<char16_t, 256> bas;
+// The name lowered character by character into `bas`, without building it, where every
+// character lowers alone (below U+0130); false otherwise.
+bool abaisser(QStringView nom, QVarLengthArray<char16_t, 256>& bas) {
+  static constexpr char16_t kSuffixe[] = u".film";
+  bas.resize(nom.size() + 5);
+  char16_t* d = bas.data();
   for (const QChar c : nom) {
     const char16_t u = c.unicode();
-    if (u >= 0x130) return true;
-    bas.append(u < 0x80 ? char16_t(u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toLower().unicode());
+    if (u < 0x80)
+      *d++ = u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+    else if (u < 0x130)
+      *d++ = c.toLower().unicode();
+    else
+      return false;
   }
-  for (const char c : {'.', 'f', 'i', 'l', 'm'}) bas.append(char16_t(c));
+  std::copy(kSuffixe, kSuffixe + 5, d);
+  return true;
+}
+
+// Whether the title's sheet may be among the sheets whose names (lower case) hash to
+// `empreintes`: false only when it surely is not. A title that is its own file name (most are)
+// is looked for without building that name.
+bool peutEtreFiche(const QSet<size_t>& empreintes, const QString& titre) {
+  QVarLengthArray<char16_t, 256> bas;
+  if (Dossiers::estSur(titre, Dossiers::kNomMovieCovers)) {
+    if (!abaisser(titre, bas)) return true;
+  } else {
+    const QString nom = CatalogueMovieCovers::nomFichier(titre);
+    if (nom.isEmpty()) return false;
+    if (!abaisser(nom, bas)) return true;
+  }
   return empreintes.contains(qHash(QStringView(bas.constData(), bas.size()), 0));
 }
 
