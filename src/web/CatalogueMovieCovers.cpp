@@ -106,11 +106,25 @@ QString appliquerMarqueur(const QString& titre) {
 
 QString defaireEchappements(const QString& titre) {
   if (!titre.contains(QLatin1Char('%'))) return titre;
+  static constexpr std::pair<const char16_t*, char16_t> kEchappements[] = {
+      {u"%2b", u'+'}, {u"%25", u'%'}, {u"%b0", u'°'}, {u"%26", u'&'}};
   QString t = titre;
-  t.replace(QLatin1String("%2b"), QLatin1String("+"));
-  t.replace(QLatin1String("%25"), QLatin1String("%"));
-  t.replace(QLatin1String("%b0"), QStringLiteral("°"));
-  t.replace(QLatin1String("%26"), QLatin1String("&"));
+  // Each escape in turn, left to right, as a text replacement would (a "%" the second gives
+  // back may begin an escape of the third or fourth).
+  for (const auto& [echappement, caractere] : kEchappements) {
+    char16_t* d = reinterpret_cast<char16_t*>(t.data());
+    const qsizetype n = t.size();
+    qsizetype e = 0;
+    for (qsizetype l = 0; l < n;) {
+      if (d[l] == u'%' && l + 2 < n && d[l + 1] == echappement[1] && d[l + 2] == echappement[2]) {
+        d[e++] = caractere;
+        l += 3;
+      } else {
+        d[e++] = d[l++];
+      }
+    }
+    t.truncate(e);
+  }
   return t;
 }
 
@@ -150,13 +164,24 @@ QStringList analyser(const QByteArray& contenu, const std::function<void(int)>& 
 
 QString nomFichier(const QString& titre) { return Dossiers::nomSur(titre, Dossiers::kNomMovieCovers); }
 
+QString minuscules(QStringView nom) {
+  QString t(nom.size(), Qt::Uninitialized);
+  char16_t* d = reinterpret_cast<char16_t*>(t.data());
+  for (const QChar c : nom) {
+    const char16_t m = minuscule(c);
+    if (!m) return nom.toString().toLower();
+    *d++ = m;
+  }
+  return t;
+}
+
 QSet<QString> fichesPresentes(const QString& dossierMovies) {
   QSet<QString> s;
   // Walked once in the folder's own order: the names need no sorting.
   QDirIterator it(dossierMovies, QDir::Files | QDir::Hidden);
   while (it.hasNext()) {
     const QString n = it.nextFileInfo().fileName();
-    if (n.endsWith(QLatin1String(".film"), Qt::CaseInsensitive)) s.insert(n.toLower());
+    if (n.endsWith(QLatin1String(".film"), Qt::CaseInsensitive)) s.insert(minuscules(n));
   }
   return s;
 }
@@ -164,7 +189,7 @@ QSet<QString> fichesPresentes(const QString& dossierMovies) {
 bool fichePresente(const QSet<QString>& fiches, const QString& titre) {
   if (fiches.isEmpty()) return false;
   const QString nom = nomFichier(titre);
-  return !nom.isEmpty() && fiches.contains((nom + QLatin1String(".film")).toLower());
+  return !nom.isEmpty() && fiches.contains(minuscules(QString(nom + QLatin1String(".film"))));
 }
 
 QByteArray titreEchappe(const QString& titre) {

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFont>
-#include <QVarLengthArray>
 
 namespace kinorell {
 
@@ -21,38 +20,45 @@ void ModeleMovieCovers::definirIcones(const QIcon& sansFiche, const QIcon& avecF
 
 namespace {
 
-// The name lowered character by character into `bas`, without building it, where every
-// character lowers alone (below U+0130); false otherwise.
-bool abaisser(QStringView nom, QVarLengthArray<char16_t, 256>& bas) {
-  static constexpr char16_t kSuffixe[] = u".film";
-  bas.resize(nom.size() + 5);
-  char16_t* d = bas.data();
-  for (const QChar c : nom) {
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-      *d++ = u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
-    else if (u < 0x130)
-      *d++ = c.toLower().unicode();
-    else
-      return false;
+// A hash of a sheet's name in lower case, for a first sorting-out of the titles: every
+// character lowered alone where it can be (a title holding one that cannot is looked for in
+// full), the name given with or without its ".film".
+class Empreinte {
+ public:
+  // False when a character does not lower alone.
+  bool ajouter(QStringView texte) {
+    for (const QChar c : texte) {
+      char16_t u = CatalogueMovieCovers::minuscule(c);
+      if (!u) {
+        u = c.unicode();
+        sur_ = false;
+      }
+      h_ = (h_ ^ u) * 0x100000001b3ULL;  // FNV-1a, one step per character
+    }
+    return sur_;
   }
-  std::copy(kSuffixe, kSuffixe + 5, d);
-  return true;
-}
+  quint64 valeur() const { return h_; }
 
-// Whether the title's sheet may be among the sheets whose names (lower case) hash to
-// `empreintes`: false only when it surely is not. A title that is its own file name (most are)
-// is looked for without building that name.
-bool peutEtreFiche(const QSet<size_t>& empreintes, const QString& titre) {
-  QVarLengthArray<char16_t, 256> bas;
-  if (Dossiers::estSur(titre, Dossiers::kNomMovieCovers)) {
-    if (!abaisser(titre, bas)) return true;
-  } else {
-    const QString nom = CatalogueMovieCovers::nomFichier(titre);
-    if (nom.isEmpty()) return false;
-    if (!abaisser(nom, bas)) return true;
-  }
-  return empreintes.contains(qHash(QStringView(bas.constData(), bas.size()), 0));
+ private:
+  quint64 h_ = 0xcbf29ce484222325ULL;
+  bool sur_ = true;
+};
+
+constexpr QStringView kSuffixe = u".film";
+
+// Whether the title's sheet is among `fiches` (lower-case names), whose hashes are `empreintes`.
+// A title that is its own file name (most are) is looked for without building that name, and
+// only a title whose hash is among them is looked for in full.
+bool aFiche(const QSet<quint64>& empreintes, const QSet<QString>& fiches, const QString& titre) {
+  const QString nom = Dossiers::estSur(titre, Dossiers::kNomMovieCovers) ? titre : CatalogueMovieCovers::nomFichier(titre);
+  if (nom.isEmpty()) return false;
+  Empreinte e;
+  if (!e.ajouter(nom)) return CatalogueMovieCovers::fichePresente(fiches, titre);
+  e.ajouter(kSuffixe);
+  if (!empreintes.contains(e.valeur())) return false;
+  QString bas = CatalogueMovieCovers::minuscules(nom);
+  bas.append(kSuffixe);
+  return fiches.contains(bas);
 }
 
 }  // namespace
@@ -64,11 +70,15 @@ void ModeleMovieCovers::definir(const QStringList& titres, const QSet<QString>& 
   index_.clear();
   indexe_ = false;
   if (!fiches.isEmpty()) {
-    QSet<size_t> empreintes;
+    QSet<quint64> empreintes;
     empreintes.reserve(fiches.size());
-    for (const QString& f : fiches) empreintes.insert(qHash(f, 0));
+    for (const QString& f : fiches) {
+      Empreinte e;
+      e.ajouter(f);
+      empreintes.insert(e.valeur());
+    }
     for (int i = 0; i < titres_.size(); ++i)
-      fiches_[i] = peutEtreFiche(empreintes, titres_[i]) && CatalogueMovieCovers::fichePresente(fiches, titres_[i]);
+      fiches_[i] = aFiche(empreintes, fiches, titres_[i]);
   }
   surligne_ = -1;
   endResetModel();
