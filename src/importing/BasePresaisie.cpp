@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QSaveFile>
+#include <optional>
 
 namespace kinorell {
 
@@ -250,34 +251,49 @@ OptionsEcriture BasePresaisie::options() const {
 int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const std::function<void(int)>& avant,
                             const std::function<void(int)>& apres,
                             const std::function<void(int, const FichePresaisie&)>& montrer) {
+  // One transaction for the whole export, committed once, each film joining it without a
+  // savepoint of its own. A film that fails half written is undone with the whole transaction;
+  // the films before it are then written again in a new one (from the catalogue as it was, so
+  // with the same rows and keys): they stay while the failing film leaves nothing.
   QVector<int> ecrits;
-  EcrivainFilm::Lot lot(films.size() > 1);
-  // One transaction for the whole export, committed once; each film's own scope inside it is a
-  // savepoint, so a film that fails is undone whole while the films before it stay.
-  Transaction tout;
-  const auto terminer = [&] {
-    tout.valider();
-    if (apres)
-      for (int i : std::as_const(ecrits)) apres(i);
-  };
-  try {
-    for (int i = 0; i < films.size(); ++i) {
-      if (avant) avant(i);
-      const FichePresaisie s = film(films[i].first, films[i].second);
-      if (!s.trouve)
-        throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
-                                  .arg(films[i].second));
-      if (montrer) montrer(i, s);
-      FilmAEcrire f = versFiche(s);
-      if (base_ == BaseFichier::Zone1) f.jaquette.clear();
-      lot.ecrire(f, options());
-      ecrits << i;
+  QVector<FilmAEcrire> fiches;  // the films written, kept for writing them again
+  const OptionsEcriture o = options();
+  std::optional<ErreurCatalogue> arret;
+  bool aDefaire = false;
+  {
+    EcrivainFilm::Lot lot(films.size() > 1, EcrivainFilm::Lot::Portee::Appelant);
+    Transaction tout;
+    try {
+      for (int i = 0; i < films.size(); ++i) {
+        if (avant) avant(i);
+        const FichePresaisie s = film(films[i].first, films[i].second);
+        if (!s.trouve)
+          throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
+                                    .arg(films[i].second));
+        if (montrer) montrer(i, s);
+        FilmAEcrire f = versFiche(s);
+        if (base_ == BaseFichier::Zone1) f.jaquette.clear();
+        aDefaire = true;
+        lot.ecrire(f, o);
+        aDefaire = false;
+        fiches << std::move(f);
+        ecrits << i;
+      }
+    } catch (const ErreurCatalogue& e) {
+      arret = e;
     }
-  } catch (const ErreurCatalogue&) {
-    terminer();
-    throw;
+    // A film stopped before anything of it was written leaves the ones before it to commit.
+    if (!aDefaire) tout.valider();
   }
-  terminer();
+  if (aDefaire && !fiches.isEmpty()) {
+    EcrivainFilm::Lot lot(fiches.size() > 1, EcrivainFilm::Lot::Portee::Appelant);
+    Transaction tout;
+    for (const FilmAEcrire& f : std::as_const(fiches)) lot.ecrire(f, o);
+    tout.valider();
+  }
+  if (apres)
+    for (int i : std::as_const(ecrits)) apres(i);
+  if (arret) throw *arret;
   return int(ecrits.size());
 }
 

@@ -121,13 +121,15 @@ FilmAEcrire depuisFeuille(const std::array<QString, 14>& s, const std::array<QSt
 // already found or added (by table, then by the name as stored). `enCours` holds what the film
 // being written adds, kept only once its transaction is committed.
 struct Lot::Etat {
+  Portee portee = Portee::ParFilm;
   QHash<QString, qint64> prochaine;
   QHash<QString, QHash<QString, qint64>> noms;
   QHash<QString, QHash<QString, qint64>> enCours;
   std::unique_ptr<SerieEcritures> serie;
 };
 
-Lot::Lot(bool serie) : e_(std::make_unique<Etat>()) {
+Lot::Lot(bool serie, Portee portee) : e_(std::make_unique<Etat>()) {
+  e_->portee = portee;
   if (serie) e_->serie = std::make_unique<SerieEcritures>();
 }
 
@@ -177,7 +179,8 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
   const QHash<QString, qint64> prochainesAvant = e_->prochaine;
   e_->enCours.clear();
   try {
-    Transaction transaction;
+    std::optional<Transaction> transaction;
+    if (e_->portee == Portee::ParFilm) transaction.emplace();
     const qint64 film = prochaine(QStringLiteral("Film"));
     const qint64 minutesFilm = minutes(f.duree);
     QString original = f.titreOriginal.trimmed().left(50);
@@ -287,7 +290,7 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
       Requete(QStringLiteral("INSERT INTO \"TSonoreFilms\" (\"NTSonore\",\"NFilm\",\"NLangue\") VALUES (?1,?2,?3)"), {ns, film, nl})
           .executer();
     }
-    transaction.valider();
+    if (transaction) transaction->valider();
     for (auto t = e_->enCours.cbegin(); t != e_->enCours.cend(); ++t) e_->noms[t.key()].insert(t.value());
     e_->enCours.clear();
     return film;
