@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <optional>
 
 namespace kinorell {
@@ -55,24 +56,40 @@ QByteArray decoderCrypt(QByteArrayView crypt) {
   if (!crypt.contains('#')) return {};
   QByteArray octets(crypt.size() + 1, Qt::Uninitialized);  // one byte per piece at most
   char* sortie = octets.data();
-  int valeur = 0;
-  bool chiffres = false, mauvais = false;
-  for (const char* p = crypt.data(), *fin = p + crypt.size();; ++p) {
-    if (p == fin || *p == '#') {
-      *sortie++ = char(chiffres && !mauvais && valeur <= 255 ? valeur : 0);
-      if (p == fin) break;
-      valeur = 0;
-      chiffres = mauvais = false;
-      continue;
+  const auto chiffre = [](char c) { return unsigned(uchar(c)) - '0'; };
+  for (const char *p = crypt.data(), *fin = p + crypt.size();; ++p) {
+    // Most pieces are one to three digits and a "#": read as such.
+    if (fin - p >= 4) {
+      const unsigned a = chiffre(p[0]), b = chiffre(p[1]), c = chiffre(p[2]);
+      if (a <= 9 && p[1] == '#') {
+        *sortie++ = char(a);
+        ++p;
+        continue;
+      }
+      if (a <= 9 && b <= 9 && p[2] == '#') {
+        *sortie++ = char(a * 10 + b);
+        p += 2;
+        continue;
+      }
+      if (a <= 9 && b <= 9 && c <= 9 && p[3] == '#') {
+        const unsigned v = a * 100 + b * 10 + c;
+        *sortie++ = char(v <= 255 ? v : 0);
+        p += 3;
+        continue;
+      }
     }
-    const unsigned char u = static_cast<unsigned char>(*p);
-    if (u >= '0' && u <= '9') {
-      chiffres = true;
-      if (valeur <= 255) valeur = valeur * 10 + (u - '0');
-    } else {
-      // Any other character, a multi-byte one included, spoils its piece.
-      mauvais = true;
+    // Any other piece: digits only (a multi-byte character spoils it too), at least one, at
+    // most 255.
+    const char* debut = p;
+    unsigned valeur = 0;
+    bool chiffres = true;
+    for (; p != fin && *p != '#'; ++p) {
+      const unsigned n = chiffre(*p);
+      chiffres = chiffres && n <= 9;
+      valeur = std::min(valeur * 10 + n, 256u);  // past 255 it stays out of bounds
     }
+    *sortie++ = char(chiffres && p != debut && valeur <= 255 ? valeur : 0);
+    if (p == fin) break;
   }
   octets.truncate(int(sortie - octets.constData()));
   return octets;
