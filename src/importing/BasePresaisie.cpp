@@ -251,8 +251,15 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
 }
 
 FilmAEcrire BasePresaisie::versFiche(const FichePresaisie& s) {
-  FilmAEcrire f = EcrivainFilm::depuisFeuille(s.saisie, s.liste, s.jaquette);
-  for (const QString& p : s.saisie[5].split(QLatin1Char(','), Qt::SkipEmptyParts)) f.noms[SorteValeur::Pays] << p;
+  // The file's texts as the catalogue keeps them: without control characters.
+  std::array<QString, 14> saisie;
+  std::array<QStringList, 14> liste;
+  for (size_t i = 0; i < saisie.size(); ++i) {
+    saisie[i] = General::SansControles(s.saisie[i]);
+    for (const QString& l : s.liste[i]) liste[i] << General::SansControles(l);
+  }
+  FilmAEcrire f = EcrivainFilm::depuisFeuille(saisie, liste, s.jaquette);
+  for (const QString& p : saisie[5].split(QLatin1Char(','), Qt::SkipEmptyParts)) f.noms[SorteValeur::Pays] << p;
   return f;
 }
 

@@ -61,24 +61,6 @@ QString lireTexte(const QByteArray& octets) {
   return depuis1252(octets);
 }
 
-QString sansControles(const QString& texte) {
-  const auto controle = [](char16_t c) {
-    return (c < 0x20 && c != u'\n' && c != u'\r') || (c >= 0x7F && c < 0xA0);
-  };
-  qsizetype i = 0;
-  while (i < texte.size() && !controle(texte[i].unicode())) ++i;
-  if (i == texte.size()) return texte;
-  QString t;
-  t.reserve(texte.size());
-  for (const QChar c : texte) {
-    if (c == QLatin1Char('\t'))
-      t += QLatin1Char(' ');
-    else if (!controle(c.unicode()))
-      t += c;
-  }
-  return t;
-}
-
 bool estTexte(const QByteArray& octets) {
   for (const char o : octets) {
     const uchar c = uchar(o);

@@ -36,9 +36,6 @@ QString lireTexte(const QByteArray& octets);
 
 // Whether every character fits Windows-1252.
 bool tient1252(QStringView texte);
-// The text without control characters (C0 but line feed and carriage return, DEL, C1); a tab
-// becomes a blank. Returns the text itself when it holds none.
-QString sansControles(const QString& texte);
 // Whether bytes read as a text file: no control byte other than tab, line feed, carriage return
 // and the end-of-file mark (1A).
 bool estTexte(const QByteArray& octets);

@@ -340,6 +340,16 @@ class TestBasePresaisie : public QObject {
     QCOMPARE(nombre("SELECT count(*) FROM LangueFilms WHERE NFilm = 2"), 1);
   }
 
+  // Control characters held by the file are not written into the catalogue.
+  void exportSansControles() {
+    Environnement env;
+    ecrireFixtures();
+    BasePresaisie b(BaseFichier::Zone2);
+    QCOMPARE(b.exporter({{12, QStringLiteral("Zorro")}}), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Film WHERE TOriginal = 'El Zorro'"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Acteur WHERE Nom = 'Guy Williams'"), 1);
+  }
+
   void exemplesFournis() {
     Environnement env;
     QVERIFY(GenerateurPresaisis::fournirExemples());
