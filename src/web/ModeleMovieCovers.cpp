@@ -78,7 +78,7 @@ void ModeleMovieCovers::definir(const QStringList& titres, const QSet<QString>& 
       empreintes.insert(e.valeur());
     }
     for (int i = 0; i < titres_.size(); ++i)
-      fiches_[i] = aFiche(empreintes, fiches, titres_[i]);
+      fiches_[i] = aFiche(empreintes, fiches, std::as_const(titres_)[i]);  // read only: no copy of the list
   }
   surligne_ = -1;
   endResetModel();
