@@ -131,12 +131,14 @@ BasePresaisie::BasePresaisie(BaseFichier base) : BasePresaisie(base, Presaisis::
 BasePresaisie::BasePresaisie(BaseFichier base, const QString& chemin)
     : base_(base),
       c_(Presaisis::ouvrir(base, chemin)) {
-  // The statements of the linked values, in their reading order: names checked once, here.
+  // The statements of the linked values, in their reading order: names checked once, here. Each
+  // link gives the first of its value's names in the column's order, a missing name first (as
+  // "ORDER BY v.Nom LIMIT 1" would), found without sorting the rows in a temporary table.
   for (const auto& l : FormatPresaisi::liens()) {
     const char* cle = FormatPresaisi::cle(l, base_);
     if (!cle) continue;
-    liens_.push_back({&l, QStringLiteral("SELECT (SELECT v.Nom FROM %2 v WHERE v.%3 = l.Num ORDER BY v.Nom LIMIT 1) "
-                                         "FROM %1 l WHERE l.NFilm = ?1 ORDER BY l.rowid%4")
+    liens_.push_back({&l, QStringLiteral("SELECT (SELECT CASE WHEN count(*) = count(v.Nom) THEN min(v.Nom) END FROM %2 v "
+                                         "WHERE v.%3 = l.Num) FROM %1 l WHERE l.NFilm = ?1 ORDER BY l.rowid%4")
                               .arg(c_->tableConnue(QString::fromLatin1(l.lien)).nom,
                                    c_->tableConnue(QString::fromLatin1(l.table)).nom, QString::fromLatin1(cle),
                                    l.tous ? QString() : QStringLiteral(" LIMIT 1"))});
