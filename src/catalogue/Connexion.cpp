@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -17,8 +19,10 @@
 
 namespace kinorell {
 
-int comparerNoms(const QString& a, const QString& b) {
-  static QCollator collateur = [] {
+namespace {
+
+int comparerVues(QStringView a, QStringView b) {
+  static const QCollator collateur = [] {
     QCollator c{QLocale(QLocale::French, QLocale::France)};
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c;
@@ -31,13 +35,43 @@ int comparerNoms(const QString& a, const QString& b) {
   return rc < 0 ? -1 : (rc > 0 ? 1 : 0);
 }
 
+// UTF-8 bytes decoded as QString::fromUtf8 does, into a buffer on the stack for the short texts
+// the engine compares by the thousand.
+class TexteDecode {
+ public:
+  TexteDecode(const void* octets, int taille) : texte_(taille) {
+    const auto* o = static_cast<const uchar*>(octets);
+    QChar* d = texte_.data();
+    // Plain ASCII, the usual case, widened as it is; anything else through the decoder.
+    int i = 0;
+    while (i < taille && o[i] < 0x80) {
+      d[i] = QChar(o[i]);
+      ++i;
+    }
+    if (i == taille) {
+      fin_ = d + taille;
+      return;
+    }
+    QStringDecoder decodeur(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    fin_ = decodeur.appendToBuffer(d, QByteArrayView(reinterpret_cast<const char*>(o), taille));
+  }
+  QStringView vue() const { return QStringView(texte_.constData(), fin_ - texte_.constData()); }
+
+ private:
+  QVarLengthArray<QChar, 256> texte_;  // never more characters than bytes
+  const QChar* fin_ = nullptr;
+};
+
+}  // namespace
+
+int comparerNoms(const QString& a, const QString& b) { return comparerVues(a, b); }
+
 namespace {
 
 // The collation's callback: equal bytes are equal without a decoding.
 int comparerFrancais(void*, int l1, const void* p1, int l2, const void* p2) {
   if (l1 == l2 && std::memcmp(p1, p2, size_t(l1)) == 0) return 0;
-  return comparerNoms(QString::fromUtf8(static_cast<const char*>(p1), l1),
-                      QString::fromUtf8(static_cast<const char*>(p2), l2));
+  return comparerVues(TexteDecode(p1, l1).vue(), TexteDecode(p2, l2).vue());
 }
 
 QString natif(const QString& chemin) { return QDir::toNativeSeparators(chemin); }

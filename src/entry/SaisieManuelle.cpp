@@ -4,6 +4,7 @@
 #include "catalogue/ErreurCatalogue.h"
 #include "catalogue/Schema.h"
 #include "importing/EcrivainFilm.h"
+#include "shell/General.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -280,7 +281,10 @@ Morceaux decouper(const QString& texte) {
   return m;
 }
 
-Creation creer(const FicheManuelle& s) {
+Creation creer(const FicheManuelle& saisie) {
+  // What was typed as the catalogue keeps it: without control characters (pasted ones).
+  FicheManuelle s = saisie;
+  for (QString* t : {&s.titre, &s.titreOriginal, &s.nomMedia, &s.histoire, &s.infos}) *t = General::SansControles(*t);
   const QString titre = s.titre.trimmed().toUpper().left(50);
   Creation c;
 

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <optional>
 
 namespace kinorell {
 
@@ -54,24 +56,40 @@ QByteArray decoderCrypt(QByteArrayView crypt) {
   if (!crypt.contains('#')) return {};
   QByteArray octets(crypt.size() + 1, Qt::Uninitialized);  // one byte per piece at most
   char* sortie = octets.data();
-  int valeur = 0;
-  bool chiffres = false, mauvais = false;
-  for (const char* p = crypt.data(), *fin = p + crypt.size();; ++p) {
-    if (p == fin || *p == '#') {
-      *sortie++ = char(chiffres && !mauvais && valeur <= 255 ? valeur : 0);
-      if (p == fin) break;
-      valeur = 0;
-      chiffres = mauvais = false;
-      continue;
+  const auto chiffre = [](char c) { return unsigned(uchar(c)) - '0'; };
+  for (const char *p = crypt.data(), *fin = p + crypt.size();; ++p) {
+    // Most pieces are one to three digits and a "#": read as such.
+    if (fin - p >= 4) {
+      const unsigned a = chiffre(p[0]), b = chiffre(p[1]), c = chiffre(p[2]);
+      if (a <= 9 && p[1] == '#') {
+        *sortie++ = char(a);
+        ++p;
+        continue;
+      }
+      if (a <= 9 && b <= 9 && p[2] == '#') {
+        *sortie++ = char(a * 10 + b);
+        p += 2;
+        continue;
+      }
+      if (a <= 9 && b <= 9 && c <= 9 && p[3] == '#') {
+        const unsigned v = a * 100 + b * 10 + c;
+        *sortie++ = char(v <= 255 ? v : 0);
+        p += 3;
+        continue;
+      }
     }
-    const unsigned char u = static_cast<unsigned char>(*p);
-    if (u >= '0' && u <= '9') {
-      chiffres = true;
-      if (valeur <= 255) valeur = valeur * 10 + (u - '0');
-    } else {
-      // Any other character, a multi-byte one included, spoils its piece.
-      mauvais = true;
+    // Any other piece: digits only (a multi-byte character spoils it too), at least one, at
+    // most 255.
+    const char* debut = p;
+    unsigned valeur = 0;
+    bool chiffres = true;
+    for (; p != fin && *p != '#'; ++p) {
+      const unsigned n = chiffre(*p);
+      chiffres = chiffres && n <= 9;
+      valeur = std::min(valeur * 10 + n, 256u);  // past 255 it stays out of bounds
     }
+    *sortie++ = char(chiffres && p != debut && valeur <= 255 ? valeur : 0);
+    if (p == fin) break;
   }
   octets.truncate(int(sortie - octets.constData()));
   return octets;
@@ -113,12 +131,14 @@ BasePresaisie::BasePresaisie(BaseFichier base) : BasePresaisie(base, Presaisis::
 BasePresaisie::BasePresaisie(BaseFichier base, const QString& chemin)
     : base_(base),
       c_(Presaisis::ouvrir(base, chemin)) {
-  // The statements of the linked values, in their reading order: names checked once, here.
+  // The statements of the linked values, in their reading order: names checked once, here. Each
+  // link gives the first of its value's names in the column's order, a missing name first (as
+  // "ORDER BY v.Nom LIMIT 1" would), found without sorting the rows in a temporary table.
   for (const auto& l : FormatPresaisi::liens()) {
     const char* cle = FormatPresaisi::cle(l, base_);
     if (!cle) continue;
-    liens_.push_back({&l, QStringLiteral("SELECT (SELECT v.Nom FROM %2 v WHERE v.%3 = l.Num ORDER BY v.Nom LIMIT 1) "
-                                         "FROM %1 l WHERE l.NFilm = ?1 ORDER BY l.rowid%4")
+    liens_.push_back({&l, QStringLiteral("SELECT (SELECT CASE WHEN count(*) = count(v.Nom) THEN min(v.Nom) END FROM %2 v "
+                                         "WHERE v.%3 = l.Num) FROM %1 l WHERE l.NFilm = ?1 ORDER BY l.rowid%4")
                               .arg(c_->tableConnue(QString::fromLatin1(l.lien)).nom,
                                    c_->tableConnue(QString::fromLatin1(l.table)).nom, QString::fromLatin1(cle),
                                    l.tous ? QString() : QStringLiteral(" LIMIT 1"))});
@@ -233,8 +253,15 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
 }
 
 FilmAEcrire BasePresaisie::versFiche(const FichePresaisie& s) {
-  FilmAEcrire f = EcrivainFilm::depuisFeuille(s.saisie, s.liste, s.jaquette);
-  for (const QString& p : s.saisie[5].split(QLatin1Char(','), Qt::SkipEmptyParts)) f.noms[SorteValeur::Pays] << p;
+  // The file's texts as the catalogue keeps them: without control characters.
+  std::array<QString, 14> saisie;
+  std::array<QStringList, 14> liste;
+  for (size_t i = 0; i < saisie.size(); ++i) {
+    saisie[i] = General::SansControles(s.saisie[i]);
+    for (const QString& l : s.liste[i]) liste[i] << General::SansControles(l);
+  }
+  FilmAEcrire f = EcrivainFilm::depuisFeuille(saisie, liste, s.jaquette);
+  for (const QString& p : saisie[5].split(QLatin1Char(','), Qt::SkipEmptyParts)) f.noms[SorteValeur::Pays] << p;
   return f;
 }
 
@@ -250,34 +277,49 @@ OptionsEcriture BasePresaisie::options() const {
 int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const std::function<void(int)>& avant,
                             const std::function<void(int)>& apres,
                             const std::function<void(int, const FichePresaisie&)>& montrer) {
+  // One transaction for the whole export, committed once, each film joining it without a
+  // savepoint of its own. A film that fails half written is undone with the whole transaction;
+  // the films before it are then written again in a new one (from the catalogue as it was, so
+  // with the same rows and keys): they stay while the failing film leaves nothing.
   QVector<int> ecrits;
-  EcrivainFilm::Lot lot(films.size() > 1);
-  // One transaction for the whole export, committed once; each film's own scope inside it is a
-  // savepoint, so a film that fails is undone whole while the films before it stay.
-  Transaction tout;
-  const auto terminer = [&] {
-    tout.valider();
-    if (apres)
-      for (int i : std::as_const(ecrits)) apres(i);
-  };
-  try {
-    for (int i = 0; i < films.size(); ++i) {
-      if (avant) avant(i);
-      const FichePresaisie s = film(films[i].first, films[i].second);
-      if (!s.trouve)
-        throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
-                                  .arg(films[i].second));
-      if (montrer) montrer(i, s);
-      FilmAEcrire f = versFiche(s);
-      if (base_ == BaseFichier::Zone1) f.jaquette.clear();
-      lot.ecrire(f, options());
-      ecrits << i;
+  QVector<FilmAEcrire> fiches;  // the films written, kept for writing them again
+  const OptionsEcriture o = options();
+  std::optional<ErreurCatalogue> arret;
+  bool aDefaire = false;
+  {
+    EcrivainFilm::Lot lot(films.size() > 1, EcrivainFilm::Lot::Portee::Appelant);
+    Transaction tout;
+    try {
+      for (int i = 0; i < films.size(); ++i) {
+        if (avant) avant(i);
+        const FichePresaisie s = film(films[i].first, films[i].second);
+        if (!s.trouve)
+          throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
+                                    .arg(films[i].second));
+        if (montrer) montrer(i, s);
+        FilmAEcrire f = versFiche(s);
+        if (base_ == BaseFichier::Zone1) f.jaquette.clear();
+        aDefaire = true;
+        lot.ecrire(f, o);
+        aDefaire = false;
+        fiches << std::move(f);
+        ecrits << i;
+      }
+    } catch (const ErreurCatalogue& e) {
+      arret = e;
     }
-  } catch (const ErreurCatalogue&) {
-    terminer();
-    throw;
+    // A film stopped before anything of it was written leaves the ones before it to commit.
+    if (!aDefaire) tout.valider();
   }
-  terminer();
+  if (aDefaire && !fiches.isEmpty()) {
+    EcrivainFilm::Lot lot(fiches.size() > 1, EcrivainFilm::Lot::Portee::Appelant);
+    Transaction tout;
+    for (const FilmAEcrire& f : std::as_const(fiches)) lot.ecrire(f, o);
+    tout.valider();
+  }
+  if (apres)
+    for (int i : std::as_const(ecrits)) apres(i);
+  if (arret) throw *arret;
   return int(ecrits.size());
 }
 

@@ -121,13 +121,22 @@ FilmAEcrire depuisFeuille(const std::array<QString, 14>& s, const std::array<QSt
 // already found or added (by table, then by the name as stored). `enCours` holds what the film
 // being written adds, kept only once its transaction is committed.
 struct Lot::Etat {
+  Portee portee = Portee::ParFilm;
   QHash<QString, qint64> prochaine;
   QHash<QString, QHash<QString, qint64>> noms;
   QHash<QString, QHash<QString, qint64>> enCours;
   std::unique_ptr<SerieEcritures> serie;
+  // The statements of each table, written once for the lot: a value's look-up and insertion by
+  // its table, a link's insertion by its link table.
+  struct InstructionsValeur {
+    QString chercher, ajouter;
+  };
+  QHash<QString, InstructionsValeur> valeurs;
+  QHash<QString, QString> liens;
 };
 
-Lot::Lot(bool serie) : e_(std::make_unique<Etat>()) {
+Lot::Lot(bool serie, Portee portee) : e_(std::make_unique<Etat>()) {
+  e_->portee = portee;
   if (serie) e_->serie = std::make_unique<SerieEcritures>();
 }
 
@@ -153,16 +162,21 @@ std::optional<qint64> Lot::trouverOuAjouter(const QString& table, const QString&
   }
   QHash<QString, qint64>& enCours = e_->enCours[table];
   if (const auto k = enCours.constFind(nom); k != enCours.cend()) return *k;
-  const QString cle = Schema::cle(table);
+  auto sql = e_->valeurs.constFind(table);
+  if (sql == e_->valeurs.cend()) {
+    const QString cle = Schema::cle(table);
+    sql = e_->valeurs.insert(table, {QStringLiteral("SELECT max(%1) FROM %2 WHERE \"Nom\" = ?1").arg(q(cle), q(table)),
+                                     QStringLiteral("INSERT INTO %1 (%2, \"Nom\") VALUES (?1, ?2)").arg(q(table), q(cle))});
+  }
   qint64 n = 0;
   {
-    Requete r(QStringLiteral("SELECT max(%1) FROM %2 WHERE \"Nom\" = ?1").arg(q(cle), q(table)), {nom});
+    Requete r(sql->chercher, {nom});
     if (r.suivante() && !r.estNul(0)) n = r.entier(0);
   }
   if (n == 0) {
     if (!ajouter) return std::nullopt;
     n = prochaine(table);
-    Requete(QStringLiteral("INSERT INTO %1 (%2, \"Nom\") VALUES (?1, ?2)").arg(q(table), q(cle)), {n, nom}).executer();
+    Requete(sql->ajouter, {n, nom}).executer();
   }
   enCours.insert(nom, n);
   return n;
@@ -177,7 +191,8 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
   const QHash<QString, qint64> prochainesAvant = e_->prochaine;
   e_->enCours.clear();
   try {
-    Transaction transaction;
+    std::optional<Transaction> transaction;
+    if (e_->portee == Portee::ParFilm) transaction.emplace();
     const qint64 film = prochaine(QStringLiteral("Film"));
     const qint64 minutesFilm = minutes(f.duree);
     QString original = f.titreOriginal.trimmed().left(50);
@@ -265,9 +280,11 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
         const QString marque = cible.lien + QLatin1Char('#') + QString::number(cle);
         if (liens.contains(marque)) continue;
         liens.insert(marque);
-        Requete(QStringLiteral("INSERT INTO %1 (%2,\"NFilm\") VALUES (?1,?2)").arg(q(cible.lien), q(cible.cleLien)),
-                {cle, film})
-            .executer();
+        auto lier = e_->liens.constFind(cible.lien);
+        if (lier == e_->liens.cend())
+          lier = e_->liens.insert(cible.lien, QStringLiteral("INSERT INTO %1 (%2,\"NFilm\") VALUES (?1,?2)")
+                                                  .arg(q(cible.lien), q(cible.cleLien)));
+        Requete(*lier, {cle, film}).executer();
       }
     }
     for (const PisteFiche& p : f.pistes) {
@@ -287,7 +304,7 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
       Requete(QStringLiteral("INSERT INTO \"TSonoreFilms\" (\"NTSonore\",\"NFilm\",\"NLangue\") VALUES (?1,?2,?3)"), {ns, film, nl})
           .executer();
     }
-    transaction.valider();
+    if (transaction) transaction->valider();
     for (auto t = e_->enCours.cbegin(); t != e_->enCours.cend(); ++t) e_->noms[t.key()].insert(t.value());
     e_->enCours.clear();
     return film;

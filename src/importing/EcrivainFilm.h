@@ -138,14 +138,20 @@ namespace EcrivainFilm {
 qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options = {}, QStringList* laisses = nullptr);
 
 // Several films written one after the other (an export of ticked films): the same rows as
-// ecrire() for each, each film its own transaction, but the lot keeps for its life the next key
-// of each table and the keys of the names it has already met, so that a film costs only its own
-// rows. Nothing else may write to the catalogue while a lot lives. A film that fails leaves the
-// lot as it was before it. `serie`: many films are coming; the catalogue's journal is folded
-// back into the file less often meanwhile (SerieEcritures).
+// ecrire() for each, but the lot keeps for its life the next key of each table and the keys of
+// the names it has already met, so that a film costs only its own rows. Nothing else may write
+// to the catalogue while a lot lives. A film that fails leaves the lot as it was before it.
+// `serie`: many films are coming; the catalogue's journal is folded back into the file less
+// often meanwhile (SerieEcritures).
 class Lot {
  public:
-  explicit Lot(bool serie = false);
+  // Who keeps each film whole. ParFilm: the film's own transaction (a savepoint inside the
+  // caller's). Appelant: the film joins the caller's transaction with no scope of its own, and
+  // the caller rolls that whole transaction back when a film fails (the engine copies every page
+  // a savepoint first changes, encrypted, so that a savepoint per film doubles the cost of a
+  // long export).
+  enum class Portee { ParFilm, Appelant };
+  explicit Lot(bool serie = false, Portee portee = Portee::ParFilm);
   ~Lot();
   Lot(const Lot&) = delete;
   Lot& operator=(const Lot&) = delete;

@@ -30,9 +30,11 @@ const QHash<char16_t, char>& inverse() {
 }  // namespace
 
 QString depuis1252(const QByteArray& octets) {
-  QString t(octets.size(), Qt::Uninitialized);
-  QChar* d = t.data();
-  for (qsizetype i = 0; i < octets.size(); ++i) d[i] = QChar(caractere(uchar(octets[i])));
+  // Latin-1 but for bytes 80 to 9F: those put right after.
+  QString t = QString::fromLatin1(octets);
+  char16_t* d = reinterpret_cast<char16_t*>(t.data());
+  for (qsizetype i = 0, n = t.size(); i < n; ++i)
+    if (char16_t(d[i] - 0x80) < 0x20) d[i] = caractere(uchar(d[i]));
   return t;
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <array>
 
 namespace kinorell::Dossiers {
 
@@ -109,14 +110,28 @@ namespace {
 // A trimmed name the rules below would leave as it is: most titles are their own file name.
 bool dejaSur(QStringView t) {
   if (t.isEmpty() || t[0] == QLatin1Char('.')) return false;
+  // Refused: controls (C0, DEL, C1), ":", "/" and "\".
+  static constexpr auto kRefuses = [] {
+    std::array<bool, 0xA0> r{};
+    for (char16_t c = 0; c < 0xA0; ++c) r[c] = c < 0x20 || c >= 0x7F || c == ':' || c == '/' || c == '\\';
+    return r;
+  }();
   for (const QChar q : t) {
     const char16_t c = q.unicode();
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == ':' || c == '/' || c == '\\') return false;
+    if (c < 0xA0 && kRefuses[c]) return false;
   }
   return true;
 }
 
 }  // namespace
+
+bool estSur(QStringView nom, const ReglesNom& regles) {
+  if (nom.isEmpty() || nom.front().isSpace() || nom.back().isSpace()) return false;
+  for (const QChar c : regles.enSouligne)
+    if (nom.contains(c)) return false;
+  // ":" (whatever it becomes) is refused by the check below.
+  return dejaSur(nom);
+}
 
 QString nomSur(const QString& nom, const ReglesNom& regles) {
   QString n = nom.trimmed();

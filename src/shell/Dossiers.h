@@ -41,5 +41,7 @@ inline const ReglesNom kNomTmdb{QLatin1Char('-'), QStringLiteral("#\\/")};
 // name: the source's replacements, then base name only, no separators, no "..", no control
 // characters, no ":", no leading full stop, trimmed. Empty when nothing is left.
 QString nomSur(const QString& nom, const ReglesNom& regles = {});
+// Whether nomSur() gives `nom` back as it is (most titles are their own file name).
+bool estSur(QStringView nom, const ReglesNom& regles = {});
 
 }  // namespace kinorell::Dossiers

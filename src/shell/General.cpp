@@ -99,6 +99,24 @@ QString TexteBorne(const QString& texte, qsizetype longueur) {
   return texte.left(n) + QChar(0x2026);
 }
 
+QString SansControles(const QString& texte) {
+  const auto controle = [](char16_t c) {
+    return (c < 0x20 && c != u'\n' && c != u'\r') || (c >= 0x7F && c < 0xA0);
+  };
+  qsizetype i = 0;
+  while (i < texte.size() && !controle(texte[i].unicode())) ++i;
+  if (i == texte.size()) return texte;
+  QString t;
+  t.reserve(texte.size());
+  for (const QChar c : texte) {
+    if (c == QLatin1Char('\t'))
+      t += QLatin1Char(' ');
+    else if (!controle(c.unicode()))
+      t += c;
+  }
+  return t;
+}
+
 QString CleElement(qint32 numero) { return QStringLiteral("N ") + QString::number(numero); }
 
 qint32 NumeroCle(const QString& cle) {

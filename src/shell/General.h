@@ -55,6 +55,10 @@ qint32 NumeroCle(const QString& cle);
 // What is stored is not cut here.
 inline constexpr qsizetype kLongueurChamp = 255, kLongueurTexte = 20000;
 QString TexteBorne(const QString& texte, qsizetype longueur);
+// A text from outside (a web page, a film database, the keyboard) as it is stored: without
+// control characters (C0 but line feed and carriage return, DEL, C1); a tab becomes a blank.
+// Returns the text itself when it holds none.
+QString SansControles(const QString& texte);
 
 // Puts every variable back to its starting value (used between tests).
 void Reinitialiser();

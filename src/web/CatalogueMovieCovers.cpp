@@ -4,6 +4,8 @@
 #include "web/ConvUtf.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <utility>
 
 namespace kinorell::CatalogueMovieCovers {
 
@@ -19,59 +21,118 @@ constexpr Marqueur kMarqueurs[] = {
     {"(CCM)", "CCM "}, {"(CDM)", "CDM "}, {"(CIM)", "CIM "}, {"(VRM)", "VRM "},
 };
 
-bool estBlanc(const QString& l) {
+bool estBlanc(QStringView l) {
   for (const QChar c : l)
     if (c != QLatin1Char(' ')) return false;
   return true;
 }
 
-}  // namespace
-
-QString titreSpecial(const QString& ligne) {
-  if (ligne == QLatin1String("HULK REVIENT")) return QStringLiteral("HULK REVIENT ! (1978)");
-  if (ligne == QLatin1String("I E LONG ISLAND EXPRESSWAY (L)")) return QStringLiteral("L I E LONG ISLAND EXPRESSWAY");
-  if (ligne == QLatin1String("DESTINATION : GRACELAND")) return QStringLiteral("DESTINATION _ GRACELAND");
+QStringView special(QStringView ligne) {
+  static constexpr std::pair<QStringView, QStringView> kSpeciaux[] = {
+      {u"HULK REVIENT", u"HULK REVIENT ! (1978)"},
+      {u"I E LONG ISLAND EXPRESSWAY (L)", u"L I E LONG ISLAND EXPRESSWAY"},
+      {u"DESTINATION : GRACELAND", u"DESTINATION _ GRACELAND"},
+  };
+  for (const auto& [ligneSpeciale, titre] : kSpeciaux)
+    if (ligne.size() == ligneSpeciale.size() && ligne == ligneSpeciale) return titre;
   return ligne;
 }
 
-QString appliquerMarqueur(const QString& titre) {
-  const qsizetype premiere = titre.indexOf(QLatin1Char('('));
-  if (premiere < 0) return titre;
-  for (const Marqueur& m : kMarqueurs) {
-    // A marker begins with "(": looked for only where one stands.
-    const QLatin1String marqueur(m.marqueur);
-    qsizetype p = premiere;
-    while (p >= 0 && !QStringView(titre).sliced(p).startsWith(marqueur)) p = titre.indexOf(QLatin1Char('('), p + 1);
-    if (p < 0) continue;
-    // The text before the marker less its last character (normally the blank before it); a
-    // marker at the very beginning leaves the title as it is.
-    if (p == 0) return titre;
-    return QLatin1String(m.devant) + titre.left(p - 1);
+// Whether `texte` begins with the marker (plain ASCII).
+bool commencePar(QStringView texte, const char* marqueur) {
+  qsizetype i = 0;
+  for (; marqueur[i]; ++i)
+    if (i == texte.size() || texte[i].unicode() != char16_t(uchar(marqueur[i]))) return false;
+  return true;
+}
+
+// The marker a title holds: the first of the list found anywhere in it, at its first place
+// (nullptr when none).
+const Marqueur* marqueurDe(QStringView titre, qsizetype* place) {
+  const Marqueur* trouve = nullptr;
+  // A marker begins with "(": looked for only where one stands. No marker begins another (each
+  // ends with ")"), so at most one stands at each place.
+  for (qsizetype p = titre.indexOf(QLatin1Char('(')); p >= 0; p = titre.indexOf(QLatin1Char('('), p + 1)) {
+    const QStringView reste = titre.sliced(p);
+    for (const Marqueur& m : kMarqueurs) {
+      if (trouve && &m >= trouve) break;
+      if (commencePar(reste, m.marqueur)) {
+        trouve = &m;
+        *place = p;
+        break;
+      }
+    }
+    if (trouve == kMarqueurs) break;
   }
-  return titre;
+  return trouve;
+}
+
+// The marker moved to the front, `titre` already as the list shows it but for the marker and
+// the escapes.
+QString avecMarqueur(QStringView titre) {
+  qsizetype p = 0;
+  const Marqueur* m = marqueurDe(titre, &p);
+  // The text before the marker less its last character (normally the blank before it); a
+  // marker at the very beginning leaves the title as it is.
+  if (!m || p == 0) return titre.toString();
+  const QLatin1String devant(m->devant);
+  QString t;
+  t.reserve(devant.size() + p - 1);
+  t.append(devant);
+  t.append(titre.first(p - 1));
+  return t;
+}
+
+QString depuisLigne(QStringView ligne) {
+  QStringView l = special(ligne);
+  // Blanks only: spaces, as the file writes them.
+  while (!l.isEmpty() && l.front() == QLatin1Char(' ')) l = l.sliced(1);
+  while (!l.isEmpty() && l.back() == QLatin1Char(' ')) l.chop(1);
+  return defaireEchappements(avecMarqueur(l));
+}
+
+}  // namespace
+
+QString titreSpecial(const QString& ligne) {
+  const QStringView s = special(ligne);
+  return s.data() == ligne.constData() ? ligne : s.toString();
+}
+
+QString appliquerMarqueur(const QString& titre) {
+  qsizetype p = 0;
+  if (!marqueurDe(titre, &p) || p == 0) return titre;
+  return avecMarqueur(titre);
 }
 
 QString defaireEchappements(const QString& titre) {
   if (!titre.contains(QLatin1Char('%'))) return titre;
+  static constexpr std::pair<const char16_t*, char16_t> kEchappements[] = {
+      {u"%2b", u'+'}, {u"%25", u'%'}, {u"%b0", u'°'}, {u"%26", u'&'}};
   QString t = titre;
-  t.replace(QLatin1String("%2b"), QLatin1String("+"));
-  t.replace(QLatin1String("%25"), QLatin1String("%"));
-  t.replace(QLatin1String("%b0"), QStringLiteral("°"));
-  t.replace(QLatin1String("%26"), QLatin1String("&"));
+  // Each escape in turn, left to right, as a text replacement would (a "%" the second gives
+  // back may begin an escape of the third or fourth).
+  for (const auto& [echappement, caractere] : kEchappements) {
+    char16_t* d = reinterpret_cast<char16_t*>(t.data());
+    const qsizetype n = t.size();
+    qsizetype e = 0;
+    for (qsizetype l = 0; l < n;) {
+      if (d[l] == u'%' && l + 2 < n && d[l + 1] == echappement[1] && d[l + 2] == echappement[2]) {
+        d[e++] = caractere;
+        l += 3;
+      } else {
+        d[e++] = d[l++];
+      }
+    }
+    t.truncate(e);
+  }
   return t;
 }
 
-QString titreDepuisLigne(const QString& ligne) {
-  const QString l = titreSpecial(ligne);
-  // Blanks only: spaces, as the file writes them.
-  qsizetype d = 0, f = l.size();
-  while (d < f && l[d] == QLatin1Char(' ')) ++d;
-  while (f > d && l[f - 1] == QLatin1Char(' ')) --f;
-  return defaireEchappements(appliquerMarqueur(l.mid(d, f - d)));
-}
+QString titreDepuisLigne(const QString& ligne) { return depuisLigne(ligne); }
 
 QStringList analyser(const QByteArray& contenu, const std::function<void(int)>& progression) {
-  const QStringList lignes = ConvUtf::lignes(ConvUtf::depuis1252(contenu));
+  const QString texte = ConvUtf::depuis1252(contenu);
+  const QList<QStringView> lignes = ConvUtf::vuesLignes(texte);
   QStringList titres;
   QSet<QString> vus;
   vus.reserve(lignes.size());
@@ -79,21 +140,23 @@ QStringList analyser(const QByteArray& contenu, const std::function<void(int)>& 
   bool entete = true;
   qint64 lus = 0;
   int dernier = -1;
-  for (const QString& ligne : lignes) {
+  for (const QStringView ligne : lignes) {
     if (progression) {
       lus += ligne.size();
       const int p = contenu.isEmpty() ? 100 : int(qMin<qint64>(100, 10 + 100 * lus / contenu.size()));
       if (p != dernier) progression(dernier = p);
     }
     if (estBlanc(ligne)) continue;
-    const QString titre = titreDepuisLigne(ligne);
+    QString titre = depuisLigne(ligne);
     if (entete) {
       entete = false;
       continue;
     }
-    if (vus.contains(titre)) continue;
+    // Listed once: a title already met leaves the set as it was.
+    const qsizetype avant = vus.size();
     vus.insert(titre);
-    titres << titre;
+    if (vus.size() == avant) continue;
+    titres << std::move(titre);
   }
   if (progression && dernier != 100) progression(100);
   return titres;
@@ -101,19 +164,32 @@ QStringList analyser(const QByteArray& contenu, const std::function<void(int)>& 
 
 QString nomFichier(const QString& titre) { return Dossiers::nomSur(titre, Dossiers::kNomMovieCovers); }
 
+QString minuscules(QStringView nom) {
+  QString t(nom.size(), Qt::Uninitialized);
+  char16_t* d = reinterpret_cast<char16_t*>(t.data());
+  for (const QChar c : nom) {
+    const char16_t m = minuscule(c);
+    if (!m) return nom.toString().toLower();
+    *d++ = m;
+  }
+  return t;
+}
+
 QSet<QString> fichesPresentes(const QString& dossierMovies) {
   QSet<QString> s;
-  const QStringList noms = QDir(dossierMovies).entryList(QDir::Files | QDir::Hidden);
-  s.reserve(noms.size());
-  for (const QString& n : noms)
-    if (n.endsWith(QLatin1String(".film"), Qt::CaseInsensitive)) s.insert(n.toLower());
+  // Walked once in the folder's own order: the names need no sorting.
+  QDirIterator it(dossierMovies, QDir::Files | QDir::Hidden);
+  while (it.hasNext()) {
+    const QString n = it.nextFileInfo().fileName();
+    if (n.endsWith(QLatin1String(".film"), Qt::CaseInsensitive)) s.insert(minuscules(n));
+  }
   return s;
 }
 
 bool fichePresente(const QSet<QString>& fiches, const QString& titre) {
   if (fiches.isEmpty()) return false;
   const QString nom = nomFichier(titre);
-  return !nom.isEmpty() && fiches.contains((nom + QLatin1String(".film")).toLower());
+  return !nom.isEmpty() && fiches.contains(minuscules(QString(nom + QLatin1String(".film"))));
 }
 
 QByteArray titreEchappe(const QString& titre) {

@@ -28,6 +28,14 @@ QStringList analyser(const QByteArray& contenu, const std::function<void(int)>& 
 // The base of every file named after a title (sheet, cover, archive): ":" becomes "-", then the
 // one sanitiser of outside names. Empty when nothing usable is left.
 QString nomFichier(const QString& titre);
+// A character of a file name in lower case where it lowers alone (below U+0130); 0 otherwise.
+inline char16_t minuscule(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 0x80) return u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+  return u < 0x130 ? c.toLower().unicode() : char16_t(0);
+}
+// A file name in lower case, as the set of sheets holds it.
+QString minuscules(QStringView nom);
 // The names (lower case) of the ".film" files of a folder, read once.
 QSet<QString> fichesPresentes(const QString& dossierMovies);
 // Whether the title's sheet is among them.

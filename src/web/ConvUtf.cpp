@@ -13,17 +13,24 @@ QString decoderUtf8(const QByteArray& octets) {
 
 QString Utf8VersTexte(const QString& texte) { return decoderUtf8(vers1252(texte)); }
 
-QStringList lignes(const QString& texte) {
-  QStringList l;
+QList<QStringView> vuesLignes(QStringView texte) {
+  QList<QStringView> l;
   qsizetype debut = 0;
   const qsizetype n = texte.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (texte[i] != QLatin1Char('\r')) continue;
-    l << texte.mid(debut, i - debut);
+  for (qsizetype i = texte.indexOf(u'\r'); i >= 0; i = texte.indexOf(u'\r', i + 1)) {
+    l << texte.sliced(debut, i - debut);
     if (i + 1 < n && texte[i + 1] == QLatin1Char('\n')) ++i;
     debut = i + 1;
   }
-  if (debut < n) l << texte.mid(debut);
+  if (debut < n) l << texte.sliced(debut);
+  return l;
+}
+
+QStringList lignes(const QString& texte) {
+  QStringList l;
+  const QList<QStringView> vues = vuesLignes(texte);
+  l.reserve(vues.size());
+  for (const QStringView v : vues) l << v.toString();
   return l;
 }
 
@@ -52,24 +59,6 @@ QByteArray ecrireLignes(const QStringList& lignes) {
 QString lireTexte(const QByteArray& octets) {
   if (octets.startsWith("\xEF\xBB\xBF")) return decoderUtf8(octets.mid(3));
   return depuis1252(octets);
-}
-
-QString sansControles(const QString& texte) {
-  const auto controle = [](char16_t c) {
-    return (c < 0x20 && c != u'\n' && c != u'\r') || (c >= 0x7F && c < 0xA0);
-  };
-  qsizetype i = 0;
-  while (i < texte.size() && !controle(texte[i].unicode())) ++i;
-  if (i == texte.size()) return texte;
-  QString t;
-  t.reserve(texte.size());
-  for (const QChar c : texte) {
-    if (c == QLatin1Char('\t'))
-      t += QLatin1Char(' ');
-    else if (!controle(c.unicode()))
-      t += c;
-  }
-  return t;
 }
 
 bool estTexte(const QByteArray& octets) {

@@ -25,6 +25,8 @@ QString Utf8VersTexte(const QString& texte);
 // The lines of a text: CR LF or a lone CR ends a line, a lone LF stays in the line. A final line
 // end does not open an empty last line.
 QStringList lignes(const QString& texte);
+// The same lines as views into `texte` (which must outlive them), none copied.
+QList<QStringView> vuesLignes(QStringView texte);
 // Lines joined for a file of the web sources: each ended by CR LF, in Windows-1252; when a
 // character does not fit that code page, in UTF-8 after its byte-order mark.
 QByteArray ecrireLignes(const QStringList& lignes);
@@ -34,9 +36,6 @@ QString lireTexte(const QByteArray& octets);
 
 // Whether every character fits Windows-1252.
 bool tient1252(QStringView texte);
-// The text without control characters (C0 but line feed and carriage return, DEL, C1); a tab
-// becomes a blank. Returns the text itself when it holds none.
-QString sansControles(const QString& texte);
 // Whether bytes read as a text file: no control byte other than tab, line feed, carriage return
 // and the end-of-file mark (1A).
 bool estTexte(const QByteArray& octets);

@@ -1,6 +1,7 @@
 #include "web/FichierFilm.h"
 
 #include "shell/Dossiers.h"
+#include "shell/General.h"
 #include "web/CatalogueMovieCovers.h"
 #include "web/ConvUtf.h"
 
@@ -17,7 +18,7 @@ QStringList lireLignes(const QString& chemin, int maximum, bool* existe) {
   if (!ouvert) return {};
   QStringList l = ConvUtf::lignes(ConvUtf::lireTexte(f.readAll()));
   if (maximum > 0 && l.size() > maximum) l = l.mid(0, maximum);
-  for (QString& ligne : l) ligne = ConvUtf::sansControles(ligne);
+  for (QString& ligne : l) ligne = General::SansControles(ligne);
   return l;
 }
 

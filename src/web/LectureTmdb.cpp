@@ -1,6 +1,7 @@
 #include "web/LectureTmdb.h"
 
 #include "shell/Dossiers.h"
+#include "shell/General.h"
 #include "web/ConvUtf.h"
 #include "web/FichierFilm.h"
 
@@ -25,7 +26,7 @@ std::optional<QJsonObject> objet(const QByteArray& json) {
 // A value as the sheet shows it: a text without its control characters, a number in digits,
 // null or missing empty.
 QString texte(const QJsonValue& v) {
-  if (v.isString()) return ConvUtf::sansControles(v.toString());
+  if (v.isString()) return General::SansControles(v.toString());
   if (v.isDouble()) {
     const double d = v.toDouble();
     if (d == double(qint64(d))) return QString::number(qint64(d));

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFont>
-#include <QVarLengthArray>
 
 namespace kinorell {
 
@@ -21,20 +20,45 @@ void ModeleMovieCovers::definirIcones(const QIcon& sansFiche, const QIcon& avecF
 
 namespace {
 
-// Whether the title's sheet may be among the sheets whose names (lower case) hash to
-// `empreintes`: false only when it surely is not. The title's file name is lowered character by
-// character, without building it, where every character lowers alone (below U+0130).
-bool peutEtreFiche(const QSet<size_t>& empreintes, const QString& titre) {
-  const QString nom = CatalogueMovieCovers::nomFichier(titre);
-  if (nom.isEmpty()) return false;
-  QVarLengthArray<char16_t, 256> bas;
-  for (const QChar c : nom) {
-    const char16_t u = c.unicode();
-    if (u >= 0x130) return true;
-    bas.append(u < 0x80 ? char16_t(u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toLower().unicode());
+// A hash of a sheet's name in lower case, for a first sorting-out of the titles: every
+// character lowered alone where it can be (a title holding one that cannot is looked for in
+// full), the name given with or without its ".film".
+class Empreinte {
+ public:
+  // False when a character does not lower alone.
+  bool ajouter(QStringView texte) {
+    for (const QChar c : texte) {
+      char16_t u = CatalogueMovieCovers::minuscule(c);
+      if (!u) {
+        u = c.unicode();
+        sur_ = false;
+      }
+      h_ = (h_ ^ u) * 0x100000001b3ULL;  // FNV-1a, one step per character
+    }
+    return sur_;
   }
-  for (const char c : {'.', 'f', 'i', 'l', 'm'}) bas.append(char16_t(c));
-  return empreintes.contains(qHash(QStringView(bas.constData(), bas.size()), 0));
+  quint64 valeur() const { return h_; }
+
+ private:
+  quint64 h_ = 0xcbf29ce484222325ULL;
+  bool sur_ = true;
+};
+
+constexpr QStringView kSuffixe = u".film";
+
+// Whether the title's sheet is among `fiches` (lower-case names), whose hashes are `empreintes`.
+// A title that is its own file name (most are) is looked for without building that name, and
+// only a title whose hash is among them is looked for in full.
+bool aFiche(const QSet<quint64>& empreintes, const QSet<QString>& fiches, const QString& titre) {
+  const QString nom = Dossiers::estSur(titre, Dossiers::kNomMovieCovers) ? titre : CatalogueMovieCovers::nomFichier(titre);
+  if (nom.isEmpty()) return false;
+  Empreinte e;
+  if (!e.ajouter(nom)) return CatalogueMovieCovers::fichePresente(fiches, titre);
+  e.ajouter(kSuffixe);
+  if (!empreintes.contains(e.valeur())) return false;
+  QString bas = CatalogueMovieCovers::minuscules(nom);
+  bas.append(kSuffixe);
+  return fiches.contains(bas);
 }
 
 }  // namespace
@@ -46,11 +70,15 @@ void ModeleMovieCovers::definir(const QStringList& titres, const QSet<QString>& 
   index_.clear();
   indexe_ = false;
   if (!fiches.isEmpty()) {
-    QSet<size_t> empreintes;
+    QSet<quint64> empreintes;
     empreintes.reserve(fiches.size());
-    for (const QString& f : fiches) empreintes.insert(qHash(f, 0));
+    for (const QString& f : fiches) {
+      Empreinte e;
+      e.ajouter(f);
+      empreintes.insert(e.valeur());
+    }
     for (int i = 0; i < titres_.size(); ++i)
-      fiches_[i] = peutEtreFiche(empreintes, titres_[i]) && CatalogueMovieCovers::fichePresente(fiches, titres_[i]);
+      fiches_[i] = aFiche(empreintes, fiches, std::as_const(titres_)[i]);  // read only: no copy of the list
   }
   surligne_ = -1;
   endResetModel();

@@ -587,6 +587,17 @@ class TestManuelle : public QObject {
     QCOMPARE(r.entier(2), 255);
   }
 
+  // Control characters pasted into the typed texts are not stored.
+  void textesSansControles() {
+    Environnement env;
+    FicheManuelle f = ficheComplete();
+    f.titre = QStringLiteral("Le\u0007 Mépris");
+    f.histoire = QStringLiteral("Rome,\u0000 Capri.\r\nFin\u007F.");
+    const qint64 n = SaisieManuelle::creer(f).film;
+    QCOMPARE(nombre("SELECT count(*) FROM LFilms WHERE TFilm = 'LE MÉPRIS' AND NFilm = ?1", {n}), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Film WHERE histoire1 = ?1 AND NFilm = ?2", {QStringLiteral("Rome, Capri.\r\nFin."), n}), 1);
+  }
+
   // A chosen value gone from its table since the window was filled: that link alone is left out
   // and reported; no other key stands in for it.
   void valeurDisparue() {

@@ -63,7 +63,9 @@ void ecrireFixtures() {
     FilmGenere f;
     f.numero = 12;
     f.titre = QStringLiteral("Zorro");
+    f.original = QStringLiteral("El\u0001 Zorro");
     f.crypt = QVariant();
+    f.valeurs[QStringLiteral("acteur")] = {QStringLiteral("Guy\u007F Williams\u0002")};
     zone2 << f;
   }
   GenerateurPresaisis::ecrire(Presaisis::chemin(BaseFichier::Zone2), BaseFichier::Zone2, zone2,

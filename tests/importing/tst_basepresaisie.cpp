@@ -52,6 +52,8 @@ class TestBasePresaisie : public QObject {
     QTest::newRow("deux") << "66#77" << QByteArray("\x42\x4d", 2);
     QTest::newRow("dièse final") << "66#77#" << QByteArray("\x42\x4d\x00", 3);
     QTest::newRow("hors limites") << "66#300#x" << QByteArray("\x42\x00\x00", 3);
+    QTest::newRow("un à trois chiffres") << "7#42#255#300#x1#1" << QByteArray("\x07\x2a\xff\x00\x00\x01", 6);
+    QTest::newRow("zéros en tête, pièces vides") << "0066##0255#00256" << QByteArray("\x42\x00\xff\x00", 4);
     QTest::newRow("un nombre") << "66" << QByteArray();
     QTest::newRow("vide") << "" << QByteArray();
   }
@@ -336,6 +338,16 @@ class TestBasePresaisie : public QObject {
     QCOMPARE(b.exporter({{7, QStringLiteral("L'homme-araignée 2")}}), 1);
     QCOMPARE(nombre("SELECT NFilm FROM LFilms WHERE TFilm = 'L''HOMME-ARAIGNÉE 2'"), 2);
     QCOMPARE(nombre("SELECT count(*) FROM LangueFilms WHERE NFilm = 2"), 1);
+  }
+
+  // Control characters held by the file are not written into the catalogue.
+  void exportSansControles() {
+    Environnement env;
+    ecrireFixtures();
+    BasePresaisie b(BaseFichier::Zone2);
+    QCOMPARE(b.exporter({{12, QStringLiteral("Zorro")}}), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Film WHERE TOriginal = 'El Zorro'"), 1);
+    QCOMPARE(nombre("SELECT count(*) FROM Acteur WHERE Nom = 'Guy Williams'"), 1);
   }
 
   void exemplesFournis() {
