@@ -66,7 +66,9 @@ class PageTexte {
   // Whether `octets` hold a character `echappe` changes.
   static bool aEchapper(QByteArrayView octets);
 
-  static constexpr qsizetype kBloc = 1 << 20;
+  // A block small enough to stay in the processor's cache while the system copies it to the file
+  // (a quarter of a megabyte writes a large page faster than a whole one).
+  static constexpr qsizetype kBloc = 1 << 18;
   QIODevice& d_;
   Codage codage_;
   QByteArray b_;
