@@ -247,6 +247,12 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
     if (progression) progression(int((etape + part) * 100.0 / etapes));
   };
 
+  qint64 total = 0;  // films
+  {
+    Requete n(QStringLiteral("SELECT count(*) FROM LFilms"));
+    if (n.suivante()) total = n.entier(0);
+  }
+
   // The year and duration of every film, when either column is ticked.
   struct AnneeDuree {
     QString annee, duree;
@@ -254,6 +260,7 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
   const bool annee = colonneDe[kBoiteAnnee] >= 0, duree = colonneDe[kBoiteDuree] >= 0;
   std::vector<std::pair<qint64, AnneeDuree>> fiches;
   if (annee || duree) {
+    fiches.reserve(size_t(total));
     // Stored as integers, the years and durations take few values: each text is made once.
     TextesPartages<qint64> annees, durees;
     Requete r(QStringLiteral("SELECT NFilm, DSalle, Duree FROM Film"));
@@ -267,11 +274,6 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
   const ParCle<AnneeDuree> ficheDe(std::move(fiches));
 
   // The films in title order.
-  qint64 total = 0;
-  {
-    Requete n(QStringLiteral("SELECT count(*) FROM LFilms"));
-    if (n.suivante()) total = n.entier(0);
-  }
   t.lignes.reserve(int(total));
   std::vector<std::pair<qint64, int>> lignes;
   lignes.reserve(size_t(total));
