@@ -35,6 +35,11 @@ int boiteDe(const QString& entete);
 struct LigneListe {
   QString cle;             // "N " + film number, or "N " + position for the title lists
   QStringList cellules;    // one text per column, the title first
+
+  // The text of column `colonne`, empty past the row's last cell (without copying it).
+  QStringView cellule(int colonne) const {
+    return colonne < cellules.size() ? QStringView(cellules[colonne]) : QStringView();
+  }
 };
 
 struct TableauListe {
