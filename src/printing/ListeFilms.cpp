@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <array>
-#include <charconv>
 #include <algorithm>
 #include <iterator>
 #include <limits>
@@ -279,11 +278,10 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
   lignes.reserve(size_t(total));
   {
     Requete r(QStringLiteral("SELECT NFilm, TFilm FROM LFilms ORDER BY TFilm, NFilm"));
-    char cle[16] = "N ";
     while (r.suivante()) {
       const auto film = qint32(r.entier(0));
       LigneListe li;
-      li.cle = QString::fromLatin1(cle, std::to_chars(cle + 2, std::end(cle), film).ptr - cle);
+      li.numero = film;
       li.cellules.reserve(nombreColonnes);
       li.cellules.append(r.texte(1));
       for (int c = 1; c < nombreColonnes; ++c) li.cellules.append(QString());
@@ -336,7 +334,7 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
 TableauListe depuisTitres(const QStringList& titres) {
   TableauListe t = TableauListe::colonnes({});
   t.lignes.reserve(int(titres.size()));
-  for (int i = 0; i < titres.size(); ++i) t.lignes.append({QStringLiteral("N ") + QString::number(i + 1), {titres[i]}});
+  for (int i = 0; i < titres.size(); ++i) t.lignes.append({i + 1, {titres[i]}});
   return t;
 }
 

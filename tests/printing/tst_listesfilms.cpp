@@ -64,7 +64,7 @@ class TestListes : public QObject {
                                         "Français - ( Dolby Digital 5.1 )"}));
     QCOMPARE(c.tableau.lignes[1].cellules[3], QStringLiteral("Anglais - ( Mono ) ; Français - ( Stéréo )"));
     QCOMPARE(c.tableau.lignes[2].cellules, QStringList({"Zazie dans le métro", "", "92 min", "Français"}));
-    QVERIFY(ete.cle.startsWith(QLatin1String("N ")));
+    QVERIFY(ete.cle().startsWith(QLatin1String("N ")));
     comparer(ecrire(true, c), attendu("standard.htm"));
     comparer(ecrire(false, c), attendu("standard.txt"));
   }
@@ -238,7 +238,7 @@ class TestListes : public QObject {
   void tri() {
     ModeleApercu m;
     TableauListe t = TableauListe::colonnes({4});
-    t.lignes = {{"N 1", {"b", "95 min"}}, {"N 2", {"A", "130 min"}}, {"N 3", {"é", "92 min"}}};
+    t.lignes = {{1, {"b", "95 min"}}, {2, {"A", "130 min"}}, {3, {"é", "92 min"}}};
     m.definir(t);
     auto premiers = [&] {
       QStringList l;
