@@ -1,6 +1,7 @@
 // The print window's film lists on generated catalogues: the preview of the standard list with
 // every column ticked beside its floor (the same rows read by bare prepared statements), then the
-// page, the text file and the spreadsheet written from that preview.
+// page, the text file and the spreadsheet written from that preview, and the page and the
+// spreadsheet with the read before them.
 
 #include "Generateur.h"
 #include "Plancher.h"
@@ -67,23 +68,40 @@ const ContenuListe& contenu(int films) {
   return *it;
 }
 
+const PiedListe kPied{QStringLiteral("https://www.velmora.fr"), QStringLiteral("https://kinorell.fr"),
+                      QStringLiteral("Kinorell")};
+const QString kNoms[3] = {QStringLiteral("Liste.htm"), QStringLiteral("Liste.txt"), QStringLiteral("Liste.xlsx")};
+
+// Writes the page (0), the text file (1) or the spreadsheet (2) of `c` at `chemin`.
+void sortie(benchmark::State& s, int genre, const QString& chemin, const ContenuListe& c) {
+  QString erreur;
+  const bool ok = genre == 2 ? SortiesListe::classeur(chemin, c, &erreur)
+                             : SortiesListe::ecrireFichier(
+                                   chemin,
+                                   [&](QIODevice& io) {
+                                     return genre == 0 ? SortiesListe::html(io, c, kPied) : SortiesListe::texte(io, c, kPied);
+                                   },
+                                   &erreur);
+  if (!ok) s.SkipWithError(qPrintable(erreur));
+}
+
 void ecrire(benchmark::State& s, int genre) {
   const ContenuListe& c = contenu(int(s.range(0)));
-  const PiedListe pied{QStringLiteral("https://www.velmora.fr"), QStringLiteral("https://kinorell.fr"),
-                       QStringLiteral("Kinorell")};
   QTemporaryDir d;
-  const QString noms[3] = {QStringLiteral("Liste.htm"), QStringLiteral("Liste.txt"), QStringLiteral("Liste.xlsx")};
-  const QString chemin = d.filePath(noms[genre]);
+  const QString chemin = d.filePath(kNoms[genre]);
+  for (auto _ : s) sortie(s, genre, chemin, c);
+  s.counters["Mo"] = double(QFileInfo(chemin).size()) / 1e6;
+}
+
+// The whole wait from the catalogue: the preview read, then the file written from it.
+void ecrireAvecLecture(benchmark::State& s, int genre) {
+  preparerCatalogue(int(s.range(0)));
+  QTemporaryDir d;
+  const QString chemin = d.filePath(kNoms[genre]);
   for (auto _ : s) {
-    QString erreur;
-    const bool ok = genre == 2 ? SortiesListe::classeur(chemin, c, &erreur)
-                               : SortiesListe::ecrireFichier(
-                                     chemin,
-                                     [&](QIODevice& io) {
-                                       return genre == 0 ? SortiesListe::html(io, c, pied) : SortiesListe::texte(io, c, pied);
-                                     },
-                                     &erreur);
-    if (!ok) s.SkipWithError(qPrintable(erreur));
+    ContenuListe c;
+    c.tableau = LectureListes::standard(kToutes);
+    sortie(s, genre, chemin, c);
   }
   s.counters["Mo"] = double(QFileInfo(chemin).size()) / 1e6;
 }
@@ -91,6 +109,8 @@ void ecrire(benchmark::State& s, int genre) {
 void Html(benchmark::State& s) { ecrire(s, 0); }
 void Texte(benchmark::State& s) { ecrire(s, 1); }
 void Classeur(benchmark::State& s) { ecrire(s, 2); }
+void Html_AvecLecture(benchmark::State& s) { ecrireAvecLecture(s, 0); }
+void Classeur_AvecLecture(benchmark::State& s) { ecrireAvecLecture(s, 2); }
 
 }  // namespace
 
@@ -99,3 +119,5 @@ BENCHMARK(Apercu_Plancher)->Name("Listes/Apercu_Plancher")->Arg(10000)->Arg(1000
 BENCHMARK(Html)->Name("Listes/Html")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(Texte)->Name("Listes/Texte")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(Classeur)->Name("Listes/Classeur")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Html_AvecLecture)->Name("Listes/Html_AvecLecture")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Classeur_AvecLecture)->Name("Listes/Classeur_AvecLecture")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);

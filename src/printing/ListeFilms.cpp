@@ -5,7 +5,9 @@
 #include <QHash>
 #include <array>
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -127,9 +129,9 @@ ParCle<QString> noms(const char* sql) {
 }
 
 // Gathers the cells of one column: a film's first value alone, each further one after " ; ".
-// Values arrive grouped by film; a film's values are joined in one reused buffer and its cell
-// written once. The cells are kept in one array by row and handed to the rows at the end, so that
-// the rows' own storage is walked once, in order.
+// Values arrive grouped by film and must outlive the join (names held by their tables); a film's
+// cell is written once, at its exact length. The cells are kept in one array by row and handed to
+// the rows at the end, so that the rows' own storage is walked once, in order.
 class Joindre {
  public:
   Joindre(TableauListe& t, const ParCle<int>& ligneDe, int colonne)
@@ -140,17 +142,8 @@ class Joindre {
       film_ = film;
       const int* l = ligneDe_.trouver(film);
       cellule_ = l ? &cellules_[size_t(*l)] : nullptr;
-      premier_ = valeur;
-      nombre_ = 1;
-      return;
     }
-    if (!cellule_) return;
-    if (nombre_++ == 1) {
-      tampon_.resize(0);
-      tampon_.append(premier_);
-    }
-    tampon_.append(QStringLiteral(" ; "));
-    tampon_.append(valeur);
+    if (cellule_) valeurs_.push_back(&valeur);
   }
   ~Joindre() {
     finir();
@@ -161,9 +154,23 @@ class Joindre {
 
  private:
   void finir() {
-    if (!cellule_) return;
-    *cellule_ = nombre_ == 1 ? std::move(premier_) : QString(tampon_.constData(), tampon_.size());
+    if (cellule_ && !valeurs_.empty()) *cellule_ = joindre();
     cellule_ = nullptr;
+    valeurs_.clear();
+  }
+  QString joindre() const {
+    if (valeurs_.size() == 1) return *valeurs_[0];  // shared, not copied
+    static constexpr char16_t kSeparateur[] = u" ; ";
+    constexpr qsizetype lSeparateur = std::size(kSeparateur) - 1;
+    qsizetype n = lSeparateur * qsizetype(valeurs_.size() - 1);
+    for (const QString* v : valeurs_) n += v->size();
+    QString c(n, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(c.data());
+    for (size_t i = 0; i < valeurs_.size(); ++i) {
+      if (i > 0) o = std::copy_n(kSeparateur, lSeparateur, o);
+      o = std::copy_n(valeurs_[i]->utf16(), valeurs_[i]->size(), o);
+    }
+    return c;
   }
 
   TableauListe& t_;
@@ -172,9 +179,23 @@ class Joindre {
   std::vector<QString> cellules_;
   qint64 film_ = std::numeric_limits<qint64>::min();
   QString* cellule_ = nullptr;
-  QString premier_;
-  QString tampon_;
-  int nombre_ = 0;
+  std::vector<const QString*> valeurs_;  // the current film's values
+};
+
+// Texts that many rows share (a year, a duration, an audio track), made once for each distinct
+// key and shared by the cells.
+template <class Cle>
+class TextesPartages {
+ public:
+  template <class Faire>
+  const QString& texte(const Cle& cle, Faire&& faire) {
+    auto it = textes_.find(cle);
+    if (it == textes_.end()) it = textes_.emplace(cle, faire()).first;
+    return it->second;
+  }
+
+ private:
+  std::map<Cle, QString> textes_;  // node-based: a text stays where it is
 };
 
 }  // namespace
@@ -225,6 +246,12 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
     if (progression) progression(int((etape + part) * 100.0 / etapes));
   };
 
+  qint64 total = 0;  // films
+  {
+    Requete n(QStringLiteral("SELECT count(*) FROM LFilms"));
+    if (n.suivante()) total = n.entier(0);
+  }
+
   // The year and duration of every film, when either column is ticked.
   struct AnneeDuree {
     QString annee, duree;
@@ -232,28 +259,29 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
   const bool annee = colonneDe[kBoiteAnnee] >= 0, duree = colonneDe[kBoiteDuree] >= 0;
   std::vector<std::pair<qint64, AnneeDuree>> fiches;
   if (annee || duree) {
+    fiches.reserve(size_t(total));
+    // Stored as integers, the years and durations take few values: each text is made once.
+    TextesPartages<qint64> annees, durees;
     Requete r(QStringLiteral("SELECT NFilm, DSalle, Duree FROM Film"));
-    while (r.suivante())
-      fiches.push_back({r.entier(0), {annee ? r.texte(1) : QString(), duree ? r.texte(2) + QStringLiteral(" min") : QString()}});
+    const auto anneeDe = [&] { return r.estEntier(1) ? annees.texte(r.entier(1), [&] { return r.texte(1); }) : r.texte(1); };
+    const auto dureeDe = [&] {
+      const auto faire = [&] { return r.texte(2) + QStringLiteral(" min"); };
+      return r.estEntier(2) ? durees.texte(r.entier(2), faire) : faire();
+    };
+    while (r.suivante()) fiches.push_back({r.entier(0), {annee ? anneeDe() : QString(), duree ? dureeDe() : QString()}});
   }
   const ParCle<AnneeDuree> ficheDe(std::move(fiches));
 
   // The films in title order.
-  qint64 total = 0;
-  {
-    Requete n(QStringLiteral("SELECT count(*) FROM LFilms"));
-    if (n.suivante()) total = n.entier(0);
-  }
   t.lignes.reserve(int(total));
   std::vector<std::pair<qint64, int>> lignes;
   lignes.reserve(size_t(total));
   {
     Requete r(QStringLiteral("SELECT NFilm, TFilm FROM LFilms ORDER BY TFilm, NFilm"));
-    const QString prefixe = QStringLiteral("N ");
     while (r.suivante()) {
       const auto film = qint32(r.entier(0));
       LigneListe li;
-      li.cle = prefixe + QString::number(film);
+      li.numero = film;
       li.cellules.reserve(nombreColonnes);
       li.cellules.append(r.texte(1));
       for (int c = 1; c < nombreColonnes; ++c) li.cellules.append(QString());
@@ -286,13 +314,16 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
   if (colonneDe[kBoitePistes] >= 0) {
     const ParCle<QString> langueDe = noms("SELECT NPays, Nom FROM Pays");
     const ParCle<QString> sonDe = noms("SELECT NTSonore, Nom FROM TSonore");
+    TextesPartages<std::pair<const QString*, const QString*>> pistes;  // by the two names (one place per key)
     Joindre j(t, ligneDe, colonneDe[kBoitePistes]);
     Requete r(QStringLiteral("SELECT NFilm, NLangue, NTSonore FROM TSonoreFilms ORDER BY NFilm, NTSonore, NLangue, rowid"));
     while (r.suivante()) {
       const QString* langue = !r.estEntier(1) ? nullptr : langueDe.trouver(r.entier(1));
       if (!langue || langue->isEmpty()) continue;
       const QString* son = !r.estEntier(2) ? nullptr : sonDe.trouver(r.entier(2));
-      j.ajouter(r.entier(0), son ? *langue + QStringLiteral(" - ( ") + *son + QStringLiteral(" )") : *langue);
+      j.ajouter(r.entier(0), !son ? *langue : pistes.texte({langue, son}, [&] {
+        return *langue + QStringLiteral(" - ( ") + *son + QStringLiteral(" )");
+      }));
     }
     ++etape;
   }
@@ -303,7 +334,7 @@ TableauListe standard(const QVector<int>& boitesCochees, const Progression& prog
 TableauListe depuisTitres(const QStringList& titres) {
   TableauListe t = TableauListe::colonnes({});
   t.lignes.reserve(int(titres.size()));
-  for (int i = 0; i < titres.size(); ++i) t.lignes.append({QStringLiteral("N ") + QString::number(i + 1), {titres[i]}});
+  for (int i = 0; i < titres.size(); ++i) t.lignes.append({i + 1, {titres[i]}});
   return t;
 }
 

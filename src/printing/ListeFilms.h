@@ -33,8 +33,16 @@ int boiteDe(const QString& entete);
 
 // A list as the preview shows it and the outputs write it: columns (title first), rows in order.
 struct LigneListe {
-  QString cle;             // "N " + film number, or "N " + position for the title lists
+  qint32 numero = 0;       // the film's number, or the position from 1 in the title lists
   QStringList cellules;    // one text per column, the title first
+
+  // The row's key: "N " + its number.
+  QString cle() const { return QStringLiteral("N ") + QString::number(numero); }
+
+  // The text of column `colonne`, empty past the row's last cell (without copying it).
+  QStringView cellule(int colonne) const {
+    return colonne < cellules.size() ? QStringView(cellules[colonne]) : QStringView();
+  }
 };
 
 struct TableauListe {

@@ -30,16 +30,24 @@ std::optional<QString> valeur(const QString& legende) {
 
 const QString kPoints = QStringLiteral("\u2026");
 
-// `ligne` shortened at a whole word (at a character when its first word alone is too wide) so
-// that it and "…" fit in `largeur`.
-QString couperAvecPoints(QString ligne, const QFontMetricsF& fm, qreal largeur) {
+// `ligne` shortened at a whole word until it and "…" pass `tient`; a first word that does not pass
+// alone is cut at a character by `auCaractere` instead.
+template <class Tient, class AuCaractere>
+QString couperAvecPoints(QString ligne, Tient&& tient, AuCaractere&& auCaractere) {
   ligne = ligne.trimmed();
-  while (!ligne.isEmpty() && fm.horizontalAdvance(ligne + kPoints) > largeur) {
+  while (!ligne.isEmpty() && !tient(ligne + kPoints)) {
     const int blanc = ligne.lastIndexOf(QLatin1Char(' '));
-    if (blanc <= 0) return fm.elidedText(ligne + kPoints, Qt::ElideRight, largeur);
+    if (blanc <= 0) return auCaractere(ligne);
     ligne = ligne.left(blanc).trimmed();
   }
   return ligne + kPoints;
+}
+
+// The same within `largeur` pixels of `fm`'s font.
+QString couperAvecPoints(const QString& ligne, const QFontMetricsF& fm, qreal largeur) {
+  return couperAvecPoints(
+      ligne, [&](const QString& l) { return fm.horizontalAdvance(l) <= largeur; },
+      [&](const QString& l) { return fm.elidedText(l + kPoints, Qt::ElideRight, largeur); });
 }
 
 }  // namespace
@@ -108,6 +116,17 @@ QString titreVertical(const QString& titre) {
     r += QLatin1Char('\n');
   }
   return r;
+}
+
+QString ajusterTitre(const QString& vertical, const QFont& police, int hauteur) {
+  const qsizetype places = std::max(1, int(hauteur / QFontMetricsF(police).lineSpacing()));
+  if (vertical.size() / 2 <= places) return vertical;
+  QString titre;
+  titre.reserve(vertical.size() / 2);
+  for (qsizetype i = 0; i < vertical.size(); i += 2) titre += vertical[i];
+  return titreVertical(couperAvecPoints(
+      titre, [&](const QString& l) { return l.size() <= places; },
+      [&](const QString& l) { return l.left(places - 1) + kPoints; }));
 }
 
 RemplissageJaquette depuisFilm(const ChargerData::Film& f, const QString& histoire, const QString& texteSelection) {

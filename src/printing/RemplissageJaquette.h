@@ -30,6 +30,10 @@ namespace Remplissage {
 
 // A title written downwards: each character followed by a line break.
 QString titreVertical(const QString& titre);
+// A title written downwards (`titreVertical`) as a spine of `hauteur` pixels shows it in `police`:
+// one character a line; a title longer than the spine ends at a whole word followed by "…" (at a
+// character when its first word alone is too long). A title that fits is given back unchanged.
+QString ajusterTitre(const QString& vertical, const QFont& police, int hauteur);
 
 // From the captions of a film already read and the shown item's text.
 RemplissageJaquette depuisFilm(const ChargerData::Film& film, const QString& histoire, const QString& texteSelection);

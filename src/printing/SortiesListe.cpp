@@ -110,8 +110,7 @@ void piedHtml(PageTexte& l, const PiedListe& p) {
 
 // Calls `f` with each piece of a cell, without copying it.
 template <class F>
-void pourChaqueMorceau(const QString& cellule, F&& f) {
-  QStringView v(cellule);
+void pourChaqueMorceau(QStringView v, F&& f) {
   qsizetype debut = 0;
   for (;;) {
     const qsizetype p = v.indexOf(QLatin1Char(';'), debut);
@@ -170,10 +169,10 @@ bool html(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
     const TableauListe& t = c.tableau;
     for (const LigneListe& ligne : t.lignes) {
       banniereHtml(l, c);
-      titreHtml(l, ligne.cellules.value(0));
+      titreHtml(l, ligne.cellule(0));
       for (int j = 1; j < t.entetes.size(); ++j) {
         enteteHtml(l, t.entetes[j]);
-        pourChaqueMorceau(ligne.cellules.value(j), [&](QStringView m) { valeurHtml(l, m); });
+        pourChaqueMorceau(ligne.cellule(j), [&](QStringView m) { valeurHtml(l, m); });
       }
       espaceHtml(l);
     }
@@ -196,7 +195,7 @@ bool texte(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
       l.fin();
       l.ligne("Titre du film ");
       tirets(l, 89);
-      l.texte(ligne.cellules.value(0)).fin();
+      l.texte(ligne.cellule(0)).fin();
       for (int j = 1; j < t.entetes.size(); ++j) {
         if (boites[j] >= 0) {
           const ColonneListe& col = ColonnesListe::colonne(boites[j]);
@@ -205,7 +204,7 @@ bool texte(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
           l << kRetrait;
           tirets(l, col.souligne);
         }
-        pourChaqueMorceau(ligne.cellules.value(j), [&](QStringView m) { (l << kRetrait).texte(m).fin(); });
+        pourChaqueMorceau(ligne.cellule(j), [&](QStringView m) { (l << kRetrait).texte(m).fin(); });
       }
     }
   } else {

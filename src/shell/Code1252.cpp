@@ -46,15 +46,20 @@ int octet1252(char32_t c) {
 }
 
 void ajouter1252(QByteArray& sortie, QStringView texte) {
+  // Written in place: one byte at most for each UTF-16 unit.
+  const qsizetype debut = sortie.size();
+  sortie.resize(debut + texte.size());
+  char* o = sortie.data() + debut;
   for (qsizetype i = 0; i < texte.size(); ++i) {
     const char16_t c = texte[i].unicode();
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      sortie.append(char(c));
+      *o++ = char(c);
       continue;
     }
     if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) ++i;
-    sortie.append(inverse().value(c, '?'));
+    *o++ = inverse().value(c, '?');
   }
+  sortie.resize(o - sortie.constData());
 }
 
 QByteArray vers1252(const QString& texte) {

@@ -2,20 +2,29 @@
 
 #include "shell/Code1252.h"
 
+#include <array>
+#include <charconv>
+
 namespace kinorell {
 
 namespace {
 
-// The entity of a character markup would read, nullptr for any other.
-const char* entite(char16_t c) {
-  switch (c) {
-    case u'&': return "&amp;";
-    case u'<': return "&lt;";
-    case u'>': return "&gt;";
-    case u'"': return "&quot;";
-    case u'\'': return "&#39;";
-    default: return nullptr;
-  }
+// The entity of each ASCII character markup would read, nullptr for the others.
+constexpr std::array<const char*, 128> kEntites = [] {
+  std::array<const char*, 128> t{};
+  t['&'] = "&amp;";
+  t['<'] = "&lt;";
+  t['>'] = "&gt;";
+  t['"'] = "&quot;";
+  t['\''] = "&#39;";
+  return t;
+}();
+
+const char* entite(uchar c) { return c < 0x80 ? kEntites[c] : nullptr; }
+
+char* copier(char* o, const char* texte) {
+  while (*texte) *o++ = *texte++;
+  return o;
 }
 
 }  // namespace
@@ -32,33 +41,42 @@ PageTexte& PageTexte::texte(QStringView t) {
 
 PageTexte& PageTexte::echappe(QStringView t) {
   if (codage_ == Codage::Utf8) return echappe(QByteArrayView(t.toUtf8()));
+  // Written in place, with room for the longest form of each UTF-16 unit ("&#65533;"; a pair of
+  // units gives at most "&#1114111;").
+  const qsizetype debut = b_.size();
+  b_.resize(debut + 8 * t.size());
+  char* o = b_.data() + debut;
   const qsizetype n = t.size();
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t u = t[i].unicode();
-    if (const char* e = entite(u)) {
-      b_.append(e);
-      continue;
-    }
     if (u < 0x80) {
-      b_.append(char(u));
+      if (const char* e = kEntites[u])
+        o = copier(o, e);
+      else
+        *o++ = char(u);
       continue;
     }
     char32_t c = u;
     if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(t[i + 1].unicode()))
       c = QChar::surrogateToUcs4(u, t[++i].unicode());
-    const int o = Code1252::octet1252(c);
-    if (o >= 0)
-      b_.append(char(o));
-    else
-      b_.append("&#").append(QByteArray::number(uint(c))).append(';');
+    const int octet = Code1252::octet1252(c);
+    if (octet >= 0) {
+      *o++ = char(octet);
+    } else {
+      *o++ = '&';
+      *o++ = '#';
+      o = std::to_chars(o, o + 7, uint32_t(c)).ptr;
+      *o++ = ';';
+    }
   }
+  b_.resize(o - b_.constData());
   return *this;
 }
 
 PageTexte& PageTexte::echappe(QByteArrayView octets) {
   // Most names hold nothing to escape: they go in as one piece.
   if (!aEchapper(octets)) {
-    b_.append(octets);
+    ajouter(octets);
     return *this;
   }
   for (const char c : octets) {

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QStringView>
+#include <cstring>
 
 namespace kinorell {
 
@@ -22,7 +23,7 @@ class PageTexte {
 
   // Text of our own, ASCII only.
   PageTexte& operator<<(const char* ascii) {
-    b_.append(ascii);
+    ajouter(ascii);
     return *this;
   }
   // Text of our own with accents, in the page's code (Windows-1252: "?" for what it lacks).
@@ -35,17 +36,17 @@ class PageTexte {
   PageTexte& echappe(QByteArrayView octets);
   // Ends the line.
   void fin() {
-    b_.append("\r\n", 2);
+    ajouter("\r\n");
     if (b_.size() >= kBloc) vider();
   }
   // A whole line.
   void ligne(QByteArrayView texte) {
-    b_.append(texte);
+    ajouter(texte);
     fin();
   }
   // Bytes already in the page's code, ending with their own line end.
   void brut(QByteArrayView octets) {
-    b_.append(octets);
+    ajouter(octets);
     if (b_.size() >= kBloc) vider();
   }
   // The line being gathered, for a line built in place; `fin` ends it.
@@ -54,10 +55,20 @@ class PageTexte {
   bool vider();
 
  private:
+  // Appends `octets` (a plain copy: QByteArray's own append also guards against a source inside
+  // itself, which costs more than the copy for the page's short pieces).
+  void ajouter(QByteArrayView octets) {
+    if (octets.isEmpty()) return;
+    const qsizetype n = b_.size();
+    b_.resize(n + octets.size());
+    std::memcpy(b_.data() + n, octets.data(), size_t(octets.size()));
+  }
   // Whether `octets` hold a character `echappe` changes.
   static bool aEchapper(QByteArrayView octets);
 
-  static constexpr qsizetype kBloc = 1 << 20;
+  // A block small enough to stay in the processor's cache while the system copies it to the file
+  // (a quarter of a megabyte writes a large page faster than a whole one).
+  static constexpr qsizetype kBloc = 1 << 18;
   QIODevice& d_;
   Codage codage_;
   QByteArray b_;

@@ -354,7 +354,7 @@ class TestImpression : public QObject {
     QVERIFY(f->Editer[0]->isEnabled());
     f->Editer[2]->click();
     QCOMPARE(f->modeleApercu()->tableau().entetes, QStringList({"Titre du film"}));
-    QCOMPARE(f->modeleApercu()->tableau().lignes.value(1).cle, QStringLiteral("N 2"));
+    QCOMPARE(f->modeleApercu()->tableau().lignes.value(1).cle(), QStringLiteral("N 2"));
     f->Editer[1]->click();
     QCOMPARE(lire(env->chemin("print/Liste.txt")), attendu("simple.txt"));
     f->ImpSupp[2]->click();

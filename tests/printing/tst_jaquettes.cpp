@@ -580,6 +580,15 @@ class TestJaquettes : public QObject {
     j->activer();
     QCOMPARE(General::NumSelection, autre);
     QCOMPARE(j->Dataa[1]->text(), QStringLiteral("1967"));
+    // A title longer than the spines: each ends at a whole word with "…", within its strip.
+    General::TexteSelection = QStringLiteral("Les Vacances de Monsieur Hulot au bord de la mer en Bretagne");
+    j->activer();
+    for (QLabel* t : {j->TitreDVD, j->TitreVCD[0], j->TitreVCD[1]}) {
+      const QString titre = QString(t->text()).remove(QLatin1Char('\n'));
+      QVERIFY2(titre.endsWith(QStringLiteral("\u2026")) && General::TexteSelection.startsWith(titre.chopped(1) + QLatin1Char(' ')),
+               qPrintable(titre));
+      QVERIFY2(titre.size() * QFontMetricsF(t->font()).lineSpacing() <= t->contentsRect().height(), qPrintable(titre));
+    }
     General::TypeFiche = QStringLiteral("Realis");
     j->activer();
     QCOMPARE(General::NumSelection, autre);
@@ -653,6 +662,14 @@ class TestJaquettes : public QObject {
     // A word wider than the line itself ends at the edge with "…".
     const QString mot = Remplissage::ajuster(QString(60, QLatin1Char('x')), f, place, true);
     QVERIFY2(mot.endsWith(QStringLiteral("\u2026")) && fm.horizontalAdvance(mot) <= place.width(), qPrintable(mot));
+    // A spine of ten characters: a title that fits stays whole, a longer one ends at a whole word.
+    const int tranche = int(fm.lineSpacing() * 10.5);
+    const QString hulot = Remplissage::titreVertical(QStringLiteral("Hulot"));
+    QCOMPARE(Remplissage::ajusterTitre(hulot, f, tranche), hulot);
+    QCOMPARE(Remplissage::ajusterTitre(Remplissage::titreVertical(QStringLiteral("Le Grand Bleu")), f, tranche),
+             Remplissage::titreVertical(QStringLiteral("Le Grand\u2026")));
+    QCOMPARE(Remplissage::ajusterTitre(Remplissage::titreVertical(QStringLiteral("Anticonstitutionnellement")), f, tranche),
+             Remplissage::titreVertical(QStringLiteral("Anticonst\u2026")));
   }
 
   // --- Cassette label: crop and text ---------------------------------------------------------------

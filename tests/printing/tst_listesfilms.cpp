@@ -64,7 +64,7 @@ class TestListes : public QObject {
                                         "Français - ( Dolby Digital 5.1 )"}));
     QCOMPARE(c.tableau.lignes[1].cellules[3], QStringLiteral("Anglais - ( Mono ) ; Français - ( Stéréo )"));
     QCOMPARE(c.tableau.lignes[2].cellules, QStringList({"Zazie dans le métro", "", "92 min", "Français"}));
-    QVERIFY(ete.cle.startsWith(QLatin1String("N ")));
+    QVERIFY(ete.cle().startsWith(QLatin1String("N ")));
     comparer(ecrire(true, c), attendu("standard.htm"));
     comparer(ecrire(false, c), attendu("standard.txt"));
   }
@@ -174,12 +174,16 @@ class TestListes : public QObject {
     ContenuListe c;
     c.type = TypeListe::ParSupport;
     c.typeSupport = QStringLiteral("<b>DVD</b>");
-    c.titres = {QStringLiteral("Ōkami \u2014 狼 <script>alert('x')</script>")};
+    // A character outside the first plane (a pair of UTF-16 units) and a unit left alone.
+    c.titres = {QStringLiteral("Ōkami \u2014 狼 <script>alert('x')</script>"), QString::fromUtf16(u"\U0001F3AC \xD83D \"")};
     const QByteArray page = ecrire(true, c);
     QVERIFY(page.contains("&#332;kami \x97 &#29436; &lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;\r\n"));
+    QVERIFY(page.contains("\r\n&#127916; &#55357; &quot;\r\n"));
     QVERIFY(page.contains("(tri\xe9 par type de support : &lt;b&gt;DVD&lt;/b&gt;)"));
     QVERIFY(!page.contains("<script>"));
-    QVERIFY(ecrire(false, c).contains("\r\n?kami \x97 ? <script>alert('x')</script>\r\n"));
+    const QByteArray texte = ecrire(false, c);
+    QVERIFY(texte.contains("\r\n?kami \x97 ? <script>alert('x')</script>\r\n"));
+    QVERIFY(texte.contains("\r\n? ? \"\r\n"));
   }
 
   void morceaux_data() {
@@ -234,7 +238,7 @@ class TestListes : public QObject {
   void tri() {
     ModeleApercu m;
     TableauListe t = TableauListe::colonnes({4});
-    t.lignes = {{"N 1", {"b", "95 min"}}, {"N 2", {"A", "130 min"}}, {"N 3", {"é", "92 min"}}};
+    t.lignes = {{1, {"b", "95 min"}}, {2, {"A", "130 min"}}, {3, {"é", "92 min"}}};
     m.definir(t);
     auto premiers = [&] {
       QStringList l;

@@ -97,6 +97,11 @@ void poserTexte(QLabel* l, const QString& texte) {
   l->setText(Remplissage::ajuster(texte, l->font(), l->contentsRect().size(), l->wordWrap()));
 }
 
+// A spine title in its strip: where it is too long it ends at a whole word with "…".
+void poserTitre(QLabel* l, const QString& vertical) {
+  l->setText(Remplissage::ajusterTitre(vertical, l->font(), l->contentsRect().height()));
+}
+
 QRect pixels(const Boite& b) { return {twips(b.left), twips(b.top), twips(b.width), twips(b.height)}; }
 Boite boite(const QRect& r) {
   return {double(versTwips(r.x())), double(versTwips(r.y())), double(versTwips(r.width())), double(versTwips(r.height()))};
@@ -407,7 +412,7 @@ void Jaquettes::RemplirJaquette() {
                       e.message());
     return;
   }
-  TitreDVD->setText(rempli_.titreDvd);
+  poserTitre(TitreDVD, rempli_.titreDvd);
   for (size_t i = 0; i < Dataa.size(); ++i)
     if (rempli_.dataa[i]) {
       Dataa[i]->setText(*rempli_.dataa[i]);
@@ -417,7 +422,7 @@ void Jaquettes::RemplirJaquette() {
   if (!rempli_.film) return;
   Impr2[1]->setEnabled(true);
   if (rempli_.titreVcd)
-    for (QLabel* t : TitreVCD) t->setText(*rempli_.titreVcd);
+    for (QLabel* t : TitreVCD) poserTitre(t, *rempli_.titreVcd);
   for (size_t i = 0; i < Comb.size(); ++i)
     if (rempli_.comb[i]) poserTexte(Comb[i], *rempli_.comb[i]);
   if (photoAChanger_ || filmRempli_ != General::NumSelection) {
