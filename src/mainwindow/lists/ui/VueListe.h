@@ -2,19 +2,23 @@
 // The view of the main window's two lists: one column "Titre", no header, one selected row.
 // It reports its mouse, keyboard and focus events as signals, in the order the window's
 // handlers rely on: mouse down, mouse up, then click.
+//
+// A table of one column whose rows all take the first row's height: showing a list costs the same
+// whatever its length (a tree view lays out every row before it draws one).
 
 #include <QImage>
-#include <QTreeView>
+#include <QTableView>
 
 namespace kinorell {
 
 class ModeleListe;
 
-class VueListe : public QTreeView {
+class VueListe : public QTableView {
   Q_OBJECT
  public:
   explicit VueListe(QWidget* parent = nullptr);
 
+  void setModel(QAbstractItemModel* modele) override;
   ModeleListe* modele() const;
   // The selected row, or -1.
   int ligneSelectionnee() const;
@@ -44,9 +48,14 @@ class VueListe : public QTreeView {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  // Home and End go to the first and the last row, as in a list.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) override;
 
  private:
   friend void AppliquerPoliceListe(VueListe*, int);
+  // Every row takes the height the first row asks for (the font's and the icon's).
+  void ajusterHauteurLignes();
   QImage fond_;
   QImage fondVoile_;
 };
