@@ -4,7 +4,6 @@
 #include "catalogue/Catalogue.h"
 
 #include "catalogue/ErreurCatalogue.h"
-#include "catalogue/MiseAJour.h"
 #include "detail/ui/PanneauDetail.h"
 #include "mainwindow/editing/ui/CadrePopup.h"
 #include "mainwindow/editing/ui/EditionDetail.h"
@@ -307,7 +306,6 @@ void Frmmain::Form_Load() {
   Reglages::ecrire(Reglage::Repertoire, Dossiers::racine());
   hide();
   Menu[4]->setText(QStringLiteral("Mode : ") + Reglages::texte(Reglage::SplashMode));
-  MettreAJourBase();
   AppliquerPolicesPrincipal();
   General::ChargerLibelles();
   const QString fondEcran = Reglages::texte(Reglage::FondScreen);
