@@ -79,19 +79,17 @@ VueListe::VueListe(QWidget* parent) : QTableView(parent) {
   setTextElideMode(Qt::ElideRight);
   setFrameShape(QFrame::NoFrame);
   setIconSize(QSize(16, 16));
-}
-
-void VueListe::setModel(QAbstractItemModel* modele) {
-  QTableView::setModel(modele);
-  if (!modele) return;
   ajusterHauteurLignes();
-  connect(modele, &QAbstractItemModel::modelReset, this, &VueListe::ajusterHauteurLignes);
-  connect(modele, &QAbstractItemModel::rowsInserted, this, &VueListe::ajusterHauteurLignes);
 }
 
 void VueListe::ajusterHauteurLignes() {
-  if (!model() || model()->rowCount() == 0) return;
-  const int h = sizeHintForRow(0);
+  // What the delegate asks for a row of one line beside its icon, in the view's font; known
+  // without reading a row, and set before the rows come (each row already sized takes a step).
+  QStyleOptionViewItem o;
+  initViewItemOption(&o);
+  o.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+  o.text = QStringLiteral("X");
+  const int h = style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), this).height();
   if (h > 0 && h != verticalHeader()->defaultSectionSize()) verticalHeader()->setDefaultSectionSize(h);
 }
 

@@ -3,8 +3,9 @@
 // It reports its mouse, keyboard and focus events as signals, in the order the window's
 // handlers rely on: mouse down, mouse up, then click.
 //
-// A table of one column whose rows all take the first row's height: showing a list costs the same
-// whatever its length (a tree view lays out every row before it draws one).
+// A table of one column whose rows all take one height, that of a line of the list's font beside
+// its icon: showing a list costs the same whatever its length (a tree view lays out every row
+// before it draws one).
 
 #include <QImage>
 #include <QTableView>
@@ -18,7 +19,6 @@ class VueListe : public QTableView {
  public:
   explicit VueListe(QWidget* parent = nullptr);
 
-  void setModel(QAbstractItemModel* modele) override;
   ModeleListe* modele() const;
   // The selected row, or -1.
   int ligneSelectionnee() const;
@@ -54,7 +54,7 @@ class VueListe : public QTableView {
 
  private:
   friend void AppliquerPoliceListe(VueListe*, int);
-  // Every row takes the height the first row asks for (the font's and the icon's).
+  // Every row takes the height a row of the list's font and icon asks for.
   void ajusterHauteurLignes();
   QImage fond_;
   QImage fondVoile_;
