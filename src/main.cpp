@@ -1,7 +1,10 @@
+#include "catalogue/Catalogue.h"
+#include "catalogue/MiseAJour.h"
 #include "entry/ui/Manuelle.h"
 #include "importing/GenerateurPresaisis.h"
 #include "importing/ui/Facile.h"
 #include "mainwindow/lists/InstanceUnique.h"
+#include "mainwindow/lists/RequetesListes.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
 #include "mainwindow/lists/ui/VueListe.h"
@@ -11,6 +14,7 @@
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
+#include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/ui/DialoguesQt.h"
 #include "shell/ui/Pop.h"
@@ -74,6 +78,13 @@ int main(int argc, char* argv[]) {
     Dialogues::erreur(erreur);
     return 1;
   }
+  // The catalogue opens on a worker thread while the window is built: the key's derivation, the
+  // schema upgrade and the count of the stored list kind's rows. The window's first use of the
+  // catalogue waits for it.
+  Catalogue::instance().ouvrirEnFond([tris = Reglages::entier(Reglage::Tris, 0)] {
+    MettreAJourBase();
+    RequetesListes::preparerListe(tris);
+  });
   // The sample pre-entered film databases, on the first start (or when one was removed).
   if (!GenerateurPresaisis::fournirExemples(&erreur)) qWarning("%s", qPrintable(erreur));
 

@@ -142,6 +142,9 @@ ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool ca
   }
 }
 
+// The connection whose ouvrirEnFond runs on this thread, if any.
+thread_local const Connexion* tFond = nullptr;
+
 QSet<QString> tablesPresentes(sqlite3* db) {
   QSet<QString> noms;
   sqlite3_stmt* st = nullptr;
@@ -234,11 +237,31 @@ void Connexion::ouvrir(bool creation) {
 }
 
 sqlite3* Connexion::connexion() {
+  attendreFond();
   if (!db_) ouvrir(false);
   return db_;
 }
 
+void Connexion::ouvrirEnFond(std::function<void()> suite) {
+  attendreFond();
+  // The engine is built serialized (SQLITE_THREADSAFE=1): a handle opened on one thread may be
+  // used by another once the first is done with it, which attendreFond() ensures.
+  fond_ = std::thread([this, suite = std::move(suite)] {
+    tFond = this;
+    try {
+      connexion();
+      if (suite) suite();
+    } catch (...) {
+    }
+  });
+}
+
+void Connexion::attendreFond() const {
+  if (tFond != this && fond_.joinable()) fond_.join();
+}
+
 void Connexion::fermer() {
+  attendreFond();
   if (!db_) return;
   for (auto& p : cache_) sqlite3_finalize(p.stmt);
   cache_.clear();
@@ -288,6 +311,7 @@ void Connexion::executer(const QString& sql) {
 QStringList Connexion::colonnesStockees(const QString& table) { return colonnesStockees(tableConnue(table)); }
 
 QStringList Connexion::colonnesStockees(const Table& table) {
+  attendreFond();
   auto it = structure_.constFind(table.nom);
   if (it != structure_.constEnd()) return *it;
   QStringList noms;
@@ -300,6 +324,11 @@ QStringList Connexion::colonnesStockees(const Table& table) {
 }
 
 qint64 Connexion::derniereLigne() { return sqlite3_last_insert_rowid(connexion()); }
+
+qint64 Connexion::lignesEcrites() {
+  attendreFond();
+  return db_ ? sqlite3_total_changes(db_) : 0;
+}
 
 sqlite3_stmt* Connexion::preparer(const QString& sql, bool* duCache) {
   sqlite3* db = connexion();

@@ -2,7 +2,9 @@
 // A connection to one encrypted SQLite file: its path, its key, read-only or not, and the table
 // and column names that code may name in SQL (the catalogue's Schema, or a list the caller gives).
 //
-// The connection opens on first use and stays open until fermer(); it reopens on the next use.
+// The connection opens on first use and stays open until fermer(); it reopens on the next use. It
+// may also be opened on a worker thread (ouvrirEnFond) while the program does something else: it
+// is the worker's until that ends, and any use from another thread first waits for it.
 // It registers the French collation, turns the engine's errors into French messages, keeps its
 // prepared statements per SQL text and runs the transaction scopes of its writes. A read-only
 // connection is opened so by the engine itself: every write through it is refused.
@@ -14,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -39,7 +42,15 @@ class Connexion {
   // The open handle; opens the file first when needed. Throws ErreurCatalogue (missing file,
   // wrong key, not the expected tables, damaged file).
   sqlite3* connexion();
-  bool estOuvert() const { return db_ != nullptr; }
+  bool estOuvert() const {
+    attendreFond();
+    return db_ != nullptr;
+  }
+  // Opens the connection on a worker thread, then runs `suite` there (the reads wanted first),
+  // so that the key's derivation and those reads go on while the calling thread works. Nothing is
+  // reported from the worker: an opening or a read that failed there is simply tried again, with
+  // its error, by the next use.
+  void ouvrirEnFond(std::function<void()> suite = {});
   // Closes the connection (a running transaction is rolled back).
   void fermer();
 
@@ -60,13 +71,25 @@ class Connexion {
   // changes or the connection closes).
   QStringList colonnesStockees(const QString& table);
   QStringList colonnesStockees(const Table& table);
-  void oublierStructure() { structure_.clear(); }
+  void oublierStructure() {
+    attendreFond();
+    structure_.clear();
+  }
 
-  int profondeurTransaction() const { return profondeur_; }
+  int profondeurTransaction() const {
+    attendreFond();
+    return profondeur_;
+  }
   // Changes each time the connection closes: statements of an older connection are dead.
-  quint64 generation() const { return generation_; }
+  quint64 generation() const {
+    attendreFond();
+    return generation_;
+  }
   // Key of the row added last through this connection.
   qint64 derniereLigne();
+  // Rows written (added, changed, deleted) through this connection since it opened: a read kept
+  // for later is stale once this changes.
+  qint64 lignesEcrites();
 
   // Prepared statements are kept per SQL text for the life of the connection.
   sqlite3_stmt* preparer(const QString& sql, bool* duCache);
@@ -103,6 +126,8 @@ class Connexion {
   void valider(quint64 generation);
   void annuler(quint64 generation);
   void ouvrir(bool creation);
+  // Waits for the worker of ouvrirEnFond, unless called by it.
+  void attendreFond() const;
 
   QString chemin_;
   QString motDePasse_;
@@ -117,6 +142,7 @@ class Connexion {
   };
   QHash<QString, Preparee> cache_;
   QHash<QString, QStringList> structure_;
+  mutable std::thread fond_;
 };
 
 // The French words for a system error number (errno) met while reading or writing a file, as the

@@ -1,6 +1,6 @@
 #include "printing/FileCups.h"
 
-#include <QLibrary>
+#include "shell/Bibliotheque.h"
 
 namespace kinorell::FileCups {
 
@@ -33,13 +33,12 @@ struct Cups {
   LastErrorString lastErrorString = nullptr;
 
   Cups() {
-    QLibrary l(QStringLiteral("cups"), 2);
-    if (!l.load()) return;
-    getNamedDest = reinterpret_cast<GetNamedDest>(l.resolve("cupsGetNamedDest"));
-    getOption = reinterpret_cast<GetOption>(l.resolve("cupsGetOption"));
-    freeDests = reinterpret_cast<FreeDests>(l.resolve("cupsFreeDests"));
-    lastError = reinterpret_cast<LastError>(l.resolve("cupsLastError"));
-    lastErrorString = reinterpret_cast<LastErrorString>(l.resolve("cupsLastErrorString"));
+    Bibliotheque l(QStringLiteral("cups"), 2);
+    l.lier(getNamedDest, "cupsGetNamedDest");
+    l.lier(getOption, "cupsGetOption");
+    l.lier(freeDests, "cupsFreeDests");
+    l.lier(lastError, "cupsLastError");
+    l.lier(lastErrorString, "cupsLastErrorString");
   }
 };
 

@@ -1,5 +1,6 @@
 #include "printing/SortiesListe.h"
 
+#include "shell/Bibliotheque.h"
 #include "shell/PageTexte.h"
 #include "shell/Reglages.h"
 
@@ -260,7 +261,35 @@ void cellules(const ContenuListe& c, const std::function<void(const Cellule&)>& 
   }
 }
 
+namespace {
+// libxlsxwriter, loaded at the first workbook rather than at every start.
+struct BibliothequeXlsx {
+  decltype(&::workbook_new_opt) workbook_new_opt;
+  decltype(&::workbook_add_worksheet) workbook_add_worksheet;
+  decltype(&::worksheet_write_string) worksheet_write_string;
+  decltype(&::workbook_close) workbook_close;
+  decltype(&::lxw_strerror) lxw_strerror;
+};
+// nullptr when it cannot be loaded.
+const BibliothequeXlsx* xlsx() {
+  return Bibliotheque::fonctions<BibliothequeXlsx>(QStringLiteral("xlsxwriter"), 4, [](Bibliotheque& l, BibliothequeXlsx& x) {
+    l.lier(x.workbook_new_opt, "workbook_new_opt");
+    l.lier(x.workbook_add_worksheet, "workbook_add_worksheet");
+    l.lier(x.worksheet_write_string, "worksheet_write_string");
+    l.lier(x.workbook_close, "workbook_close");
+    l.lier(x.lxw_strerror, "lxw_strerror");
+  });
+}
+}  // namespace
+
 bool classeur(const QString& chemin, const ContenuListe& c, QString* erreur) {
+  const BibliothequeXlsx* x = xlsx();
+  if (!x) {
+    if (erreur)
+      *erreur = QStringLiteral("Le classeur %1 n'a pas pu être écrit (la bibliothèque libxlsxwriter est introuvable).")
+                    .arg(QDir::toNativeSeparators(chemin));
+    return false;
+  }
   const QFileInfo cible(chemin);
   QString temporaire;
   {
@@ -279,15 +308,15 @@ bool classeur(const QString& chemin, const ContenuListe& c, QString* erreur) {
   const QByteArray nom = QFile::encodeName(temporaire);
   lxw_workbook_options options = {};
   options.constant_memory = LXW_TRUE;
-  lxw_workbook* wb = workbook_new_opt(nom.constData(), &options);
-  lxw_worksheet* ws = wb ? workbook_add_worksheet(wb, nullptr) : nullptr;
+  lxw_workbook* wb = x->workbook_new_opt(nom.constData(), &options);
+  lxw_worksheet* ws = wb ? x->workbook_add_worksheet(wb, nullptr) : nullptr;
   lxw_error e = wb && ws ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
   if (e == LXW_NO_ERROR) {
     cellules(c, [&](const Cellule& cel) {
-      if (e == LXW_NO_ERROR) e = worksheet_write_string(ws, lxw_row_t(cel.ligne), lxw_col_t(cel.colonne), cel.utf8, nullptr);
+      if (e == LXW_NO_ERROR) e = x->worksheet_write_string(ws, lxw_row_t(cel.ligne), lxw_col_t(cel.colonne), cel.utf8, nullptr);
     });
   }
-  const lxw_error fermeture = wb ? workbook_close(wb) : LXW_NO_ERROR;
+  const lxw_error fermeture = wb ? x->workbook_close(wb) : LXW_NO_ERROR;
   if (e == LXW_NO_ERROR) e = fermeture;
   if (e == LXW_NO_ERROR && std::rename(nom.constData(), QFile::encodeName(chemin).constData()) == 0) return true;
   QFile::remove(temporaire);
@@ -295,7 +324,7 @@ bool classeur(const QString& chemin, const ContenuListe& c, QString* erreur) {
     *erreur = QStringLiteral("Le classeur %1 n'a pas pu être écrit (%2).")
                   .arg(QDir::toNativeSeparators(chemin),
                        e == LXW_NO_ERROR ? QStringLiteral("le fichier ne peut pas être remplacé")
-                                         : QString::fromUtf8(lxw_strerror(e)));
+                                         : QString::fromUtf8(x->lxw_strerror(e)));
   return false;
 }
 

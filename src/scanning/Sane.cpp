@@ -1,11 +1,11 @@
 #include "scanning/Sane.h"
 
+#include "shell/Bibliotheque.h"
+
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
-#include <QLibrary>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace kinorell {
@@ -31,31 +31,20 @@ struct BibliothequeSane {
 
 // nullptr when the library cannot be loaded.
 const BibliothequeSane* sane() {
-  static const std::optional<BibliothequeSane> b = []() -> std::optional<BibliothequeSane> {
-    QLibrary l(QStringLiteral("sane"), 1);
-    if (!l.load()) return std::nullopt;
-    BibliothequeSane s{};
-    bool complete = true;
-    const auto lier = [&](auto& fonction, const char* nom) {
-      fonction = reinterpret_cast<std::remove_reference_t<decltype(fonction)>>(l.resolve(nom));
-      complete = complete && fonction;
-    };
-    lier(s.init, "sane_init");
-    lier(s.exit, "sane_exit");
-    lier(s.get_devices, "sane_get_devices");
-    lier(s.open, "sane_open");
-    lier(s.close, "sane_close");
-    lier(s.cancel, "sane_cancel");
-    lier(s.start, "sane_start");
-    lier(s.read, "sane_read");
-    lier(s.get_parameters, "sane_get_parameters");
-    lier(s.control_option, "sane_control_option");
-    lier(s.get_option_descriptor, "sane_get_option_descriptor");
-    lier(s.strstatus, "sane_strstatus");
-    if (!complete) return std::nullopt;
-    return s;
-  }();
-  return b ? &*b : nullptr;
+  return Bibliotheque::fonctions<BibliothequeSane>(QStringLiteral("sane"), 1, [](Bibliotheque& l, BibliothequeSane& s) {
+    l.lier(s.init, "sane_init");
+    l.lier(s.exit, "sane_exit");
+    l.lier(s.get_devices, "sane_get_devices");
+    l.lier(s.open, "sane_open");
+    l.lier(s.close, "sane_close");
+    l.lier(s.cancel, "sane_cancel");
+    l.lier(s.start, "sane_start");
+    l.lier(s.read, "sane_read");
+    l.lier(s.get_parameters, "sane_get_parameters");
+    l.lier(s.control_option, "sane_control_option");
+    l.lier(s.get_option_descriptor, "sane_get_option_descriptor");
+    l.lier(s.strstatus, "sane_strstatus");
+  });
 }
 
 Scanner*& installe() {

@@ -1,5 +1,6 @@
 #include "web/VBUnzBas.h"
 
+#include "shell/Bibliotheque.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 
@@ -14,12 +15,41 @@ namespace {
 
 bool IgnorerMotDePasse = false;
 
+// libzip, loaded at the first extraction rather than at every start.
+struct BibliothequeZip {
+  decltype(&::zip_open) open;
+  decltype(&::zip_discard) discard;
+  decltype(&::zip_get_num_entries) get_num_entries;
+  decltype(&::zip_stat_init) stat_init;
+  decltype(&::zip_stat_index) stat_index;
+  decltype(&::zip_file_get_external_attributes) file_get_external_attributes;
+  decltype(&::zip_set_default_password) set_default_password;
+  decltype(&::zip_fopen_index) fopen_index;
+  decltype(&::zip_fread) fread;
+  decltype(&::zip_fclose) fclose;
+};
+// nullptr when it cannot be loaded.
+const BibliothequeZip* libzip() {
+  return Bibliotheque::fonctions<BibliothequeZip>(QStringLiteral("zip"), 4, [](Bibliotheque& l, BibliothequeZip& z) {
+    l.lier(z.open, "zip_open");
+    l.lier(z.discard, "zip_discard");
+    l.lier(z.get_num_entries, "zip_get_num_entries");
+    l.lier(z.stat_init, "zip_stat_init");
+    l.lier(z.stat_index, "zip_stat_index");
+    l.lier(z.file_get_external_attributes, "zip_file_get_external_attributes");
+    l.lier(z.set_default_password, "zip_set_default_password");
+    l.lier(z.fopen_index, "zip_fopen_index");
+    l.lier(z.fread, "zip_fread");
+    l.lier(z.fclose, "zip_fclose");
+  });
+}
+
 constexpr zip_uint8_t kUnix = 3;  // "made by" system whose external attributes carry a file mode
 
 bool estLien(zip_t* z, zip_uint64_t i) {
   zip_uint8_t systeme = 0;
   zip_uint32_t attributs = 0;
-  if (zip_file_get_external_attributes(z, i, 0, &systeme, &attributs) != 0) return false;
+  if (libzip()->file_get_external_attributes(z, i, 0, &systeme, &attributs) != 0) return false;
   if (systeme != kUnix) return false;
   const zip_uint32_t mode = attributs >> 16;
   return (mode & 0170000) == 0120000;
@@ -41,7 +71,7 @@ QString taille(qint64 octets) {
 struct Archive {
   zip_t* z = nullptr;
   ~Archive() {
-    if (z) zip_discard(z);
+    if (z) libzip()->discard(z);
   }
 };
 
@@ -65,13 +95,17 @@ Resultat extraire(const QString& archive, const QString& dossier) {
   Archive a;
   int erreur = 0;
   const QString nomArchive = QFileInfo(archive).fileName();
+  if (!libzip())
+    return echec(ArchiveIllisible, QStringLiteral("L'archive « %1 » ne peut pas être lue : la bibliothèque libzip est "
+                                                  "introuvable.")
+                                       .arg(nomArchive));
   // The members are counted before the slower consistency check of each one.
-  a.z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &erreur);
-  if (a.z && zip_get_num_entries(a.z, 0) > kMembresMaximum)
+  a.z = libzip()->open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &erreur);
+  if (a.z && libzip()->get_num_entries(a.z, 0) > kMembresMaximum)
     return echec(TropVolumineuse, QStringLiteral("L'archive « %1 » contient trop de fichiers (%2, au plus %3) : elle est refusée.")
-                                      .arg(nomArchive).arg(zip_get_num_entries(a.z, 0)).arg(kMembresMaximum));
-  if (a.z) zip_discard(a.z);
-  a.z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erreur);
+                                      .arg(nomArchive).arg(libzip()->get_num_entries(a.z, 0)).arg(kMembresMaximum));
+  if (a.z) libzip()->discard(a.z);
+  a.z = libzip()->open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erreur);
   if (!a.z) return echec(ArchiveIllisible, QStringLiteral("L'archive « %1 » ne peut pas être lue.").arg(nomArchive));
 
   const qint64 limite = tailleAutorisee(QFileInfo(archive).size());
@@ -81,15 +115,15 @@ Resultat extraire(const QString& archive, const QString& dossier) {
   };
 
   // The whole directory is checked before anything is written.
-  const zip_int64_t n = zip_get_num_entries(a.z, 0);
+  const zip_int64_t n = libzip()->get_num_entries(a.z, 0);
   QStringList noms;
   QList<zip_uint64_t> tailles;
   zip_uint64_t total = 0;
   bool chiffree = false;
   for (zip_int64_t i = 0; i < n; ++i) {
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(a.z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+    libzip()->stat_init(&st);
+    if (libzip()->stat_index(a.z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
       return echec(ArchiveIllisible, QStringLiteral("L'archive « %1 » est endommagée.").arg(nomArchive));
     const QString nom = QString::fromUtf8(st.name);
     if (!nomMembreSur(nom) || estLien(a.z, zip_uint64_t(i)))
@@ -113,7 +147,7 @@ Resultat extraire(const QString& archive, const QString& dossier) {
       IgnorerMotDePasse = true;
       return echec(SansMotDePasse, QStringLiteral("L'archive est protégée par un mot de passe."));
     }
-    zip_set_default_password(a.z, mdp->toLocal8Bit().constData());
+    libzip()->set_default_password(a.z, mdp->toLocal8Bit().constData());
   }
 
   // What this extraction created, removed again when it does not end well.
@@ -152,7 +186,7 @@ Resultat extraire(const QString& archive, const QString& dossier) {
     }
     if (!creerDossier(QFileInfo(chemin).absolutePath()))
       return defaire(echec(ErreurEcriture, QStringLiteral("Le dossier de « %1 » ne peut pas être créé.").arg(nom)));
-    zip_file_t* f = zip_fopen_index(a.z, zip_uint64_t(i), 0);
+    zip_file_t* f = libzip()->fopen_index(a.z, zip_uint64_t(i), 0);
     if (!f) return defaire(echec(ErreurLecture, QStringLiteral("Le fichier « %1 » de l'archive ne peut pas être lu.").arg(nom)));
     QSaveFile sortie(chemin);
     sortie.setDirectWriteFallback(true);
@@ -161,7 +195,7 @@ Resultat extraire(const QString& archive, const QString& dossier) {
     zip_int64_t lus = 0;
     zip_uint64_t membre = 0;
     bool depasse = false;
-    while (ok && (lus = zip_fread(f, tampon, sizeof tampon)) > 0) {
+    while (ok && (lus = libzip()->fread(f, tampon, sizeof tampon)) > 0) {
       membre += zip_uint64_t(lus);
       inflates += zip_uint64_t(lus);
       // Sizes in headers can lie: what is inflated is counted as it comes.
@@ -171,7 +205,7 @@ Resultat extraire(const QString& archive, const QString& dossier) {
       }
       ok = sortie.write(tampon, lus) == lus;
     }
-    zip_fclose(f);
+    libzip()->fclose(f);
     if (depasse) {
       sortie.cancelWriting();
       return defaire(tropGrande());

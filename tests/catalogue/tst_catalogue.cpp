@@ -122,16 +122,21 @@ class TestCatalogue : public QObject {
     QVERIFY(!Catalogue::verifierFichier(chemin, Catalogue::motDePasse(), &raison));
     QVERIFY(!raison.isEmpty());
     QVERIFY(!raison.contains(QStringLiteral("Qerbim")));
-    bool refuse = false;
-    try {
-      Requete r(QStringLiteral("SELECT count(*) FROM LFilms"));
-      r.suivante();
-    } catch (const ErreurCatalogue& e) {
-      refuse = true;
-      QVERIFY(!e.message().isEmpty());
-      QVERIFY(!e.message().contains(QStringLiteral("autre")));
-    }
-    QVERIFY(refuse);
+    const auto refus = [] {
+      try {
+        Requete r(QStringLiteral("SELECT count(*) FROM LFilms"));
+        r.suivante();
+      } catch (const ErreurCatalogue& e) {
+        return e.message();
+      }
+      return QString();
+    };
+    const QString message = refus();
+    QVERIFY(!message.isEmpty());
+    QVERIFY(!message.contains(QStringLiteral("autre")));
+    // Opened on a worker thread, as at the start, the file is refused with the same words.
+    Catalogue::instance().ouvrirEnFond([] { MettreAJourBase(); });
+    QCOMPARE(refus(), message);
     QVERIFY(QFile::exists(chemin));
   }
 

@@ -560,7 +560,8 @@ class TestFrmmain : public QObject {
     QVERIFY(capturer(f_.get(), QString::fromLatin1(QTest::currentDataTag())));
   }
 
-  // A second start: the launcher is shown on the first layout pass only.
+  // A second start: the launcher is shown on the first layout pass only, and what it changed in
+  // the record on view shows once it closes.
   void lanceurPremierPassage() {
     env_ = std::make_unique<Environnement>();
     int lanceur = 0;
@@ -581,6 +582,15 @@ class TestFrmmain : public QObject {
     f_ = std::make_unique<Frmmain>();
     f_->Form_Load();
     QCOMPARE(lanceur, 1);
+
+    f_.reset();
+    const qint32 film = Constructeur().ajouter(DescFilm(QStringLiteral("Zorro")));
+    RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [&] {
+      Requete(QStringLiteral("UPDATE Film SET TOriginal = 'Il segno di Zorro' WHERE NFilm = ?"), {film}).executer();
+    });
+    f_ = std::make_unique<Frmmain>();
+    f_->Form_Load();
+    QCOMPARE(f_->detail()->TOriginal->text(), QStringLiteral("Il segno di Zorro"));
   }
 };
 

@@ -117,6 +117,35 @@ class TestListes : public QObject {
     QVERIFY(lignes.ligneDe(40020) >= 0 && lignes.ligneDe(40020) < lignes.ligneDe(40021));
   }
 
+  // At the start the catalogue opens on a worker thread that counts the stored list kind; the
+  // list takes that count only while it still holds: not for another kind, nor once the
+  // catalogue was written or closed since.
+  void listePrepareeEnFond_data() {
+    QTest::addColumn<int>("tris");
+    QTest::addColumn<QString>("entreDeux");
+    QTest::newRow("même liste") << 3 << QString();
+    QTest::newRow("autre liste") << 4 << QString();
+    QTest::newRow("écrit entre-temps") << 3 << QStringLiteral("INSERT INTO Pays VALUES (40101, 'Islande')");
+    QTest::newRow("supprimé entre-temps") << 3 << QStringLiteral("DELETE FROM Pays WHERE NPays = 40100");
+    QTest::newRow("fermé entre-temps") << 3 << QStringLiteral("fermer");
+  }
+  void listePrepareeEnFond() {
+    QFETCH(int, tris);
+    QFETCH(QString, entreDeux);
+    Environnement env;
+    executer(QStringLiteral("INSERT INTO Pays VALUES (40100, 'Norvège')"));
+    Catalogue::instance().fermer();
+    Catalogue::instance().ouvrirEnFond([] { RequetesListes::preparerListe(3); });
+    if (entreDeux == QLatin1String("fermer"))
+      Catalogue::instance().fermer();
+    else if (!entreDeux.isEmpty())
+      executer(entreDeux);
+    const std::unique_ptr<LectureListe> lecture = RequetesListes::ouvrirListe(tris);
+    Requete n(QStringLiteral("SELECT count(*) FROM %1").arg(TypesListe::type(tris)->table));
+    QVERIFY(n.suivante());
+    QCOMPARE(lecture->total(), int(n.entier(0)));
+  }
+
   // The main window's model reads a long list as it is shown, and answers as if it held it
   // whole: its count, any row, a record's row, a rename, a removal and rows added or removed
   // meanwhile by another window.

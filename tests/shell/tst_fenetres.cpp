@@ -106,6 +106,27 @@ class TestFenetres : public QObject {
     QCOMPARE(s->ongletCourant(), 0);
   }
 
+  // The web sources' buttons name the site of the address set for them: its domain, or the
+  // address whole when it names none (a test server by its numbers, a one-word host).
+  void lanceurNommeLesSources_data() {
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<QString>("legende");
+    QTest::addColumn<QString>("bulle");
+    QTest::newRow("domaine") << "https://api.themoviedb.org/3" << "Base de themoviedb.org" << "www.themoviedb.org";
+    QTest::newRow("IPv4") << "http://127.0.0.1:8080/3" << "Base de 127.0.0.1" << "127.0.0.1";
+    QTest::newRow("IPv6") << "http://[::1]:8080/3" << "Base de ::1" << "::1";
+    QTest::newRow("un mot") << "http://localhost:8080/3" << "Base de localhost" << "localhost";
+  }
+  void lanceurNommeLesSources() {
+    QFETCH(QString, adresse);
+    QFETCH(QString, legende);
+    QFETCH(QString, bulle);
+    Reglages::ecrire(Reglage::WebTmdbApi, adresse);
+    Splash* s = lanceur();
+    QCOMPARE(s->Creation[4]->text(), legende);
+    QVERIFY2(s->texteSurvol(s->Creation[4]).endsWith(QLatin1Char(' ') + bulle), qPrintable(s->texteSurvol(s->Creation[4])));
+  }
+
   void lanceurSurLesListes() {
     Reglages::ecrire(Reglage::FirstTime, 1);
     Reglages::ecrire(Reglage::Tris, 5);

@@ -12,6 +12,9 @@ namespace kinorell {
 namespace {
 // Rows read in one step: a few milliseconds.
 constexpr int kPas = 8192;
+// Rows read by the first step of a list: more than a screen holds, so that the list shows without
+// waiting for a whole step.
+constexpr int kPremierPas = 256;
 // The wait after a list is filled before the rest is read while idle: the rows on view are
 // drawn first.
 constexpr int kAttenteLecture = 200;
@@ -56,7 +59,7 @@ void ModeleListe::assurer(int ligne) const {
     const int avant = lignes_.taille();
     int lus = 0;
     try {
-      lus = lecture_->lire(lignes_, std::clamp(ligne + 1 - avant, kPas, 8 * kPas));
+      lus = lecture_->lire(lignes_, std::clamp(ligne + 1 - avant, avant == 0 ? kPremierPas : kPas, 8 * kPas));
     } catch (const ErreurCatalogue&) {
       // The rows read stay; the list ends there.
     }

@@ -14,6 +14,19 @@ namespace RequetesListes {
 namespace {
 const QString kApostrophes = QStringLiteral("''");
 const QString kApostrophe = QStringLiteral("'");
+
+// The reading counted by preparerListe, with its kind, the connection it was counted on and the
+// rows written through it by then.
+struct ListePreparee {
+  std::unique_ptr<LectureListe> lecture;
+  int tris = -1;
+  quint64 generation = 0;
+  qint64 ecrites = 0;
+};
+ListePreparee& preparee() {
+  static ListePreparee p;
+  return p;
+}
 }  // namespace
 
 LignesListe lireListe(int tris, const std::function<void(int)>& progression) {
@@ -39,7 +52,21 @@ LignesListe lireListe(int tris, const std::function<void(int)>& progression) {
 
 std::unique_ptr<LectureListe> ouvrirListe(int tris) {
   if (!TypesListe::type(tris)) return nullptr;
+  // Waits for a count still running on another thread.
+  Catalogue& c = Catalogue::instance();
+  const quint64 generation = c.generation();
+  ListePreparee& p = preparee();
+  std::unique_ptr<LectureListe> lecture = std::move(p.lecture);
+  if (lecture && p.tris == tris && p.generation == generation && p.ecrites == c.lignesEcrites()) return lecture;
   return std::make_unique<LectureListe>(tris);
+}
+
+void preparerListe(int tris) {
+  ListePreparee& p = preparee();
+  p.lecture = ouvrirListe(tris);
+  p.tris = tris;
+  p.generation = Catalogue::instance().generation();
+  p.ecrites = Catalogue::instance().lignesEcrites();
 }
 
 LignesListe lireFilmsLies(int tris, qint32 numero) {

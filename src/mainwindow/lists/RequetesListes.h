@@ -74,6 +74,11 @@ LignesListe lireListe(int tris, const std::function<void(int)>& progression = {}
 // The same rows for the main window's list: the count at once, the rows read as they are shown.
 // nullptr for a kind outside 0 to 8.
 std::unique_ptr<LectureListe> ouvrirListe(int tris);
+// Counts the rows of list kind `tris` now, for the next ouvrirListe(tris), which then takes this
+// reading rather than counting again (unless the catalogue was written or closed meanwhile). For
+// the start, where the count runs on the worker thread that opens the catalogue. Throws
+// ErreurCatalogue.
+void preparerListe(int tris);
 
 // The films linked to record `numero` of list kind `tris` (1 to 8), each once, with its title
 // exactly as stored, in the order of the link rows. A link without film row is skipped.

@@ -24,14 +24,33 @@ namespace kinorell {
 namespace {
 
 QString hote(const QString& adresse) { return QUrl(adresse).host(); }
+// A host that names no domain: an address given by its numbers ("127.0.0.1", "::1") or a
+// one-word name ("localhost").
+bool sansDomaine(const QString& hote) {
+  if (hote.contains(QLatin1Char(':')) || !hote.contains(QLatin1Char('.'))) return true;
+  for (const QString& partie : hote.split(QLatin1Char('.'))) {
+    bool nombre = false;
+    partie.toUInt(&nombre);
+    if (!nombre) return false;
+  }
+  return true;
+}
 // The site's domain name: its host without the server part ("www.moviecovers.com" gives
-// "moviecovers.com").
-QString domaine(const QString& adresse) { return hote(adresse).section(QLatin1Char('.'), -2); }
+// "moviecovers.com"); a host that names no domain is named whole.
+QString domaine(const QString& adresse) {
+  const QString h = hote(adresse);
+  return sansDomaine(h) ? h : h.section(QLatin1Char('.'), -2);
+}
+// The site's own host: "www." before its domain name.
+QString site(const QString& adresse) {
+  const QString d = domaine(adresse);
+  return sansDomaine(d) ? d : QStringLiteral("www.") + d;
+}
 
 QString domaineMovieCovers() { return domaine(Reglages::texte(Reglage::WebMovieCovers)); }
 QString hoteMovieCovers() { return hote(Reglages::texte(Reglage::WebMovieCovers)); }
 QString domaineTmdb() { return domaine(Reglages::texte(Reglage::WebTmdbApi)); }
-QString hoteTmdb() { return QStringLiteral("www.") + domaineTmdb(); }
+QString hoteTmdb() { return site(Reglages::texte(Reglage::WebTmdbApi)); }
 
 
 // A whole-window pointer for the time of an action.

@@ -4,7 +4,6 @@
 #include "catalogue/Catalogue.h"
 
 #include "catalogue/ErreurCatalogue.h"
-#include "catalogue/MiseAJour.h"
 #include "detail/ui/PanneauDetail.h"
 #include "mainwindow/editing/ui/CadrePopup.h"
 #include "mainwindow/editing/ui/EditionDetail.h"
@@ -307,7 +306,6 @@ void Frmmain::Form_Load() {
   Reglages::ecrire(Reglage::Repertoire, Dossiers::racine());
   hide();
   Menu[4]->setText(QStringLiteral("Mode : ") + Reglages::texte(Reglage::SplashMode));
-  MettreAJourBase();
   AppliquerPolicesPrincipal();
   General::ChargerLibelles();
   const QString fondEcran = Reglages::texte(Reglage::FondScreen);
@@ -430,8 +428,12 @@ void Frmmain::ReTailler() {
   enDisposition_ = true;
   disposer();
   // From here a failure of one step does not stop the next ones.
+  // Loading a list that has rows shows its selected record; it is shown again below only when
+  // that did not happen or when the launcher, opened meanwhile, may have changed it.
+  bool ficheMontree = false;
   try {
     ChargerTypeListe(Reglages::entier(Reglage::Tris, 0));
+    ficheMontree = modeleHaut_->rowCount() > 0;
   } catch (...) {
   }
   if (!isVisible()) show();
@@ -447,17 +449,20 @@ void Frmmain::ReTailler() {
       if (RegistreFenetres::estEnregistre(CodeFenetre::Lanceur)) {
         RegistreFenetres::ouvrir(CodeFenetre::Lanceur);
         detail_->RepeindrePhoto();
+        ficheMontree = false;
       }
     }
   }
   Reglages::ecrire(Reglage::FirstTime, QStringLiteral("1"));
-  try {
-    const int l = Liste->ligneSelectionnee();
-    if (l < 0 || LTDroit->text() == modeleHaut_->texte(l))
-      ListeHaute();
-    else
-      ListeBasse();
-  } catch (...) {
+  if (!ficheMontree) {
+    try {
+      const int l = Liste->ligneSelectionnee();
+      if (l < 0 || LTDroit->text() == modeleHaut_->texte(l))
+        ListeHaute();
+      else
+        ListeBasse();
+    } catch (...) {
+    }
   }
   General::CleSelection.clear();
 }

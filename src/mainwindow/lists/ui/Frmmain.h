@@ -34,7 +34,7 @@ class Frmmain : public QWidget, public Principale {
   explicit Frmmain(QWidget* parent = nullptr);
   ~Frmmain() override;
 
-  // Start-up: settings, schema upgrade, fonts, background, size and place; ends with the first
+  // Start-up: settings, fonts, background, size and place; ends with the first
   // layout pass, which shows the window.
   void Form_Load();
   // The texture shown when none has been chosen.

@@ -8,16 +8,69 @@
 
 #include "mainwindow/lists/ModeleListe.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace kinorell {
 
-VueListe::VueListe(QWidget* parent) : QTreeView(parent) {
-  setRootIsDecorated(false);
-  setUniformRowHeights(true);
-  setHeaderHidden(true);
+namespace {
+// The application's style, with a row drawn as a list's row: its panel never in the style's
+// highlight colour, so that the selected row shows only the band its delegate draws
+// (couleurBandeSelection), and the keyboard's focus frame round the whole row in the view's own
+// colours rather than in the colours the delegate gives its item.
+class StyleLignes : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+    if (const auto* v = qstyleoption_cast<const QStyleOptionViewItem*>(o);
+        e == PE_PanelItemViewRow && v && (v->state & State_Selected)) {
+      QStyleOptionViewItem sansSelection(*v);
+      sansSelection.state &= ~State_Selected;
+      return QProxyStyle::drawPrimitive(e, &sansSelection, p, w);
+    }
+    if (const auto* f = qstyleoption_cast<const QStyleOptionFocusRect*>(o);
+        e == PE_FrameFocusRect && f && w && (f->state & State_Item)) {
+      QStyleOptionFocusRect couleursVue(*f);
+      couleursVue.palette = w->palette();
+      return QProxyStyle::drawPrimitive(e, &couleursVue, p, w);
+    }
+    QProxyStyle::drawPrimitive(e, o, p, w);
+  }
+  // The focus frame goes round the whole row, its icon included.
+  QRect subElementRect(SubElement e, const QStyleOption* o, const QWidget* w) const override {
+    if (e == SE_ItemViewItemFocusRect) return o->rect;
+    return QProxyStyle::subElementRect(e, o, w);
+  }
+};
+
+QStyle* styleLignes() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new StyleLignes(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(qApp);
+  }
+  return style;
+}
+}  // namespace
+
+VueListe::VueListe(QWidget* parent) : QTableView(parent) {
+  horizontalHeader()->hide();
+  horizontalHeader()->setStretchLastSection(true);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // Rows as low as their contents, not as the header's own caption would need.
+  verticalHeader()->setMinimumSectionSize(0);
+  setStyle(styleLignes());
+  setShowGrid(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  // Tab leaves the list for the next control.
+  setTabKeyNavigation(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   // Items are renamed only through the popup's modify action.
@@ -25,8 +78,29 @@ VueListe::VueListe(QWidget* parent) : QTreeView(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTextElideMode(Qt::ElideRight);
   setFrameShape(QFrame::NoFrame);
-  setAllColumnsShowFocus(true);
   setIconSize(QSize(16, 16));
+  ajusterHauteurLignes();
+}
+
+void VueListe::ajusterHauteurLignes() {
+  // What the delegate asks for a row of one line beside its icon, in the view's font; known
+  // without reading a row, and set before the rows come (each row already sized takes a step).
+  QStyleOptionViewItem o;
+  initViewItemOption(&o);
+  o.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+  o.text = QStringLiteral("X");
+  const int h = style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), this).height();
+  if (h > 0 && h != verticalHeader()->defaultSectionSize()) verticalHeader()->setDefaultSectionSize(h);
+}
+
+void VueListe::changeEvent(QEvent* e) {
+  QTableView::changeEvent(e);
+  if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) ajusterHauteurLignes();
+}
+
+QModelIndex VueListe::moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) {
+  if (action == MoveHome || action == MoveEnd) modificateurs |= Qt::ControlModifier;
+  return QTableView::moveCursor(action, modificateurs);
 }
 
 ModeleListe* VueListe::modele() const { return qobject_cast<ModeleListe*>(model()); }
@@ -58,23 +132,23 @@ QRect VueListe::rectLigne(int ligne) const {
 }
 
 void VueListe::mousePressEvent(QMouseEvent* e) {
-  QTreeView::mousePressEvent(e);
+  QTableView::mousePressEvent(e);
   emit sourisEnfoncee(e->button(), e->position().toPoint());
 }
 
 void VueListe::mouseReleaseEvent(QMouseEvent* e) {
   // The release is reported before the view sends its click.
   emit sourisRelachee(e->button(), e->position().toPoint());
-  QTreeView::mouseReleaseEvent(e);
+  QTableView::mouseReleaseEvent(e);
 }
 
 void VueListe::keyReleaseEvent(QKeyEvent* e) {
-  QTreeView::keyReleaseEvent(e);
+  QTableView::keyReleaseEvent(e);
   emit toucheRelachee(e->key());
 }
 
 void VueListe::focusInEvent(QFocusEvent* e) {
-  QTreeView::focusInEvent(e);
+  QTableView::focusInEvent(e);
   // Entered from the keyboard with nothing selected (the lower list just filled), the view would
   // make its first row current without selecting it, and the first arrow would then select the
   // second row: with no current row, the first arrow or page key selects the first.

@@ -2,15 +2,19 @@
 // The view of the main window's two lists: one column "Titre", no header, one selected row.
 // It reports its mouse, keyboard and focus events as signals, in the order the window's
 // handlers rely on: mouse down, mouse up, then click.
+//
+// A table of one column whose rows all take one height, that of a line of the list's font beside
+// its icon: showing a list costs the same whatever its length (a tree view lays out every row
+// before it draws one).
 
 #include <QImage>
-#include <QTreeView>
+#include <QTableView>
 
 namespace kinorell {
 
 class ModeleListe;
 
-class VueListe : public QTreeView {
+class VueListe : public QTableView {
   Q_OBJECT
  public:
   explicit VueListe(QWidget* parent = nullptr);
@@ -44,9 +48,14 @@ class VueListe : public QTreeView {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  // Home and End go to the first and the last row, as in a list.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) override;
 
  private:
   friend void AppliquerPoliceListe(VueListe*, int);
+  // Every row takes the height a row of the list's font and icon asks for.
+  void ajusterHauteurLignes();
   QImage fond_;
   QImage fondVoile_;
 };
