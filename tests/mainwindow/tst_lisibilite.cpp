@@ -335,6 +335,36 @@ class TestLisibilite : public QObject {
     QVERIFY2(cadre.contains(boite.center()), qPrintable(dedans(boite)));
   }
 
+  // A long message shown before any window is on view: its whole text is on the box.
+  void messageLongSansFenetre() {
+    DialoguesQt vrais;
+    Dialogues::installer(&vrais);
+    const QString texte = QStringLiteral(
+        "La liste n'a pas pu être chargée : Le fichier « /tmp/un/dossier/assez/long/Video.mdb » ne peut pas "
+        "être lu comme un catalogue : le mot de passe du catalogue est incorrect, ou ce n'est pas un catalogue "
+        "Kinorell.");
+    QString raison;
+    QTimer::singleShot(0, [&] {
+      QTRY_VERIFY(QApplication::activeModalWidget());
+      QWidget* b = QApplication::activeModalWidget();
+      auto* l = b->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      if (!l) {
+        raison = QStringLiteral("pas de texte");
+      } else {
+        const int hauteur = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+        const int largeur = l->wordWrap() ? 0 : l->sizeHint().width();
+        if (hauteur > l->height() || largeur > l->width())
+          raison = QStringLiteral("texte %1x%2 dans %3x%4 (retour à la ligne : %5), boîte %6x%7")
+                       .arg(largeur).arg(hauteur).arg(l->width()).arg(l->height()).arg(l->wordWrap())
+                       .arg(b->width()).arg(b->height());
+      }
+      b->close();
+    });
+    Dialogues::erreur(texte);
+    Dialogues::installer(dialogues_.get());
+    QVERIFY2(raison.isEmpty(), qPrintable(raison));
+  }
+
  private:
   static Fabrique choixPrix() {
     return Fabrique([] {

@@ -54,9 +54,10 @@ Dialogues::Reponse DialoguesQt::message(const QString& texte, Icone icone, Bouto
   habiller(&b);
   b.setWindowTitle(titre);
   b.setText(texte);
-  // Wide enough for the window manager to show its whole title beside its buttons.
+  // Wide enough for the window manager to show its whole title beside its buttons. The width is
+  // asked of the button row: a minimum on the text itself would keep a long text from wrapping.
   const int largeurTitre = QFontMetrics(b.font()).horizontalAdvance(titre) + 100;
-  b.setStyleSheet(b.styleSheet() + QStringLiteral(" QMessageBox QLabel#qt_msgbox_label { min-width: %1px; }")
+  b.setStyleSheet(b.styleSheet() + QStringLiteral(" QMessageBox QDialogButtonBox { min-width: %1px; }")
                                        .arg(largeurTitre));
   switch (icone) {
     case Icone::Information: b.setIcon(QMessageBox::Information); break;
