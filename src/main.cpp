@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -46,10 +47,36 @@ class FinAuPremierAffichage : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Kinorell"));
-  QApplication::setOrganizationName(QStringLiteral("Kinorell"));
+  QCoreApplication::setApplicationName(QStringLiteral("Kinorell"));
+  QCoreApplication::setOrganizationName(QStringLiteral("Kinorell"));
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+  // A second copy is refused before it writes anything into the data folder (its lock file
+  // lives there, so only the folder itself is made first). This needs no display: the lock is
+  // taken before the display is reached, so that the catalogue can start opening meanwhile.
+  const bool dossierFait = QDir().mkpath(Dossiers::racine());
+  const InstanceUnique::Verrou verrou = dossierFait ? InstanceUnique::verrouiller() : InstanceUnique::Verrou::Obtenu;
+
+  // The catalogue opens on a worker thread while the display is reached and the window is
+  // built: the key's derivation, the schema upgrade and the count of the stored list kind's rows.
+  // The window's first use of the catalogue waits for it. A catalogue still to be created (first
+  // start) opens once the data folder is prepared.
+  const auto ouvrirCatalogue = [] {
+    Catalogue::instance().ouvrirEnFond([tris = Reglages::entier(Reglage::Tris, 0)] {
+      MettreAJourBase();
+      RequetesListes::preparerListe(tris);
+    });
+  };
+  bool catalogueOuvert = false;
+  if (verrou == InstanceUnique::Verrou::Obtenu) {
+    Dossiers::configurerCatalogue();
+    if (!Catalogue::motDePasse().isEmpty() && QFileInfo::exists(Catalogue::chemin())) {
+      ouvrirCatalogue();
+      catalogueOuvert = true;
+    }
+  }
+
+  QApplication app(argc, argv);
 
   QTranslator qtFr;
   if (qtFr.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -58,33 +85,23 @@ int main(int argc, char* argv[]) {
   DialoguesQt dialogues;
   Dialogues::installer(&dialogues);
 
-  // A second copy is refused before it writes anything into the data folder (its lock file
-  // lives there, so only the folder itself is made first).
-  if (QDir().mkpath(Dossiers::racine())) {
-    switch (InstanceUnique::verrouiller()) {
-      case InstanceUnique::Verrou::Obtenu: break;
-      case InstanceUnique::Verrou::DejaOuvert:
-        Dialogues::courant().message(InstanceUnique::messageDejaOuvert(), Dialogues::Icone::Critique,
-                                     Dialogues::Boutons::Ok, General::TitreProgramme);
-        return 0;
-      case InstanceUnique::Verrou::Impossible:
-        Dialogues::erreur(InstanceUnique::messageVerrouImpossible(Dossiers::racine(),
-                                                                  InstanceUnique::octetsLibres(Dossiers::racine())));
-        return 1;
-    }
+  switch (verrou) {
+    case InstanceUnique::Verrou::Obtenu: break;
+    case InstanceUnique::Verrou::DejaOuvert:
+      Dialogues::courant().message(InstanceUnique::messageDejaOuvert(), Dialogues::Icone::Critique,
+                                   Dialogues::Boutons::Ok, General::TitreProgramme);
+      return 0;
+    case InstanceUnique::Verrou::Impossible:
+      Dialogues::erreur(InstanceUnique::messageVerrouImpossible(Dossiers::racine(),
+                                                                InstanceUnique::octetsLibres(Dossiers::racine())));
+      return 1;
   }
   QString erreur;
   if (!Dossiers::preparer(&erreur)) {
     Dialogues::erreur(erreur);
     return 1;
   }
-  // The catalogue opens on a worker thread while the window is built: the key's derivation, the
-  // schema upgrade and the count of the stored list kind's rows. The window's first use of the
-  // catalogue waits for it.
-  Catalogue::instance().ouvrirEnFond([tris = Reglages::entier(Reglage::Tris, 0)] {
-    MettreAJourBase();
-    RequetesListes::preparerListe(tris);
-  });
+  if (!catalogueOuvert) ouvrirCatalogue();
   // The sample pre-entered film databases, on the first start (or when one was removed).
   if (!GenerateurPresaisis::fournirExemples(&erreur)) qWarning("%s", qPrintable(erreur));
 

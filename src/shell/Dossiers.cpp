@@ -61,7 +61,11 @@ void configurerCatalogue() {
 }
 
 bool preparer(QString* erreur) {
-  configurerCatalogue();
+  // Told already (start-up opens an existing catalogue before preparing its folder): the
+  // connection is kept as it is.
+  if (Catalogue::chemin() != fichier(QStringLiteral("Video.mdb")) ||
+      Catalogue::motDePasse() != Reglages::texte(Reglage::MotDePasse))
+    configurerCatalogue();
   const QString r = racine();
   if (!QDir().mkpath(r)) {
     if (erreur)

@@ -20,7 +20,7 @@ QString dossier(const QString& nom);
 QStringList sousDossiers();
 
 // Tells the catalogue its file (Video.mdb in the data folder) and its password (the setting).
-// preparer() does it first; call it again after changing either.
+// preparer() does it first unless already told; call it again after changing either.
 void configurerCatalogue();
 
 // First start: creates the data folder, its sub-folders, the catalogue when it is missing and
