@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -93,51 +92,52 @@ int remplirTextes(const QString& table, const QString& condition = {}) {
   return executer(sql);
 }
 
-// Every reference to one value of the tag's table (Schema::references) moved to another value,
-// then the first value taken away; the statements prepared once for all the merges of a repair.
-class Fusion {
- public:
-  explicit Fusion(const LienValeurs& c) {
-    const QString& table = c.table;
-    for (const QString& r : Schema::references(table)) {
-      const QString lien = r.section(QLatin1Char('.'), 0, 0), colonne = r.section(QLatin1Char('.'), 1);
-      const QString t = Schema::sqlTable(lien), col = Schema::sqlColonne(lien, colonne);
-      QStringList autres;
-      for (const Colonne& autre : Schema::table(lien)->colonnes)
-        if (autre.nom.compare(Schema::nomColonne(lien, colonne), Qt::CaseInsensitive) != 0)
-          autres << Schema::sqlColonne(lien, autre.nom);
-      Reference ref;
-      ref.repointer = std::make_unique<Requete>(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(t, col));
-      // A row that becomes the copy of another (same values in every column) is removed.
-      ref.dedoublonner = std::make_unique<Requete>(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND rowid NOT IN "
-                                                                  "(SELECT min(rowid) FROM %1 WHERE %2 = ? GROUP BY %3)")
-                                                       .arg(t, col, autres.join(QStringLiteral(", "))));
-      references_.push_back(std::move(ref));
+// Values merged into others: every reference to a merged value (Schema::references) moved to the
+// value that takes it over, a link row that thereby becomes the copy of another taken away, then
+// the merged values. One statement per reference for all the merges, through a temporary table of
+// the merges.
+int fusionner(const LienValeurs& c, const std::vector<std::pair<qint64, qint64>>& fusions) {
+  const QString t = Schema::sqlTable(c.table), k = Schema::sqlColonne(c.table, c.cle);
+  executer(QStringLiteral("CREATE TEMP TABLE fusions (ancien INTEGER PRIMARY KEY, nouveau INTEGER)"));
+  executer(QStringLiteral("CREATE TEMP TABLE cibles (cle INTEGER PRIMARY KEY)"));
+  struct Nettoyage {
+    ~Nettoyage() {
+      try {
+        executer(QStringLiteral("DROP TABLE IF EXISTS temp.fusions"));
+        executer(QStringLiteral("DROP TABLE IF EXISTS temp.cibles"));
+      } catch (const ErreurCatalogue&) {
+        // A catalogue closed meanwhile took its temporary tables with it.
+      }
     }
-    supprimer_ = std::make_unique<Requete>(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Schema::sqlTable(table), Schema::sqlColonne(table, c.cle)));
+  } nettoyage;
+  {
+    Requete ajouter(QStringLiteral("INSERT INTO temp.fusions VALUES (?, ?)"));
+    for (const auto& [ancien, nouveau] : fusions) ajouter.reprendre({ancien, nouveau}).executer();
   }
-
-  int fusionner(qint64 ancien, qint64 nouveau) {
-    int n = 0;
-    for (Reference& r : references_) {
-      r.repointer->reprendre({nouveau, ancien}).executer();
-      const int m = r.repointer->modifications();
-      if (m == 0) continue;
-      r.dedoublonner->reprendre({nouveau, nouveau}).executer();
-      n += m + r.dedoublonner->modifications();
-    }
-    supprimer_->reprendre({ancien}).executer();
-    return n + supprimer_->modifications();
+  int n = 0;
+  for (const QString& r : Schema::references(c.table)) {
+    const QString lien = r.section(QLatin1Char('.'), 0, 0), colonne = r.section(QLatin1Char('.'), 1);
+    const QString l = Schema::sqlTable(lien), col = Schema::sqlColonne(lien, colonne);
+    QStringList autres;
+    for (const Colonne& autre : Schema::table(lien)->colonnes)
+      if (autre.nom.compare(Schema::nomColonne(lien, colonne), Qt::CaseInsensitive) != 0)
+        autres << Schema::sqlColonne(lien, autre.nom);
+    // The values that take over at least one row of this table.
+    executer(QStringLiteral("DELETE FROM temp.cibles"));
+    executer(QStringLiteral("INSERT OR IGNORE INTO temp.cibles SELECT nouveau FROM temp.fusions f "
+                            "WHERE EXISTS (SELECT 1 FROM %1 WHERE %2 = f.ancien)")
+                 .arg(l, col));
+    const int m = executer(QStringLiteral("UPDATE %1 SET %2 = (SELECT nouveau FROM temp.fusions WHERE ancien = %1.%2) "
+                                          "WHERE %2 IN (SELECT ancien FROM temp.fusions)")
+                               .arg(l, col));
+    if (m == 0) continue;
+    // A row that becomes the copy of another (same values in every column) goes; the first stays.
+    n += m + executer(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT cle FROM temp.cibles) AND rowid NOT IN "
+                                     "(SELECT min(rowid) FROM %1 WHERE %2 IN (SELECT cle FROM temp.cibles) GROUP BY %2, %3)")
+                          .arg(l, col, autres.join(QStringLiteral(", "))));
   }
-
- private:
-  struct Reference {
-    std::unique_ptr<Requete> repointer, dedoublonner;
-  };
-  std::vector<Reference> references_;
-  std::unique_ptr<Requete> supprimer_;
-};
+  return n + executer(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT ancien FROM temp.fusions)").arg(t, k));
+}
 
 // Pass D: the minutes used on each medium from the durations of its films.
 int recalculerMinutes() {
@@ -288,14 +288,15 @@ int ReparerDatabaseTotal(const QString& tag) {
     while (r.suivante()) noms << r.texte(0);
   }
   if (!noms.isEmpty()) {
-    Fusion fusion(c);
+    std::vector<std::pair<qint64, qint64>> fusions;  // the value merged, the one that takes it over
     Requete homonymes(QStringLiteral("SELECT %1 FROM %2 WHERE Nom = ? ORDER BY %1").arg(k, t));
     for (const QString& nom : std::as_const(noms)) {
-      std::vector<qint64> cles;
       homonymes.reprendre({nom});
-      while (homonymes.suivante()) cles.push_back(homonymes.entier(0));
-      for (size_t i = 1; i < cles.size(); ++i) n += fusion.fusionner(cles[i], cles[0]);
+      if (!homonymes.suivante()) continue;
+      const qint64 premiere = homonymes.entier(0);
+      while (homonymes.suivante()) fusions.emplace_back(homonymes.entier(0), premiere);
     }
+    if (!fusions.empty()) n += fusionner(c, fusions);
   }
 
   // D. Tape minutes.

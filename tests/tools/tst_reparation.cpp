@@ -91,6 +91,21 @@ class TestReparation : public QObject {
     QVERIFY(MoteurReparation::ReparerDatabaseTotal(QStringLiteral("GENRE")) > 0);
   }
 
+  // A merge refused half way leaves the table as it was, and a later repair merges as usual.
+  void fusionRefusee() {
+    toutReparer();
+    Catalogue::instance().executer(QStringLiteral("INSERT INTO Genre VALUES (7, 'drame')"));
+    Catalogue::instance().executer(QStringLiteral("INSERT INTO GenreFilms VALUES (7, 1), (7, 6)"));
+    const QStringList avant = toutLeCatalogue();
+    Catalogue::instance().executer(QStringLiteral(
+        "CREATE TEMP TRIGGER refus BEFORE DELETE ON Genre WHEN old.NGenre = 7 BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, MoteurReparation::ReparerDatabaseTotal(QStringLiteral("genre")));
+    QCOMPARE(toutLeCatalogue(), avant);
+    Catalogue::instance().executer(QStringLiteral("DROP TRIGGER refus"));
+    QCOMPARE(MoteurReparation::ReparerDatabaseTotal(QStringLiteral("genre")), 4);  // two moved, one copy, one value
+    QCOMPARE(lignes("SELECT * FROM GenreFilms ORDER BY 1, 2"), L({"1|1", "1|2", "1|3", "1|6", "2|3"}));
+  }
+
   // Link rows holding other than whole numbers (a text, a fraction, nothing) point to nothing:
   // they go, the others stay as the full repair leaves them.
   void liensDAutresSortes() {
