@@ -3,6 +3,8 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/Schema.h"
 
+#include <sqlite3.h>
+
 #include <QHash>
 #include <algorithm>
 #include <optional>
@@ -30,10 +32,7 @@ int executer(const QString& sql, const QVariantList& valeurs = {}) {
   return r.modifications();
 }
 
-qint64 compter(const QString& sql) {
-  Requete r(sql);
-  return r.suivante() ? r.entier(0) : 0;
-}
+bool existe(const QString& sql) { return Requete(sql).suivante(); }
 
 // The keys of one column, in the order read; nothing when it holds any value other than a whole
 // number.
@@ -70,6 +69,49 @@ class EnsembleCles {
   std::vector<qint64> triees_;
   std::vector<bool> bits_;
 };
+
+// The list rows' film numbers, read by one table's repair and kept for the next while nothing has
+// been written to the catalogue since (by this connection or any other): the tables' repairs do not
+// change the list rows.
+class FilmsPresents {
+ public:
+  // At the start of a table's repair, inside its transaction: the numbers kept are let go when
+  // anything was written since the last repair ended.
+  void verifier() {
+    if (ensemble_ && etat() != apresRepair_) ensemble_.reset();
+  }
+  // The numbers, or nothing when one is other than a whole number.
+  const std::optional<EnsembleCles>& lire() {
+    if (!ensemble_) {
+      ensemble_.emplace(std::nullopt);
+      if (auto cles = clesEntieres(QStringLiteral("SELECT NFilm FROM LFilms"))) ensemble_->emplace(std::move(*cles));
+    }
+    return *ensemble_;
+  }
+  // Once a table's repair is committed.
+  void garder() { apresRepair_ = etat(); }
+
+ private:
+  struct Etat {
+    quint64 generation = 0;
+    qint64 ecritures = -1, version = -1;
+    bool operator!=(const Etat& e) const {
+      return generation != e.generation || ecritures != e.ecritures || version != e.version;
+    }
+  };
+  static Etat etat() {
+    Catalogue& c = Catalogue::instance();
+    Requete version(QStringLiteral("PRAGMA data_version"));
+    return {c.generation(), sqlite3_total_changes(c.connexion()), version.suivante() ? version.entier(0) : -1};
+  }
+  std::optional<std::optional<EnsembleCles>> ensemble_;  // outer: read or not
+  Etat apresRepair_;
+};
+
+FilmsPresents& filmsPresents() {
+  static FilmsPresents f;
+  return f;
+}
 
 // Gives one blank to every missing text from the third column on, in the rows where `condition`
 // (SQL on the table's own columns, or empty) holds. Number columns keep their missing values.
@@ -196,8 +238,9 @@ int ReparerDatabaseTotal(const QString& tag) {
   // The values no link row names once pass A is done, when it found them.
   std::optional<std::vector<qint64>> inutilisees;
   Transaction tr;
+  filmsPresents().verifier();
   // A. Link rows that point to nothing.
-  if (compter(QStringLiteral("SELECT count(*) FROM %1").arg(l)) > 0) {
+  if (existe(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(l))) {
     const QString orphelin = QStringLiteral("%2 IS NULL OR %2 NOT IN (SELECT +%2 FROM %1) "
                                             "OR NFilm IS NULL OR NFilm NOT IN (SELECT +NFilm FROM LFilms)")
                                  .arg(t, k);
@@ -206,10 +249,10 @@ int ReparerDatabaseTotal(const QString& tag) {
     // are noted on the way, for pass B. A value other than a whole number is left to the engine's
     // own comparison (such a link row names nothing: it goes).
     auto valeurs = clesEntieres(QStringLiteral("SELECT %1 FROM %2").arg(k, t));
-    auto films = clesEntieres(QStringLiteral("SELECT NFilm FROM LFilms"));
+    const std::optional<EnsembleCles>& films = filmsPresents().lire();
     if (valeurs && films) {
       std::sort(valeurs->begin(), valeurs->end());
-      const EnsembleCles filmsPresents(std::move(*films));
+      const EnsembleCles& presents = *films;
       std::vector<bool> nommee(valeurs->size(), false);
       std::vector<qint64> orphelins;
       bool autres = false;
@@ -223,7 +266,7 @@ int ReparerDatabaseTotal(const QString& tag) {
           }
           const qint64 v = r.entier(0);
           while (i < valeurs->size() && (*valeurs)[i] < v) ++i;
-          if (i < valeurs->size() && (*valeurs)[i] == v && filmsPresents.contient(r.entier(1)))
+          if (i < valeurs->size() && (*valeurs)[i] == v && presents.contient(r.entier(1)))
             nommee[i] = true;
           else
             orphelins.push_back(r.entier(2));
@@ -302,6 +345,7 @@ int ReparerDatabaseTotal(const QString& tag) {
   // D. Tape minutes.
   if (support) n += recalculerMinutes();
   tr.valider();
+  filmsPresents().garder();
   return n;
 }
 

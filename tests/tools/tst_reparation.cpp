@@ -106,6 +106,15 @@ class TestReparation : public QObject {
     QCOMPARE(lignes("SELECT * FROM GenreFilms ORDER BY 1, 2"), L({"1|1", "1|2", "1|3", "1|6", "2|3"}));
   }
 
+  // A film added after a repair: the next repair sees it, its links stay.
+  void filmAjouteEntreDeuxReparations() {
+    toutReparer();
+    Catalogue::instance().executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (50, 'Nouveau')"));
+    Catalogue::instance().executer(QStringLiteral("INSERT INTO GenreFilms VALUES (2, 50)"));
+    QCOMPARE(MoteurReparation::ReparerDatabaseTotal(QStringLiteral("genre")), 0);
+    QCOMPARE(lignes("SELECT * FROM GenreFilms WHERE NFilm = 50"), L({"2|50"}));
+  }
+
   // Link rows holding other than whole numbers (a text, a fraction, nothing) point to nothing:
   // they go, the others stay as the full repair leaves them.
   void liensDAutresSortes() {
