@@ -5,7 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <QHash>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -181,37 +180,78 @@ int fusionner(const LienValeurs& c, const std::vector<std::pair<qint64, qint64>>
   return n + executer(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT ancien FROM temp.fusions)").arg(t, k));
 }
 
+// The minutes the films of each medium take, in the order of the media's keys, and whether one of
+// them has no duration.
+struct Usage {
+  qint64 support = 0, minutes = 0;
+  bool dureeManquante = false;
+};
+
+// The durations of the films and the media's links read once each and summed in memory; nothing
+// when a speed or a duration is other than a whole number (left to the engine's own arithmetic).
+std::optional<std::vector<Usage>> usagesLus() {
+  struct Duree {
+    qint64 film, minutes;
+    bool manquante;
+  };
+  std::vector<Duree> durees;
+  {
+    Requete r(QStringLiteral("SELECT NFilm, Vitesse, Duree FROM Film ORDER BY NFilm"));
+    while (r.suivante()) {
+      if (!r.estEntier(0) || !(r.estNul(1) || r.estEntier(1)) || !(r.estNul(2) || r.estEntier(2))) return std::nullopt;
+      const qint64 duree = r.estNul(2) ? 0 : r.entier(2);
+      durees.push_back({r.entier(0), !r.estNul(1) && r.entier(1) == 0 ? duree : duree / 2, r.estNul(2)});
+    }
+  }
+  std::vector<Usage> usages;
+  Requete r(QStringLiteral("SELECT NSupport, NFilm FROM SupportFilms ORDER BY NSupport"));
+  while (r.suivante()) {
+    if (!r.estEntier(0) || !r.estEntier(1)) return std::nullopt;
+    const qint64 film = r.entier(1);
+    const auto d = std::lower_bound(durees.begin(), durees.end(), film,
+                                    [](const Duree& x, qint64 f) { return x.film < f; });
+    if (d == durees.end() || d->film != film) continue;  // a film without its record takes nothing
+    if (usages.empty() || usages.back().support != r.entier(0)) usages.push_back({r.entier(0)});
+    usages.back().minutes += d->minutes;
+    usages.back().dureeManquante |= d->manquante;
+  }
+  return usages;
+}
+
+std::vector<Usage> usages() {
+  if (auto u = usagesLus()) return std::move(*u);
+  std::vector<Usage> usages;
+  Requete r(QStringLiteral(
+      "SELECT l.NSupport, sum(CASE WHEN f.Vitesse = 0 THEN f.Duree ELSE f.Duree / 2 END), "
+      "sum(f.Duree IS NULL) FROM SupportFilms l JOIN Film f ON f.NFilm = l.NFilm GROUP BY l.NSupport ORDER BY l.NSupport"));
+  while (r.suivante()) usages.push_back({r.entier(0), r.entier(1), r.entier(2) > 0});
+  return usages;
+}
+
 // Pass D: the minutes used on each medium from the durations of its films.
 int recalculerMinutes() {
-  struct Usage {
-    qint64 minutes = 0;
-    bool dureeManquante = false;
-  };
-  QHash<qint64, Usage> usages;
-  {
-    Requete r(QStringLiteral(
-        "SELECT l.NSupport, sum(CASE WHEN f.Vitesse = 0 THEN f.Duree ELSE f.Duree / 2 END), "
-        "sum(f.Duree IS NULL) FROM SupportFilms l JOIN Film f ON f.NFilm = l.NFilm GROUP BY l.NSupport"));
-    while (r.suivante()) usages.insert(r.entier(0), {r.entier(1), r.entier(2) > 0});
-  }
+  const std::vector<Usage> u = usages();
   struct Changement {
     qint64 cle, total, reste;
   };
   std::vector<Changement> changements;
   {
-    Requete r(QStringLiteral("SELECT NSupport, dtotale, drestante FROM Support"));
+    Requete r(QStringLiteral("SELECT NSupport, dtotale, drestante FROM Support ORDER BY NSupport"));
+    auto suivant = u.begin();  // the first usage not below the medium's key
     while (r.suivante()) {
-      const Usage u = usages.value(r.entier(0));
+      const qint64 cle = r.entier(0);
+      while (suivant != u.end() && suivant->support < cle) ++suivant;
+      const Usage usage = suivant != u.end() && suivant->support == cle ? *suivant : Usage{};
       // A medium without its total, or holding a film without a duration, keeps its minutes.
-      if (r.estNul(1) || u.dureeManquante) continue;
+      if (r.estNul(1) || usage.dureeManquante) continue;
       qint64 total = r.entier(1), reste;
-      if (u.minutes > total) {
-        total = u.minutes;
+      if (usage.minutes > total) {
+        total = usage.minutes;
         reste = 0;
       } else {
-        reste = total - u.minutes;
+        reste = total - usage.minutes;
       }
-      if (total != r.entier(1) || r.estNul(2) || reste != r.entier(2)) changements.push_back({r.entier(0), total, reste});
+      if (total != r.entier(1) || r.estNul(2) || reste != r.entier(2)) changements.push_back({cle, total, reste});
     }
   }
   Requete maj(QStringLiteral("UPDATE Support SET drestante = ?, dtotale = ? WHERE NSupport = ?"));
