@@ -124,6 +124,13 @@ class TestReparation : public QObject {
     QCOMPARE(lignes("SELECT * FROM GenreFilms ORDER BY 1, 2"), L({"1|1", "1|2", "1|3", "2|3"}));
   }
 
+  // Durations with a fraction: the engine's own sum, its whole part taken (120.5 + 101.5 / 2 on 180).
+  void dureesFractionnaires() {
+    Catalogue::instance().executer(QStringLiteral("UPDATE Film SET Duree = Duree + 0.5 WHERE NFilm IN (1, 2)"));
+    QVERIFY(toutReparer() > 0);
+    QCOMPARE(lignes("SELECT nsupport, dtotale, drestante FROM Support WHERE nsupport = 1"), L({"1|180|9"}));
+  }
+
   // Film numbers far apart are checked as well as the usual ones from 1: a link to a film that
   // has a list row stays, one to a film that has none goes.
   void filmsAuxNumerosEloignes() {
