@@ -108,7 +108,7 @@ void OutilsReparation(benchmark::State& s) {
       s.ResumeTiming();
       int n = 0;
       {
-        SerieEcritures serie;  // as the repair window runs them
+        SerieEcritures serie(SerieEcritures::Repli::FinDeSerie);  // as the repair window runs them
         n = MoteurReparation::ReparerDatabaseFilms();
         for (const QString& tag : MoteurReparation::tags()) n += MoteurReparation::ReparerDatabaseTotal(tag);
       }

@@ -91,21 +91,25 @@ void Transaction::valider() {
 // ---------------------------------------------------------------------------------------------
 
 namespace {
-constexpr int kPointControle = 1000;       // the engine's own threshold, in pages
-constexpr int kPointControleSerie = 16384;  // 64 MB of journal at most during a run
+constexpr int kPointControle = 1000;         // the engine's own threshold, in pages
+constexpr int kPointControleSerie = 16384;   // 64 MB of journal at most during a run
+constexpr int kPointControleFinal = 65536;   // 256 MB when the run folds it back at its end
 }  // namespace
 
-SerieEcritures::SerieEcritures() : SerieEcritures(Catalogue::instance()) {}
+SerieEcritures::SerieEcritures(Repli repli) : SerieEcritures(Catalogue::instance(), repli) {}
 
-SerieEcritures::SerieEcritures(Connexion& connexion) : connexion_(connexion) {
-  sqlite3_wal_autocheckpoint(connexion_.connexion(), kPointControleSerie);
+SerieEcritures::SerieEcritures(Connexion& connexion, Repli repli) : connexion_(connexion), repli_(repli) {
+  sqlite3_wal_autocheckpoint(connexion_.connexion(),
+                             repli == Repli::FinDeSerie ? kPointControleFinal : kPointControleSerie);
   generation_ = connexion_.generation();
 }
 
 SerieEcritures::~SerieEcritures() {
   // A connection closed meanwhile (a backup) opens again with the usual threshold.
   if (!connexion_.estOuvert() || connexion_.generation() != generation_) return;
-  // The next commit folds the journal back, as usual; closing the connection does too.
+  // Otherwise the next commit folds the journal back, as usual; closing the connection does too.
+  if (repli_ == Repli::FinDeSerie)
+    sqlite3_wal_checkpoint_v2(connexion_.connexion(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   sqlite3_wal_autocheckpoint(connexion_.connexion(), kPointControle);
 }
 

@@ -67,11 +67,14 @@ class Transaction {
 // lasts, the write-ahead journal is folded back into the file every few thousand pages rather
 // than every thousand, so that the pages every transaction rewrites are copied (and the file
 // flushed) less often; after it, the usual threshold again. Each transaction stays whole and
-// lasting on its own.
+// lasting on its own. A run of a few large transactions (a repair) may ask for the journal to be
+// folded back once, when the run ends (Repli::FinDeSerie): the pages several transactions rewrite
+// are then copied into the file once; the journal still never grows past 256 MB.
 class SerieEcritures {
  public:
-  SerieEcritures();
-  explicit SerieEcritures(Connexion& connexion);
+  enum class Repli { EnCours, FinDeSerie };
+  explicit SerieEcritures(Repli repli = Repli::EnCours);
+  explicit SerieEcritures(Connexion& connexion, Repli repli = Repli::EnCours);
   ~SerieEcritures();
   SerieEcritures(const SerieEcritures&) = delete;
   SerieEcritures& operator=(const SerieEcritures&) = delete;
@@ -79,6 +82,7 @@ class SerieEcritures {
  private:
   Connexion& connexion_;
   quint64 generation_ = 0;
+  Repli repli_;
 };
 
 // A prepared statement with bound values, walked row by row.

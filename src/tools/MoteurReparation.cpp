@@ -3,9 +3,9 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/Schema.h"
 
-#include <QHash>
+#include <sqlite3.h>
+
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,10 +31,7 @@ int executer(const QString& sql, const QVariantList& valeurs = {}) {
   return r.modifications();
 }
 
-qint64 compter(const QString& sql) {
-  Requete r(sql);
-  return r.suivante() ? r.entier(0) : 0;
-}
+bool existe(const QString& sql) { return Requete(sql).suivante(); }
 
 // The keys of one column, in the order read; nothing when it holds any value other than a whole
 // number.
@@ -72,6 +69,49 @@ class EnsembleCles {
   std::vector<bool> bits_;
 };
 
+// The list rows' film numbers, read by one table's repair and kept for the next while nothing has
+// been written to the catalogue since (by this connection or any other): the tables' repairs do not
+// change the list rows.
+class FilmsPresents {
+ public:
+  // At the start of a table's repair, inside its transaction: the numbers kept are let go when
+  // anything was written since the last repair ended.
+  void verifier() {
+    if (ensemble_ && etat() != apresRepair_) ensemble_.reset();
+  }
+  // The numbers, or nothing when one is other than a whole number.
+  const std::optional<EnsembleCles>& lire() {
+    if (!ensemble_) {
+      ensemble_.emplace(std::nullopt);
+      if (auto cles = clesEntieres(QStringLiteral("SELECT NFilm FROM LFilms"))) ensemble_->emplace(std::move(*cles));
+    }
+    return *ensemble_;
+  }
+  // Once a table's repair is committed.
+  void garder() { apresRepair_ = etat(); }
+
+ private:
+  struct Etat {
+    quint64 generation = 0;
+    qint64 ecritures = -1, version = -1;
+    bool operator!=(const Etat& e) const {
+      return generation != e.generation || ecritures != e.ecritures || version != e.version;
+    }
+  };
+  static Etat etat() {
+    Catalogue& c = Catalogue::instance();
+    Requete version(QStringLiteral("PRAGMA data_version"));
+    return {c.generation(), sqlite3_total_changes(c.connexion()), version.suivante() ? version.entier(0) : -1};
+  }
+  std::optional<std::optional<EnsembleCles>> ensemble_;  // outer: read or not
+  Etat apresRepair_;
+};
+
+FilmsPresents& filmsPresents() {
+  static FilmsPresents f;
+  return f;
+}
+
 // Gives one blank to every missing text from the third column on, in the rows where `condition`
 // (SQL on the table's own columns, or empty) holds. Number columns keep their missing values.
 int remplirTextes(const QString& table, const QString& condition = {}) {
@@ -93,83 +133,125 @@ int remplirTextes(const QString& table, const QString& condition = {}) {
   return executer(sql);
 }
 
-// Every reference to one value of the tag's table (Schema::references) moved to another value,
-// then the first value taken away; the statements prepared once for all the merges of a repair.
-class Fusion {
- public:
-  explicit Fusion(const LienValeurs& c) {
-    const QString& table = c.table;
-    for (const QString& r : Schema::references(table)) {
-      const QString lien = r.section(QLatin1Char('.'), 0, 0), colonne = r.section(QLatin1Char('.'), 1);
-      const QString t = Schema::sqlTable(lien), col = Schema::sqlColonne(lien, colonne);
-      QStringList autres;
-      for (const Colonne& autre : Schema::table(lien)->colonnes)
-        if (autre.nom.compare(Schema::nomColonne(lien, colonne), Qt::CaseInsensitive) != 0)
-          autres << Schema::sqlColonne(lien, autre.nom);
-      Reference ref;
-      ref.repointer = std::make_unique<Requete>(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(t, col));
-      // A row that becomes the copy of another (same values in every column) is removed.
-      ref.dedoublonner = std::make_unique<Requete>(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND rowid NOT IN "
-                                                                  "(SELECT min(rowid) FROM %1 WHERE %2 = ? GROUP BY %3)")
-                                                       .arg(t, col, autres.join(QStringLiteral(", "))));
-      references_.push_back(std::move(ref));
+// Values merged into others: every reference to a merged value (Schema::references) moved to the
+// value that takes it over, a link row that thereby becomes the copy of another taken away, then
+// the merged values. One statement per reference for all the merges, through a temporary table of
+// the merges.
+int fusionner(const LienValeurs& c, const std::vector<std::pair<qint64, qint64>>& fusions) {
+  const QString t = Schema::sqlTable(c.table), k = Schema::sqlColonne(c.table, c.cle);
+  executer(QStringLiteral("CREATE TEMP TABLE fusions (ancien INTEGER PRIMARY KEY, nouveau INTEGER)"));
+  executer(QStringLiteral("CREATE TEMP TABLE cibles (cle INTEGER PRIMARY KEY)"));
+  struct Nettoyage {
+    ~Nettoyage() {
+      try {
+        executer(QStringLiteral("DROP TABLE IF EXISTS temp.fusions"));
+        executer(QStringLiteral("DROP TABLE IF EXISTS temp.cibles"));
+      } catch (const ErreurCatalogue&) {
+        // A catalogue closed meanwhile took its temporary tables with it.
+      }
     }
-    supprimer_ = std::make_unique<Requete>(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Schema::sqlTable(table), Schema::sqlColonne(table, c.cle)));
+  } nettoyage;
+  {
+    Requete ajouter(QStringLiteral("INSERT INTO temp.fusions VALUES (?, ?)"));
+    for (const auto& [ancien, nouveau] : fusions) ajouter.reprendre({ancien, nouveau}).executer();
   }
-
-  int fusionner(qint64 ancien, qint64 nouveau) {
-    int n = 0;
-    for (Reference& r : references_) {
-      r.repointer->reprendre({nouveau, ancien}).executer();
-      const int m = r.repointer->modifications();
-      if (m == 0) continue;
-      r.dedoublonner->reprendre({nouveau, nouveau}).executer();
-      n += m + r.dedoublonner->modifications();
-    }
-    supprimer_->reprendre({ancien}).executer();
-    return n + supprimer_->modifications();
+  int n = 0;
+  for (const QString& r : Schema::references(c.table)) {
+    const QString lien = r.section(QLatin1Char('.'), 0, 0), colonne = r.section(QLatin1Char('.'), 1);
+    const QString l = Schema::sqlTable(lien), col = Schema::sqlColonne(lien, colonne);
+    QStringList autres;
+    for (const Colonne& autre : Schema::table(lien)->colonnes)
+      if (autre.nom.compare(Schema::nomColonne(lien, colonne), Qt::CaseInsensitive) != 0)
+        autres << Schema::sqlColonne(lien, autre.nom);
+    // The values that take over at least one row of this table.
+    executer(QStringLiteral("DELETE FROM temp.cibles"));
+    executer(QStringLiteral("INSERT OR IGNORE INTO temp.cibles SELECT nouveau FROM temp.fusions f "
+                            "WHERE EXISTS (SELECT 1 FROM %1 WHERE %2 = f.ancien)")
+                 .arg(l, col));
+    const int m = executer(QStringLiteral("UPDATE %1 SET %2 = (SELECT nouveau FROM temp.fusions WHERE ancien = %1.%2) "
+                                          "WHERE %2 IN (SELECT ancien FROM temp.fusions)")
+                               .arg(l, col));
+    if (m == 0) continue;
+    // A row that becomes the copy of another (same values in every column) goes; the first stays.
+    n += m + executer(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT cle FROM temp.cibles) AND rowid NOT IN "
+                                     "(SELECT min(rowid) FROM %1 WHERE %2 IN (SELECT cle FROM temp.cibles) GROUP BY %2, %3)")
+                          .arg(l, col, autres.join(QStringLiteral(", "))));
   }
+  return n + executer(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT ancien FROM temp.fusions)").arg(t, k));
+}
 
- private:
-  struct Reference {
-    std::unique_ptr<Requete> repointer, dedoublonner;
-  };
-  std::vector<Reference> references_;
-  std::unique_ptr<Requete> supprimer_;
+// The minutes the films of each medium take, in the order of the media's keys, and whether one of
+// them has no duration.
+struct Usage {
+  qint64 support = 0, minutes = 0;
+  bool dureeManquante = false;
 };
+
+// The durations of the films and the media's links read once each and summed in memory; nothing
+// when a speed or a duration is other than a whole number (left to the engine's own arithmetic).
+std::optional<std::vector<Usage>> usagesLus() {
+  struct Duree {
+    qint64 film, minutes;
+    bool manquante;
+  };
+  std::vector<Duree> durees;
+  {
+    Requete r(QStringLiteral("SELECT NFilm, Vitesse, Duree FROM Film ORDER BY NFilm"));
+    while (r.suivante()) {
+      if (!r.estEntier(0) || !(r.estNul(1) || r.estEntier(1)) || !(r.estNul(2) || r.estEntier(2))) return std::nullopt;
+      const qint64 duree = r.estNul(2) ? 0 : r.entier(2);
+      durees.push_back({r.entier(0), !r.estNul(1) && r.entier(1) == 0 ? duree : duree / 2, r.estNul(2)});
+    }
+  }
+  std::vector<Usage> usages;
+  Requete r(QStringLiteral("SELECT NSupport, NFilm FROM SupportFilms ORDER BY NSupport"));
+  while (r.suivante()) {
+    if (!r.estEntier(0) || !r.estEntier(1)) return std::nullopt;
+    const qint64 film = r.entier(1);
+    const auto d = std::lower_bound(durees.begin(), durees.end(), film,
+                                    [](const Duree& x, qint64 f) { return x.film < f; });
+    if (d == durees.end() || d->film != film) continue;  // a film without its record takes nothing
+    if (usages.empty() || usages.back().support != r.entier(0)) usages.push_back({r.entier(0)});
+    usages.back().minutes += d->minutes;
+    usages.back().dureeManquante |= d->manquante;
+  }
+  return usages;
+}
+
+std::vector<Usage> usages() {
+  if (auto u = usagesLus()) return std::move(*u);
+  std::vector<Usage> usages;
+  Requete r(QStringLiteral(
+      "SELECT l.NSupport, sum(CASE WHEN f.Vitesse = 0 THEN f.Duree ELSE f.Duree / 2 END), "
+      "sum(f.Duree IS NULL) FROM SupportFilms l JOIN Film f ON f.NFilm = l.NFilm GROUP BY l.NSupport ORDER BY l.NSupport"));
+  while (r.suivante()) usages.push_back({r.entier(0), r.entier(1), r.entier(2) > 0});
+  return usages;
+}
 
 // Pass D: the minutes used on each medium from the durations of its films.
 int recalculerMinutes() {
-  struct Usage {
-    qint64 minutes = 0;
-    bool dureeManquante = false;
-  };
-  QHash<qint64, Usage> usages;
-  {
-    Requete r(QStringLiteral(
-        "SELECT l.NSupport, sum(CASE WHEN f.Vitesse = 0 THEN f.Duree ELSE f.Duree / 2 END), "
-        "sum(f.Duree IS NULL) FROM SupportFilms l JOIN Film f ON f.NFilm = l.NFilm GROUP BY l.NSupport"));
-    while (r.suivante()) usages.insert(r.entier(0), {r.entier(1), r.entier(2) > 0});
-  }
+  const std::vector<Usage> u = usages();
   struct Changement {
     qint64 cle, total, reste;
   };
   std::vector<Changement> changements;
   {
-    Requete r(QStringLiteral("SELECT NSupport, dtotale, drestante FROM Support"));
+    Requete r(QStringLiteral("SELECT NSupport, dtotale, drestante FROM Support ORDER BY NSupport"));
+    auto suivant = u.begin();  // the first usage not below the medium's key
     while (r.suivante()) {
-      const Usage u = usages.value(r.entier(0));
+      const qint64 cle = r.entier(0);
+      while (suivant != u.end() && suivant->support < cle) ++suivant;
+      const Usage usage = suivant != u.end() && suivant->support == cle ? *suivant : Usage{};
       // A medium without its total, or holding a film without a duration, keeps its minutes.
-      if (r.estNul(1) || u.dureeManquante) continue;
+      if (r.estNul(1) || usage.dureeManquante) continue;
       qint64 total = r.entier(1), reste;
-      if (u.minutes > total) {
-        total = u.minutes;
+      if (usage.minutes > total) {
+        total = usage.minutes;
         reste = 0;
       } else {
-        reste = total - u.minutes;
+        reste = total - usage.minutes;
       }
-      if (total != r.entier(1) || r.estNul(2) || reste != r.entier(2)) changements.push_back({r.entier(0), total, reste});
+      if (total != r.entier(1) || r.estNul(2) || reste != r.entier(2)) changements.push_back({cle, total, reste});
     }
   }
   Requete maj(QStringLiteral("UPDATE Support SET drestante = ?, dtotale = ? WHERE NSupport = ?"));
@@ -196,8 +278,9 @@ int ReparerDatabaseTotal(const QString& tag) {
   // The values no link row names once pass A is done, when it found them.
   std::optional<std::vector<qint64>> inutilisees;
   Transaction tr;
+  filmsPresents().verifier();
   // A. Link rows that point to nothing.
-  if (compter(QStringLiteral("SELECT count(*) FROM %1").arg(l)) > 0) {
+  if (existe(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(l))) {
     const QString orphelin = QStringLiteral("%2 IS NULL OR %2 NOT IN (SELECT +%2 FROM %1) "
                                             "OR NFilm IS NULL OR NFilm NOT IN (SELECT +NFilm FROM LFilms)")
                                  .arg(t, k);
@@ -206,10 +289,10 @@ int ReparerDatabaseTotal(const QString& tag) {
     // are noted on the way, for pass B. A value other than a whole number is left to the engine's
     // own comparison (such a link row names nothing: it goes).
     auto valeurs = clesEntieres(QStringLiteral("SELECT %1 FROM %2").arg(k, t));
-    auto films = clesEntieres(QStringLiteral("SELECT NFilm FROM LFilms"));
+    const std::optional<EnsembleCles>& films = filmsPresents().lire();
     if (valeurs && films) {
       std::sort(valeurs->begin(), valeurs->end());
-      const EnsembleCles filmsPresents(std::move(*films));
+      const EnsembleCles& presents = *films;
       std::vector<bool> nommee(valeurs->size(), false);
       std::vector<qint64> orphelins;
       bool autres = false;
@@ -223,7 +306,7 @@ int ReparerDatabaseTotal(const QString& tag) {
           }
           const qint64 v = r.entier(0);
           while (i < valeurs->size() && (*valeurs)[i] < v) ++i;
-          if (i < valeurs->size() && (*valeurs)[i] == v && filmsPresents.contient(r.entier(1)))
+          if (i < valeurs->size() && (*valeurs)[i] == v && presents.contient(r.entier(1)))
             nommee[i] = true;
           else
             orphelins.push_back(r.entier(2));
@@ -288,19 +371,21 @@ int ReparerDatabaseTotal(const QString& tag) {
     while (r.suivante()) noms << r.texte(0);
   }
   if (!noms.isEmpty()) {
-    Fusion fusion(c);
+    std::vector<std::pair<qint64, qint64>> fusions;  // the value merged, the one that takes it over
     Requete homonymes(QStringLiteral("SELECT %1 FROM %2 WHERE Nom = ? ORDER BY %1").arg(k, t));
     for (const QString& nom : std::as_const(noms)) {
-      std::vector<qint64> cles;
       homonymes.reprendre({nom});
-      while (homonymes.suivante()) cles.push_back(homonymes.entier(0));
-      for (size_t i = 1; i < cles.size(); ++i) n += fusion.fusionner(cles[i], cles[0]);
+      if (!homonymes.suivante()) continue;
+      const qint64 premiere = homonymes.entier(0);
+      while (homonymes.suivante()) fusions.emplace_back(homonymes.entier(0), premiere);
     }
+    if (!fusions.empty()) n += fusionner(c, fusions);
   }
 
   // D. Tape minutes.
   if (support) n += recalculerMinutes();
   tr.valider();
+  filmsPresents().garder();
   return n;
 }
 

@@ -91,6 +91,30 @@ class TestReparation : public QObject {
     QVERIFY(MoteurReparation::ReparerDatabaseTotal(QStringLiteral("GENRE")) > 0);
   }
 
+  // A merge refused half way leaves the table as it was, and a later repair merges as usual.
+  void fusionRefusee() {
+    toutReparer();
+    Catalogue::instance().executer(QStringLiteral("INSERT INTO Genre VALUES (7, 'drame')"));
+    Catalogue::instance().executer(QStringLiteral("INSERT INTO GenreFilms VALUES (7, 1), (7, 6)"));
+    const QStringList avant = toutLeCatalogue();
+    Catalogue::instance().executer(QStringLiteral(
+        "CREATE TEMP TRIGGER refus BEFORE DELETE ON Genre WHEN old.NGenre = 7 BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+    QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, MoteurReparation::ReparerDatabaseTotal(QStringLiteral("genre")));
+    QCOMPARE(toutLeCatalogue(), avant);
+    Catalogue::instance().executer(QStringLiteral("DROP TRIGGER refus"));
+    QCOMPARE(MoteurReparation::ReparerDatabaseTotal(QStringLiteral("genre")), 4);  // two moved, one copy, one value
+    QCOMPARE(lignes("SELECT * FROM GenreFilms ORDER BY 1, 2"), L({"1|1", "1|2", "1|3", "1|6", "2|3"}));
+  }
+
+  // A film added after a repair: the next repair sees it, its links stay.
+  void filmAjouteEntreDeuxReparations() {
+    toutReparer();
+    Catalogue::instance().executer(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (50, 'Nouveau')"));
+    Catalogue::instance().executer(QStringLiteral("INSERT INTO GenreFilms VALUES (2, 50)"));
+    QCOMPARE(MoteurReparation::ReparerDatabaseTotal(QStringLiteral("genre")), 0);
+    QCOMPARE(lignes("SELECT * FROM GenreFilms WHERE NFilm = 50"), L({"2|50"}));
+  }
+
   // Link rows holding other than whole numbers (a text, a fraction, nothing) point to nothing:
   // they go, the others stay as the full repair leaves them.
   void liensDAutresSortes() {
@@ -98,6 +122,13 @@ class TestReparation : public QObject {
         QStringLiteral("INSERT INTO GenreFilms VALUES ('Drame', 1), (1.5, 2), (1, 'deux'), (2, NULL), (X'01', 3)"));
     QVERIFY(toutReparer() > 0);
     QCOMPARE(lignes("SELECT * FROM GenreFilms ORDER BY 1, 2"), L({"1|1", "1|2", "1|3", "2|3"}));
+  }
+
+  // Durations with a fraction: the engine's own sum, its whole part taken (120.5 + 101.5 / 2 on 180).
+  void dureesFractionnaires() {
+    Catalogue::instance().executer(QStringLiteral("UPDATE Film SET Duree = Duree + 0.5 WHERE NFilm IN (1, 2)"));
+    QVERIFY(toutReparer() > 0);
+    QCOMPARE(lignes("SELECT nsupport, dtotale, drestante FROM Support WHERE nsupport = 1"), L({"1|180|9"}));
   }
 
   // Film numbers far apart are checked as well as the usual ones from 1: a link to a film that

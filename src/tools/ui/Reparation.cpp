@@ -128,12 +128,12 @@ void Reparation::ReparerDatabase() {
     }
   };
 
-  // One transaction per table, one after another: the journal is folded back into the file once
-  // for the run rather than at nearly every table. A catalogue that cannot be opened is reported
+  // One transaction per table, one after another: the journal is folded back into the file once,
+  // at the end of the run, rather than at nearly every table. A catalogue that cannot be opened is reported
   // by each table's repair.
   std::optional<SerieEcritures> serie;
   try {
-    serie.emplace();
+    serie.emplace(SerieEcritures::Repli::FinDeSerie);
   } catch (const ErreurCatalogue&) {
   }
   if (Selections[kFilms]->isChecked()) reparer(kFilms, [] { ReparerDatabaseFilms(); });
