@@ -254,6 +254,14 @@ class TestFenetres : public QObject {
     s->Outils[0]->setFocus(Qt::TabFocusReason);
     QVERIFY(s->Outils[1]->grab().toImage().pixelColor(4, avec.height() / 2) !=
             QColor::fromRgba(BoutonImage::CouleurCadreFocus));
+    // Working with the pointer hides the frame, though the focus stays; the next key shows it.
+    QTest::mouseClick(s->Commentaire, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), s->Outils[0]);
+    QVERIFY(s->Outils[0]->grab().toImage().pixelColor(4, avec.height() / 2) !=
+            QColor::fromRgba(BoutonImage::CouleurCadreFocus));
+    QTest::keyClick(s->Outils[0], Qt::Key_Shift);
+    QCOMPARE(s->Outils[0]->grab().toImage().pixelColor(4, avec.height() / 2),
+             QColor::fromRgba(BoutonImage::CouleurCadreFocus));
   }
 
   // A secondary window starts on its own first control; its title band's buttons come last.

@@ -1,5 +1,6 @@
 #include "shell/ui/BoutonImage.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QHash>
@@ -10,11 +11,50 @@
 
 namespace kinorell {
 
+namespace {
+
+// Whether the user works with the keyboard (since the last key pressed) or with the pointer
+// (since the last button pressed). The focus frame shows in the first case only: a click on one
+// picture button leaves the focus on another, which would otherwise look chosen too.
+class ModeSaisie : public QObject {
+ public:
+  static void installer() {
+    static ModeSaisie* mode = nullptr;
+    if (!mode && qApp) {
+      mode = new ModeSaisie(qApp);
+      qApp->installEventFilter(mode);
+    }
+  }
+  static bool clavier() { return clavier_; }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress)
+      changer(true);
+    else if (e->type() == QEvent::MouseButtonPress)
+      changer(false);
+    return QObject::eventFilter(objet, e);
+  }
+
+ private:
+  using QObject::QObject;
+  static void changer(bool clavier) {
+    if (clavier_ == clavier) return;
+    clavier_ = clavier;
+    if (auto* b = qobject_cast<BoutonImage*>(QApplication::focusWidget())) b->update();
+  }
+  // A window opens with the focus on its first control, framed for whoever starts with the keys.
+  inline static bool clavier_ = true;
+};
+
+}  // namespace
+
 BoutonImage::BoutonImage(QWidget* parent, Genre genre) : QAbstractButton(parent), genre_(genre) {
   setCheckable(genre == Genre::Bascule);
   setCursor(Qt::PointingHandCursor);
   // Tab reaches it; a click leaves the focus where it was (a text box keeps its typing).
   setFocusPolicy(Qt::TabFocus);
+  ModeSaisie::installer();
 }
 
 void BoutonImage::definirImages(const QString& normale, const QString& survol, const QString& enfoncee) {
@@ -88,7 +128,7 @@ void BoutonImage::paintEvent(QPaintEvent*) {
     if (enfonce) zone.translate(1, 1);
     p.drawText(zone, Qt::AlignCenter | Qt::TextWordWrap, text());
   }
-  if (hasFocus()) {
+  if (hasFocus() && ModeSaisie::clavier()) {
     // A ring inside the picture's own edge, gold over a dark line so that it shows on the
     // light and the dark pictures alike.
     const QColor or_ = QColor::fromRgba(CouleurCadreFocus);

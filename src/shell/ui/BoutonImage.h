@@ -8,8 +8,8 @@
 // over the picture.
 //
 // From the keyboard it behaves as a standard button: Tab reaches it (a click does not take the
-// focus from a text box), a frame shows the focus, Enter or Space runs it, and the arrows move
-// the focus on. Taking the focus also says what the pointer's hover says (the signals entre()
+// focus from a text box), a frame shows the focus while the user works with the keys (not after a
+// click), Enter or Space runs it, and the arrows move the focus on. Taking the focus also says what the pointer's hover says (the signals entre()
 // and sorti()).
 
 #include "shell/Theme.h"
