@@ -1,5 +1,7 @@
 #include "shell/Bureau.h"
 
+#include "shell/Dialogues.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -52,6 +54,12 @@ bool ouvrir(const QUrl& u, QString* raison) {
   if (QDesktopServices::openUrl(u)) return true;
   if (raison) *raison = QStringLiteral("Le bureau n'a pas pu ouvrir « %1 » : aucun programme n'a été lancé.").arg(nom);
   return false;
+}
+
+void montrer(const QUrl& u) {
+  if (ouvrirPage) return ouvrirPage(u);
+  QString raison;
+  if (!ouvrir(u, &raison)) Dialogues::erreur(raison);
 }
 
 QUrl adresseAOuvrir(const QString& texte, QString* raison) {

@@ -17,8 +17,11 @@ QUrl adresseAOuvrir(const QString& texte, QString* raison = nullptr);
 // why in French in `raison`, when the desktop has no program for it or could not start one.
 bool ouvrir(const QUrl& u, QString* raison = nullptr);
 
-// Opens a page or file in place of the desktop (tests set it; the help page, links and sheets
-// use it when set).
+// Opens a page or file in place of the desktop (tests set it; montrer() uses it when set).
 inline std::function<void(const QUrl&)> ouvrirPage;
+
+// What the program's windows call to show a page, file or link: through ouvrirPage when set,
+// otherwise ouvrir(), telling the user in French when the desktop could not.
+void montrer(const QUrl& u);
 
 }  // namespace kinorell::Bureau

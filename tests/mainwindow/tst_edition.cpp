@@ -1,6 +1,7 @@
 // Editing the record shown in the main window: the popup's table, the in-place editors and
 // their commit, the cycles, the text boxes, the photo, the deletions, the euro conversion.
 
+#include "BureauSansProgramme.h"
 #include "Captures.h"
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
@@ -782,25 +783,16 @@ class TestEdition : public QObject {
   void ouvertureSansProgramme() {
     QFETCH(QString, texte);
     QFETCH(QString, debut);
-    // The desktop's tools, answering that nothing is set for any type.
-    QTemporaryDir outils;
-    QFile script(outils.filePath(QStringLiteral("xdg-mime")));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nexit 0\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    const QByteArray chemin = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(outils.path()));
+    BureauSansProgramme bureau;
     QString cible = texte;
     if (!texte.startsWith(QLatin1String("http"))) {
-      cible = outils.filePath(texte);
+      cible = bureau.fichier(texte);
       QFile f(cible);
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write("ID3");
     }
     QString raison;
     const bool ouvert = Bureau::ouvrir(Bureau::adresseAOuvrir(cible), &raison);
-    qputenv("PATH", chemin);
     QVERIFY(!ouvert);
     QVERIFY2(raison.startsWith(debut), qPrintable(raison));
   }

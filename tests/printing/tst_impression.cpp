@@ -1,6 +1,7 @@
 // The print window: state restored from the settings, tabs, paper catalogue, margins, the list tab
 // from the preview to the files handed to the desktop, and what the user is told on failure.
 #include "Captures.h"
+#include "BureauSansProgramme.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "Fixtures.h"
@@ -8,6 +9,7 @@
 #include "printing/ModeleApercu.h"
 #include "printing/ui/EnregistrementImpression.h"
 #include "printing/ui/Impression.h"
+#include "shell/Bureau.h"
 #include "printing/ui/MiniaturesPapier.h"
 #include "printing/ui/OngletJaquette.h"
 #include "shell/General.h"
@@ -321,6 +323,24 @@ class TestImpression : public QObject {
     QCOMPARE(f->modeleApercu()->tableau().entetes, QStringList({"Titre du film", "Acteur(s)", "Piste audio"}));
     QVERIFY(!f->Editer[0]->isEnabled() && !f->Editer[3]->isEnabled() && f->Editer[2]->isEnabled());
     QCOMPARE(Reglages::lire("ListeImp", "4"), QString());
+  }
+
+  // A desktop with no program for a written list says so, and where the file lies, rather than
+  // leaving the click without an answer.
+  void listeSansProgramme() {
+    semerTroisFilms();
+    Impression::ouvrirFichier() = &Bureau::montrer;
+    Impression* f = fenetre();
+    f->Impr_Click(2);
+    f->Editer[2]->click();
+    {
+      BureauSansProgramme bureau;
+      f->Editer[1]->click();
+    }
+    QCOMPARE(dialogues->messages.size(), 1);
+    const QString texte = dialogues->messages[0].texte;
+    QVERIFY2(texte.startsWith(QStringLiteral("Aucun programme de votre bureau n'ouvre les fichiers de ce type")), qPrintable(texte));
+    QVERIFY2(texte.contains(QDir::toNativeSeparators(env->chemin("print/Liste.txt"))), qPrintable(texte));
   }
 
   // The column boxes look as usable as they are: their text greys out while a list kind that

@@ -8,6 +8,7 @@
 #include "printing/SortiesListe.h"
 #include "printing/ui/MiniaturesPapier.h"
 #include "printing/ui/OngletJaquette.h"
+#include "shell/Bureau.h"
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/Reglages.h"
@@ -21,7 +22,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -402,7 +402,7 @@ std::function<QString(const QPrinter&, bool)>& Impression::refusImprimante() {
 }
 
 std::function<void(const QUrl&)>& Impression::ouvrirFichier() {
-  static std::function<void(const QUrl&)> o = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+  static std::function<void(const QUrl&)> o = &Bureau::montrer;
   return o;
 }
 

@@ -139,10 +139,8 @@ void FicheActReal::ouvrirLien(BoutonImage* b) {
     const QUrl url = Bureau::adresseAOuvrir(cible, &raison);
     if (!url.isValid())
       Dialogues::erreur(raison);
-    else if (Bureau::ouvrirPage)
-      Bureau::ouvrirPage(url);
-    else if (!Bureau::ouvrir(url, &raison))
-      Dialogues::erreur(raison);
+    else
+      Bureau::montrer(url);
   }
   b->relacher();
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/Splash.h"
 
 #include "catalogue/ErreurCatalogue.h"
+#include "shell/Bureau.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Habillage.h"
@@ -13,7 +14,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QEvent>
 #include <QLabel>
@@ -372,8 +372,7 @@ void Splash::Interf_Click(int index) {
 
 void Splash::Liens_Click(int index) {
   const Reglage r = index == 0 ? Reglage::WebMovieCovers : Reglage::WebPageAuteur;
-  // The browser's answer is not looked at: without a browser, nothing happens.
-  QDesktopServices::openUrl(QUrl(Reglages::texte(r)));
+  Bureau::montrer(QUrl(Reglages::texte(r)));
 }
 
 void Splash::appliquerHabillage(int mode) {

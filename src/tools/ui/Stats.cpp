@@ -1,11 +1,11 @@
 #include "tools/ui/Stats.h"
 
+#include "shell/Bureau.h"
 #include "shell/Restauration.h"
 #include "tools/ModeleStatistiques.h"
 #include "tools/Statistiques.h"
 
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
@@ -111,7 +111,7 @@ QString Stats::Statistiques() {
 }
 
 void Stats::ouvrirDansNavigateur() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(kinorell::Statistiques::chemin()));
+  Bureau::montrer(QUrl::fromLocalFile(kinorell::Statistiques::chemin()));
 }
 
 }  // namespace kinorell

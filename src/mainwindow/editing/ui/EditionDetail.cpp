@@ -447,11 +447,7 @@ void EditionDetail::Ouvrir(const QString& texte) {
   QString raison;
   const QUrl u = Bureau::adresseAOuvrir(texte, &raison);
   if (!u.isValid()) return Dialogues::erreur(raison);
-  if (Bureau::ouvrirPage) {
-    Bureau::ouvrirPage(u);
-  } else if (!Bureau::ouvrir(u, &raison)) {
-    Dialogues::erreur(raison);
-  }
+  Bureau::montrer(u);
 }
 
 }  // namespace kinorell

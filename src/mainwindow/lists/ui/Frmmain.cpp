@@ -29,7 +29,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -544,14 +543,9 @@ void Frmmain::Menu_Click(int index) {
     case 2:
       RegistreFenetres::ouvrir(CodeFenetre::Recherche);
       break;
-    case 3: {
-      const QUrl page = QUrl::fromLocalFile(Dossiers::fichier(QStringLiteral("Help/index.htm")));
-      if (Bureau::ouvrirPage)
-        Bureau::ouvrirPage(page);
-      else
-        QDesktopServices::openUrl(page);
+    case 3:
+      Bureau::montrer(QUrl::fromLocalFile(Dossiers::fichier(QStringLiteral("Help/index.htm"))));
       break;
-    }
     case 4: {
       const int mode = Reglages::entier(Reglage::SplashMode, 0);
       const QString suivant = mode == 2 ? QStringLiteral("0") : mode == 0 ? QStringLiteral("1") : QStringLiteral("2");
