@@ -178,8 +178,8 @@ void Connexion::ouvrir(bool creation) {
                                    natif(chemin_)),
                           SQLITE_CANTOPEN);
   sqlite3* db = nullptr;
-  // A connection is used by the thread that opened it alone: the engine need not lock it around
-  // every call.
+  // A connection is used by one thread at a time (the start-up worker hands it over when done, see
+  // ouvrirEnFond): the engine need not lock it around every call.
   const int flags = SQLITE_OPEN_NOMUTEX | (lectureSeule() ? SQLITE_OPEN_READONLY
                                                           : (SQLITE_OPEN_READWRITE | (creation ? SQLITE_OPEN_CREATE : 0)));
   const int ouvert = sqlite3_open_v2(QFile::encodeName(chemin_).constData(), &db, flags, nullptr);

@@ -88,10 +88,11 @@ class TestImpression : public QObject {
     principale = std::make_unique<PrincipaleTag>();
     Principale::installer(principale.get());
     ouverts.clear();
-    Impression::ouvrirFichier() = [this](const QUrl& u) { ouverts << u; };
+    Bureau::ouvrirPage = [this](const QUrl& u) { ouverts << u; };
     Impression::definirOngletJaquette({});
   }
   void cleanup() {
+    Bureau::ouvrirPage = nullptr;
     delete instanceExistante<Impression>();
     delete instanceExistante<Splash>();
     Principale::installer(nullptr);
@@ -329,7 +330,7 @@ class TestImpression : public QObject {
   // leaving the click without an answer.
   void listeSansProgramme() {
     semerTroisFilms();
-    Impression::ouvrirFichier() = &Bureau::montrer;
+    Bureau::ouvrirPage = nullptr;  // the desktop itself
     Impression* f = fenetre();
     f->Impr_Click(2);
     f->Editer[2]->click();

@@ -401,11 +401,6 @@ std::function<QString(const QPrinter&, bool)>& Impression::refusImprimante() {
   return r;
 }
 
-std::function<void(const QUrl&)>& Impression::ouvrirFichier() {
-  static std::function<void(const QUrl&)> o = &Bureau::montrer;
-  return o;
-}
-
 void Impression::definirOngletJaquette(std::function<OngletJaquette*(Impression*, QWidget*)> fabrique) {
   fabriqueJaquette() = std::move(fabrique);
 }
@@ -807,7 +802,7 @@ bool Impression::ecrireEtOuvrir(const QString& relatif, const std::function<bool
     Dialogues::erreur(erreur);
     return false;
   }
-  if (const auto& o = ouvrirFichier()) o(QUrl::fromLocalFile(chemin));
+  Bureau::montrer(QUrl::fromLocalFile(chemin));
   return true;
 }
 

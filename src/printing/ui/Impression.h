@@ -9,7 +9,6 @@
 
 #include <QElapsedTimer>
 #include <QStringList>
-#include <QUrl>
 #include <QVector>
 #include <functional>
 
@@ -45,8 +44,6 @@ class Impression : public FenetreSecondaire {
   // Why the printer's queue refuses a page: asked before the page (`envoyee` false) and after it
   // was handed over (true); an empty text when the queue takes it (tests replace it).
   static std::function<QString(const QPrinter&, bool envoyee)>& refusImprimante();
-  // Hands a written file to the desktop's program for it (tests replace it): Bureau::montrer.
-  static std::function<void(const QUrl&)>& ouvrirFichier();
   // The jacket tab, built by the jacket module into the tab's frame.
   static void definirOngletJaquette(std::function<OngletJaquette*(Impression*, QWidget* cadre)> fabrique);
   OngletJaquette* ongletJaquette() const { return jaquette_; }
