@@ -154,8 +154,9 @@ class TestEdition : public QObject {
     const qint32 montre = General::NumSelection;
     QCOMPARE(montre, f_->modeleHaut()->numero(2));
     // What the chooser does when it closes after adding a name.
+    const QString cle = General::CleSelection;
     f_->ChargerTypeListe(1);
-    f_->AfficherCle(General::CleSelection);
+    f_->AfficherCle(cle);
     QCOMPARE(f_->Liste->ligneSelectionnee(), f_->modeleHaut()->ligneDe(montre));
     QCOMPARE(General::NumSelection, montre);
   }
@@ -844,8 +845,8 @@ class TestEdition : public QObject {
     const QVariantList prix = {qint64(200), 65.5, QStringLiteral("32,8"), QStringLiteral(" 13 "), QStringLiteral("1e3"),
                                QStringLiteral("16.398925"), QStringLiteral("-5"), QVariant(), QStringLiteral("0655")};
     const QVariantList attendus = {QStringLiteral("30"), QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("2"),
-                                   QStringLiteral("152"), QString::number(ConversionEuro::enEuros(16.398925)),
-                                   QStringLiteral("-5"), QVariant(), QStringLiteral("0655")};
+                                   QStringLiteral("152"), QStringLiteral("2"), QStringLiteral("-5"), QVariant(),
+                                   QStringLiteral("100")};
     QList<qint32> supports;
     for (int i = 0; i < prix.size(); ++i) {
       supports << c.support(QStringLiteral("M%1").arg(i), QStringLiteral("DVD"));
@@ -853,14 +854,37 @@ class TestEdition : public QObject {
     }
     const ConversionEuro::Bilan b = ConversionEuro::ControlerEuros();
     QVERIFY(b.fait);
-    QCOMPARE(b.convertis, 6);
-    QCOMPARE(b.ignores, 3);
+    QCOMPARE(b.convertis, 7);
+    QCOMPARE(b.ignores, 2);
     for (int i = 0; i < prix.size(); ++i) {
       Requete r(QStringLiteral("SELECT PrixAchat, typeof(PrixAchat) FROM Support WHERE nsupport = ?"), {supports[i]});
       QVERIFY(r.suivante());
       QCOMPARE(r.valeur(0), attendus[i]);
       QCOMPARE(r.texte(1), attendus[i].isNull() ? QStringLiteral("null") : QStringLiteral("text"));
     }
+  }
+
+  // Whole numbers of four digits and more are francs like any other; only the chooser's own
+  // form ("1", three digits of units, two of cents) is left as it is.
+  void conversionEurosGrandsPrix_data() {
+    QTest::addColumn<QString>("prix");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("1290 F") << "1290" << "197";
+    QTest::newRow("9999 F") << "9999" << "1524";
+    QTest::newRow("1000 F") << "1000" << "152";
+    QTest::newRow("99999 F") << "99999" << "15245";
+    QTest::newRow("zero devant") << "0655" << "100";
+    QTest::newRow("six chiffres hors forme du choix") << "250000" << "38112";
+    QTest::newRow("forme du choix") << "101250" << "101250";
+  }
+  void conversionEurosGrandsPrix() {
+    QFETCH(QString, prix);
+    QFETCH(QString, attendu);
+    env_ = std::make_unique<Environnement>();
+    const qint32 s = Constructeur().support(QStringLiteral("M"), QStringLiteral("VHS"));
+    Requete(QStringLiteral("UPDATE Support SET PrixAchat = ? WHERE nsupport = ?"), {prix, s}).executer();
+    QVERIFY(ConversionEuro::ControlerEuros().fait);
+    QCOMPARE(lire(QStringLiteral("Support"), QStringLiteral("PrixAchat"), QStringLiteral("nsupport"), s), attendu);
   }
 
   void conversionEnEchecNeMarquePas() {

@@ -17,8 +17,9 @@ qint64 enEuros(double francs) {
 std::optional<double> prixEnFrancs(const QString& prix) {
   QString p = prix.trimmed();
   if (p.isEmpty()) return std::nullopt;
-  static const QRegularExpression chiffres(QStringLiteral("^\\d+$"));
-  if (p.size() > 3 && chiffres.match(p).hasMatch()) return std::nullopt;
+  // The chooser's form: "1", the units on three digits, the cents on two.
+  static const QRegularExpression formeDuChoix(QStringLiteral("^1\\d{5}$"));
+  if (formeDuChoix.match(p).hasMatch()) return std::nullopt;
   p.replace(QLatin1Char(','), QLatin1Char('.'));
   bool ok = false;
   const double v = p.toDouble(&ok);

@@ -14,7 +14,8 @@ constexpr double kTaux = 6.55957;  // francs for one euro
 qint64 enEuros(double francs);
 
 // The francs of a stored price; nothing for an empty, non-numeric price, and for the value
-// chooser's own form (more than three characters, all digits), which carries its currency.
+// chooser's own form ("1", three digits of units, two of cents: six digits in all), which
+// carries its currency. Any other whole number is francs, whatever its number of digits.
 std::optional<double> prixEnFrancs(const QString& prix);
 
 struct Bilan {
