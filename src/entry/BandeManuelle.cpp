@@ -15,7 +15,7 @@ int BandeManuelle::lireMinutes(const QString& texte) {
   return ok ? n : 0;
 }
 
-int BandeManuelle::tempsPris(int duree, bool vitesseDouble) { return vitesseDouble ? duree / 2 : duree; }
+int BandeManuelle::tempsPris(int duree, bool vitesseDouble) { return vitesseDouble ? (duree + 1) / 2 : duree; }
 
 BandeManuelle::Sorte BandeManuelle::sorte(const QString& typeSupport) {
   const QString t = typeSupport.trimmed();
@@ -47,8 +47,18 @@ void BandeManuelle::choisirVitesse(bool vitesseDouble) {
   surTotale();
 }
 
+void BandeManuelle::definirNomMedia(const QString& texte) {
+  nomMedia_ = texte;
+  if (!existant_ || texte.trimmed().compare(nomExistant_.trimmed(), Qt::CaseInsensitive) == 0) return;
+  // Another name: a new medium, whose total follows the film again.
+  existant_ = false;
+  base_ = 0;
+  CliquerDureeFilm();
+}
+
 void BandeManuelle::choisirType(const QString& texte) {
   type_ = texte;
+  existant_ = false;
   restante_ = 0;
   // The base goes back to 0 first: the earlier medium's minutes must not hold the total up.
   base_ = 0;
@@ -62,6 +72,7 @@ void BandeManuelle::appliquerDisque(bool cassette) {
   cassette_ = cassette;
   vitesse_ = false;
   actifs_ = false;
+  existant_ = false;
   restante_ = 0;
   base_ = 0;
   selectionnerTotale(0);
@@ -74,10 +85,15 @@ void BandeManuelle::choisirMedia(std::optional<qint64> totale, std::optional<qin
     if (t > kMaximum) plafond_ = true;
     t = kMaximum;
   }
-  selectionnerTotale(int(t));
-  base_ = int(t);
-  restante_ = int(std::clamp<qint64>(restante.value_or(0), -kMaximum, kMaximum));
-  selectionnerDuree(0);
+  // The figures of the medium as stored, set together: no handler runs on the way.
+  const int reste = int(std::clamp<qint64>(restante.value_or(0), 0, t));
+  existant_ = true;
+  nomExistant_ = nomMedia_;
+  duree_ = 0;
+  totale_ = int(t);
+  base_ = actifs_ ? totale_ - reste : totale_;
+  restante_ = reste;
+  derniere_ = totale_;
 }
 
 void BandeManuelle::selectionnerDuree(int minutes) {
@@ -110,17 +126,19 @@ void BandeManuelle::surDuree() {
 void BandeManuelle::CliquerDureeFilm() {
   const Sorte s = sorte(type_);
   if (s == Sorte::Dvd || s == Sorte::LaserDisc || s == Sorte::VideoCd || type_.trimmed().isEmpty()) return;
-  if (double_) {
-    // At double speed an odd duration is first lowered by one minute.
-    if (duree_ % 2) selectionnerDuree(duree_ - 1);
-    selectionnerTotale(base_ + duree_ / 2);
-  } else {
-    selectionnerTotale(base_ + duree_);
-  }
+  // An existing tape keeps its length: only the minutes left follow the film.
+  if (existant_ && actifs_) return surTotale();
+  selectionnerTotale(base_ + tempsPris(duree_, double_));
 }
 
 void BandeManuelle::surTotale() {
   const int pris = tempsPris(duree_, double_);
+  if (existant_ && actifs_) {
+    // Nothing moves the total of an existing tape: below 0, the film does not fit on it.
+    restante_ = totale_ - base_ - pris;
+    if (restante_ >= 0) derniere_ = totale_;
+    return;
+  }
   if (totale_ - base_ - pris < 0) {
     // Too short: back to the last total that held the film, else the smallest that holds it.
     int cible = derniere_ - base_ - pris < 0 ? base_ + pris : derniere_;

@@ -12,6 +12,12 @@
 // Every figure is a whole number of minutes from 0 to 1200 (the items of the two lists). A
 // film that would need a longer tape stops the total at 1200 minutes; plafonne() says so once,
 // for the window to tell the user.
+//
+// A new medium's total follows the film (base + the tape taken). An existing tape keeps its
+// length: the base is what it already holds (its total less its minutes left), the minutes left
+// after the film are its minutes left less the tape the film takes, and a film that does not fit
+// leaves them below 0 (the creation refuses it; the user chooses another medium or a longer
+// total).
 
 #include <QString>
 #include <optional>
@@ -26,7 +32,7 @@ class BandeManuelle {
   static QString texteMinutes(int minutes);
   // The number of such a text: the text without its last three characters (0 when none).
   static int lireMinutes(const QString& texte);
-  // The tape a film takes: its duration, or half of it (rounded down) at double speed.
+  // The tape a film takes: its duration, or half of it (rounded up) at double speed.
   static int tempsPris(int duree, bool vitesseDouble);
 
   // The support types the window treats as discs (names compared trimmed, in capitals as the
@@ -38,19 +44,22 @@ class BandeManuelle {
   int duree() const { return duree_; }          // Liste(1)
   int totale() const { return totale_; }        // L_Totale
   int base() const { return base_; }            // L_Totale's tag
-  int restante() const { return restante_; }    // Restante
+  int restante() const { return restante_; }    // Restante; below 0: the film does not fit
   int derniereTotale() const { return derniere_; }
   bool vitesseDouble() const { return double_; }
   bool cassetteVisible() const { return cassette_; }  // "Originale" / "Copie"
   bool vitesseVisible() const { return vitesse_; }    // "Normale" / "Double"
   bool totauxActifs() const { return actifs_; }       // L_Totale, Restante and their captions
+  // An existing medium's figures are on show (the film goes on top of what it holds).
+  bool mediaExistant() const { return existant_; }
   // Whether the total had to stop at 1200 minutes since the last call (then cleared).
   bool plafonne();
 
   // --- What the window tells it --------------------------------------------------------------
   // The texts of the support type (Liste(9)) and of the medium's name (Liste(0)), as shown.
   void definirType(const QString& texte) { type_ = texte; }
-  void definirNomMedia(const QString& texte) { nomMedia_ = texte; }
+  // A name other than the existing medium's chosen makes the medium a new one again.
+  void definirNomMedia(const QString& texte);
   const QString& type() const { return type_; }
   const QString& nomMedia() const { return nomMedia_; }
 
@@ -72,8 +81,9 @@ class BandeManuelle {
   // "Originale"/"Copie" shown or not.
   void appliquerDisque(bool cassette);
   // An existing medium chosen (CliquerSupport), with its stored total and minutes left: the
-  // total shows it (no total: 0; past 1200 or negative: 1200), the base becomes it, the minutes
-  // left are the stored ones, the duration goes back to 0.
+  // total shows it (no total: 0; past 1200 or negative: 1200), the minutes left are the stored
+  // ones (none: 0; never more than the total), the duration goes back to 0. The base is what the
+  // tape holds (total less minutes left); on a disc, whose figures the user cannot set, the total.
   void choisirMedia(std::optional<qint64> totale, std::optional<qint64> restante);
 
  private:
@@ -88,7 +98,8 @@ class BandeManuelle {
   bool double_ = false;
   bool cassette_ = true, vitesse_ = true, actifs_ = true;
   bool plafond_ = false;
-  QString type_, nomMedia_;
+  bool existant_ = false;
+  QString type_, nomMedia_, nomExistant_;
 };
 
 }  // namespace kinorell

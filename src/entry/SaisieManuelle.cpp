@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "catalogue/Schema.h"
+#include "entry/BandeManuelle.h"
 #include "importing/EcrivainFilm.h"
 #include "shell/General.h"
 
@@ -146,6 +147,12 @@ std::optional<qint64> cle(const QString& table, const QString& nom) {
   return std::nullopt;
 }
 
+// Minutes left below 0: the film takes more tape than its medium has left.
+QString refusPlace(const FicheManuelle& f) {
+  if (f.restante >= 0) return {};
+  return messageNeTientPas(f.restante + BandeManuelle::tempsPris(f.duree, f.vitesseDouble));
+}
+
 QString enveloppe(const QString& titre, const QString& raison) {
   return QStringLiteral("Le film « %1 » n'a pas pu être ajouté au catalogue : rien n'a été enregistré pour lui.\n%2")
       .arg(titre.isEmpty() ? QStringLiteral("(sans titre)") : titre, raison);
@@ -248,6 +255,10 @@ std::optional<FiguresMedia> figuresMedia(const QString& nom) {
   return FiguresMedia{chiffre(0), chiffre(1)};
 }
 
+QString messageNeTientPas(int reste) {
+  return QStringLiteral("le film ne tient pas sur ce média : il reste %1 min").arg(std::max(reste, 0));
+}
+
 QString verifier(const FicheManuelle& f, Champ* champ) {
   const auto refus = [champ](Champ c, const QString& message) {
     if (champ) *champ = c;
@@ -256,6 +267,7 @@ QString verifier(const FicheManuelle& f, Champ* champ) {
   if (f.titre.trimmed().isEmpty()) return refus(Champ::Titre, kMessageTitre);
   if (f.nomMedia.trimmed().isEmpty()) return refus(Champ::Media, kMessageMedia);
   if (!f.couleur && !f.noirEtBlanc) return refus(Champ::Couleur, kMessageCouleur);
+  if (const QString place = refusPlace(f); !place.isEmpty()) return refus(Champ::Media, place);
   if (champ) *champ = Champ::Aucun;
   return {};
 }
@@ -286,6 +298,8 @@ Creation creer(const FicheManuelle& saisie) {
   FicheManuelle s = saisie;
   for (QString* t : {&s.titre, &s.titreOriginal, &s.nomMedia, &s.histoire, &s.infos}) *t = General::SansControles(*t);
   const QString titre = s.titre.trimmed().toUpper().left(50);
+  // A film that does not fit on its medium is not stored.
+  if (const QString place = refusPlace(s); !place.isEmpty()) throw ErreurCatalogue(enveloppe(titre, place));
   Creation c;
 
   FilmAEcrire f;

@@ -96,9 +96,12 @@ enum class Champ { Aucun, Titre, Media, Couleur };
 inline const QString kMessageTitre = QStringLiteral("Veuillez saisir le titre du film  !");
 inline const QString kMessageMedia = QStringLiteral("Veuillez saisir le nom du média !");
 inline const QString kMessageCouleur = QStringLiteral("Veuillez sélectionné le choix Couleur / N&B du film  !");
+// A film longer than what is left on its medium (`reste` minutes).
+QString messageNeTientPas(int reste);
 
 // The first check that fails: its message and the control to give the focus to. Empty when the
-// sheet can be written.
+// sheet can be written. Last of them: the film must fit in what is left on its medium (minutes
+// left below 0).
 QString verifier(const FicheManuelle& f, Champ* champ = nullptr);
 
 // CodeCouleur: 1 colour, + 2 black and white, + 4 colourised.

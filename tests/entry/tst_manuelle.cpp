@@ -16,6 +16,7 @@
 #include "shell/Reglages.h"
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
+#include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
 #include "tools/MoteurReparation.h"
 
@@ -146,28 +147,39 @@ class TestManuelle : public QObject {
     QTest::newRow("duree 95") << "T:VHS D:95" << 95 << 95 << 0 << 0 << false;
     QTest::newRow("totale 180") << "T:VHS D:95 L:180" << 95 << 180 << 0 << 85 << false;
     QTest::newRow("totale 60 refusee") << "T:VHS D:95 L:180 L:60" << 95 << 180 << 0 << 85 << false;
-    QTest::newRow("puis double") << "T:VHS D:95 L:180 L:60 V:1" << 95 << 180 << 0 << 133 << false;
-    // "Double" then 95: the duration moves to 94, the total to base + 47.
-    QTest::newRow("double puis 95") << "T:VHS V:1 D:95" << 94 << 47 << 0 << 0 << false;
-    QTest::newRow("double, support de 240") << "T:VHS V:1 M:240/100 D:95" << 94 << 287 << 240 << 0 << false;
+    QTest::newRow("puis double") << "T:VHS D:95 L:180 L:60 V:1" << 95 << 180 << 0 << 132 << false;
+    // "Double" then 95: the duration stays, the film takes 48 min of tape.
+    QTest::newRow("double puis 95") << "T:VHS V:1 D:95" << 95 << 48 << 0 << 0 << false;
+    QTest::newRow("double puis 1, 2, 3") << "T:VHS V:1 D:1 D:2 D:3" << 3 << 2 << 0 << 0 << false;
     // A new DVD: the total follows the duration.
     QTest::newRow("nouveau DVD") << "T:DVD K:0 D:120" << 120 << 120 << 120 << 0 << false;
     QTest::newRow("DVD existant") << "T:DVD K:0 N:DVD_1 D:120" << 120 << 0 << 0 << 0 << false;
-    // An existing tape medium: its figures, then a duration on top of them.
-    QTest::newRow("support existant") << "T:VHS M:240/100" << 0 << 240 << 240 << 100 << false;
-    QTest::newRow("support puis 90") << "T:VHS M:240/100 D:90" << 90 << 330 << 240 << 0 << false;
+    // An existing tape keeps its length: the base is what it holds, the film comes off what is left.
+    QTest::newRow("support existant") << "T:VHS M:240/100" << 0 << 240 << 140 << 100 << false;
+    QTest::newRow("support puis 90") << "T:VHS M:240/100 D:90" << 90 << 240 << 140 << 10 << false;
+    QTest::newRow("cassette famille, 95") << "T:VHS M:240/193 D:95" << 95 << 240 << 47 << 98 << false;
+    QTest::newRow("cassette famille, 95 en double") << "T:VHS V:1 M:240/193 D:95" << 95 << 240 << 47 << 145 << false;
+    QTest::newRow("cassette famille, 240 de nouveau") << "T:VHS M:240/193 D:95 L:240" << 95 << 240 << 47 << 98 << false;
+    QTest::newRow("ne tient pas") << "T:VHS M:240/100 D:120" << 120 << 240 << 140 << -20 << false;
+    QTest::newRow("ne tient pas en double") << "T:VHS M:240/100 V:1 D:203" << 203 << 240 << 140 << -2 << false;
+    QTest::newRow("ne tient pas, total plus long") << "T:VHS M:240/100 D:120 L:300" << 120 << 300 << 140 << 40 << false;
+    QTest::newRow("ne tient pas, puis double") << "T:VHS M:240/100 D:120 V:1" << 120 << 240 << 140 << 40 << false;
+    // The same name in other capitals is the same medium; another name is a new medium.
+    QTest::newRow("meme nom") << "T:VHS N:K7_FAMILLE M:240/193 N:k7_famille D:95" << 95 << 240 << 47 << 98 << false;
+    QTest::newRow("autre nom") << "T:VHS N:K7_FAMILLE M:240/193 D:95 N:K7_NEUVE" << 95 << 95 << 0 << 0 << false;
     // Too small with no total accepted before: the smallest total that holds the film.
     QTest::newRow("trop court") << "T:VIDÉO_CD D:100 L:50" << 100 << 100 << 0 << 0 << false;
     QTest::newRow("91 puis 100") << "T:VHS D:91 L:100" << 91 << 100 << 0 << 9 << false;
-    QTest::newRow("91, 100 puis double") << "T:VHS D:91 L:100 V:1" << 91 << 100 << 0 << 55 << false;
+    QTest::newRow("91, 100 puis double") << "T:VHS D:91 L:100 V:1" << 91 << 100 << 0 << 54 << false;
     QTest::newRow("120 normale double normale") << "T:VHS D:120 L:180 V:1 V:0" << 120 << 180 << 0 << 60 << false;
     QTest::newRow("120 en double") << "T:VHS D:120 L:180 V:1" << 120 << 180 << 0 << 120 << false;
     // Super Vidéo CD: greyed, yet the total still follows base + tape taken.
     QTest::newRow("super video cd") << "T:SUPER_VIDÉO_CD K:0 D:50" << 50 << 50 << 0 << 0 << false;
     QTest::newRow("type change") << "T:VHS M:240/100 D:90 T:S-VHS" << 0 << 0 << 0 << 0 << false;
-    // Past 1200 minutes: the total stops at 1200, the user is told.
-    QTest::newRow("plafond") << "T:VHS M:1150/10 D:100" << 100 << 1200 << 1150 << 0 << true;
-    QTest::newRow("support de 1500") << "T:VHS M:1500/20" << 0 << 1200 << 1200 << 20 << true;
+    // A stored total past 1200 minutes: the total stops at 1200, the user is told.
+    QTest::newRow("support de 1500") << "T:VHS M:1500/20" << 0 << 1200 << 1180 << 20 << true;
+    // A disc's figures are not the user's: its total stays the base.
+    QTest::newRow("DVD existant choisi") << "T:DVD K:0 N:DVD_1 M:0/0 D:120" << 120 << 0 << 0 << 0 << false;
   }
   void bande() {
     QFETCH(QString, script);
@@ -500,10 +512,10 @@ class TestManuelle : public QObject {
     m->Liste[0]->setEditText(QStringLiteral("Cassette d'été 1"));
     m->Vitesse[1]->click();
     choisir(m->Liste[1], 95);
-    QCOMPARE(m->Liste[1]->currentIndex(), 94);
-    QCOMPARE(m->L_Totale->currentIndex(), 47);
+    QCOMPARE(m->Liste[1]->currentIndex(), 95);
+    QCOMPARE(m->L_Totale->currentIndex(), 48);
     choisir(m->L_Totale, 180);
-    QCOMPARE(m->Restante->text(), QStringLiteral(" 133 min"));
+    QCOMPARE(m->Restante->text(), QStringLiteral(" 132 min"));
     choisir(m->Liste[2], QStringLiteral(" 2001"));
     choisir(m->Liste[3], QStringLiteral("FILM D'AUTEUR"));
     choisir(m->Liste[4], QStringLiteral("FRANÇAIS"));
@@ -524,12 +536,12 @@ class TestManuelle : public QObject {
     QCOMPARE(ligne("SELECT NFilm, Original, Vitesse, Duree, DPret, PPret, TOriginal, DSalle, commentaire1, "
                    "commentaire2, QualiteFilm, histoire1, Couleur, FormatVideo, histoire2, histoire3, histoire4, "
                    "commentaire3, commentaire4 FROM Film"),
-             (QVariantList{1, 0, 1, 94, QString(""), 0, QStringLiteral("THE SUMMER'S FILM"), 2001, QString(""), QVariant(), 5,
+             (QVariantList{1, 0, 1, 95, QString(""), 0, QStringLiteral("THE SUMMER'S FILM"), 2001, QString(""), QVariant(), 5,
                            QStringLiteral("Un été."), 5, 0, QString(""), QString(""), QString(""), QVariant(), QVariant()}));
     QCOMPARE(ligne("SELECT TFilm FROM LFilms WHERE NFilm = 1"), (QVariantList{QStringLiteral("LE FILM D'ÉTÉ")}));
     QCOMPARE(ligne("SELECT nsupport, Nom, dtotale, drestante, Standard, NTSupport, NbDisks, NbFaces, NbCouche, Zone, "
                    "ccaption, cavclv FROM Support WHERE Nom = 'Cassette d''été 1'"),
-             (QVariantList{42, QStringLiteral("Cassette d'été 1"), 180, 133, 1, 1, 0, 0, 0, 0, 0, 0}));
+             (QVariantList{42, QStringLiteral("Cassette d'été 1"), 180, 132, 1, 1, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(ligne("SELECT NTSupport, NFilm FROM TSupportFilms"), (QVariantList{1, 1}));
     QCOMPARE(ligne("SELECT NSupport, NFilm FROM SupportFilms"), (QVariantList{42, 1}));
     QCOMPARE(ligne("SELECT NGenre FROM GenreFilms"), (QVariantList{77}));
@@ -565,6 +577,118 @@ class TestManuelle : public QObject {
     QCOMPARE(nombre("SELECT NTSupport FROM TSupportFilms WHERE NFilm = ?1", {cr.film}), 1);
     // A title need not be unique.
     QCOMPARE(SaisieManuelle::creer(f).film, cr.film + 1);
+  }
+
+  // A film put on a medium through the tape figures, then created: what the medium stores. The
+  // family cassette holds 240 min with 193 left; a film that does not fit is refused with what is
+  // left, and the cassette keeps its figures.
+  void filmSurUnMedia_data() {
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<bool>("vitesseDouble");
+    QTest::addColumn<int>("duree");
+    QTest::addColumn<int>("totaleChoisie");  // -1: the total shown is kept
+    QTest::addColumn<int>("dtotale");
+    QTest::addColumn<int>("drestante");
+    QTest::addColumn<QString>("refus");
+    const QString famille = QStringLiteral("CASSETTE FAMILLE"), neuve = QStringLiteral("Cassette neuve");
+    const QString place = QStringLiteral("le film ne tient pas sur ce média : il reste 193 min");
+    QTest::newRow("existante, normale") << famille << false << 95 << -1 << 240 << 98 << QString();
+    QTest::newRow("existante, double") << famille << true << 95 << -1 << 240 << 145 << QString();
+    QTest::newRow("existante, double, juste") << famille << true << 385 << -1 << 240 << 0 << QString();
+    QTest::newRow("existante, normale, trop long") << famille << false << 200 << -1 << 240 << 193 << place;
+    QTest::newRow("existante, double, trop long") << famille << true << 387 << -1 << 240 << 193 << place;
+    QTest::newRow("existante, total plus long") << famille << false << 200 << 300 << 300 << 53 << QString();
+    QTest::newRow("nouvelle, normale") << neuve << false << 95 << -1 << 95 << 0 << QString();
+    QTest::newRow("nouvelle, double") << neuve << true << 95 << -1 << 48 << 0 << QString();
+    QTest::newRow("nouvelle, double, total choisi") << neuve << true << 95 << 180 << 180 << 132 << QString();
+  }
+  void filmSurUnMedia() {
+    QFETCH(QString, media);
+    QFETCH(bool, vitesseDouble);
+    QFETCH(int, duree);
+    QFETCH(int, totaleChoisie);
+    QFETCH(int, dtotale);
+    QFETCH(int, drestante);
+    QFETCH(QString, refus);
+    Environnement env;
+    Constructeur c;
+    c.ajouter(DescFilm("Avant").surSupport("Cassette famille", "VHS").champSupport("dtotale", 240).champSupport("drestante", 193));
+
+    BandeManuelle b;
+    b.choisirType(QStringLiteral("VHS"));
+    b.rendreUtilisable();
+    b.choisirVitesse(vitesseDouble);
+    b.definirNomMedia(media);
+    if (const auto figures = SaisieManuelle::figuresMedia(media)) b.choisirMedia(figures->totale, figures->restante);
+    b.choisirDuree(duree);
+    if (totaleChoisie >= 0) b.choisirTotale(totaleChoisie);
+
+    FicheManuelle f = ficheComplete();
+    f.nomMedia = media;
+    f.vitesseDouble = vitesseDouble;
+    f.duree = b.duree();
+    f.totale = b.totale();
+    f.restante = b.restante();
+    QCOMPARE(SaisieManuelle::verifier(f), refus);
+    const QString sql = QStringLiteral("SELECT dtotale, drestante FROM Support WHERE Nom = ?1");
+    if (!refus.isEmpty()) {
+      QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, SaisieManuelle::creer(f));
+      QCOMPARE(nombre("SELECT count(*) FROM Film"), 1);
+      QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
+      return;
+    }
+    const SaisieManuelle::Creation cr = SaisieManuelle::creer(f);
+    QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
+    QCOMPARE(nombre("SELECT Duree FROM Film WHERE NFilm = ?1", {cr.film}), duree);
+  }
+
+  // The window as the user drives it: the family cassette chosen, double speed, the duration
+  // moved with the arrow keys one minute at a time, then created; a second film too long for
+  // what is left is refused and nothing is stored.
+  void cassetteExistanteDansLaFenetre() {
+    Environnement env;
+    DialoguesScriptes d;
+    Constructeur c;
+    c.ajouter(DescFilm("Avant").surSupport("Cassette famille", "VHS").champSupport("dtotale", 240).champSupport("drestante", 193));
+    auto* m = new Manuelle;
+    m->show();
+    QTest::keyClicks(m->Saisie[0], QStringLiteral("Vacances"));
+    choisir(m->Liste[9], QStringLiteral("VHS"));
+    choisir(m->Liste[0], QStringLiteral("CASSETTE FAMILLE"));
+    QCOMPARE(m->L_Totale->currentIndex(), 240);
+    QCOMPARE(m->Restante->text(), QStringLiteral(" 193 min"));
+    QTest::mouseClick(m->Vitesse[1], Qt::LeftButton);
+    QVERIFY(m->Vitesse[1]->isChecked());
+    for (int i = 1; i <= 3; ++i) {
+      QTest::keyClick(m->Liste[1], Qt::Key_Down);
+      QCOMPARE(m->Liste[1]->currentIndex(), i);
+    }
+    QCOMPARE(m->L_Totale->currentIndex(), 240);
+    QCOMPARE(m->Restante->text(), QStringLiteral(" 191 min"));
+    choisir(m->Liste[1], 95);
+    QCOMPARE(m->Liste[1]->currentIndex(), 95);
+    QCOMPARE(m->L_Totale->currentIndex(), 240);
+    QCOMPARE(m->Restante->text(), QStringLiteral(" 145 min"));
+    QTest::mouseClick(m->Valider, Qt::LeftButton);
+    QVERIFY(d.messages.isEmpty());
+    QCOMPARE(ligne("SELECT dtotale, drestante FROM Support WHERE Nom = 'Cassette famille'"), (QVariantList{240, 145}));
+    QCOMPARE(nombre("SELECT Duree FROM Film f JOIN LFilms l USING (NFilm) WHERE TFilm = 'VACANCES'"), 95);
+
+    m = new Manuelle;
+    m->show();
+    QTest::keyClicks(m->Saisie[0], QStringLiteral("Trop long"));
+    choisir(m->Liste[9], QStringLiteral("VHS"));
+    choisir(m->Liste[0], QStringLiteral("CASSETTE FAMILLE"));
+    QTest::mouseClick(m->Vitesse[0], Qt::LeftButton);
+    choisir(m->Liste[1], 150);
+    QCOMPARE(m->L_Totale->currentIndex(), 240);
+    QTest::mouseClick(m->Valider, Qt::LeftButton);
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(d.messages[0].texte, QStringLiteral("le film ne tient pas sur ce média : il reste 145 min"));
+    QVERIFY(!m->estFermee());
+    QCOMPARE(nombre("SELECT count(*) FROM Film"), 2);
+    QCOMPARE(ligne("SELECT dtotale, drestante FROM Support WHERE Nom = 'Cassette famille'"), (QVariantList{240, 145}));
+    delete m;
   }
 
   // A long story and comment are kept whole; a short comment fills only its first column.

@@ -215,7 +215,11 @@ Manuelle::Manuelle() : FenetreSecondaire(CodeFenetre::Manuelle, Taille::Grande, 
   // go through the tape model, never through these signals.
   for (int i = 0; i < 10; ++i)
     connect(Liste[size_t(i)], &QComboBox::activated, this, [this, i] { Liste_Click(i); });
-  connect(Liste[0], &QComboBox::editTextChanged, this, [this](const QString& t) { bande_.definirNomMedia(t); });
+  connect(Liste[0], &QComboBox::editTextChanged, this, [this](const QString& t) {
+    const bool existant = bande_.mediaExistant();
+    bande_.definirNomMedia(t);
+    if (existant != bande_.mediaExistant()) montrerBande();
+  });
   connect(L_Totale, &QComboBox::activated, this, &Manuelle::L_Totale_Click);
   for (QRadioButton* v : Vitesse) connect(v, &QRadioButton::clicked, this, &Manuelle::Vitesse_Click);
   connect(Valider, &QAbstractButton::clicked, this, &Manuelle::Valider_Click);
@@ -401,6 +405,8 @@ void Manuelle::montrerBande() {
   selectionnerSansHandler(Liste[1], bande_.duree());
   selectionnerSansHandler(L_Totale, bande_.totale());
   Restante->setText(BandeManuelle::texteMinutes(bande_.restante()));
+  // Below 0: the film does not fit on the medium; the creation will say so.
+  Restante->setToolTip(bande_.restante() < 0 ? SaisieManuelle::messageNeTientPas(bande_.totale() - bande_.base()) : QString());
   FCassette->setVisible(bande_.cassetteVisible());
   Label[13]->setVisible(bande_.cassetteVisible());
   FVitesse->setVisible(bande_.vitesseVisible());
