@@ -3,6 +3,9 @@
 #include "Environnement.h"
 #include "catalogue/Catalogue.h"
 #include "detail/ui/PanneauDetail.h"
+#include "entry/ModesChoix.h"
+#include "entry/ui/FrmModif.h"
+#include "entry/ui/Manuelle.h"
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
@@ -13,7 +16,9 @@
 #include "shell/ui/BoutonImage.h"
 #include "tools/ui/Pret.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -101,6 +106,50 @@ class TestIntegration : public QObject {
     QVERIFY(f.isVisible());
     Restauration::installer(nullptr);
     FenetresVoisines::oublier();
+  }
+
+  // A film created by hand reloads the list, which shows its first film; a value chooser used
+  // later on the film shown, closed after adding a value, comes back on that film, not on the
+  // one clicked before the creation.
+  void choixApresCreationManuelle() {
+    Environnement env;
+    DialoguesScriptes dialogues;
+    Constructeur c;
+    const qint32 amelie = c.ajouter(DescFilm(QStringLiteral("Amélie")).avec(QStringLiteral("Genre"), {QStringLiteral("Comédie")}));
+    c.ajouter(DescFilm(QStringLiteral("Brazil")));
+    const qint32 casino = c.ajouter(DescFilm(QStringLiteral("Casino")));
+    Reglages::ecrire(Reglage::Tris, 0);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    Frmmain f;
+    f.Form_Load();
+    cliquer(f.Liste, f.modeleHaut()->ligneDe(casino));
+    QCOMPARE(General::NumSelection, casino);
+
+    auto* m = new Manuelle;
+    m->show();
+    QTest::keyClicks(m->Saisie[0], QStringLiteral("Dune"));
+    m->Liste[9]->setCurrentIndex(m->Liste[9]->findText(QStringLiteral("VHS")));
+    m->Liste_Click(9);
+    QTest::keyClicks(m->Liste[0]->lineEdit(), QStringLiteral("K7 1"));
+    QTest::mouseClick(m->Valider, Qt::LeftButton);
+    QVERIFY(m->estFermee());
+    QCOMPARE(f.LTDroit->text(), QStringLiteral("Amélie"));
+    QCOMPARE(General::NumSelection, amelie);
+
+    // The genre of the film shown: a new genre added, the chooser closed.
+    BoutonImage* genre = f.detail()->Genre[0];
+    QCOMPARE(genre->text(), QStringLiteral("Comédie"));
+    auto* choix = new FrmModif;
+    choix->preparer(General::Libelle[size_t(ModesChoix::modePourElement(genre->objectName()))], genre->text(),
+                    QStringLiteral("0"), genre, false);
+    choix->show();
+    QTest::keyClicks(choix->Saisie, QStringLiteral("Western"));
+    QTest::mouseClick(choix->Menu[0], Qt::LeftButton);
+    QVERIFY(choix->ListeModifiee);
+    QTest::mouseClick(choix->Quit, Qt::LeftButton);
+    QCOMPARE(f.LTDroit->text(), QStringLiteral("Amélie"));
+    QCOMPARE(General::NumSelection, amelie);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   // A loan ended in the loans window while its film is on view: the panel shows the film as

@@ -474,7 +474,15 @@ void FrmModif::Liste2_Click() {
 
 void FrmModif::Liste3_DblClick() { Liste_DblClick(); }
 
-void FrmModif::ListeMonnaie_Click() { ListesChoix::enregistrerMonnaie(ListeMonnaie->currentIndex()); }
+void FrmModif::ListeMonnaie_Click() {
+  ListesChoix::enregistrerMonnaie(ListeMonnaie->currentIndex());
+  // The element's own price on show: a new currency alone can be confirmed.
+  const int unites = ligneChoisie(Liste), centimes = ligneChoisie(Liste3);
+  if (unites < 0 || centimes < 0 || General::EstVide(tagTitre0)) return;
+  QString montre = AppliquerChoix::legendePrix(modele->texte(unites), modele3->texte(centimes), QString());
+  montre.chop(1);  // "12,50 (": the caption without its currency
+  if (tagTitre0.startsWith(montre)) activerChoix(true);
+}
 
 void FrmModif::Calendrier_DateClick() {
   Valider->setEnabled(true);
@@ -658,9 +666,10 @@ void FrmModif::terminer(Issue issue, bool recharger) {
 void FrmModif::rechargerPrincipale() {
   Principale* p = Principale::instance();
   if (!p) return;
-  p->ChargerTypeListe(Reglages::entier(Reglage::Tris, 0));
   // The item selected before, when it is still listed; else the one the reload selected.
-  p->AfficherCle(General::CleSelection);
+  const QString cle = General::CleSelection;
+  p->ChargerTypeListe(Reglages::entier(Reglage::Tris, 0));
+  p->AfficherCle(cle);
 }
 
 }  // namespace kinorell

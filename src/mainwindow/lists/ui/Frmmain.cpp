@@ -620,6 +620,10 @@ void Frmmain::ChargerTypeListe(int tris) {
     LBGauche->setText(QStringLiteral("0") + t->compteur);
     Dialogues::erreur(QStringLiteral("La liste n'a pas pu être chargée : ") + e.message());
   }
+  // The item remembered is the one the reloaded list shows: an earlier one would come back
+  // after the next reload by the value chooser.
+  const int choisie = Liste->ligneSelectionnee();
+  General::CleSelection = choisie >= 0 ? modeleHaut_->cle(choisie) : QString();
   montrerAideListeVide();
   if (modeleHaut_->rowCount() == 0) {
     Liste->unsetCursor();
