@@ -304,6 +304,42 @@ class TestFrmModif : public QObject {
     QCOMPARE(ChargerData::ChargerSupportFilm(qint32(General::NumSelection)).PrixA, e->text());
   }
 
+  // A new currency chosen with the keys for the price on show can be confirmed as it stands; an
+  // empty price still waits for a price to be chosen.
+  void monnaieSeule_data() {
+    QTest::addColumn<QString>("legende");
+    QTest::addColumn<bool>("validable");
+    QTest::addColumn<QString>("stocke");
+    QTest::newRow("prix en euros") << "12,50 (€ Euro)" << true << "101250";
+    QTest::newRow("prix sans centimes") << "07,00 (€ Euro)" << true << "100700";
+    QTest::newRow("pas de prix") << General::MarqueurVide() << false << "";
+  }
+  void monnaieSeule() {
+    QFETCH(QString, legende);
+    QFETCH(bool, validable);
+    QFETCH(QString, stocke);
+    Constructeur c;
+    General::NumSelection = c.ajouter(DescFilm("Atlantis").surSupport("DVD 3", "DVD"));
+    const qint32 support = c.support("DVD 3", "DVD");
+    BoutonImage* e = element("PrixA", 0, legende, QString());
+    ouvrir(e);
+    QVERIFY(!f->Valider->isEnabled());
+    // Down three times from "€ Euro", as the user moves through the currencies.
+    f->ListeMonnaie->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(f->ListeMonnaie, Qt::Key_Down);
+    QCOMPARE(f->ListeMonnaie->currentText(), QStringLiteral("FS Franc suisse"));
+    QCOMPARE(Reglages::texte(Reglage::TMonnaie), QStringLiteral("FS Franc suisse"));
+    QCOMPARE(f->Valider->isEnabled(), validable);
+    QTest::mouseClick(f->Valider, Qt::LeftButton);
+    if (!validable) {
+      QVERIFY(!fermee());
+      return;
+    }
+    QVERIFY(fermee());
+    QCOMPARE(valeur("SELECT PrixAchat FROM Support WHERE nsupport = ?", {support}), stocke);
+    QCOMPARE(e->text(), legende.left(legende.indexOf(QLatin1Char('('))) + QStringLiteral("(FS Franc suisse)"));
+  }
+
   void typeDeSupport() {
     Constructeur c;
     General::NumSelection = c.ajouter(DescFilm("Atlantis").surSupport("DVD 4", "DVD"));
