@@ -689,6 +689,18 @@ class TestManuelle : public QObject {
     QCOMPARE(nombre("SELECT count(*) FROM Film"), 2);
     QCOMPARE(ligne("SELECT dtotale, drestante FROM Support WHERE Nom = 'Cassette famille'"), (QVariantList{240, 145}));
     delete m;
+
+    // Its name typed rather than picked: the same cassette, its figures under the film.
+    m = new Manuelle;
+    m->show();
+    QTest::keyClicks(m->Saisie[0], QStringLiteral("Court"));
+    choisir(m->Liste[9], QStringLiteral("VHS"));
+    QTest::keyClicks(m->Liste[0]->lineEdit(), QStringLiteral("cassette famille"));
+    choisir(m->Liste[1], 45);
+    QTest::mouseClick(m->Valider, Qt::LeftButton);
+    QCOMPARE(d.messages.size(), 1);
+    QCOMPARE(ligne("SELECT dtotale, drestante FROM Support WHERE Nom = 'Cassette famille'"), (QVariantList{240, 100}));
+    QCOMPARE(nombre("SELECT count(*) FROM Support"), 1);
   }
 
   // A long story and comment are kept whole; a short comment fills only its first column.

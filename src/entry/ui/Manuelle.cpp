@@ -391,6 +391,24 @@ void Manuelle::CliquerSupport() {
   montrerBande();
 }
 
+void Manuelle::rattacherMediaSaisi() {
+  const QString nom = Liste[0]->currentText();
+  // The creation finds the medium by its name as typed.
+  if (bande_.mediaExistant() || nom.isEmpty() || nom != nom.trimmed()) return;
+  std::optional<SaisieManuelle::FiguresMedia> f;
+  try {
+    f = SaisieManuelle::figuresMedia(nom);
+  } catch (const ErreurCatalogue&) {
+    return;  // the creation reports the catalogue's failure
+  }
+  if (!f) return;
+  const int duree = bande_.duree();
+  bande_.definirNomMedia(nom);
+  bande_.choisirMedia(f->totale, f->restante);
+  bande_.choisirDuree(duree);
+  montrerBande();
+}
+
 void Manuelle::L_Totale_Click() {
   bande_.choisirTotale(L_Totale->currentIndex());
   montrerBande();
@@ -452,6 +470,7 @@ FicheManuelle Manuelle::fiche() const {
 }
 
 void Manuelle::Valider_Click() {
+  rattacherMediaSaisi();
   const FicheManuelle f = fiche();
   SaisieManuelle::Champ champ = SaisieManuelle::Champ::Aucun;
   const QString refus = SaisieManuelle::verifier(f, &champ);

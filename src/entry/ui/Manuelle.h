@@ -38,6 +38,9 @@ class Manuelle : public FenetreSecondaire {
   // The list loaders and the remembered positions.
   void ChargerSupport();
   void CliquerSupport();
+  // A medium of the catalogue named by hand rather than picked from the list: its own figures,
+  // the film's duration kept on top of them.
+  void rattacherMediaSaisi();
   void ChargerPositions();
   void SauvegarderPosition();
   void ParametreCouleur();
