@@ -65,10 +65,12 @@ class BandeManuelle {
 
   // --- The handlers --------------------------------------------------------------------------
   // A duration chosen by the user (Liste_Click(1)): on a new DVD or laser disc the total follows
-  // it; the total then becomes base + the tape taken.
+  // it; the total then becomes base + the tape taken, except on an existing tape, whose minutes
+  // left alone follow.
   void choisirDuree(int minutes);
   // A total chosen by the user (L_Totale_Click): too short for the film, it goes back to the
-  // last total that held it, or to the smallest that holds it.
+  // last total that held it, or to the smallest that holds it; on an existing tape it stays, the
+  // minutes left below 0.
   void choisirTotale(int minutes);
   // A speed chosen (Vitesse_Click): the minutes left again for the new speed.
   void choisirVitesse(bool vitesseDouble);
