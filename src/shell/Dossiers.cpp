@@ -1,11 +1,13 @@
 #include "shell/Dossiers.h"
 
 #include "catalogue/Catalogue.h"
+#include "shell/FichierEntier.h"
 #include "shell/FondsEcran.h"
 #include "shell/PageAide.h"
 #include "shell/Reglages.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -56,6 +58,31 @@ QStringList sousDossiers() {
           QStringLiteral("Xml")};
 }
 
+namespace {
+
+// What a run stopped in the middle of a write leaves behind, all named by the program itself: the
+// partial files of the one writer of whole files, in the data folder and its sub-folders (not
+// below them: a start never walks a tree), the earlier statistics page a worker had still to let
+// go, the copy a restore was checking with its journals, and the temporary workbooks of earlier
+// versions.
+void nettoyerRestes(const QString& r) {
+  const QString suffixe = FichierEntier::partiel(QString());
+  QStringList dossiers{r};
+  for (const QString& s : sousDossiers()) dossiers << fichier(s);
+  for (const QString& d : std::as_const(dossiers)) {
+    QDirIterator it(d, {QLatin1Char('*') + suffixe}, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) QFile::remove(it.next());
+  }
+  QDirIterator xlsx(fichier(QStringLiteral("print")), {QStringLiteral(".Liste-??????.xlsx")}, QDir::Files | QDir::Hidden);
+  while (xlsx.hasNext()) QFile::remove(xlsx.next());
+  const QString restauration = Catalogue::chemin() + QStringLiteral(".restauration");
+  for (const QString& f : {restauration, restauration + QStringLiteral("-wal"), restauration + QStringLiteral("-shm"),
+                           fichier(QStringLiteral("Stats/Statistiques.htm.ancienne"))})
+    QFile::remove(f);
+}
+
+}  // namespace
+
 void configurerCatalogue() {
   Catalogue::configurer(fichier(QStringLiteral("Video.mdb")), Reglages::texte(Reglage::MotDePasse));
 }
@@ -73,6 +100,7 @@ bool preparer(QString* erreur) {
     return false;
   }
   for (const QString& s : sousDossiers()) dossier(s);
+  nettoyerRestes(r);
   FondsEcran::ecrireIntegres(FondsEcran::dossier());
 
   const QString base = Catalogue::chemin();

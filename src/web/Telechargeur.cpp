@@ -1,5 +1,6 @@
 #include "web/Telechargeur.h"
 
+#include "shell/FichierEntier.h"
 #include "shell/Reglages.h"
 
 #include <QEventLoop>
@@ -7,7 +8,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace kinorell {
@@ -120,11 +120,10 @@ ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
 ReponseWeb Telechargeur::telechargerVers(const QUrl& adresse, const QString& chemin) const {
   ReponseWeb r = telecharger(adresse);
   if (!r.ok) return r;
-  QSaveFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly) || f.write(r.corps) != r.corps.size() || !f.commit()) {
+  if (const QString raison = ecrireFichierEntier(chemin, r.corps); !raison.isEmpty()) {
     r.ok = false;
     r.numeroErreur = -2;
-    r.description = QStringLiteral("Le fichier téléchargé ne peut pas être enregistré.");
+    r.description = QStringLiteral("Le fichier téléchargé ne peut pas être enregistré : %1").arg(raison);
   }
   return r;
 }
