@@ -152,6 +152,11 @@ QString FichierEntier::placerPartiel(const QString& chemin) {
   return raisonSysteme(code, Operation::Ecriture);
 }
 
+void FichierEntier::retirerReste(const QString& partiel) {
+  QMutexLocker l(&verrou);
+  if (!enCours.contains(partiel)) ::unlink(QFile::encodeName(partiel).constData());
+}
+
 QString FichierEntier::raison() const { return raisonSysteme(code_ ? code_ : EIO, Operation::Ecriture); }
 
 QString ecrireFichierEntier(const QString& chemin, QByteArrayView octets) {

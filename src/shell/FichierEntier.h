@@ -48,6 +48,8 @@ class FichierEntier : public QIODevice {
   // partiel(chemin), forces that file to the disk and puts it in place. An empty text on success,
   // otherwise the French cause; the partial file is then removed and the file in place is as it was.
   static QString placerPartiel(const QString& chemin);
+  // Removes `partiel`, a partial file left by a run that stopped, unless this run is writing it.
+  static void retirerReste(const QString& partiel);
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }

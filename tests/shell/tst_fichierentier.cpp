@@ -10,9 +10,12 @@
 #include "scanning/Scan.h"
 #include "shell/Dossiers.h"
 #include "shell/FichierEntier.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
 #include "shell/Sauvegarde.h"
 #include "tools/Statistiques.h"
 #include "web/FichierFilm.h"
+#include "web/TelechargementsMovieCovers.h"
 #include "web/Telechargeur.h"
 #include "web/VBUnzBas.h"
 
@@ -81,6 +84,7 @@ class TestFichierEntier : public QObject {
     QTest::addColumn<bool>("raison");      // the writer gives a reason (else only success or not)
     QTest::newRow("fiche de film") << "fiche" << "movies/Titre.film" << true;
     QTest::newRow("téléchargement") << "telechargement" << "ZIP/movies.zip" << true;
+    QTest::newRow("liste des titres") << "moviestxt" << "movies.txt" << true;
     QTest::newRow("membre d'archive") << "archive" << "ZIP/extrait/membre.txt" << true;
     QTest::newRow("liste en page") << "htm" << "print/Liste.htm" << true;
     QTest::newRow("liste en texte") << "txt" << "print/Liste.txt" << true;
@@ -113,6 +117,18 @@ class TestFichierEntier : public QObject {
         serveur.route("/movies.zip", hasard(8 * 1024));
         const ReponseWeb r = Telechargeur(20000).telechargerVers(QUrl(serveur.adresse() + "/movies.zip"), chemin);
         return r.ok ? QString() : r.description;
+      };
+    } else if (ecrivain == QLatin1String("moviestxt")) {
+      QByteArray liste = "Liste\r\n";
+      for (const QString& titre : listeLongue().titres) liste += titre.toLatin1().toUpper() + "\r\n";
+      const QByteArray zip = octetsZip({{QStringLiteral("movies.txt"), liste}});
+      travail = [=] {
+        ServeurHttpTest serveur;
+        serveur.route("/DATA/movies.zip", zip);
+        Reglages::ecrire(Reglage::WebMovieCovers, serveur.adresse());
+        General::ChargerMessages();
+        const IssueMovieCovers issue = TelechargementsMovieCovers().TelechargerMovieTxt();
+        return issue.reussi() ? QString() : issue.message;
       };
     } else if (ecrivain == QLatin1String("archive")) {
       const QString zip = env.chemin(QStringLiteral("a.zip"));
@@ -213,9 +229,12 @@ class TestFichierEntier : public QObject {
     const QStringList gardes{"Stats/Statistiques.htm", "print/Liste.htm", "print/Liste-a1B2c3.xlsx", "Video.mdb.bak",
                              "movies/Titre.film", "movies/partiel"};
     for (const QString& f : restes + gardes) poser(env.chemin(f), "x");
+    poser(env.chemin(QStringLiteral(".extraction-Ab12Cd/contenu/movies.txt")), "x");
     QString erreur;
     QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+    QThreadPool::globalInstance()->waitForDone();
     for (const QString& f : restes) QVERIFY2(!QFile::exists(env.chemin(f)), qPrintable(f));
+    QVERIFY(!QFile::exists(env.chemin(QStringLiteral(".extraction-Ab12Cd"))));
     for (const QString& f : gardes) QVERIFY2(QFile::exists(env.chemin(f)), qPrintable(f));
   }
 };
