@@ -25,6 +25,9 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace kinorell;
 using namespace kinorell::test;
 
@@ -204,16 +207,40 @@ class TestFichierEntier : public QObject {
     QVERIFY2(r.texte.startsWith(QStringLiteral("Le disque est plein")), qPrintable(r.texte));
   }
 
-  // The same writers with room to spare replace the file (the limit alone is what failed above).
+  // The same writers with room to spare replace the file (the limit alone is what failed above);
+  // the file keeps its permissions.
   void placeSuffisante() {
     Environnement env;
     const QString chemin = env.chemin(QStringLiteral("print/Liste.htm"));
     poser(chemin, "avant");
+    const auto droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(chemin, droits));
     const ResultatEnfant r = surDisquePlein(1 << 26, [=] { return ecrireFichierEntier(chemin, "après"); });
     QVERIFY(r.termine);
     QCOMPARE(r.texte, QString());
     QCOMPARE(lire(chemin), QByteArray("après"));
+    QCOMPARE(QFile::permissions(chemin) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), droits);
     QCOMPARE(QDir(QFileInfo(chemin).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"Liste.htm"});
+  }
+
+  // Two writers of the same file at once (the image tool's worker and the window): each write
+  // succeeds and the file is always one of them whole, never a mix.
+  void deuxEcrivains() {
+    QTemporaryDir d;
+    const QString chemin = d.filePath(QStringLiteral("temp.bmp"));
+    const QByteArray a(256 * 1024, 'a'), b(256 * 1024, 'b');
+    std::atomic<int> echecs{0};
+    auto ecrire = [&](const QByteArray& octets) {
+      for (int i = 0; i < 40; ++i)
+        if (!ecrireFichierEntier(chemin, octets).isEmpty()) ++echecs;
+    };
+    std::thread t1(ecrire, std::cref(a)), t2(ecrire, std::cref(b));
+    t1.join();
+    t2.join();
+    QCOMPARE(echecs.load(), 0);
+    const QByteArray fin = lire(chemin);
+    QVERIFY(fin == a || fin == b);
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{"temp.bmp"});
   }
 
   // What a run killed in the middle of a write leaves behind goes at the next start; files of the
