@@ -97,6 +97,9 @@ ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool ca
                                      : QStringLiteral("%1 n'a pas le contenu attendu : il y manque %2.").arg(fichier, quoi),
                            rc);
   }
+  const auto disquePlein = [rc] {
+    return ErreurCatalogue(QStringLiteral("Le disque est plein : la modification n'a pas été enregistrée."), rc);
+  };
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
       return ErreurCatalogue(
@@ -120,7 +123,7 @@ ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool ca
                                       natif(chemin)),
                              rc);
     case SQLITE_FULL:
-      return ErreurCatalogue(QStringLiteral("Le disque est plein : la modification n'a pas été enregistrée."), rc);
+      return disquePlein();
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return ErreurCatalogue(QStringLiteral("%1 est utilisé par un autre programme.").arg(sujet), rc);
@@ -128,6 +131,13 @@ ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool ca
       return ErreurCatalogue(
           QStringLiteral("%1 a refusé la valeur : texte trop long ou clé déjà utilisée.").arg(sujet), rc);
     case SQLITE_IOERR:
+      // The system's own cause when the engine kept it (a full disk is said so, whatever the
+      // engine made of it).
+      if (const int systeme = db ? sqlite3_system_errno(db) : 0) {
+        const QString cause = raisonSysteme(systeme, Operation::Ecriture);
+        if (cause == raisonSysteme(ENOSPC)) return disquePlein();
+        return ErreurCatalogue(QStringLiteral("Erreur de lecture ou d'écriture %1 : %2").arg(duSujet, cause), rc);
+      }
       return ErreurCatalogue(QStringLiteral("Erreur de lecture ou d'écriture %1 : le disque ou le fichier est "
                                             "inaccessible.")
                                  .arg(duSujet),
@@ -441,10 +451,11 @@ void Connexion::mettreEnPlace(const QString& chemin, const QString& destination)
   // rename(2) replaces the destination in one step: there is never a moment without a file.
   if (std::rename(QFile::encodeName(chemin).constData(), QFile::encodeName(destination).constData()) != 0)
     throw ErreurCatalogue(QStringLiteral("Impossible de mettre en place le fichier « %1 » : %2")
-                              .arg(natif(destination), raisonSysteme(errno)));
+                              .arg(natif(destination), raisonSysteme(errno, Operation::Ecriture)));
 }
 
-QString raisonSysteme(int code) {
+QString raisonSysteme(int code, Operation operation) {
+  const bool ecriture = operation == Operation::Ecriture;
   switch (code) {
     case ENOSPC:
 #ifdef EDQUOT
@@ -454,11 +465,22 @@ QString raisonSysteme(int code) {
       return QStringLiteral("le disque est plein.");
     case EACCES:
     case EPERM:
-      return QStringLiteral("l'accès est refusé.");
+      return ecriture ? QStringLiteral("le dossier est protégé en écriture.") : QStringLiteral("l'accès est refusé.");
     case EROFS:
       return QStringLiteral("le disque est en lecture seule.");
     case ENOENT:
-      return QStringLiteral("le dossier n'existe pas.");
+      return ecriture ? QStringLiteral("le dossier n'existe pas.") : QStringLiteral("le fichier est absent.");
+    case ENOTDIR:
+      return QStringLiteral("le chemin passe par un fichier qui n'est pas un dossier.");
+    case EISDIR:
+      return QStringLiteral("un dossier porte ce nom.");
+    case ENAMETOOLONG:
+      return QStringLiteral("le nom du fichier est trop long.");
+    case EMFILE:
+    case ENFILE:
+      return QStringLiteral("trop de fichiers sont ouverts.");
+    case ENOMEM:
+      return QStringLiteral("la mémoire manque.");
     case EIO:
       return QStringLiteral("le disque signale une erreur de lecture ou d'écriture.");
     default:

@@ -146,7 +146,9 @@ class Connexion {
 };
 
 // The French words for a system error number (errno) met while reading or writing a file, as the
-// end of a sentence: "le disque est plein.", "l'accès est refusé."...
-QString raisonSysteme(int code);
+// end of a sentence: "le disque est plein.", "le dossier est protégé en écriture."... The one
+// place where a system error becomes words shown to the user.
+enum class Operation { Lecture, Ecriture };
+QString raisonSysteme(int code, Operation operation = Operation::Lecture);
 
 }  // namespace kinorell

@@ -3,13 +3,14 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "shell/Dossiers.h"
+#include "shell/FichierEntier.h"
 #include "shell/General.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 
@@ -112,16 +113,15 @@ void ecrireSurPlace(const QString& chemin, const QByteArray& octets) {
   if (f.write(octets) == octets.size() && f.size() != octets.size()) f.resize(octets.size());
 }
 
-// The jacket file, whole or not at all: written beside, then put in place by a rename. A file
-// already holding these very bytes (the same film exported again) is kept as it is.
-bool ecrireJaquette(const QString& chemin, const QByteArray& octets) {
+// The jacket file, whole or not at all. A file already holding these very bytes (the same film
+// exported again) is kept as it is. An empty text on success, otherwise the French cause.
+QString ecrireJaquette(const QString& chemin, const QByteArray& octets) {
   {
     QFile existant(chemin);
     if (existant.size() == octets.size() && existant.open(QIODevice::ReadOnly) && existant.readAll() == octets)
-      return true;
+      return {};
   }
-  QSaveFile sortie(chemin);
-  return sortie.open(QIODevice::WriteOnly) && sortie.write(octets) == octets.size() && sortie.commit();
+  return ecrireFichierEntier(chemin, octets);
 }
 
 }  // namespace
@@ -245,7 +245,11 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
       const QString nom = Dossiers::nomSur(QStringLiteral("%1-%2.bmp").arg(base).arg(f.numero));
       if (!nom.isEmpty()) {
         const QString chemin = Dossiers::dossier(QStringLiteral("jaquettes")) + QLatin1Char('/') + nom;
-        if (ecrireJaquette(chemin, octets)) f.jaquette = chemin;
+        if (const QString raison = ecrireJaquette(chemin, octets); raison.isEmpty())
+          f.jaquette = chemin;
+        else
+          f.erreurJaquette = QStringLiteral("La jaquette du film « %1 » n'a pas pu être enregistrée dans « %2 » : %3")
+                                 .arg(titreListe, QDir::toNativeSeparators(chemin), raison);
       }
     }
   }
@@ -296,6 +300,9 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
         if (!s.trouve)
           throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
                                     .arg(films[i].second));
+        // A film whose jacket could not be written is not added without it.
+        if (base_ != BaseFichier::Zone1 && !s.erreurJaquette.isEmpty())
+          throw ErreurCatalogue(s.erreurJaquette + QStringLiteral(" Le film n'a pas été ajouté."));
         if (montrer) montrer(i, s);
         FilmAEcrire f = versFiche(s);
         if (base_ == BaseFichier::Zone1) f.jaquette.clear();

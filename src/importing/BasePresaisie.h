@@ -28,6 +28,7 @@ struct FichePresaisie {
   std::array<QString, 14> saisie;     // Saisie(0..13)
   std::array<QStringList, 14> liste;  // Liste(0..13)
   QString jaquette;                   // path of the jacket file in jaquettes/, or empty
+  QString erreurJaquette;             // why the jacket file could not be written, or empty
   QImage image;                       // the jacket, or a null picture
 };
 

@@ -1,10 +1,10 @@
 #include "printing/ImpressionPage.h"
 
 #include "shell/Dossiers.h"
+#include "shell/FichierEntier.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace kinorell::ImpressionPage {
 
@@ -36,13 +36,8 @@ bool imprimer(QPagedPaintDevice& device, QPageLayout::Orientation orientation, c
 
 bool enregistrerCapture(const QImage& image, const QString& nom) {
   if (image.isNull()) return false;
-  QSaveFile f(Dossiers::fichier(nom));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (!image.save(&f, "BMP")) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  FichierEntier f(Dossiers::fichier(nom));
+  return f.ouvrir() && image.save(&f, "BMP") && f.valider();
 }
 
 }  // namespace kinorell::ImpressionPage

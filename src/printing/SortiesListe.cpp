@@ -1,16 +1,15 @@
 #include "printing/SortiesListe.h"
 
+#include "catalogue/Connexion.h"
 #include "shell/Bibliotheque.h"
+#include "shell/FichierEntier.h"
 #include "shell/PageTexte.h"
 #include "shell/Reglages.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringEncoder>
-#include <QTemporaryFile>
-#include <cstdio>
-#include <sys/stat.h>
+#include <cerrno>
 #include <xlsxwriter.h>
 
 namespace kinorell {
@@ -268,7 +267,6 @@ struct BibliothequeXlsx {
   decltype(&::workbook_add_worksheet) workbook_add_worksheet;
   decltype(&::worksheet_write_string) worksheet_write_string;
   decltype(&::workbook_close) workbook_close;
-  decltype(&::lxw_strerror) lxw_strerror;
 };
 // nullptr when it cannot be loaded.
 const BibliothequeXlsx* xlsx() {
@@ -277,7 +275,6 @@ const BibliothequeXlsx* xlsx() {
     l.lier(x.workbook_add_worksheet, "workbook_add_worksheet");
     l.lier(x.worksheet_write_string, "worksheet_write_string");
     l.lier(x.workbook_close, "workbook_close");
-    l.lier(x.lxw_strerror, "lxw_strerror");
   });
 }
 }  // namespace
@@ -290,24 +287,13 @@ bool classeur(const QString& chemin, const ContenuListe& c, QString* erreur) {
                     .arg(QDir::toNativeSeparators(chemin));
     return false;
   }
-  const QFileInfo cible(chemin);
-  QString temporaire;
-  {
-    QTemporaryFile t(cible.absolutePath() + QStringLiteral("/.Liste-XXXXXX.xlsx"));
-    t.setAutoRemove(false);
-    if (!t.open()) {
-      if (erreur) *erreur = QStringLiteral("Impossible d'écrire dans le dossier %1.").arg(QDir::toNativeSeparators(cible.absolutePath()));
-      return false;
-    }
-    temporaire = t.fileName();
-    // A temporary file is the owner's alone: the workbook takes the mode of any new file.
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    ::fchmod(t.handle(), 0666 & ~masque);
-  }
+  // The library writes the workbook by its name: beside the list, as the one writer of whole
+  // files names its partial files, and put in place by it.
+  const QString temporaire = FichierEntier::partiel(chemin);
   const QByteArray nom = QFile::encodeName(temporaire);
   lxw_workbook_options options = {};
   options.constant_memory = LXW_TRUE;
+  errno = 0;
   lxw_workbook* wb = x->workbook_new_opt(nom.constData(), &options);
   lxw_worksheet* ws = wb ? x->workbook_add_worksheet(wb, nullptr) : nullptr;
   lxw_error e = wb && ws ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
@@ -317,24 +303,36 @@ bool classeur(const QString& chemin, const ContenuListe& c, QString* erreur) {
     });
   }
   const lxw_error fermeture = wb ? x->workbook_close(wb) : LXW_NO_ERROR;
+  const int systeme = errno;
   if (e == LXW_NO_ERROR) e = fermeture;
-  if (e == LXW_NO_ERROR && std::rename(nom.constData(), QFile::encodeName(chemin).constData()) == 0) return true;
-  QFile::remove(temporaire);
-  if (erreur)
-    *erreur = QStringLiteral("Le classeur %1 n'a pas pu être écrit (%2).")
-                  .arg(QDir::toNativeSeparators(chemin),
-                       e == LXW_NO_ERROR ? QStringLiteral("le fichier ne peut pas être remplacé")
-                                         : QString::fromUtf8(x->lxw_strerror(e)));
+  QString raison;
+  if (e == LXW_NO_ERROR) {
+    raison = FichierEntier::placerPartiel(chemin);
+    if (raison.isEmpty()) return true;
+  } else {
+    QFile::remove(temporaire);
+    // The library's own words are English: for a file it could not write, the system's cause.
+    const bool fichier = e >= LXW_ERROR_CREATING_XLSX_FILE && e <= LXW_ERROR_ZIP_CLOSE;
+    if (e == LXW_ERROR_MEMORY_MALLOC_FAILED)
+      raison = raisonSysteme(ENOMEM);
+    else if (fichier && systeme)
+      raison = raisonSysteme(systeme, Operation::Ecriture);
+    else if (e == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
+      raison = QStringLiteral("un texte dépasse les 32 767 caractères qu'une cellule peut tenir.");
+    else
+      raison = QStringLiteral("la bibliothèque libxlsxwriter a signalé l'erreur n° %1.").arg(int(e));
+  }
+  if (erreur) *erreur = QStringLiteral("Le classeur %1 n'a pas pu être écrit : %2").arg(QDir::toNativeSeparators(chemin), raison);
   return false;
 }
 
 bool ecrireFichier(const QString& chemin, const std::function<bool(QIODevice&)>& ecrire, QString* erreur) {
-  QSaveFile f(chemin);
-  if (f.open(QIODevice::WriteOnly) && ecrire(f) && f.commit()) return true;
-  const QString raison = f.errorString();
-  f.cancelWriting();
-  if (erreur)
-    *erreur = QStringLiteral("Le fichier %1 n'a pas pu être écrit (%2).").arg(QDir::toNativeSeparators(chemin), raison);
+  FichierEntier f(chemin);
+  if (f.ouvrir() && ecrire(f) && f.valider()) return true;
+  // A writer that stopped without a refused write.
+  const QString raison = f.code() ? f.raison() : QStringLiteral("l'écriture de la liste a été interrompue.");
+  f.abandonner();
+  if (erreur) *erreur = QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2").arg(QDir::toNativeSeparators(chemin), raison);
   return false;
 }
 

@@ -18,11 +18,22 @@ namespace {
 
 QString fichierTemporaire() { return Dossiers::fichier(QStringLiteral("temp.bmp")); }
 
+// The reader's cause in French (its own text is English).
+QString raisonLecture(const QImageReader& r) {
+  switch (r.error()) {
+    case QImageReader::FileNotFoundError: return QStringLiteral("le fichier est absent.");
+    case QImageReader::DeviceError: return QStringLiteral("le fichier ne peut pas être lu.");
+    case QImageReader::UnsupportedFormatError: return QStringLiteral("ce n'est pas une image d'un format reconnu.");
+    case QImageReader::InvalidDataError: return QStringLiteral("l'image est endommagée.");
+    default: return QStringLiteral("l'image ne peut pas être décodée.");
+  }
+}
+
 QImage lire(const QString& chemin, QString* erreur) {
   QImageReader r(chemin);
   QImage image = r.read();
   if (image.isNull() && erreur)
-    *erreur = QStringLiteral("L'image « %1 » n'a pas pu être lue : %2").arg(chemin, r.errorString());
+    *erreur = QStringLiteral("L'image « %1 » n'a pas pu être lue : %2").arg(chemin, raisonLecture(r));
   return image;
 }
 

@@ -1,8 +1,8 @@
 #include "scanning/Scan.h"
 
+#include "shell/FichierEntier.h"
 
 #include <QImageWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -240,14 +240,11 @@ bool ecrireBmp(const QImage& image, const QString& chemin, QString* erreur) {
     return false;
   };
   if (image.isNull()) return echec(QStringLiteral("il n'y a pas d'image à enregistrer."));
-  QSaveFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly)) return echec(f.errorString());
+  FichierEntier f(chemin);
+  if (!f.ouvrir()) return echec(f.raison());
   QImageWriter w(&f, "bmp");
-  if (!w.write(image)) {
-    f.cancelWriting();
-    return echec(w.errorString());
-  }
-  if (!f.commit()) return echec(f.errorString());
+  if (!w.write(image)) return echec(f.code() ? f.raison() : QStringLiteral("l'image n'a pas pu être convertie en bitmap."));
+  if (!f.valider()) return echec(f.raison());
   return true;
 }
 

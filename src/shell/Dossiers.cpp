@@ -1,14 +1,17 @@
 #include "shell/Dossiers.h"
 
 #include "catalogue/Catalogue.h"
+#include "shell/FichierEntier.h"
 #include "shell/FondsEcran.h"
 #include "shell/PageAide.h"
 #include "shell/Reglages.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <array>
 
 namespace kinorell::Dossiers {
@@ -56,6 +59,37 @@ QStringList sousDossiers() {
           QStringLiteral("Xml")};
 }
 
+namespace {
+
+// What a run stopped in the middle of a write leaves behind, all named by the program itself: the
+// partial files of the one writer of whole files, in the data folder and its sub-folders (not
+// below them: a start never walks a tree), the earlier statistics page a worker had still to let
+// go, the copy a restore was checking with its journals, the folders where the web sources unpack
+// their archives, and the temporary workbooks of earlier versions.
+void nettoyerRestes(const QString& r) {
+  const QString restauration = Catalogue::chemin() + QStringLiteral(".restauration");
+  for (const QString& f : {restauration, restauration + QStringLiteral("-wal"), restauration + QStringLiteral("-shm"),
+                           fichier(QStringLiteral("Stats/Statistiques.htm.ancienne"))})
+    QFile::remove(f);
+  // The folders are read by a worker: the jackets' folder may hold a film's worth of files each,
+  // and the start does not wait for it. A partial file this run has begun meanwhile is kept.
+  QStringList dossiers{r};
+  for (const QString& s : sousDossiers()) dossiers << fichier(s);
+  const QString print = fichier(QStringLiteral("print"));
+  QThreadPool::globalInstance()->start([r, dossiers, print] {
+    for (const QString& d : dossiers) {
+      QDirIterator it(d, {QLatin1Char('*') + FichierEntier::partiel(QString())}, QDir::Files | QDir::Hidden | QDir::System);
+      while (it.hasNext()) FichierEntier::retirerReste(it.next());
+    }
+    QDirIterator extractions(r, {QStringLiteral(".extraction-??????")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (extractions.hasNext()) QDir(extractions.next()).removeRecursively();
+    QDirIterator xlsx(print, {QStringLiteral(".Liste-??????.xlsx")}, QDir::Files | QDir::Hidden);
+    while (xlsx.hasNext()) QFile::remove(xlsx.next());
+  });
+}
+
+}  // namespace
+
 void configurerCatalogue() {
   Catalogue::configurer(fichier(QStringLiteral("Video.mdb")), Reglages::texte(Reglage::MotDePasse));
 }
@@ -73,6 +107,7 @@ bool preparer(QString* erreur) {
     return false;
   }
   for (const QString& s : sousDossiers()) dossier(s);
+  nettoyerRestes(r);
   FondsEcran::ecrireIntegres(FondsEcran::dossier());
 
   const QString base = Catalogue::chemin();

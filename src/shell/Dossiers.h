@@ -24,7 +24,9 @@ QStringList sousDossiers();
 void configurerCatalogue();
 
 // First start: creates the data folder, its sub-folders, the catalogue when it is missing and
-// the help page. Returns false with a French reason when the data folder cannot be prepared.
+// the help page. Every start: removes what a run stopped in the middle of a write left behind
+// (partial files, a restore's unchecked copy). Returns false with a French reason when the data
+// folder cannot be prepared.
 bool preparer(QString* erreur);
 
 // What a source changes in its names before they are made safe.

@@ -4,11 +4,11 @@
 #include "catalogue/MiseAJour.h"
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
+#include "shell/FichierEntier.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -62,29 +62,20 @@ QString copierFichier(const QString& source, const QString& destination) {
   QFile entree(source);
   if (!entree.open(QIODevice::ReadOnly))
     return QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(nomNatif(source), raisonSysteme(errno));
-  // Unbuffered: a write that the disk refuses shows at once, not at the commit.
-  QSaveFile sortie(destination);
-  errno = 0;
-  if (!sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(nomNatif(destination), raisonSysteme(errno));
-  auto echec = [&](int code) {
-    sortie.cancelWriting();
+  FichierEntier sortie(destination);
+  if (!sortie.ouvrir())
+    return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(nomNatif(destination), sortie.raison());
+  auto echec = [&] {
+    sortie.abandonner();
     return QStringLiteral("La copie vers « %1 » a échoué : %2 Le fichier qui s'y trouvait est resté tel quel.")
-        .arg(nomNatif(destination), raisonSysteme(code));
+        .arg(nomNatif(destination), sortie.raison());
   };
   QByteArray bloc;
-  qint64 copies = 0;
-  while (!(bloc = entree.read(1 << 20)).isEmpty()) {
-    errno = 0;
-    // A short write is a failure: the disk is full, or a limit was reached.
-    if (sortie.write(bloc) != bloc.size()) return echec(errno ? errno : ENOSPC);
-    copies += bloc.size();
-  }
+  while (!(bloc = entree.read(1 << 20)).isEmpty())
+    if (!sortie.ecrire(bloc)) return echec();
   if (entree.error() != QFileDevice::NoError)
     return QStringLiteral("Impossible de lire le fichier « %1 » en entier.").arg(nomNatif(source));
-  if (copies != entree.size()) return echec(ENOSPC);
-  errno = 0;
-  if (!sortie.commit()) return echec(errno ? errno : EIO);
+  if (!sortie.valider()) return echec();
   return {};
 }
 

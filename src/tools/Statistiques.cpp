@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/Schema.h"
 #include "shell/Dossiers.h"
+#include "shell/FichierEntier.h"
 #include "shell/General.h"
 #include "shell/PageTexte.h"
 #include "shell/Reglages.h"
@@ -221,27 +222,21 @@ QString Statistiques(Donnees* lues) {
   // Written whole beside the page, then put in its place by one rename. The page is rebuilt at
   // every request, so it is not forced to the disk first (a large catalogue's page is hundreds of
   // megabytes).
-  const QString partiel = c + QStringLiteral(".partiel");
-  QFile f(partiel);
-  bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-            ecrire(f, d, General::TitreProgramme, Reglages::texte(Reglage::FondScreen)) && f.flush();
-  QString raison = f.errorString();
-  f.close();
+  FichierEntier f(c, FichierEntier::Disque::SansForcer);
+  bool ok = f.ouvrir() && ecrire(f, d, General::TitreProgramme, Reglages::texte(Reglage::FondScreen));
+  QString raison = ok ? QString() : f.code() ? f.raison() : QStringLiteral("l'écriture de la page a été interrompue.");
   // The earlier page, when there is one, keeps a second name while the new one takes its place,
   // and a worker lets it go: freeing hundreds of megabytes takes the system a while that nobody
   // needs to wait for. Where the second name cannot be made, the earlier page goes at once.
   const QString ancienne = c + QStringLiteral(".ancienne");
   QFile::remove(ancienne);
   const bool gardee = ok && ::link(QFile::encodeName(c).constData(), QFile::encodeName(ancienne).constData()) == 0;
-  if (ok && std::rename(QFile::encodeName(partiel).constData(), QFile::encodeName(c).constData()) != 0) {
+  if (ok && !f.valider()) {
     ok = false;
-    raison = QString::fromLocal8Bit(std::strerror(errno));
+    raison = f.raison();
   }
   if (gardee) QThreadPool::globalInstance()->start([ancienne] { QFile::remove(ancienne); });
-  if (!ok) {
-    QFile::remove(partiel);
-    return echec.arg(QDir::toNativeSeparators(c), raison);
-  }
+  if (!ok) return echec.arg(QDir::toNativeSeparators(c), raison);
   if (lues) *lues = std::move(d);
   return {};
 }

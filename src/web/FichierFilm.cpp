@@ -1,13 +1,13 @@
 #include "web/FichierFilm.h"
 
 #include "shell/Dossiers.h"
+#include "shell/FichierEntier.h"
 #include "shell/General.h"
 #include "web/CatalogueMovieCovers.h"
 #include "web/ConvUtf.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kinorell::FichierFilm {
 
@@ -27,9 +27,9 @@ bool ecrireLignes(const QString& chemin, const QStringList& lignes, QString* err
 }
 
 bool ecrireOctets(const QString& chemin, const QByteArray& octets, QString* erreur) {
-  QSaveFile f(chemin);
-  if (f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() && f.commit()) return true;
-  if (erreur) *erreur = QStringLiteral("Le fichier « %1 » ne peut pas être écrit.").arg(QFileInfo(chemin).fileName());
+  const QString raison = ecrireFichierEntier(chemin, octets);
+  if (raison.isEmpty()) return true;
+  if (erreur) *erreur = QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2").arg(QFileInfo(chemin).fileName(), raison);
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "web/TelechargementsMovieCovers.h"
 
 #include "shell/Dossiers.h"
+#include "shell/FichierEntier.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
 #include "web/CatalogueMovieCovers.h"
@@ -136,8 +137,9 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovie(const QString& tit
   const QString archive = dossierZip + QLatin1Char('/') + nom + QStringLiteral(".zip");
   {
     const QString ancien = Dossiers::fichier(QStringLiteral("ZIP/") + nom + QStringLiteral(".zip"));
-    if (!FichierFilm::ecrireOctets(archive, r.corps)) {
-      issue.message = MessageImport[8] + nom + MessageImport[9];
+    QString erreur;
+    if (!FichierFilm::ecrireOctets(archive, r.corps, &erreur)) {
+      issue.message = MessageImport[8] + nom + MessageImport[9] + QLatin1Char('\n') + erreur;
       issue.icone = Dialogues::Icone::Critique;
       return issue;
     }
@@ -173,9 +175,9 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovieTxt() {
   const QString archive = temp->filePath(QStringLiteral("movies.zip"));
   QString liste;
   {
-    QFile f(archive);
-    if (f.open(QIODevice::WriteOnly) && f.write(r.corps) == r.corps.size()) {
-      f.close();
+    if (const QString raison = ecrireFichierEntier(archive, r.corps); !raison.isEmpty()) {
+      issue.message = QStringLiteral("L'archive reçue n'a pas pu être enregistrée : %1").arg(raison);
+    } else {
       const VBUnzBas::Resultat x = VBUnzBas::extraire(archive, temp->filePath(QStringLiteral("contenu")));
       if (x.code == VBUnzBas::Reussite) {
         for (const QString& membre : x.fichiers)
@@ -199,8 +201,9 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovieTxt() {
                                                        "la liste des titres reste celle d'avant.");
     return issue;
   }
-  if (!ouvert || !FichierFilm::ecrireOctets(Dossiers::fichier(QStringLiteral("movies.txt")), contenu)) {
-    issue.message = MessageImport[16];
+  QString erreur;
+  if (!ouvert || !FichierFilm::ecrireOctets(Dossiers::fichier(QStringLiteral("movies.txt")), contenu, &erreur)) {
+    issue.message = erreur.isEmpty() ? MessageImport[16] : MessageImport[16] + QLatin1Char('\n') + erreur;
     return issue;
   }
   afficher(MessageImport[18]);

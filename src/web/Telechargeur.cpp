@@ -1,5 +1,6 @@
 #include "web/Telechargeur.h"
 
+#include "shell/FichierEntier.h"
 #include "shell/Reglages.h"
 
 #include <QEventLoop>
@@ -7,7 +8,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace kinorell {
@@ -28,6 +28,35 @@ void Telechargeur::definirIdentifiants(const QString& utilisateur, const QString
   utilisateur_ = utilisateur;
   motDePasse_ = motDePasse;
 }
+
+namespace {
+
+// The French cause of a transfer that failed (the network layer's own text is English).
+QString raisonReseau(QNetworkReply::NetworkError e) {
+  switch (e) {
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("le serveur refuse la connexion.");
+    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("le serveur a coupé la connexion.");
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("le serveur est introuvable (adresse inconnue, ou pas de réseau).");
+    case QNetworkReply::TimeoutError: return QStringLiteral("le serveur ne répond pas.");
+    case QNetworkReply::OperationCanceledError: return QStringLiteral("le transfert a été interrompu.");
+    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("la connexion sécurisée n'a pas pu être établie.");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError: return QStringLiteral("le réseau n'est pas disponible.");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError: return QStringLiteral("le serveur mandataire (proxy) ne répond pas ou refuse la connexion.");
+    case QNetworkReply::ProxyAuthenticationRequiredError: return QStringLiteral("le serveur mandataire (proxy) refuse le nom ou le mot de passe.");
+    case QNetworkReply::AuthenticationRequiredError: return QStringLiteral("le serveur refuse le nom ou le mot de passe.");
+    case QNetworkReply::ContentNotFoundError: return QStringLiteral("le fichier demandé est absent.");
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError: return QStringLiteral("cette adresse n'est pas celle d'un serveur web.");
+    default: return QStringLiteral("erreur du réseau n° %1.").arg(int(e));
+  }
+}
+
+}  // namespace
 
 ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
   ReponseWeb r;
@@ -94,7 +123,8 @@ ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
     r.description = QStringLiteral("Le serveur renvoie d'adresse en adresse : le téléchargement est abandonné.");
   } else if (erreur != QNetworkReply::NoError && r.statut == 0) {
     r.numeroErreur = int(erreur);
-    r.description = QStringLiteral("Le téléchargement a échoué : %1").arg(sansRequete(reponse->errorString()));
+    r.description = QStringLiteral("Le téléchargement de « %1 » a échoué : %2")
+                        .arg(sansRequete(adresse.toDisplayString()), raisonReseau(erreur));
   } else {
     r.corps = reponse->readAll();
     if (r.statut < 200 || r.statut > 299) {
@@ -103,7 +133,7 @@ ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
       r.corps.clear();
     } else if (erreur != QNetworkReply::NoError) {
       r.numeroErreur = int(erreur);
-      r.description = QStringLiteral("Le téléchargement a été interrompu : %1").arg(sansRequete(reponse->errorString()));
+      r.description = QStringLiteral("Le téléchargement a été interrompu : %1").arg(raisonReseau(erreur));
       r.corps.clear();
     } else if (r.corps.size() < tailleMin_) {
       r.numeroErreur = -1;
@@ -120,11 +150,10 @@ ReponseWeb Telechargeur::telecharger(const QUrl& adresse) const {
 ReponseWeb Telechargeur::telechargerVers(const QUrl& adresse, const QString& chemin) const {
   ReponseWeb r = telecharger(adresse);
   if (!r.ok) return r;
-  QSaveFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly) || f.write(r.corps) != r.corps.size() || !f.commit()) {
+  if (const QString raison = ecrireFichierEntier(chemin, r.corps); !raison.isEmpty()) {
     r.ok = false;
     r.numeroErreur = -2;
-    r.description = QStringLiteral("Le fichier téléchargé ne peut pas être enregistré.");
+    r.description = QStringLiteral("Le fichier téléchargé ne peut pas être enregistré : %1").arg(raison);
   }
   return r;
 }

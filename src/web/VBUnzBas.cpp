@@ -2,11 +2,11 @@
 
 #include "shell/Bibliotheque.h"
 #include "shell/Dialogues.h"
+#include "shell/FichierEntier.h"
 #include "shell/General.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <zip.h>
 
 namespace kinorell::VBUnzBas {
@@ -188,9 +188,8 @@ Resultat extraire(const QString& archive, const QString& dossier) {
       return defaire(echec(ErreurEcriture, QStringLiteral("Le dossier de « %1 » ne peut pas être créé.").arg(nom)));
     zip_file_t* f = libzip()->fopen_index(a.z, zip_uint64_t(i), 0);
     if (!f) return defaire(echec(ErreurLecture, QStringLiteral("Le fichier « %1 » de l'archive ne peut pas être lu.").arg(nom)));
-    QSaveFile sortie(chemin);
-    sortie.setDirectWriteFallback(true);
-    bool ok = sortie.open(QIODevice::WriteOnly);
+    FichierEntier sortie(chemin);
+    bool ok = sortie.ouvrir();
     char tampon[65536];
     zip_int64_t lus = 0;
     zip_uint64_t membre = 0;
@@ -203,17 +202,17 @@ Resultat extraire(const QString& archive, const QString& dossier) {
         depasse = true;
         break;
       }
-      ok = sortie.write(tampon, lus) == lus;
+      ok = sortie.ecrire(QByteArrayView(tampon, lus));
     }
     libzip()->fclose(f);
     if (depasse) {
-      sortie.cancelWriting();
+      sortie.abandonner();
       return defaire(tropGrande());
     }
     if (lus < 0) return defaire(echec(ErreurLecture, QStringLiteral("Le fichier « %1 » de l'archive ne peut pas être lu.").arg(nom)));
     const bool existait = QFileInfo::exists(chemin);
-    if (!ok || !sortie.commit())
-      return defaire(echec(ErreurEcriture, QStringLiteral("Le fichier « %1 » ne peut pas être écrit.").arg(nom)));
+    if (!ok || !sortie.valider())
+      return defaire(echec(ErreurEcriture, QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2").arg(nom, sortie.raison())));
     if (!existait) crees << chemin;
     r.fichiers << nom;
   }

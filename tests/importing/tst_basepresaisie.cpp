@@ -243,6 +243,30 @@ class TestBasePresaisie : public QObject {
     QCOMPARE(empreinte(), avant);
   }
 
+  // A film whose jacket file cannot be written is not added (never with a path to a file that is
+  // not there); the message names it and the cause.
+  void jaquetteImpossible() {
+    Environnement env;
+    ecrireFixtures();
+    // The jackets' folder is a file.
+    const QString jaquettes = Dossiers::fichier(QStringLiteral("jaquettes"));
+    QVERIFY(QDir(jaquettes).removeRecursively());
+    QFile fichier(jaquettes);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    BasePresaisie b(BaseFichier::Zone2);
+    QString message;
+    try {
+      b.exporter({{40000, QStringLiteral("Le (petit) Chat")}, {7, QStringLiteral("L'homme-araignée 2")}});
+    } catch (const ErreurCatalogue& e) {
+      message = e.message();
+    }
+    QVERIFY2(message.contains(QStringLiteral("« L'homme-araignée 2 »")) && message.contains(QStringLiteral("n'est pas un dossier")),
+             qPrintable(message));
+    QCOMPARE(nombre("SELECT count(*) FROM LFilms WHERE TFilm = ?1", {QStringLiteral("L'homme-araignée 2")}), 0);
+    QCOMPARE(nombre("SELECT count(*) FROM LFilms WHERE Photo1 LIKE '%DvdZone2-7.bmp'"), 0);
+  }
+
   void exportDeTroisFilms() {
     Environnement env;
     ecrireFixtures();

@@ -341,6 +341,7 @@ class TstScan : public QObject {
     QCOMPARE(d.dossiersFichiers.last(), source);
     QCOMPARE(d.messages.size(), 1);
     QVERIFY(d.messages[0].texte.contains(texte));
+    QVERIFY2(d.messages[0].texte.endsWith(QStringLiteral("ce n'est pas une image d'un format reconnu.")), qPrintable(d.messages[0].texte));
     QCOMPARE(o.photoScan(), motif(4, 3));
     QCOMPARE(o.tag(), texte);
   }

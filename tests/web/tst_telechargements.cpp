@@ -174,7 +174,9 @@ void TstTelechargements::telechargeurVersFichier() {
   // A refused connection (nothing listens on the port any more).
   const QString adresse = serveur_->adresse();
   serveur_.reset();
-  QVERIFY(!t.telechargerVers(QUrl(adresse + QStringLiteral("/bon")), cible).ok);
+  const ReponseWeb refusee = t.telechargerVers(QUrl(adresse + QStringLiteral("/bon")), cible);
+  QVERIFY(!refusee.ok);
+  QVERIFY2(refusee.description.endsWith(QStringLiteral("le serveur refuse la connexion.")), qPrintable(refusee.description));
   QCOMPARE(lire(cible), QByteArray("ancien"));
   // An address that the failure message names (a file on another machine): named without its key.
   const ReponseWeb r = t.telechargerVers(QUrl(QStringLiteral("file://autre/bon?api_key=secret")), cible);

@@ -1,0 +1,168 @@
+#include "shell/FichierEntier.h"
+
+#include "catalogue/Connexion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QWaitCondition>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kinorell {
+
+namespace {
+
+// The partial files being written by this process. A second writer of the same file waits for the
+// first to finish (the image tool writes temp.bmp from a worker): both never share the partial
+// file, and the last one to finish stays in place.
+QMutex verrou;
+QWaitCondition libere;
+QSet<QString> enCours;
+
+void reserver(const QString& partiel) {
+  QMutexLocker l(&verrou);
+  while (enCours.contains(partiel)) libere.wait(&verrou);
+  enCours.insert(partiel);
+}
+
+void liberer(const QString& partiel) {
+  QMutexLocker l(&verrou);
+  enCours.remove(partiel);
+  libere.wakeAll();
+}
+
+}  // namespace
+
+QString FichierEntier::partiel(const QString& chemin) { return chemin + QStringLiteral(".partiel"); }
+
+FichierEntier::FichierEntier(const QString& chemin, Disque disque) : chemin_(chemin), disque_(disque) {}
+
+FichierEntier::~FichierEntier() { abandonner(); }
+
+bool FichierEntier::ouvrir() {
+  abandonner();
+  code_ = 0;
+  const QString p = partiel(chemin_);
+  reserver(p);
+  reserve_ = true;
+  const QByteArray nom = QFile::encodeName(p);
+  fd_ = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
+    echec(errno);
+    abandonner();
+    return false;
+  }
+  cree_ = true;
+  // A file replaced keeps its permissions.
+  struct stat s {};
+  if (::stat(QFile::encodeName(chemin_).constData(), &s) == 0) ::fchmod(fd_, s.st_mode & 07777);
+  QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  return true;
+}
+
+void FichierEntier::echec(int code) {
+  if (!code_) code_ = code ? code : EIO;
+}
+
+qint64 FichierEntier::writeData(const char* data, qint64 taille) {
+  if (fd_ < 0 || code_) return -1;
+  qint64 ecrits = 0;
+  while (ecrits < taille) {
+    const ssize_t n = ::write(fd_, data + ecrits, size_t(taille - ecrits));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // A write that makes no progress is a full disk.
+      echec(n < 0 ? errno : ENOSPC);
+      return -1;
+    }
+    ecrits += n;
+  }
+  return ecrits;
+}
+
+bool FichierEntier::ecrire(QByteArrayView octets) {
+  if (fd_ < 0 || code_) return false;
+  return octets.isEmpty() || write(octets.data(), octets.size()) == octets.size();
+}
+
+bool FichierEntier::valider() {
+  if (fd_ < 0 || code_) {
+    if (fd_ < 0 && !code_) echec(EBADF);
+    abandonner();
+    return false;
+  }
+  if (disque_ == Disque::Forcer && ::fsync(fd_) != 0) echec(errno);
+  // close() reports what the file system could only tell at the end (a network disk).
+  if (::close(fd_) != 0) echec(errno);
+  fd_ = -1;
+  QIODevice::close();
+  const QString p = partiel(chemin_);
+  if (!code_ && std::rename(QFile::encodeName(p).constData(), QFile::encodeName(chemin_).constData()) != 0) echec(errno);
+  if (code_) {
+    abandonner();
+    return false;
+  }
+  if (disque_ == Disque::Forcer) {
+    // The rename itself reaches the disk with its folder.
+    const int dossier = ::open(QFile::encodeName(QFileInfo(chemin_).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (dossier >= 0) {
+      ::fsync(dossier);
+      ::close(dossier);
+    }
+  }
+  cree_ = false;
+  liberer(p);
+  reserve_ = false;
+  return true;
+}
+
+void FichierEntier::abandonner() {
+  const QString p = partiel(chemin_);
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (cree_) {
+    ::unlink(QFile::encodeName(p).constData());
+    cree_ = false;
+  }
+  if (isOpen()) QIODevice::close();
+  if (reserve_) {
+    liberer(p);
+    reserve_ = false;
+  }
+}
+
+QString FichierEntier::placerPartiel(const QString& chemin) {
+  const QByteArray p = QFile::encodeName(partiel(chemin));
+  int code = 0;
+  const int fd = ::open(p.constData(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) code = errno;
+  if (fd >= 0 && ::close(fd) != 0 && !code) code = errno;
+  if (!code && std::rename(p.constData(), QFile::encodeName(chemin).constData()) != 0) code = errno;
+  if (!code) return {};
+  ::unlink(p.constData());
+  return raisonSysteme(code, Operation::Ecriture);
+}
+
+void FichierEntier::retirerReste(const QString& partiel) {
+  QMutexLocker l(&verrou);
+  if (!enCours.contains(partiel)) ::unlink(QFile::encodeName(partiel).constData());
+}
+
+QString FichierEntier::raison() const { return raisonSysteme(code_ ? code_ : EIO, Operation::Ecriture); }
+
+QString ecrireFichierEntier(const QString& chemin, QByteArrayView octets) {
+  FichierEntier f(chemin);
+  if (f.ouvrir() && f.ecrire(octets) && f.valider()) return {};
+  return f.raison();
+}
+
+}  // namespace kinorell

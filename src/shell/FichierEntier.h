@@ -1,0 +1,73 @@
+#pragma once
+// The one way a file is replaced: its new content goes to "<name>.partiel" beside it, every write
+// checked (a short write is a failure, as is a full disk), forced to the disk, then put in place
+// by one rename. Until that rename the file in place is untouched; after any failure the partial
+// file is removed and the file in place stays as it was.
+//
+// It is a device, so writers that take a QIODevice (PageTexte, QImageWriter) write through it;
+// nothing is buffered, so a refused write shows at the call that made it.
+
+#include <QByteArrayView>
+#include <QIODevice>
+#include <QString>
+
+namespace kinorell {
+
+class FichierEntier : public QIODevice {
+ public:
+  // A page rebuilt at every request may skip forcing its bytes to the disk (hundreds of
+  // megabytes would cost seconds); a write the disk refuses is still a failure.
+  enum class Disque { Forcer, SansForcer };
+
+  explicit FichierEntier(const QString& chemin, Disque disque = Disque::Forcer);
+  // Not put in place: the partial file is removed.
+  ~FichierEntier() override;
+  FichierEntier(const FichierEntier&) = delete;
+  FichierEntier& operator=(const FichierEntier&) = delete;
+
+  // Creates the partial file (a leftover of the same name is replaced). False on failure, with
+  // the cause in raison().
+  bool ouvrir();
+  // Writes all of `octets`; false once any write has failed.
+  bool ecrire(QByteArrayView octets);
+  // Forces the content to the disk and puts it in place. False when any write, the forcing or the
+  // rename failed: the file in place is then as it was.
+  bool valider();
+  // Gives up: the partial file is removed, the file in place is as it was.
+  void abandonner();
+
+  // After a failure, the French cause as the end of a sentence ("le disque est plein."), from
+  // the system's error number.
+  QString raison() const;
+  int code() const { return code_; }
+  const QString& chemin() const { return chemin_; }
+
+  // The name of the partial file written for `chemin`.
+  static QString partiel(const QString& chemin);
+  // For a library that writes a file by its name (the spreadsheet library): once it has written
+  // partiel(chemin), forces that file to the disk and puts it in place. An empty text on success,
+  // otherwise the French cause; the partial file is then removed and the file in place is as it was.
+  static QString placerPartiel(const QString& chemin);
+  // Removes `partiel`, a partial file left by a run that stopped, unless this run is writing it.
+  static void retirerReste(const QString& partiel);
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 taille) override;
+
+ private:
+  void echec(int code);
+
+  QString chemin_;
+  Disque disque_;
+  int fd_ = -1;
+  int code_ = 0;
+  bool cree_ = false;
+  bool reserve_ = false;
+};
+
+// Writes `octets` as the whole content of `chemin` through FichierEntier. Returns an empty text on
+// success, otherwise the French cause ("le disque est plein."); the file in place is then as it was.
+QString ecrireFichierEntier(const QString& chemin, QByteArrayView octets);
+
+}  // namespace kinorell

@@ -1,0 +1,270 @@
+#include "../importing/Fixtures.h"
+#include "ArchiveTest.h"
+#include "DisquePlein.h"
+#include "Environnement.h"
+#include "ServeurHttpTest.h"
+#include "catalogue/Catalogue.h"
+#include "importing/BasePresaisie.h"
+#include "printing/ImpressionPage.h"
+#include "printing/SortiesListe.h"
+#include "scanning/Scan.h"
+#include "shell/Dossiers.h"
+#include "shell/FichierEntier.h"
+#include "shell/General.h"
+#include "shell/Reglages.h"
+#include "shell/Sauvegarde.h"
+#include "tools/Statistiques.h"
+#include "web/FichierFilm.h"
+#include "web/TelechargementsMovieCovers.h"
+#include "web/Telechargeur.h"
+#include "web/VBUnzBas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace kinorell;
+using namespace kinorell::test;
+
+namespace {
+
+QByteArray lire(const QString& chemin) {
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("absent");
+}
+
+void poser(const QString& chemin, const QByteArray& octets) {
+  QDir().mkpath(QFileInfo(chemin).absolutePath());
+  QFile f(chemin);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  QCOMPARE(f.write(octets), octets.size());
+}
+
+// Bytes that no compression makes smaller.
+QByteArray hasard(int taille) {
+  QByteArray b(taille, Qt::Uninitialized);
+  for (char& c : b) c = char(QRandomGenerator::global()->bounded(256));
+  return b;
+}
+
+// Titles of random letters, so that the spreadsheet's zip stays large.
+ContenuListe listeLongue() {
+  ContenuListe c;
+  c.type = TypeListe::Simple;
+  for (int i = 0; i < 200; ++i) {
+    QString t;
+    for (int j = 0; j < 24; ++j) t += QChar(u'a' + QRandomGenerator::global()->bounded(26));
+    c.titres << t;
+  }
+  return c;
+}
+
+QImage grandeImage() {
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  return image;
+}
+
+// Files may not grow past this in the child: every writer below writes more, but less than the
+// 16 KiB a buffered file keeps before its last flush (the write that used to fail unnoticed).
+constexpr qint64 kLimite = 1024;
+
+}  // namespace
+
+class TestFichierEntier : public QObject {
+  Q_OBJECT
+ private slots:
+  // Every writer of a whole file, driven onto a full disk: it says so in French, the earlier file
+  // is as it was, and nothing is left beside it.
+  void disquePlein_data() {
+    QTest::addColumn<QString>("ecrivain");
+    QTest::addColumn<QString>("fichier");  // under the data folder
+    QTest::addColumn<bool>("raison");      // the writer gives a reason (else only success or not)
+    QTest::newRow("fiche de film") << "fiche" << "movies/Titre.film" << true;
+    QTest::newRow("téléchargement") << "telechargement" << "ZIP/movies.zip" << true;
+    QTest::newRow("liste des titres") << "moviestxt" << "movies.txt" << true;
+    QTest::newRow("membre d'archive") << "archive" << "ZIP/extrait/membre.txt" << true;
+    QTest::newRow("liste en page") << "htm" << "print/Liste.htm" << true;
+    QTest::newRow("liste en texte") << "txt" << "print/Liste.txt" << true;
+    QTest::newRow("classeur") << "xlsx" << "print/Liste.xlsx" << true;
+    QTest::newRow("capture d'étiquette") << "capture" << "sel.bmp" << false;
+    QTest::newRow("image temp.bmp") << "bmp" << "temp.bmp" << true;
+    QTest::newRow("jaquette pré-saisie") << "jaquette" << "jaquettes/DvdZone2-7.bmp" << true;
+    QTest::newRow("sauvegarde") << "sauvegarde" << "sauvegardes/Video.mdb" << true;
+    QTest::newRow("page des statistiques") << "statistiques" << "Stats/Statistiques.htm" << true;
+  }
+  void disquePlein() {
+    QFETCH(QString, ecrivain);
+    QFETCH(QString, fichier);
+    QFETCH(bool, raison);
+    Environnement env;
+    const QString chemin = env.chemin(fichier);
+    const QByteArray ancien = "contenu d'avant, qui doit rester entier\r\n";
+    poser(chemin, ancien);
+    std::function<QString()> travail;
+    const QString echec = QStringLiteral("échec sans raison");
+    if (ecrivain == QLatin1String("fiche")) {
+      const QStringList lignes(100, QStringLiteral("Une ligne de la fiche, assez longue pour remplir le disque"));
+      travail = [=] {
+        QString e;
+        return FichierFilm::ecrireLignes(chemin, lignes, &e) ? QString() : e;
+      };
+    } else if (ecrivain == QLatin1String("telechargement")) {
+      travail = [=] {
+        ServeurHttpTest serveur;
+        serveur.route("/movies.zip", hasard(8 * 1024));
+        const ReponseWeb r = Telechargeur(20000).telechargerVers(QUrl(serveur.adresse() + "/movies.zip"), chemin);
+        return r.ok ? QString() : r.description;
+      };
+    } else if (ecrivain == QLatin1String("moviestxt")) {
+      QByteArray liste = "Liste\r\n";
+      for (const QString& titre : listeLongue().titres) liste += titre.toLatin1().toUpper() + "\r\n";
+      const QByteArray zip = octetsZip({{QStringLiteral("movies.txt"), liste}});
+      travail = [=] {
+        ServeurHttpTest serveur;
+        serveur.route("/DATA/movies.zip", zip);
+        Reglages::ecrire(Reglage::WebMovieCovers, serveur.adresse());
+        General::ChargerMessages();
+        const IssueMovieCovers issue = TelechargementsMovieCovers().TelechargerMovieTxt();
+        return issue.reussi() ? QString() : issue.message;
+      };
+    } else if (ecrivain == QLatin1String("archive")) {
+      const QString zip = env.chemin(QStringLiteral("a.zip"));
+      QVERIFY(creerZip(zip, {{QStringLiteral("membre.txt"), hasard(8 * 1024)}}));
+      travail = [=] { return VBUnzBas::extraire(zip, QFileInfo(chemin).absolutePath()).message; };
+    } else if (ecrivain == QLatin1String("htm") || ecrivain == QLatin1String("txt")) {
+      const ContenuListe c = listeLongue();
+      const bool page = ecrivain == QLatin1String("htm");
+      travail = [=] {
+        QString e;
+        const PiedListe pied = PiedListe::duProgramme();
+        const bool ok = SortiesListe::ecrireFichier(
+            chemin, [&](QIODevice& d) { return page ? SortiesListe::html(d, c, pied) : SortiesListe::texte(d, c, pied); },
+            &e);
+        return ok ? QString() : e;
+      };
+    } else if (ecrivain == QLatin1String("xlsx")) {
+      const ContenuListe c = listeLongue();
+      travail = [=] {
+        QString e;
+        return SortiesListe::classeur(chemin, c, &e) ? QString() : e;
+      };
+    } else if (ecrivain == QLatin1String("capture")) {
+      travail = [=] { return ImpressionPage::enregistrerCapture(grandeImage(), fichier) ? QString() : echec; };
+    } else if (ecrivain == QLatin1String("bmp")) {
+      travail = [=] {
+        QString e;
+        return Scan::ecrireBmp(grandeImage(), chemin, &e) ? QString() : e;
+      };
+    } else if (ecrivain == QLatin1String("jaquette")) {
+      ecrireFixtures();
+      travail = [=] {
+        BasePresaisie b(BaseFichier::Zone2);
+        const FichePresaisie f = b.film(7, QStringLiteral("L'homme-araignée 2"));
+        // A jacket that could not be written is never named as the film's.
+        return f.jaquette.isEmpty() ? f.erreurJaquette : QStringLiteral("jaquette retenue : ") + f.jaquette;
+      };
+    } else if (ecrivain == QLatin1String("sauvegarde")) {
+      travail = [=] { return SauvegarderBase(chemin); };
+    } else if (ecrivain == QLatin1String("statistiques")) {
+      travail = [] { return Statistiques::Statistiques(); };
+    }
+    QVERIFY(travail);
+    const ResultatEnfant r = surDisquePlein(kLimite, travail);
+    QVERIFY(r.termine);
+    QVERIFY2(!r.texte.isEmpty(), "the failure was reported as a success");
+    if (raison) {
+      QVERIFY2(r.texte.contains(QStringLiteral("le disque est plein")), qPrintable(r.texte));
+      for (const char* anglais : {"rror", "No space", "ZIP_", "device", "inaccessible", "File too large"})
+        QVERIFY2(!r.texte.contains(QLatin1String(anglais)), qPrintable(r.texte));
+    }
+    QCOMPARE(lire(chemin), ancien);
+    const QDir dossier = QFileInfo(chemin).absoluteDir();
+    QCOMPARE(dossier.entryList({"*.partiel", ".Liste-*"}, QDir::Files | QDir::Hidden), QStringList());
+  }
+
+  // A change of the catalogue refused by a full disk says so, never "inaccessible".
+  void catalogueSurDisquePlein() {
+    Environnement env;
+    const ResultatEnfant r = surDisquePlein(kLimite, [] {
+      try {
+        Transaction t;
+        Requete(QStringLiteral("INSERT INTO \"LFilms\" (\"NFilm\", \"TFilm\", \"Histoire\") VALUES (1, 'Long', ?)"),
+                {QString(20000, QLatin1Char('h'))})
+            .executer();
+        t.valider();
+      } catch (const ErreurCatalogue& e) {
+        return e.message();
+      }
+      return QString();
+    });
+    QVERIFY(r.termine);
+    QVERIFY2(r.texte.startsWith(QStringLiteral("Le disque est plein")), qPrintable(r.texte));
+  }
+
+  // The same writers with room to spare replace the file (the limit alone is what failed above);
+  // the file keeps its permissions.
+  void placeSuffisante() {
+    Environnement env;
+    const QString chemin = env.chemin(QStringLiteral("print/Liste.htm"));
+    poser(chemin, "avant");
+    const auto droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(chemin, droits));
+    const ResultatEnfant r = surDisquePlein(1 << 26, [=] { return ecrireFichierEntier(chemin, "après"); });
+    QVERIFY(r.termine);
+    QCOMPARE(r.texte, QString());
+    QCOMPARE(lire(chemin), QByteArray("après"));
+    QCOMPARE(QFile::permissions(chemin) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), droits);
+    QCOMPARE(QDir(QFileInfo(chemin).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"Liste.htm"});
+  }
+
+  // Two writers of the same file at once (the image tool's worker and the window): each write
+  // succeeds and the file is always one of them whole, never a mix.
+  void deuxEcrivains() {
+    QTemporaryDir d;
+    const QString chemin = d.filePath(QStringLiteral("temp.bmp"));
+    const QByteArray a(256 * 1024, 'a'), b(256 * 1024, 'b');
+    std::atomic<int> echecs{0};
+    auto ecrire = [&](const QByteArray& octets) {
+      for (int i = 0; i < 40; ++i)
+        if (!ecrireFichierEntier(chemin, octets).isEmpty()) ++echecs;
+    };
+    std::thread t1(ecrire, std::cref(a)), t2(ecrire, std::cref(b));
+    t1.join();
+    t2.join();
+    QCOMPARE(echecs.load(), 0);
+    const QByteArray fin = lire(chemin);
+    QVERIFY(fin == a || fin == b);
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{"temp.bmp"});
+  }
+
+  // What a run killed in the middle of a write leaves behind goes at the next start; files of the
+  // same folders that the program did not name so stay.
+  void restesNettoyesAuDemarrage() {
+    Environnement env;
+    const QStringList restes{"Stats/Statistiques.htm.partiel", "Stats/Statistiques.htm.ancienne",
+                             "print/.Liste-a1B2c3.xlsx",       "print/Liste.htm.partiel",
+                             "print/Liste.xlsx.partiel",       "Video.mdb.restauration",
+                             "Video.mdb.restauration-wal",     "Video.mdb.restauration-shm",
+                             "Video.mdb.bak.partiel",          "temp.bmp.partiel",
+                             "movies/Titre.film.partiel",      "jaquettes/DvdZone2-7.bmp.partiel"};
+    const QStringList gardes{"Stats/Statistiques.htm", "print/Liste.htm", "print/Liste-a1B2c3.xlsx", "Video.mdb.bak",
+                             "movies/Titre.film", "movies/partiel"};
+    for (const QString& f : restes + gardes) poser(env.chemin(f), "x");
+    poser(env.chemin(QStringLiteral(".extraction-Ab12Cd/contenu/movies.txt")), "x");
+    QString erreur;
+    QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+    QThreadPool::globalInstance()->waitForDone();
+    for (const QString& f : restes) QVERIFY2(!QFile::exists(env.chemin(f)), qPrintable(f));
+    QVERIFY(!QFile::exists(env.chemin(QStringLiteral(".extraction-Ab12Cd"))));
+    for (const QString& f : gardes) QVERIFY2(QFile::exists(env.chemin(f)), qPrintable(f));
+  }
+};
+
+QTEST_MAIN(TestFichierEntier)
+#include "tst_fichierentier.moc"
