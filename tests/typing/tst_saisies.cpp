@@ -373,8 +373,14 @@ class TestSaisies : public QObject {
     EXIGER(f->Liste1->topLevelItemCount() > 0);
     QTest::mouseClick(f->Liste1->viewport(), Qt::LeftButton, {}, f->Liste1->visualItemRect(f->Liste1->topLevelItem(0)).center());
     EXIGER(f->texteDatas(0) == QLatin1String("Paris, Texas"));
-    return {f->Datas[0], [f] { QTest::mouseClick(f->Export, Qt::LeftButton); },
-            [] { return lire(QStringLiteral("SELECT TFilm FROM LFilms ORDER BY NFilm DESC")); }};
+    // What the title box showed when the export was asked, upper-cased as titles are stored.
+    auto vu = std::make_shared<QString>();
+    return {f->Datas[0],
+            [f, vu] {
+              *vu = f->texteDatas(0).toUpper();
+              QTest::mouseClick(f->Export, Qt::LeftButton);
+            },
+            [] { return lire(QStringLiteral("SELECT TFilm FROM LFilms ORDER BY NFilm DESC")); }, [vu] { return *vu; }};
   }
 
   // A text line of the cassette label: what the label will print.
@@ -473,6 +479,8 @@ class TestSaisies : public QObject {
     QTest::newRow("saisie manuelle titre au-delà de 50") << "Manuelle titre" << "" << "fin" << cinquante + "YYYYYYYYYY" << cinquante;
     QTest::newRow("saisie manuelle original au-delà de 50") << "Manuelle original" << "" << "fin" << cinquante + "YYYYYYYYYY" << cinquante;
     QTest::newRow("saisie manuelle média au-delà de 50") << "Manuelle media" << "" << "fin" << cinquante + "YYYYYYYYYY" << cinquante;
+    QTest::newRow("tmdb titre de la fiche au-delà de 50") << "Tmdb fiche" << "" << "fin" << cinquante
+                                                          << QStringLiteral("PARIS, TEXAS") + QString(38, QLatin1Char('X'));
     // A value renamed in place: the header follows; its own name in other capitals is a rename.
     QTest::newRow("liste renommer genre") << "Liste" << "Drame" << "tout" << "Mélodrame" << "Mélodrame";
     QTest::newRow("liste renommer en capitales") << "Liste" << "Drame" << "tout" << "DRAME" << "DRAME";
