@@ -120,6 +120,16 @@ bool ModifierValeur(const QString& table, const QString& colonne, const QVariant
   }
 }
 
+bool NomPris(const QString& table, const QString& colonne, const QVariant& valeur, int position, const QString& nom) {
+  QString filtre = QStringLiteral("%1 = ? COLLATE %2").arg(colonneEnPosition(table, position), QString::fromLatin1(Schema::collation()));
+  QVariantList valeurs{nom.trimmed()};
+  if (valeur.isValid() && !valeur.isNull()) {
+    filtre += QStringLiteral(" AND %1 <> ?").arg(Schema::sqlColonne(table, colonne));
+    valeurs << valeurCle(valeur);
+  }
+  return premiereLigne(table, filtre, valeurs) >= 0;
+}
+
 bool LireNumero(const QString& table, const QString& colonne, const QString&, const QVariant& valeur,
                 QString& numero) {
   Requete r(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? LIMIT 1")

@@ -23,6 +23,17 @@ bool AjouterValeur(const QString& table, const QString& colonne, const QVariant&
 bool ModifierValeur(const QString& table, const QString& colonne, const QVariant& valeur, int position,
                     const QVariant& nouveau) noexcept;
 
+// Whether a row of `table`, other than the one whose `colonne` equals `valeur` (any row when
+// `valeur` is null), has `nom` (trimmed) in column `position`: letter case ignored for all of
+// Unicode, through the catalogue's collation. A value added or renamed to a name that another
+// value of its list bears is refused with MessageNomPris(); a value keeps its own name in other
+// capitals.
+bool NomPris(const QString& table, const QString& colonne, const QVariant& valeur, int position, const QString& nom);
+inline const QString& MessageNomPris() {
+  static const QString m = QStringLiteral("Cette information existe déjà ! ");
+  return m;
+}
+
 // Column 0 of the first row whose `colonne` equals `valeur`, as text, into `numero`; `numero`
 // keeps its value when no row matches. `colonneVoulue` is accepted for the callers' sake and
 // not used. Returns whether a row matched.

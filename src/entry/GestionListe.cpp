@@ -5,6 +5,7 @@
 #include "catalogue/Schema.h"
 #include "entry/ListesChoix.h"
 #include "entry/ModesChoix.h"
+#include "shell/General.h"
 
 namespace kinorell::GestionListe {
 
@@ -17,6 +18,17 @@ Issue echec(const QString& debut, const QString& raison) {
   return i;
 }
 
+// The name as a list stores it: on one line, without outer blanks.
+QString nomSaisi(const QString& texte) { return General::SurUneLigne(texte).trimmed(); }
+
+Issue dejaPris(const QString& nom) {
+  Issue i;
+  i.etat = Issue::Etat::Refuse;
+  i.texte = nom;
+  i.message = messageExiste();
+  return i;
+}
+
 }  // namespace
 
 int doublon(const QVector<QString>& textes, const QString& saisie) {
@@ -25,11 +37,12 @@ int doublon(const QVector<QString>& textes, const QString& saisie) {
 
 Issue inserer(int mode, const QString& texte) {
   const ModesChoix::Mode& m = ModesChoix::mode(mode);
-  const QString nom = texte.trimmed();
+  const QString nom = nomSaisi(texte);
   if (!(m.gestion & ModesChoix::Ajouter) || nom.isEmpty()) return {};
   const QString table = m.table, cle = m.cle;
   try {
     Transaction t;
+    if (AccesBase::NomPris(table, cle, QVariant(), 1, nom)) return dejaPris(nom);
     qint32 suivant = 1;
     AccesBase::ProchainNumero(cle, table, suivant);
     AccesBase::AjouterValeur(table, cle, suivant, 1, nom);
@@ -46,7 +59,7 @@ Issue inserer(int mode, const QString& texte) {
 
 Issue renommer(int mode, qint32 cle, const QString& texte, bool langue) {
   const ModesChoix::Mode& m = ModesChoix::mode(mode);
-  const QString nom = texte.trimmed();
+  const QString nom = nomSaisi(texte);
   // A blank name is never stored: the language list is shared with the countries and subtitles.
   if (!(m.gestion & ModesChoix::Renommer) || nom.isEmpty()) return {};
   const bool pays = langue && mode == 20;
@@ -59,6 +72,7 @@ Issue renommer(int mode, qint32 cle, const QString& texte, bool langue) {
   i.etat = Issue::Etat::Fait;
   try {
     Transaction t;
+    if (AccesBase::NomPris(table, colonne, cle, 1, nom)) return dejaPris(nom);
     Requete existe(
         QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Schema::sqlTable(table), Schema::sqlColonne(table, colonne)),
         {cle});

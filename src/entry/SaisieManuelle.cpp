@@ -297,6 +297,7 @@ Creation creer(const FicheManuelle& saisie) {
   // What was typed as the catalogue keeps it: without control characters (pasted ones).
   FicheManuelle s = saisie;
   for (QString* t : {&s.titre, &s.titreOriginal, &s.nomMedia, &s.histoire, &s.infos}) *t = General::SansControles(*t);
+  for (QString* t : {&s.titre, &s.titreOriginal, &s.nomMedia}) *t = General::SurUneLigne(*t);
   const QString titre = s.titre.trimmed().toUpper().left(50);
   // A film that does not fit on its medium is not stored.
   if (const QString place = refusPlace(s); !place.isEmpty()) throw ErreurCatalogue(enveloppe(titre, place));

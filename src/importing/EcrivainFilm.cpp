@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "catalogue/Schema.h"
+#include "shell/General.h"
 
 #include <QDate>
 #include <QSet>
@@ -91,7 +92,9 @@ int codeStandard(const QString& texte) {
   return 0;
 }
 
-QString nomStocke(const QString& nom) { return Schema::couper(QStringLiteral("Pays"), QStringLiteral("Nom"), nom.trimmed()); }
+QString nomStocke(const QString& nom) {
+  return Schema::couper(QStringLiteral("Pays"), QStringLiteral("Nom"), General::SurUneLigne(nom).trimmed());
+}
 
 FilmAEcrire depuisFeuille(const std::array<QString, 14>& s, const std::array<QStringList, 14>& l,
                           const QString& jaquette) {
@@ -187,7 +190,9 @@ qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options, QStringL
 }
 
 qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* laisses) {
-  const QString titre = f.titre.trimmed().toUpper().left(50);
+  // The one-line fields on one line, whatever the source: a break inside a title or a name
+  // becomes a blank.
+  const QString titre = General::SurUneLigne(f.titre).trimmed().toUpper().left(50);
   const QHash<QString, qint64> prochainesAvant = e_->prochaine;
   e_->enCours.clear();
   try {
@@ -195,7 +200,7 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
     if (e_->portee == Portee::ParFilm) transaction.emplace();
     const qint64 film = prochaine(QStringLiteral("Film"));
     const qint64 minutesFilm = minutes(f.duree);
-    QString original = f.titreOriginal.trimmed().left(50);
+    QString original = General::SurUneLigne(f.titreOriginal).trimmed().left(50);
     if (original.isEmpty()) original = o.vide;
     QString histoire = f.histoire;
     if (o.videHistoire && histoire.trimmed().isEmpty()) histoire = o.vide;
@@ -247,7 +252,7 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
       support = *f.support.existant;
     } else {
       support = prochaine(QStringLiteral("Support"));
-      const QString nom = (f.support.nom.isEmpty() ? titre : f.support.nom).left(50);
+      const QString nom = (f.support.nom.isEmpty() ? titre : General::SurUneLigne(f.support.nom)).left(50);
       Requete(QStringLiteral("INSERT INTO \"Support\" (\"nsupport\",\"Nom\",\"dtotale\",\"drestante\",\"Standard\","
                              "\"Photo1\",\"Photo2\",\"NTSupport\",\"NbDisks\",\"NbFaces\",\"NbCouche\",\"Zone\","
                              "\"ccaption\",\"DateAchat\",\"PrixAchat\",\"NbChapitre\",\"cavclv\") "

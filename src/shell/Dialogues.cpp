@@ -50,11 +50,16 @@ QString Dialogues::filtreQt(const QString& filtre) {
   return f.join(QStringLiteral(";;"));
 }
 
+QString Dialogues::avecExtension(const QString& chemin, const QString& extension) {
+  if (extension.isEmpty() || chemin.isEmpty() || !QFileInfo(chemin).suffix().isEmpty()) return chemin;
+  return chemin + (chemin.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + extension;
+}
+
 QString Dialogues::fichierAEcrire(const QString& titre, const QString& filtre, const QString& nom,
-                                  const std::function<QString(const QString&)>& refus) {
+                                  const std::function<QString(const QString&)>& refus, const QString& extension) {
   QString depart = nom;
   for (;;) {
-    const QString chemin = courant().enregistrerFichier(titre, filtre, depart);
+    const QString chemin = avecExtension(courant().enregistrerFichier(titre, filtre, depart), extension);
     if (chemin.isEmpty()) return {};
     if (refus) {
       if (const QString raison = refus(chemin); !raison.isEmpty()) {

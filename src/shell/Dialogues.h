@@ -42,8 +42,12 @@ class Dialogues {
   // Asks for a file to write: a name that `refus` refuses (it returns the French reason) is
   // refused at once with that reason, before any question; an existing file is replaced only
   // when the user says so (otherwise the chooser opens again). Empty when cancelled or refused.
+  // `extension` (without its dot) is added to a name typed without one, before anything else.
   static QString fichierAEcrire(const QString& titre, const QString& filtre, const QString& nom,
-                                const std::function<QString(const QString&)>& refus = {});
+                                const std::function<QString(const QString&)>& refus = {},
+                                const QString& extension = {});
+  // `chemin` with ".extension" added when its file name has no extension (nor a final dot).
+  static QString avecExtension(const QString& chemin, const QString& extension);
 
   // Shortcuts with the program's title as caption.
   static void information(const QString& texte);

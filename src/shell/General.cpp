@@ -2,6 +2,8 @@
 
 #include "shell/Dialogues.h"
 
+#include <algorithm>
+
 namespace kinorell::General {
 
 const QString& MarqueurVide() {
@@ -113,6 +115,27 @@ QString SansControles(const QString& texte) {
       t += QLatin1Char(' ');
     else if (!controle(c.unicode()))
       t += c;
+  }
+  return t;
+}
+
+QString SurUneLigne(const QString& texte) {
+  const auto coupure = [](QChar c) {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x2028) || c == QChar(0x2029);
+  };
+  const auto blanc = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+  if (std::none_of(texte.cbegin(), texte.cend(), coupure)) return texte;
+  QString t;
+  t.reserve(texte.size());
+  for (qsizetype i = 0; i < texte.size();) {
+    if (!coupure(texte[i])) {
+      t += texte[i++];
+      continue;
+    }
+    // The break, the breaks and blanks after it and the blanks before it: one blank.
+    while (!t.isEmpty() && blanc(t.back())) t.chop(1);
+    while (i < texte.size() && (coupure(texte[i]) || blanc(texte[i]))) ++i;
+    t += QLatin1Char(' ');
   }
   return t;
 }

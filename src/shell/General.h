@@ -59,6 +59,11 @@ QString TexteBorne(const QString& texte, qsizetype longueur);
 // control characters (C0 but line feed and carriage return, DEL, C1); a tab becomes a blank.
 // Returns the text itself when it holds none.
 QString SansControles(const QString& texte);
+// A text of a one-line field (a title, a name, a birthplace, ...) as it is stored, whatever its
+// source: each line break (CR LF, CR, LF, U+2028, U+2029), with the blanks beside it, becomes
+// one blank. Returns the text itself when it holds none. The story, the comments, the biography
+// and the observations keep their lines.
+QString SurUneLigne(const QString& texte);
 
 // Puts every variable back to its starting value (used between tests).
 void Reinitialiser();

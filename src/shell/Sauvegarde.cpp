@@ -92,7 +92,9 @@ void SauvegarderBase() {
       [](const QString& c) {
         return estLeCatalogue(c) ? QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!")
                                  : QString();
-      });
+      },
+      // A name typed without an extension gets the one the restore's chooser lists.
+      QStringLiteral("mdb"));
   if (chemin.isEmpty()) return;
   const QString erreur = SauvegarderBase(chemin);
   if (!erreur.isEmpty()) Dialogues::erreur(erreur);

@@ -23,10 +23,13 @@ std::optional<QJsonObject> objet(const QByteArray& json) {
   return d.object();
 }
 
-// A value as the sheet shows it: a text without its control characters, a number in digits,
-// null or missing empty.
-QString texte(const QJsonValue& v) {
-  if (v.isString()) return General::SansControles(v.toString());
+// A value as the sheet shows it: a text without its control characters, on one line unless
+// `lignes` (the story), a number in digits, null or missing empty.
+QString texte(const QJsonValue& v, bool lignes = false) {
+  if (v.isString()) {
+    const QString t = General::SansControles(v.toString());
+    return lignes ? t : General::SurUneLigne(t);
+  }
   if (v.isDouble()) {
     const double d = v.toDouble();
     if (d == double(qint64(d))) return QString::number(qint64(d));
@@ -86,7 +89,7 @@ bool lireDetails(const QByteArray& json, Fiche& f) {
   f.Datas[3] = noms(o->value(QLatin1String("production_countries")));
   f.Datas[4] = noms(o->value(QLatin1String("genres")));
   f.Datas[5] = texte(o->value(QLatin1String("runtime")));
-  f.Datas[7] = texte(o->value(QLatin1String("overview")));
+  f.Datas[7] = texte(o->value(QLatin1String("overview")), true);
   f.Datas[8] = noms(o->value(QLatin1String("production_companies")));
   f.Datas[9] = texte(o->value(QLatin1String("original_title")));
   return true;

@@ -420,10 +420,18 @@ class TestFrmModif : public QObject {
     QCOMPARE(dialogues->messages.last().texte, QStringLiteral("Cette information existe déjà ! "));
     QCOMPARE(dialogues->messages.last().icone, Dialogues::Icone::Information);
     QCOMPARE(f->modele->texte(FrmModif::ligneChoisie(f->Liste)), QStringLiteral("Drame"));
-    // Renamed to its own name in other capitals: refused the same way.
+    // Renamed to another value's name in other capitals: refused the same way; to its own name
+    // in other capitals: renamed.
+    f->Saisie->setText("polar");
+    presser(f->Menu[1]);
+    QCOMPARE(dialogues->messages.size(), 2);
+    QCOMPARE(valeur("SELECT Nom FROM Genre WHERE NGenre = ?", {c.valeur("Genre", "Drame")}), QStringLiteral("Drame"));
+    QCOMPARE(f->modele->texte(FrmModif::ligneChoisie(f->Liste)), QStringLiteral("Polar"));
+    FrmModif::choisir(f->Liste, f->modele->textes().indexOf(QStringLiteral("Drame")));
     f->Saisie->setText("drame");
     presser(f->Menu[1]);
     QCOMPARE(dialogues->messages.size(), 2);
+    QCOMPARE(valeur("SELECT Nom FROM Genre WHERE NGenre = ?", {c.valeur("Genre", "Drame")}), QStringLiteral("drame"));
 
     // A rename.
     f->Saisie->setText("Mélodrame");

@@ -477,7 +477,7 @@ class TestManuelle : public QObject {
       QVERIFY(m->estFermee());
     }
     if (changement == QLatin1String("ajout")) {
-      QVERIFY(GestionListe::inserer(4, QStringLiteral("Aventure")).fait());
+      QVERIFY(GestionListe::inserer(4, QStringLiteral("Aventure maritime")).fait());
     } else if (changement == QLatin1String("reparation")) {
       for (const char* tag : {"genre", "pays"}) MoteurReparation::ReparerDatabaseTotal(QLatin1String(tag));
       QVERIFY(nombre("SELECT count(*) FROM Genre") < 5);

@@ -131,6 +131,42 @@ class TestEcrivainFilm : public QObject {
              (QVariantList{minutes, minutes, QDate::currentDate().year(), QString()}));
   }
 
+  // Whatever the source hands over, a one-line field is stored on one line (a break and the
+  // blanks beside it: one blank); the story and the comment keep their lines.
+  void surUneLigne_data() {
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("titre") << "titre" << "Paris,\r\nTexas" << "SELECT TFilm FROM LFilms" << "PARIS, TEXAS";
+    QTest::newRow("titre en nom du média") << "titre" << "Paris, \n Texas" << "SELECT Nom FROM Support" << "PARIS, TEXAS";
+    QTest::newRow("titre original") << "titreOriginal" << "Paris,\rTexas" << "SELECT TOriginal FROM Film" << "Paris, Texas";
+    QTest::newRow("nom du média") << "support" << "Cassette\n\n7" << "SELECT Nom FROM Support" << "Cassette 7";
+    QTest::newRow("genre") << "genre" << "Polar\r\nnoir" << "SELECT Nom FROM Genre ORDER BY NGenre DESC" << "Polar noir";
+    QTest::newRow("acteur") << "acteur" << "Harry Dean\u2028Stanton" << "SELECT Nom FROM Acteur" << "Harry Dean Stanton";
+    QTest::newRow("histoire") << "histoire" << "Un.\r\nDeux." << "SELECT Histoire FROM LFilms" << "Un.\r\nDeux.";
+    QTest::newRow("commentaire") << "commentaire" << "Un.\nDeux." << "SELECT Commentaire FROM LFilms" << "Un.\nDeux.";
+  }
+  void surUneLigne() {
+    QFETCH(QString, champ);
+    QFETCH(QString, valeur);
+    QFETCH(QString, sql);
+    QFETCH(QString, attendu);
+    Environnement env;
+    FilmAEcrire f;
+    f.titre = QStringLiteral("Titre");
+    f.histoire = f.commentaire = QStringLiteral("Texte.");
+    if (champ == QLatin1String("titre")) f.titre = valeur;
+    if (champ == QLatin1String("titreOriginal")) f.titreOriginal = valeur;
+    if (champ == QLatin1String("support")) f.support.nom = valeur;
+    if (champ == QLatin1String("genre")) f.noms[SorteValeur::Genre] = {valeur};
+    if (champ == QLatin1String("acteur")) f.noms[SorteValeur::Acteur] = {valeur};
+    if (champ == QLatin1String("histoire")) f.histoire = valeur;
+    if (champ == QLatin1String("commentaire")) f.commentaire = valeur;
+    EcrivainFilm::ecrire(f);
+    QCOMPARE(ligne(sql).value(0).toString(), attendu);
+  }
+
   void standardsEtPistes() {
     QCOMPARE(EcrivainFilm::codeStandard("SECAM"), 2);
     QCOMPARE(EcrivainFilm::codeStandard("Pal"), 0);

@@ -300,23 +300,42 @@ class TestFacile : public QObject {
 
   // The user's list font and text colour reach the sheet's lists and fields and the find box;
   // a colour that would not show on the fields' cream turns their background grey.
+  // The style changed while the window is hidden is the one it shows when opened again.
   void apparence_data() {
     QTest::addColumn<int>("couleur");  // &H00BBGGRR
     QTest::addColumn<bool>("fondGris");
-    QTest::newRow("couleur lisible") << 0x0000c0 << false;
-    QTest::newRow("couleur du fond") << 0xeaf6fb << true;
+    QTest::addColumn<int>("ensuite");  // the colour chosen before the window is opened again
+    QTest::newRow("couleur lisible") << 0x0000c0 << false << 0x008000;
+    QTest::newRow("couleur du fond") << 0xeaf6fb << true << 0x0000c0;
   }
   void apparence() {
     QFETCH(int, couleur);
     QFETCH(bool, fondGris);
+    QFETCH(int, ensuite);
     Environnement env;
     ecrireFixtures();
     Reglages::ecrire(Reglage::Forecolor, couleur);
     Reglages::ecrire(Reglage::FontName, QStringLiteral("DejaVu Serif"));
     Reglages::ecrireBooleen(Reglage::FontItalic, true);
     Facile f;
-    f.Form_Load(2);
-    const QColor attendue(couleur & 0xff, (couleur >> 8) & 0xff, (couleur >> 16) & 0xff);
+    f.definirRetourLanceur(false);
+    f.demanderZone(2);
+    f.show();
+    const auto rvb = [](int bgr) { return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff); };
+    // The points of the field's picture drawn in (nearly) the colour.
+    const auto points = [](QWidget* w, const QColor& c) {
+      const QImage im = w->grab().toImage();
+      int n = 0;
+      for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) {
+          const QColor p = im.pixelColor(x, y);
+          if (qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) + qAbs(p.blue() - c.blue()) < 40) ++n;
+        }
+      return n;
+    };
+    const QColor attendue = rvb(couleur);
+    QVERIFY(!f.Saisie[0]->text().isEmpty());
+    QVERIFY(points(f.Saisie[0], attendue) >= 5);
     const QList<QWidget*> controles{f.Saisie[0], f.Saisie[5], f.ListeFiche[3], f.ListeFiche[1], f.Histoire,
                                     f.Commentaire, f.TRecherche, f.Liste};
     for (QWidget* w : controles) {
@@ -341,6 +360,13 @@ class TestFacile : public QObject {
       QCOMPARE(fond == QColor(0xfb, 0xf6, 0xea), !fondGris);
       QVERIFY(fond != attendue);
     }
+    // Closed, another colour and bold chosen, opened again: the title drawn in the new colour.
+    f.Quit_Click();
+    Reglages::ecrire(Reglage::Forecolor, ensuite);
+    Reglages::ecrireBooleen(Reglage::FontBold, true);
+    f.show();
+    QVERIFY(f.Saisie[0]->font().bold());
+    QVERIFY2(points(f.Saisie[0], rvb(ensuite)) >= 5, "le titre n'est pas dans la nouvelle couleur");
   }
 
   // A film whose title, story and names run to a megabyte: shown cut, the window free at once;

@@ -566,12 +566,19 @@ class TestEdition : public QObject {
     QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Commentaire"), QStringLiteral("NFilm"), bleu_),
              QStringLiteral("Pour le bleu"));
     QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Commentaire"), QStringLiteral("NFilm"), zorro_), QString());
-    // The birthplace keeps its first 50 characters, for the person table shown.
+    // The birthplace over its 50 characters is refused with the reason, for the person table shown.
     f_->ChargerTypeListe(1);
     f_->montrerLigne(true, f_->modeleHaut()->ligneDe(reno_));
     p()->AfficherPage(6);
     p()->Lieu->setFocus();
     p()->Lieu->setPlainText(QString(60, QLatin1Char('L')));
+    dialogues_->messages.clear();
+    p()->Biog->setFocus();
+    QCOMPARE(lire(QStringLiteral("Acteur"), QStringLiteral("LieuNaiss"), QStringLiteral("NActeur"), reno_), QString());
+    QCOMPARE(dialogues_->messages.size(), 1);
+    QVERIFY(dialogues_->messages[0].texte.endsWith(QStringLiteral("50 caractères au plus.")));
+    p()->Lieu->setFocus();
+    p()->Lieu->setPlainText(QString(50, QLatin1Char('L')));
     p()->Biog->setFocus();
     QCOMPARE(lire(QStringLiteral("Acteur"), QStringLiteral("LieuNaiss"), QStringLiteral("NActeur"), reno_),
              QString(50, QLatin1Char('L')));

@@ -210,7 +210,7 @@ class TestListes : public QObject {
     QTest::newRow("son") << "" << "Stéréo large" << true << "Stéréo large";
     QTest::newRow("titre coupé") << "Film" << QString(60, QLatin1Char('x')) << true << QString(50, QLatin1Char('x'));
     QTest::newRow("nom coupé") << "Acteur" << QString(300, QLatin1Char('y')) << true << QString(255, QLatin1Char('y'));
-    QTest::newRow("absent") << "Genre" << "Western" << false << "";
+    QTest::newRow("absent") << "Genre" << "Western spaghetti" << false << "";
   }
   void renommage() {
     QFETCH(QString, tableListe);

@@ -85,6 +85,24 @@ class TestGeneral : public QObject {
     QCOMPARE(Reglages::texte(Reglage::TMonnaie, QStringLiteral("€ Euro")), QStringLiteral("€ Euro"));
   }
 
+  // A one-line field's text: each line break, with the blanks beside it, one blank.
+  void surUneLigne_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("sans coupure") << "Le Grand  Bleu " << "Le Grand  Bleu ";
+    QTest::newRow("LF") << "Le Grand\nBleu" << "Le Grand Bleu";
+    QTest::newRow("CR LF et blancs") << "Le Grand \r\n  Bleu" << "Le Grand Bleu";
+    QTest::newRow("CR seul") << "Le Grand\rBleu" << "Le Grand Bleu";
+    QTest::newRow("lignes vides") << "Le Grand\n\n\nBleu" << "Le Grand Bleu";
+    QTest::newRow("séparateurs Unicode") << "Le\u2028Grand\u2029Bleu" << "Le Grand Bleu";
+    QTest::newRow("au bord") << "\nBleu\r\n" << " Bleu ";
+  }
+  void surUneLigne() {
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
+    QCOMPARE(General::SurUneLigne(texte), attendu);
+  }
+
   void reglagesBooleens_data() {
     QTest::addColumn<QString>("stocke");
     QTest::addColumn<bool>("lu");

@@ -335,6 +335,36 @@ class TestSauvegarde : public QObject {
     QCOMPARE(f.size(), QFileInfo(Catalogue::chemin()).size());
   }
 
+  // A name typed without an extension is given ".mdb", the one the restore's chooser lists; the
+  // name with its extension is the one checked (the live catalogue refused, an existing file asked).
+  void nomSansExtension_data() {
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("ecrit");  // empty: refused
+    QTest::newRow("sans extension") << "sauve1" << "sauve1.mdb";
+    QTest::newRow("point final") << "sauve2." << "sauve2.mdb";
+    QTest::newRow("avec extension") << "sauve3.mdb" << "sauve3.mdb";
+    QTest::newRow("autre extension") << "sauve4.bak" << "sauve4.bak";
+    QTest::newRow("le catalogue sans extension") << "video" << "";
+  }
+  void nomSansExtension() {
+    QFETCH(QString, tape);
+    QFETCH(QString, ecrit);
+    Environnement env;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Subway")));
+    DialoguesScriptes d;
+    d.fichiers << env.chemin(tape);
+    SauvegarderBase();
+    QCOMPARE(d.messages.size(), ecrit.isEmpty() ? 1 : 0);
+    if (ecrit.isEmpty()) {
+      QCOMPARE(d.messages[0].texte, QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!"));
+      QVERIFY(!QFileInfo::exists(env.chemin(tape)));
+      return;
+    }
+    QCOMPARE(QFileInfo(env.chemin(ecrit)).size(), QFileInfo(Catalogue::chemin()).size());
+    if (ecrit != tape) QVERIFY(!QFileInfo::exists(env.chemin(tape)));
+  }
+
   void texturesListees() {
     Environnement env(false);
     QTemporaryDir d;

@@ -20,7 +20,9 @@
 #include "importing/ui/Facile.h"
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
+#include "mainwindow/editing/ui/CadrePopup.h"
 #include "mainwindow/lists/ui/Frmmain.h"
+#include "mainwindow/lists/ui/VueListe.h"
 #include "printing/ui/Impression.h"
 #include "printing/ui/Jaquettes.h"
 #include "printing/ui/MiniaturesPapier.h"
@@ -37,6 +39,7 @@
 
 #include <QCheckBox>
 #include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -87,11 +90,13 @@ struct PrincipaleMain : PrincipaleFactice {
     if (!QTest::qVerify(static_cast<bool>(condition), #condition, "", __FILE__, __LINE__)) return {}; \
   } while (false)
 
-// One field under test: the box the keys go to, the user's next step, and what came of the text.
+// One field under test: the box the keys go to, the user's next step, and what came of the text;
+// `montre`, when given, what the window shows of it afterwards (the same text is expected).
 struct Essai {
   QWidget* boite = nullptr;
   std::function<void()> quitter;
   std::function<QString()> resultat;
+  std::function<QString()> montre;
 };
 
 }  // namespace
@@ -195,9 +200,50 @@ class TestSaisies : public QObject {
         frapper(b, QStringLiteral("Requis"));
       }
     const auto& [boite, sql] = boites.at(nom);
-    return {boite,
-            [m] { QTest::mouseClick(m->Valider, Qt::LeftButton); },
+    // A one-line box: what it showed when "Valider" was clicked (a line drawn on one line,
+    // upper-cased as the titles are stored).
+    auto* ligne = qobject_cast<QLineEdit*>(boite);
+    auto vu = std::make_shared<QString>();
+    const bool titre = nom == QLatin1String("titre") || nom == QLatin1String("original");
+    Essai e{boite,
+            [m, vu, ligne, titre] {
+              if (ligne) *vu = titre ? ligne->text().simplified().toUpper() : ligne->text().simplified();
+              QTest::mouseClick(m->Valider, Qt::LeftButton);
+            },
             [sql = sql] { return lire(sql); }};
+    if (ligne) e.montre = [vu] { return *vu; };
+    return e;
+  }
+
+  // A name of the main window's upper list (the genres) renamed in place as a user does it: a
+  // click on the row, a right click, "Modifier" in the popup, then Enter. What the catalogue
+  // holds, and what the panel's header shows.
+  Essai listeEnPlace(const QString& avant) {
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Subway")).avec(QStringLiteral("Genre"), {QStringLiteral("Policier")}));
+    const qint32 cle = c.valeur(QStringLiteral("Genre"), avant);
+    Reglages::ecrire(Reglage::Tris, 5);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    main_ = std::make_unique<Frmmain>();
+    main_->Form_Load();
+    activer(main_.get());
+    VueListe* liste = main_->Liste;
+    const QPoint centre = liste->visualRect(main_->modeleHaut()->index(main_->modeleHaut()->ligneDe(cle), 0)).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseClick(liste->viewport(), Qt::RightButton, {}, centre);
+    EXIGER(main_->titreAffiche() == avant);
+    EXIGER(main_->PopMenus->isVisible() && main_->PopMenus->Modif->isEnabled());
+    QTest::mouseClick(main_->PopMenus->Modif, Qt::LeftButton);
+    auto* boite = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    EXIGER(boite);
+    Frmmain* m = main_.get();
+    return {boite,
+            [boite] {
+              QTest::keyClick(boite, Qt::Key_Return);
+              QCoreApplication::processEvents();  // the view commits its editor from its event loop
+            },
+            [cle] { return lire(QStringLiteral("SELECT Nom FROM Genre WHERE NGenre = ?"), {cle}); },
+            [m] { return m->titreAffiche(); }};
   }
 
   // The value chooser of a field element: its text box, then its add or rename button.
@@ -327,8 +373,14 @@ class TestSaisies : public QObject {
     EXIGER(f->Liste1->topLevelItemCount() > 0);
     QTest::mouseClick(f->Liste1->viewport(), Qt::LeftButton, {}, f->Liste1->visualItemRect(f->Liste1->topLevelItem(0)).center());
     EXIGER(f->texteDatas(0) == QLatin1String("Paris, Texas"));
-    return {f->Datas[0], [f] { QTest::mouseClick(f->Export, Qt::LeftButton); },
-            [] { return lire(QStringLiteral("SELECT TFilm FROM LFilms ORDER BY NFilm DESC")); }};
+    // What the title box showed when the export was asked, upper-cased as titles are stored.
+    auto vu = std::make_shared<QString>();
+    return {f->Datas[0],
+            [f, vu] {
+              *vu = f->texteDatas(0).toUpper();
+              QTest::mouseClick(f->Export, Qt::LeftButton);
+            },
+            [] { return lire(QStringLiteral("SELECT TFilm FROM LFilms ORDER BY NFilm DESC")); }, [vu] { return *vu; }};
   }
 
   // A text line of the cassette label: what the label will print.
@@ -411,6 +463,28 @@ class TestSaisies : public QObject {
     QTest::newRow("tmdb titre de la fiche") << "Tmdb fiche" << "" << "fin" << " (version longue)"
                                             << "PARIS, TEXAS (VERSION LONGUE)";
     QTest::newRow("ligne de jaquette") << "Jaquette" << "Ligne 0" << "tout" << "Mon texte" << "Mon texte";
+    // A line break pasted into a one-line field becomes one blank; the texts keep theirs.
+    QTest::newRow("titre original collé sur deux lignes") << "TOriginal" << "The Big" << "coller" << " \nBlue" << "The Big Blue";
+    QTest::newRow("nom du média collé") << "Nom" << "DVD" << "coller" << "\r\n12" << "DVD 12";
+    QTest::newRow("lieu de naissance collé") << "Lieu" << "Paris" << "coller" << "\n(France)" << "Paris (France)";
+    QTest::newRow("histoire collée") << "Hist" << une << "coller" << "\nFin." << une + QStringLiteral("\nFin.");
+    QTest::newRow("saisie manuelle titre collé") << "Manuelle titre" << "" << "coller" << "Le film\nd'été" << "LE FILM D'ÉTÉ";
+    QTest::newRow("saisie manuelle original collé") << "Manuelle original" << "" << "coller" << "Summer\r\nTime" << "SUMMER TIME";
+    QTest::newRow("saisie manuelle média collé") << "Manuelle media" << "" << "coller" << "Cassette\n7" << "Cassette 7";
+    QTest::newRow("saisie manuelle histoire collée") << "Manuelle histoire" << "" << "coller" << "Un.\nDeux." << "Un.\nDeux.";
+    QTest::newRow("choix ajout genre collé") << "Choix Genre ajout" << "Drame" << "tout coller" << "Polar\nnoir" << "Polar noir";
+    QTest::newRow("liste renommer collé") << "Liste" << "Drame" << "coller" << "\r\npsychologique" << "Drame psychologique";
+    // A box takes no more than its column holds.
+    const QString cinquante(50, QLatin1Char('X'));
+    QTest::newRow("saisie manuelle titre au-delà de 50") << "Manuelle titre" << "" << "fin" << cinquante + "YYYYYYYYYY" << cinquante;
+    QTest::newRow("saisie manuelle original au-delà de 50") << "Manuelle original" << "" << "fin" << cinquante + "YYYYYYYYYY" << cinquante;
+    QTest::newRow("saisie manuelle média au-delà de 50") << "Manuelle media" << "" << "fin" << cinquante + "YYYYYYYYYY" << cinquante;
+    QTest::newRow("tmdb titre de la fiche au-delà de 50") << "Tmdb fiche" << "" << "fin" << cinquante
+                                                          << QStringLiteral("PARIS, TEXAS") + QString(38, QLatin1Char('X'));
+    // A value renamed in place: the header follows; its own name in other capitals is a rename.
+    QTest::newRow("liste renommer genre") << "Liste" << "Drame" << "tout" << "Mélodrame" << "Mélodrame";
+    QTest::newRow("liste renommer en capitales") << "Liste" << "Drame" << "tout" << "DRAME" << "DRAME";
+    QTest::newRow("choix renommer en capitales") << "Choix Genre renommer" << "Drame" << "tout" << "DRAME" << "DRAME";
   }
   void taper() {
     QFETCH(QString, champ);
@@ -418,6 +492,59 @@ class TestSaisies : public QObject {
     QFETCH(QString, geste);
     QFETCH(QString, texte);
     QFETCH(QString, attendu);
+    const Essai e = saisir(champ, avant, geste, texte);
+    if (QTest::currentTestFailed()) return;
+    for (const DialoguesScriptes::Message& m : dialogues_->messages) qWarning() << "message :" << m.texte;
+    QCOMPARE(e.resultat(), attendu);
+    if (e.montre) QCOMPARE(e.montre(), attendu);
+    QVERIFY(dialogues_->messages.isEmpty());
+  }
+
+  // What a box cannot take is refused with a message, and the value stored stays as it was: a
+  // text longer than its column, a name that another value of its list bears in other capitals.
+  void refuser_data() {
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("message");
+    const QString trop(60, QLatin1Char('x'));
+    QTest::newRow("lieu de naissance au-delà de 50") << "Lieu" << "Paris" << trop
+                                                     << "Le texte n'a pas été enregistré : Le texte est trop long pour le champ LieuNaiss : 50 caractères au plus.";
+    QTest::newRow("titre original au-delà de 50") << "TOriginal" << "The Big Blue" << trop
+                                                  << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ TOriginal : 50 caractères au plus.";
+    QTest::newRow("liste renommer comme un autre genre") << "Liste" << "Drame" << "policier" << "Cette information existe déjà ! ";
+    QTest::newRow("choix renommer comme un autre genre") << "Choix Genre renommer" << "Drame" << "policier"
+                                                         << "Cette information existe déjà ! ";
+    QTest::newRow("choix ajout d'un genre qui existe") << "Choix Genre ajout" << "Drame" << "DRAME" << "Cette information existe déjà ! ";
+  }
+  void refuser() {
+    QFETCH(QString, champ);
+    QFETCH(QString, avant);
+    QFETCH(QString, texte);
+    QFETCH(QString, message);
+    const Essai e = ouvrir(champ, avant);
+    if (QTest::currentTestFailed()) return;
+    const QString stocke = e.resultat();
+    // Everything selected and typed over.
+    faire(e, QStringLiteral("tout"), texte);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(e.resultat(), stocke);
+    QCOMPARE(dialogues_->messages.size(), 1);
+    QCOMPARE(dialogues_->messages.first().texte, message);
+  }
+
+ private:
+  // The field's box opened, the gesture made and `texte` typed (or pasted), then the user's next
+  // step.
+  Essai saisir(const QString& champ, const QString& avant, const QString& geste, const QString& texte) {
+    Essai e = ouvrir(champ, avant);
+    if (QTest::currentTestFailed()) return {};
+    faire(e, geste, texte);
+    return e;
+  }
+
+  // The window of the field, its box ready.
+  Essai ouvrir(const QString& champ, const QString& avant) {
     Essai e;
     const ChampDetail* c = ChampsDetail::parControle(champ);
     if (c && c->genre == GenreChamp::Texte)
@@ -440,28 +567,42 @@ class TestSaisies : public QObject {
       e = ficheTmdb();
     else if (champ == QLatin1String("Jaquette"))
       e = ligneJaquette();
-    QVERIFY(e.boite);
-    if (QTest::currentTestFailed()) return;
+    else if (champ == QLatin1String("Liste"))
+      e = listeEnPlace(avant);
+    EXIGER(e.boite);
+    return e;
+  }
 
+  // The gesture made and `texte` typed (or pasted), then the user's next step.
+  void faire(const Essai& e, const QString& geste, const QString& texte) {
     if (!e.boite->hasFocus()) cliquer(e.boite);
     QVERIFY(e.boite->hasFocus());
     QWidget* w = QApplication::focusWidget();
-    if (geste == QLatin1String("tout")) {
+    // "... coller": the text pasted rather than typed ("coller" alone: at the end).
+    const bool coller = geste.endsWith(QLatin1String("coller"));
+    const QString place = coller ? geste.chopped(6).trimmed() : geste;
+    if (place == QLatin1String("tout")) {
       QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    } else if (geste == QLatin1String("fin")) {
-      QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+    } else if (place == QLatin1String("fin") || place.isEmpty()) {
+      // Ctrl+End in a text area (a line box leaves it to its list, which moves to its last row).
+      if (!qobject_cast<QLineEdit*>(w)) QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
       QTest::keyClick(w, Qt::Key_End);
     } else {
-      QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
+      if (!qobject_cast<QLineEdit*>(w)) QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
       QTest::keyClick(w, Qt::Key_Home);
       for (int i = geste.section(QLatin1Char(' '), 1).toInt(); i > 0; --i) QTest::keyClick(w, Qt::Key_Right);
     }
-    frapper(w, texte);
+    if (coller) {
+      // Through the clipboard, as a text copied from elsewhere arrives.
+      QGuiApplication::clipboard()->setText(texte);
+      QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      frapper(w, texte);
+    }
     e.quitter();
-    for (const DialoguesScriptes::Message& m : dialogues_->messages) qWarning() << "message :" << m.texte;
-    QCOMPARE(e.resultat(), attendu);
-    QVERIFY(dialogues_->messages.isEmpty());
   }
+
+ private slots:
 };
 
 QTEST_MAIN(TestSaisies)

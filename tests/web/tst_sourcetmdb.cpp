@@ -14,6 +14,8 @@
 
 #include <QDate>
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace kinorell;
@@ -182,6 +184,28 @@ class TstSourceTmdb : public QObject {
     QVERIFY(g.Datas[4].isEmpty());
     QCOMPARE(g.Datas[3], QStringLiteral("France, Belgique"));
     QCOMPARE(g.Datas[8], QStringLiteral("Les Films d'Ici"));
+  }
+
+  // A title sent with a line break is read on one line, as the catalogue and the sheet file
+  // keep it; the story keeps its lines.
+  void lignesDesDetails_data() {
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<int>("champ");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("titre CR LF") << "title" << 0 << "Paris,\r\nTexas" << "Paris, Texas";
+    QTest::newRow("titre original LF") << "original_title" << 9 << "Paris,\nTexas" << "Paris, Texas";
+    QTest::newRow("histoire") << "overview" << 7 << "Un.\r\nDeux." << "Un.\r\nDeux.";
+  }
+  void lignesDesDetails() {
+    QFETCH(QString, cle);
+    QFETCH(int, champ);
+    QFETCH(QString, valeur);
+    QFETCH(QString, attendu);
+    QJsonObject o{{QStringLiteral("id"), 655}, {cle, valeur}};
+    LectureTmdb::Fiche f;
+    QVERIFY(LectureTmdb::lireDetails(QJsonDocument(o).toJson(), f));
+    QCOMPARE(f.Datas[size_t(champ)], attendu);
   }
 
   void casting() {

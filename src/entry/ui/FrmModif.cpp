@@ -599,41 +599,39 @@ void FrmModif::Menu_Click(int index) {
         return;
     }
   } else {
-    const int doublon = GestionListe::doublon(modele->textes(), Saisie->text());
-    if (doublon >= 0) {
-      Dialogues::information(GestionListe::messageExiste());
-      choisir(Liste, doublon);
-      Liste->setFocus();
+    // A name another value bears (in any capitals) is refused by the catalogue's check: the
+    // value of that name is shown.
+    const auto refuse = [&](const GestionListe::Issue& i) {
+      if (i.fait()) return false;
+      if (i.etat == GestionListe::Issue::Etat::Echec) Dialogues::erreur(i.message);
+      if (i.etat == GestionListe::Issue::Etat::Refuse) {
+        Dialogues::information(i.message);
+        if (const int doublon = GestionListe::doublon(modele->textes(), i.texte); doublon >= 0) choisir(Liste, doublon);
+        Liste->setFocus();
+      }
       bouton->relacher();
-      return;
-    }
+      return true;
+    };
     if (index == 1) {
       if (choisie < 0) {
         bouton->relacher();
         return;
       }
       const GestionListe::Issue i = GestionListe::renommer(k, modele->numero(choisie), Saisie->text());
-      if (!i.fait()) {
-        if (i.etat == GestionListe::Issue::Etat::Echec) Dialogues::erreur(i.message);
-        bouton->relacher();
-        return;
-      }
+      if (refuse(i)) return;
       choisir(Liste, modele->definirTexte(choisie, i.texte));
       if (k == 20) {
         const int langue = ligneChoisie(Liste2);
         if (langue >= 0) {
           const GestionListe::Issue j = GestionListe::renommer(20, modele2->numero(langue), Saisie2->text(), true);
           if (j.etat == GestionListe::Issue::Etat::Echec) Dialogues::erreur(j.message);
+          if (j.etat == GestionListe::Issue::Etat::Refuse) Dialogues::information(j.message);
           if (j.fait()) choisir(Liste2, modele2->definirTexte(langue, j.texte));
         }
       }
     } else {
       const GestionListe::Issue i = GestionListe::inserer(k, Saisie->text());
-      if (!i.fait()) {
-        if (i.etat == GestionListe::Issue::Etat::Echec) Dialogues::erreur(i.message);
-        bouton->relacher();
-        return;
-      }
+      if (refuse(i)) return;
       const int l = modele->ajouter(i.cle, i.texte);
       if (!Menu[1]->isEnabled()) {
         Menu[1]->setEnabled(true);

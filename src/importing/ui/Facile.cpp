@@ -227,7 +227,9 @@ void Facile::Form_Activate() {
     Form_Load(demandee);
     return;
   }
-  // Shown again (after a close or a minimise): the same titles and ticks, the first title shown.
+  // Shown again (after a close or a minimise): the same titles and ticks, the first title shown,
+  // in the list style the user may have changed meanwhile.
+  ParametreCouleur();
   if (modele_->rowCount() > 0) selectionner(0);
 }
 
@@ -260,10 +262,13 @@ void Facile::ParametreCouleur() {
   for (QWidget* w : std::as_const(feuille)) AppliquerPoliceSansTaille(w);
   AppliquerPoliceSansTaille(TRecherche);
   // A text colour equal to the fields' cream would not show: the fields take the system's
-  // grey-text colour as their background.
+  // grey-text colour as their background. The colour goes in the style sheet too, as the sheet's
+  // rules are drawn over the palette.
   const QColor creme = Theme::CremeClair;
-  const QColor fond = Saisie[0]->palette().color(QPalette::Text) == creme ? QColor(0x6d, 0x6d, 0x6d) : creme;
-  const QString style1 = Theme::feuille(QString::fromLatin1(kStyleChamp)).replace(creme.name(), fond.name());
+  const QColor texte = style.couleurTexte();
+  const QColor fond = texte == creme ? QColor(0x6d, 0x6d, 0x6d) : creme;
+  const QString style1 = Theme::feuille(QString::fromLatin1(kStyleChamp)).replace(creme.name(), fond.name()) +
+                         QStringLiteral(" color: %1;").arg(texte.name());
   for (QWidget* w : std::as_const(feuille))
     w->setStyleSheet(qobject_cast<QListWidget*>(w) ? QStringLiteral("QListWidget { %1 }").arg(style1) : style1);
   for (QListWidget* l : std::as_const(ListeFiche))

@@ -5,6 +5,7 @@
 #include "catalogue/Schema.h"
 #include "detail/ChampsDetail.h"
 #include "detail/ChargerData.h"
+#include "shell/General.h"
 
 
 namespace kinorell::EditionChamps {
@@ -84,7 +85,11 @@ bool estVide(const QString& texte) { return texte.trimmed().isEmpty(); }
 
 Ecriture ecrireSaisie(const QString& controle, int index, const QString& typeFiche, qint32 numero,
                       const QString& texte) {
-  return ecrire(controle, index, typeFiche, numero, estVide(texte) ? QString() : texte);
+  // Every in-place editor holds a one-line field: a pasted line break is stored as a blank.
+  const QString t = General::SurUneLigne(texte);
+  Ecriture e = ecrire(controle, index, typeFiche, numero, estVide(t) ? QString() : t);
+  e.texte = t;
+  return e;
 }
 
 Ecriture ecrireTexte(const QString& controle, const QString& typeFiche, qint32 numero, const QString& texte) {
@@ -98,7 +103,9 @@ Ecriture ecrireTexte(const QString& controle, const QString& typeFiche, qint32 n
           c->tableAnciennes == QLatin1String("Film") ? QStringLiteral("Film") : ChampsDetail::tablePersonne(typeFiche);
       mettreAJour(anciennes, numero, c->anciennes, QVariantList(c->anciennes.size(), QString()));
     }
-    const QString valeur = c->controle == QLatin1String("Lieu") ? texte.left(50) : texte;
+    // A box whose column has a limit (the birthplace) holds one line, and a text over the limit
+    // is refused with its reason, never cut without a word.
+    const QString valeur = Schema::limite(x.table, x.colonne) > 0 ? General::SurUneLigne(texte) : texte;
     if (mettreAJour(x.table, x.numero, {x.colonne}, {valeur}) == 0) return {false, ligneAbsente()};
     t.valider();
     return {true, {}};

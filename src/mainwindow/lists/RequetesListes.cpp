@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/Schema.h"
 #include "mainwindow/lists/TypesListe.h"
+#include "shell/General.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -95,8 +96,9 @@ int longueurNom(const QString& table) {
   return t && t->colonnes.size() > 1 ? t->colonnes.at(1).limite : 0;
 }
 
-Renommage renommer(const QString& table, const QString& cle, qint32 numero, const QString& texte) {
+Renommage renommer(const QString& table, const QString& cle, qint32 numero, const QString& saisi) {
   Renommage res;
+  const QString texte = General::SurUneLigne(saisi);
   if (texte.trimmed().isEmpty()) {
     // A list row without a name is never stored: the old name stays.
     res.annule = true;
@@ -105,6 +107,15 @@ Renommage renommer(const QString& table, const QString& cle, qint32 numero, cons
   try {
     const QString colonne = Schema::table(table) ? Schema::table(table)->colonnes.at(1).nom : QString();
     res.texte = Schema::couper(table, colonne, texte);
+    // Film titles and medium names may repeat (a remake, media named after their film); a value
+    // of any other list keeps a name no other value bears, in any capitals, as the value
+    // chooser keeps it.
+    if (table != QLatin1String("LFilms") && table != QLatin1String("Support") &&
+        AccesBase::NomPris(table, cle, numero, 1, res.texte)) {
+      res.raison = AccesBase::MessageNomPris();
+      res.existe = true;
+      return res;
+    }
     res.ecrit = AccesBase::ModifierValeur(table, cle, numero, 1, res.texte);
     if (res.ecrit) return res;
     Requete existe(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")

@@ -91,13 +91,15 @@ struct Renommage {
   QString texte;   // what the catalogue now holds (the new text, cut to its column's size)
   QString raison;  // why nothing was written, in French
   bool annule = false;  // an empty or blank name: taken as a cancelled rename, nothing to say
+  bool existe = false;  // another value of the list bears the name: `raison` tells it, as the chooser does
 };
 
 // The most characters a name of `table` takes (its column 1), 0 for no limit.
 int longueurNom(const QString& table);
 
-// Gives record `numero` of `table` (key column `cle`) the name `texte` in column 1. A text
-// longer than the column allows is cut to it. Never throws.
+// Gives record `numero` of `table` (key column `cle`) the name `texte`, on one line, in column 1.
+// A text longer than the column allows is cut to it; a value of a list other than the films and
+// the media is not given a name another value bears in any capitals. Never throws.
 Renommage renommer(const QString& table, const QString& cle, qint32 numero, const QString& texte);
 
 }  // namespace RequetesListes

@@ -1,5 +1,6 @@
 #include "web/ui/MovieCovers.h"
 
+#include "catalogue/Schema.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -119,6 +120,10 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
     Liste[size_t(i)]->setStyleSheet(Theme::feuille(QString::fromLatin1(kStyleListe)));
     Liste[size_t(i)]->hide();
   }
+  // The titles take what their columns hold.
+  static_cast<QLineEdit*>(Saisie[0])->setMaxLength(Schema::limite(QStringLiteral("LFilms"), QStringLiteral("TFilm")));
+  static_cast<QLineEdit*>(Saisie[8])->setMaxLength(Schema::limite(QStringLiteral("Film"), QStringLiteral("TOriginal")));
+
   cadre(QStringLiteral("Titre"), Saisie[0], 120, 300, 6255, 570);
   cadre(QStringLiteral("Titre Original"), Saisie[8], 120, 870, 6255, 570);
   cadre(QStringLiteral("Pays"), Saisie[5], 120, 1440, 2400, 570);

@@ -169,10 +169,10 @@ void EditionDetail::Valider_Click(int) {
   }
   const EditionChamps::Ecriture e = EditionChamps::ecrireSaisie(champ, index, typeFiche(), numero(), texte);
   if (e.ecrit) {
-    legende(b, texteOuVide(texte));
+    legende(b, texteOuVide(e.texte));
     if (champ == QLatin1String("Nom") && General::TableListe == QLatin1String("Medias")) {
       const int l = principale_->ligneSelectionnee(true);
-      if (l >= 0) principale_->definirTexteLigne(true, l, texte);
+      if (l >= 0) principale_->definirTexteLigne(true, l, e.texte);
     }
   }
   CacherSaisie(slot, b, popup_->legende);

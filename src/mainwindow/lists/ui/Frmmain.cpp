@@ -861,10 +861,22 @@ void Frmmain::Liste_AfterLabelEdit(int ligne, const QString& texte) {
   const TypesListe::Cible c = TypesListe::cibleRenommage(General::TableListe);
   if (!c.valide()) return;
   const RequetesListes::Renommage r = RequetesListes::renommer(c.table, c.cle, modeleHaut_->numero(ligne), texte);
-  if (r.ecrit)
-    modeleHaut_->definirTexte(ligne, r.texte);
-  else if (!r.annule)
+  apresRenommage(r, true, ligne);
+}
+
+void Frmmain::apresRenommage(const RequetesListes::Renommage& r, bool haut, int ligne) {
+  if (r.ecrit) {
+    (haut ? modeleHaut_ : modeleBas_)->definirTexte(ligne, r.texte);
+    // The header names the record on view: it follows the new name of that row.
+    if (General::AffichageHaut == haut && (haut ? Liste : LFilms)->ligneSelectionnee() == ligne) {
+      LTDroit->setText(r.texte);
+      General::TexteSelection = r.texte;
+    }
+  } else if (r.existe) {
+    Dialogues::information(r.raison);
+  } else if (!r.annule) {
     Dialogues::erreur(r.raison);
+  }
 }
 
 void Frmmain::LFilms_MouseDown(Qt::MouseButton bouton, QPoint position) {
@@ -906,10 +918,7 @@ void Frmmain::enregistrerSelectionBas() {
 void Frmmain::LFilms_AfterLabelEdit(int ligne, const QString& texte) {
   const TypesListe::Cible c = TypesListe::cibleFilms();
   const RequetesListes::Renommage r = RequetesListes::renommer(c.table, c.cle, modeleBas_->numero(ligne), texte);
-  if (r.ecrit)
-    modeleBas_->definirTexte(ligne, r.texte);
-  else if (!r.annule)
-    Dialogues::erreur(r.raison);
+  apresRenommage(r, false, ligne);
 }
 
 }  // namespace kinorell

@@ -7,6 +7,7 @@
 // Controls keep the names the rest of the program knows them by. Geometry is computed in twips
 // (Disposition.h) and turned into pixels here.
 
+#include "mainwindow/lists/RequetesListes.h"
 #include "shell/ui/Principale.h"
 
 #include <QPixmap>
@@ -151,6 +152,8 @@ class Frmmain : public QWidget, public Principale {
   void LFilms_Click();
   void LFilms_KeyUp(int touche);
   void LFilms_AfterLabelEdit(int ligne, const QString& texte);
+  // A rename's outcome shown: the row (and the header when it names that row), or why not.
+  void apresRenommage(const RequetesListes::Renommage& r, bool haut, int ligne);
   void enregistrerSelectionBas();
   void testPopup(VueListe* liste, Qt::MouseButton bouton, QPoint position, const QString& contexte);
   void cacherPopup();
