@@ -299,7 +299,8 @@ class TestEdition : public QObject {
   }
 
   void popupSurLaPhoto() {
-    const QString image = QDir::tempPath() + QStringLiteral("/kinorell_i11_photo.png");
+    QTemporaryDir dossier;
+    const QString image = dossier.filePath(QStringLiteral("photo.png"));
     QImage i(60, 80, QImage::Format_RGB32);
     i.fill(QColor(0x7a, 0x1c, 0x2e));
     QVERIFY(i.save(image));
@@ -315,7 +316,6 @@ class TestEdition : public QObject {
     QVERIFY(capturer(f_.get(), QStringLiteral("popup_photo")));
     m->Visu->click();
     QCOMPARE(ouverts_, QList<QUrl>{QUrl::fromLocalFile(image)});
-    QFile::remove(image);
   }
 
   // ---- In-place editors -------------------------------------------------------------------
