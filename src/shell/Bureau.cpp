@@ -15,8 +15,7 @@ namespace {
 
 // Why `u` was not opened, in French, from what the desktop's opener answered: `code` 3 is its
 // "no program for this" (freedesktop's exit status for a missing tool or handler), 2 its "no such
-// file", -1 an opener
-// that could not be started at all, -2 one that stopped short.
+// file", -1 an opener that could not be started at all, -2 one that stopped short.
 QString raisonDeLEchec(const QUrl& u, int code) {
   const bool fichier = u.isLocalFile();
   const QString nom = fichier ? QDir::toNativeSeparators(u.toLocalFile()) : u.toDisplayString();
