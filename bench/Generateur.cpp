@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace kinorell::bench {
@@ -101,8 +102,19 @@ void generer(int films) {
   t.valider();
 }
 
+QString dossierCache(const QString& nom) {
+  QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (base.isEmpty()) {
+    static QTemporaryDir run;
+    base = run.path();
+  }
+  return base + QStringLiteral("/kinorell-bench/") + nom;
+}
+
+QString dossierCatalogue(int films) { return dossierCache(QStringLiteral("catalogue-v3/%1").arg(films)); }
+
 void preparerCatalogue(int films) {
-  const QString dossier = QDir::tempPath() + QStringLiteral("/kinorell-bench-v3/%1").arg(films);
+  const QString dossier = dossierCatalogue(films);
   qputenv("KINORELL_HOME", dossier.toUtf8());
   qputenv("XDG_CONFIG_HOME", (dossier + QStringLiteral("/config")).toUtf8());
   Catalogue::instance().fermer();
@@ -125,7 +137,7 @@ void preparerCatalogue(int films) {
 CopieCatalogue::CopieCatalogue(int films) {
   preparerCatalogue(films);
   Catalogue::instance().fermer();
-  const QString source = QDir::tempPath() + QStringLiteral("/kinorell-bench-v3/%1/Video.mdb").arg(films);
+  const QString source = dossierCatalogue(films) + QStringLiteral("/Video.mdb");
   if (!dossier_.isValid()) qFatal("dossier temporaire: %s", qPrintable(dossier_.errorString()));
   // A failed copy would leave the benchmark timing an empty catalogue.
   for (const char* suffixe : {"", "-wal"})

@@ -4,9 +4,17 @@
 
 namespace kinorell::bench {
 
+// A folder for what the benchmarks generate, kept between runs in the user's own cache (the
+// run's own temporary folder when the user has none). `nom` carries the generator's version, so
+// that a changed generator makes its files anew.
+QString dossierCache(const QString& nom);
+
 // Points KINORELL_HOME at a catalogue of `films` generated films, made once and kept in the
-// system's temporary folder for later runs. Opens the connection.
+// benchmarks' cache for later runs. Opens the connection.
 void preparerCatalogue(int films);
+
+// The folder of that catalogue.
+QString dossierCatalogue(int films);
 
 // Generates `films` films with realistic links into the open catalogue: about 8 actors, 1-2
 // directors, 1-3 genres, 1-2 countries, crew names, one medium, 1-3 audio tracks, 0-2 subtitles,

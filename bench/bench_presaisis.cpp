@@ -24,7 +24,7 @@ constexpr int kExport = 500;
 
 // The generated zone 2 file, made once and kept for later runs.
 QString fichierMasse() {
-  const QString dossier = QDir::tempPath() + QStringLiteral("/kinorell-bench-presaisis-v1");
+  const QString dossier = bench::dossierCache(QStringLiteral("presaisis-v1"));
   const QString chemin = dossier + QStringLiteral("/DvdZone2.dvd");
   if (!QFile::exists(chemin)) {
     QDir().mkpath(dossier);
@@ -81,7 +81,7 @@ void Presaisis_Export_Plancher(benchmark::State& s) {
 void Presaisis_Export500(benchmark::State& s) {
   const QString source = fichierMasse();
   bench::preparerCatalogue(100000);
-  const QString modele = QDir::tempPath() + QStringLiteral("/kinorell-bench-v3/100000/Video.mdb");
+  const QString modele = bench::dossierCatalogue(100000) + QStringLiteral("/Video.mdb");
   Catalogue::instance().fermer();
   QTemporaryDir dir;
   qputenv("KINORELL_HOME", dir.path().toUtf8());

@@ -88,7 +88,7 @@ void Tmdb_LectureEtFiche_Plancher(benchmark::State& s) {
 struct CopieCatalogue {
   QTemporaryDir dir;
   CopieCatalogue() {
-    const QString cache = QDir::tempPath() + QStringLiteral("/kinorell-bench-v3/100000");
+    const QString cache = bench::dossierCatalogue(100000);
     qputenv("KINORELL_HOME", cache.toUtf8());
     qputenv("XDG_CONFIG_HOME", (cache + QStringLiteral("/config")).toUtf8());
     Dossiers::configurerCatalogue();

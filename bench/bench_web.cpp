@@ -2,6 +2,7 @@
 // the window's list model with its sheet marks (a folder of 3,000 sheets listed once), beside its
 // floor: the same file read, decoded and cut into lines.
 
+#include "Generateur.h"
 #include "web/CatalogueMovieCovers.h"
 #include "web/ConvUtf.h"
 #include "web/ModeleMovieCovers.h"
@@ -17,7 +18,7 @@ using namespace kinorell;
 namespace {
 
 QString preparerMovieCovers(int titres) {
-  const QString dossier = QDir::tempPath() + QStringLiteral("/kinorell-bench-web-v2/%1").arg(titres);
+  const QString dossier = bench::dossierCache(QStringLiteral("moviecovers-v2/%1").arg(titres));
   qputenv("KINORELL_HOME", dossier.toUtf8());
   qputenv("XDG_CONFIG_HOME", (dossier + QStringLiteral("/config")).toUtf8());
   const QString liste = dossier + QStringLiteral("/movies.txt");

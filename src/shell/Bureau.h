@@ -13,15 +13,19 @@ namespace kinorell::Bureau {
 // why in French.
 QUrl adresseAOuvrir(const QString& texte, QString* raison = nullptr);
 
-// Hands `u` to the desktop's program for its kind of file (or its kind of address). False, with
-// why in French in `raison`, when the desktop has no program for it or could not start one.
-bool ouvrir(const QUrl& u, QString* raison = nullptr);
+// Hands `u` to the desktop's opener (`xdg-open`, which picks the program for its kind of file or
+// address) and returns at once: the window is never held while the desktop looks for a program.
+// `fin`, when given, is called once the opener has answered: with an empty text when it opened
+// `u`, otherwise why not, in French. Without `xdg-open` on the PATH, Qt's own opener is asked and
+// `fin` is called before the return.
+void ouvrir(const QUrl& u, std::function<void(const QString& raison)> fin = {});
 
 // Opens a page or file in place of the desktop (tests set it; montrer() uses it when set).
 inline std::function<void(const QUrl&)> ouvrirPage;
 
 // What the program's windows call to show a page, file or link: through ouvrirPage when set,
-// otherwise ouvrir(), telling the user in French when the desktop could not.
+// otherwise ouvrir(), telling the user in French when the desktop could not (once its opener has
+// answered).
 void montrer(const QUrl& u);
 
 }  // namespace kinorell::Bureau

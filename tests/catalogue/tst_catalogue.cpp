@@ -133,7 +133,8 @@ class TestCatalogue : public QObject {
     };
     const QString message = refus();
     QVERIFY(!message.isEmpty());
-    QVERIFY(!message.contains(QStringLiteral("autre")));
+    // The key never shows (the file's own path, wherever the machine puts it, may hold anything).
+    QVERIFY(!QString(message).remove(chemin).contains(QStringLiteral("autre")));
     // Opened on a worker thread, as at the start, the file is refused with the same words.
     Catalogue::instance().ouvrirEnFond([] { MettreAJourBase(); });
     QCOMPARE(refus(), message);

@@ -1,7 +1,6 @@
 // Editing the record shown in the main window: the popup's table, the in-place editors and
 // their commit, the cycles, the text boxes, the photo, the deletions, the euro conversion.
 
-#include "BureauSansProgramme.h"
 #include "Captures.h"
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
@@ -301,7 +300,8 @@ class TestEdition : public QObject {
   }
 
   void popupSurLaPhoto() {
-    const QString image = QDir::tempPath() + QStringLiteral("/kinorell_i11_photo.png");
+    QTemporaryDir dossier;
+    const QString image = dossier.filePath(QStringLiteral("photo.png"));
     QImage i(60, 80, QImage::Format_RGB32);
     i.fill(QColor(0x7a, 0x1c, 0x2e));
     QVERIFY(i.save(image));
@@ -317,7 +317,6 @@ class TestEdition : public QObject {
     QVERIFY(capturer(f_.get(), QStringLiteral("popup_photo")));
     m->Visu->click();
     QCOMPARE(ouverts_, QList<QUrl>{QUrl::fromLocalFile(image)});
-    QFile::remove(image);
   }
 
   // ---- In-place editors -------------------------------------------------------------------
@@ -777,32 +776,6 @@ class TestEdition : public QObject {
     QString raison;
     QCOMPARE(Bureau::adresseAOuvrir(texte, &raison).isValid(), ouvert);
     QCOMPARE(raison.isEmpty(), ouvert);
-  }
-
-  // "Voir" / "Ecouter" when the desktop has no program for the file or no browser: the user is
-  // told in French, as the desktop's opener would only say it on its own output.
-  void ouvertureSansProgramme_data() {
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<QString>("debut");
-    QTest::newRow("musique") << "musique.mp3" << "Aucun programme de votre bureau n'ouvre les fichiers de ce type (audio/mpeg)";
-    QTest::newRow("bande-annonce") << "bande.avi" << "Aucun programme de votre bureau n'ouvre les fichiers de ce type";
-    QTest::newRow("lien") << "http://www.legrandbleu.fr" << "Aucun navigateur internet n'est choisi sur votre bureau";
-  }
-  void ouvertureSansProgramme() {
-    QFETCH(QString, texte);
-    QFETCH(QString, debut);
-    BureauSansProgramme bureau;
-    QString cible = texte;
-    if (!texte.startsWith(QLatin1String("http"))) {
-      cible = bureau.fichier(texte);
-      QFile f(cible);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write("ID3");
-    }
-    QString raison;
-    const bool ouvert = Bureau::ouvrir(Bureau::adresseAOuvrir(cible), &raison);
-    QVERIFY(!ouvert);
-    QVERIFY2(raison.startsWith(debut), qPrintable(raison));
   }
 
   void voirUnLien() {

@@ -100,6 +100,8 @@ class TestFileCups : public QObject {
   Q_OBJECT
   QThread fil_;
   ServeurIpp* serveur_ = nullptr;
+  QTemporaryDir maison_;
+  QByteArray home_;
 
  private slots:
   void initTestCase() {
@@ -110,9 +112,12 @@ class TestFileCups : public QObject {
     QVERIFY(serveur_->port != 0);
     // Before the print library's first use: it reads where its server is once.
     qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(serveur_->port));
-    qputenv("HOME", QDir::tempPath().toUtf8());
+    // Nor any printer set-up of the user's own (~/.cups): an empty home of the test's own.
+    home_ = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(maison_.path()));
   }
   void cleanupTestCase() {
+    qputenv("HOME", home_);
     QMetaObject::invokeMethod(serveur_, [this] { delete serveur_; }, Qt::BlockingQueuedConnection);
     fil_.quit();
     fil_.wait();

@@ -1,7 +1,7 @@
 // The print window: state restored from the settings, tabs, paper catalogue, margins, the list tab
 // from the preview to the files handed to the desktop, and what the user is told on failure.
 #include "Captures.h"
-#include "BureauSansProgramme.h"
+#include "BureauFactice.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "Fixtures.h"
@@ -335,10 +335,10 @@ class TestImpression : public QObject {
     f->Impr_Click(2);
     f->Editer[2]->click();
     {
-      BureauSansProgramme bureau;
+      BureauFactice bureau;
       f->Editer[1]->click();
+      QTRY_COMPARE(dialogues->messages.size(), 1);
     }
-    QCOMPARE(dialogues->messages.size(), 1);
     const QString texte = dialogues->messages[0].texte;
     QVERIFY2(texte.startsWith(QStringLiteral("Aucun programme de votre bureau n'ouvre les fichiers de ce type")), qPrintable(texte));
     QVERIFY2(texte.contains(QDir::toNativeSeparators(env->chemin("print/Liste.txt"))), qPrintable(texte));

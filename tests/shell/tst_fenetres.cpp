@@ -2,6 +2,7 @@
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
 #include "PrincipaleFactice.h"
+#include "shell/Bureau.h"
 #include "shell/FondsEcran.h"
 #include "shell/General.h"
 #include "shell/Habillage.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QTreeWidget>
@@ -40,14 +40,6 @@ struct PrincipaleHabillee : PrincipaleFactice {
     fond = QPixmap(chemin);
   }
   void AppliquerPolicesPrincipal() override { ++polices; }
-};
-
-class Liens : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> ouvertes;
- public slots:
-  void ouvrir(const QUrl& u) { ouvertes << u; }
 };
 
 // Runs `f` once the modal loop about to start is running.
@@ -435,15 +427,13 @@ class TestFenetres : public QObject {
   }
 
   void liensWeb() {
-    Liens liens;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &liens, "ouvrir");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &liens, "ouvrir");
+    QList<QUrl> ouvertes;
+    Bureau::ouvrirPage = [&](const QUrl& u) { ouvertes << u; };
     Splash* s = lanceur();
     s->Liens[0]->click();
     s->Liens[1]->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(liens.ouvertes, (QList<QUrl>{QUrl(Reglages::texte(Reglage::WebMovieCovers)),
+    Bureau::ouvrirPage = nullptr;
+    QCOMPARE(ouvertes, (QList<QUrl>{QUrl(Reglages::texte(Reglage::WebMovieCovers)),
                                           QUrl(Reglages::texte(Reglage::WebPageAuteur))}));
     QCOMPARE(s->Liens[0]->toolTip(), Reglages::texte(Reglage::WebMovieCovers));
   }

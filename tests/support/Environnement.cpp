@@ -5,6 +5,7 @@
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
+#include "shell/Reglages.h"
 
 #include <QDir>
 #include <QTest>
@@ -28,6 +29,9 @@ Environnement::Environnement(bool avecCatalogue)
 }
 
 Environnement::~Environnement() {
+  // Settings still waiting to be written go to this folder now, not, once it is gone, to a copy of
+  // it the next store would leave behind in the temporary folder.
+  Reglages::synchroniser();
   Catalogue::instance().fermer();
   Dialogues::installer(nullptr);
   if (ancienHome_.isEmpty()) qunsetenv("KINORELL_HOME"); else qputenv("KINORELL_HOME", ancienHome_);

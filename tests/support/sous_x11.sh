@@ -19,7 +19,7 @@ xpid=$!
 for _ in $(seq 200); do [ -s "$tmp/ecran" ] && break; sleep 0.05; done
 [ -s "$tmp/ecran" ] || { echo "Xvfb n'a pas démarré" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$tmp/ecran")"
-openbox --sm-disable --startup "touch $tmp/pret" >/dev/null 2>&1 &
+openbox --sm-disable --startup "touch '$tmp/pret'" >/dev/null 2>&1 &
 opid=$!
 for _ in $(seq 200); do [ -e "$tmp/pret" ] && break; sleep 0.05; done
 [ -e "$tmp/pret" ] || { echo "openbox n'a pas démarré" >&2; exit 1; }

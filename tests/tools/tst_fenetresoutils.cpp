@@ -5,6 +5,7 @@
 #include "Environnement.h"
 #include "PrincipaleFactice.h"
 #include "catalogue/Catalogue.h"
+#include "shell/Bureau.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
 #include "shell/RegistreFenetres.h"
@@ -21,7 +22,6 @@
 #include "tools/ui/Stats.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QTableView>
 #include <QTreeWidget>
@@ -31,14 +31,6 @@ using namespace kinorell;
 using namespace kinorell::test;
 
 namespace {
-
-class Liens : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> ouvertes;
- public slots:
-  void ouvrir(const QUrl& u) { ouvertes << u; }
-};
 
 void sql(const QString& s) { Catalogue::instance().executer(s); }
 
@@ -353,11 +345,11 @@ class TestFenetresOutils : public QObject {
     // The page itself opens in the user's browser from the context menu.
     QDir(env->chemin(QStringLiteral("Stats/Statistiques.htm"))).removeRecursively();
     QCOMPARE(s->Statistiques(), QString());
-    Liens liens;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &liens, "ouvrir");
+    QList<QUrl> ouvertes;
+    Bureau::ouvrirPage = [&](const QUrl& u) { ouvertes << u; };
     s->ouvrirDansNavigateur();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(liens.ouvertes, QList<QUrl>{QUrl::fromLocalFile(env->chemin(QStringLiteral("Stats/Statistiques.htm")))});
+    Bureau::ouvrirPage = nullptr;
+    QCOMPARE(ouvertes, QList<QUrl>{QUrl::fromLocalFile(env->chemin(QStringLiteral("Stats/Statistiques.htm")))});
   }
 
   // 100,000 films, each with its own actor: the window shows the counts at once, every entry has

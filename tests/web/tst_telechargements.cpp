@@ -101,6 +101,7 @@ class TstTelechargements : public QObject {
  private:
   std::unique_ptr<Environnement> env_;
   std::unique_ptr<ServeurHttpTest> serveur_;
+  QTemporaryDir ailleurs_;  // outside the data folder: where an absolute member name would write
 };
 
 void TstTelechargements::init() {
@@ -336,7 +337,7 @@ void TstTelechargements::extractionRefusee_data() {
   QTest::addColumn<QString>("membre");
   QTest::addColumn<bool>("lien");
   QTest::newRow("../") << "../evade.txt" << false;
-  QTest::newRow("absolu") << "/tmp/kinorell-evade.txt" << false;
+  QTest::newRow("absolu") << ailleurs_.filePath(QStringLiteral("evade.txt")) << false;
   QTest::newRow("lien") << "lien" << true;
 }
 
@@ -352,7 +353,7 @@ void TstTelechargements::extractionRefusee() {
   QVERIFY(r.message.contains(membre));
   QVERIFY(!QFileInfo::exists(cible + QStringLiteral("/bon.txt")));
   QVERIFY(!QFileInfo::exists(env_->chemin(QStringLiteral("cible/evade.txt"))));
-  QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/kinorell-evade.txt")));
+  QVERIFY(!QFileInfo::exists(ailleurs_.filePath(QStringLiteral("evade.txt"))));
 }
 
 void TstTelechargements::limitesArchive_data() {
@@ -502,14 +503,14 @@ void TstTelechargements::filmArchiveHostile() {
   Catalogue::instance().fermer();
   const QByteArray avant = md5(base);
   QList<MembreZip> m = archiveFilm(QStringLiteral("LES AMANTS"));
-  m << MembreZip{QStringLiteral("../Video.mdb"), "ecrase"} << MembreZip{QStringLiteral("/tmp/kinorell-abs.txt"), "x"}
+  m << MembreZip{QStringLiteral("../Video.mdb"), "ecrase"} << MembreZip{ailleurs_.filePath(QStringLiteral("abs.txt")), "x"}
     << MembreZip{QStringLiteral("Video.mdb"), "ecrase"};
   serveur_->route("/getzip.html/LES%20AMANTS.zip", octetsZip(m));
   const IssueMovieCovers issue = TelechargementsMovieCovers().TelechargerMovie(QStringLiteral("LES AMANTS"));
   QCOMPARE(int(issue.etat), int(IssueMovieCovers::Etat::Echec));
   QVERIFY2(issue.message.contains(QStringLiteral("refusé")), qPrintable(issue.message));
   QCOMPARE(md5(base), avant);
-  QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/kinorell-abs.txt")));
+  QVERIFY(!QFileInfo::exists(ailleurs_.filePath(QStringLiteral("abs.txt"))));
   QVERIFY(!QFileInfo::exists(env_->chemin(QStringLiteral("movies/LES AMANTS.film"))));
   // A Video.mdb member alone is no danger: only the sheet and cover leave the temporary folder.
   m = archiveFilm(QStringLiteral("LES AMANTS"));

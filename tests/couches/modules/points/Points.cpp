@@ -1,0 +1,1 @@
+#include "points/../shell/ui/Principale.h"
