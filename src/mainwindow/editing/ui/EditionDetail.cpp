@@ -17,6 +17,7 @@
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -53,6 +54,12 @@ EditionDetail::EditionDetail(Principale* principale, PanneauDetail* detail, Cadr
     : QObject(principale->fenetre()), principale_(principale), panneau_(detail), popup_(popup) {
   PanneauDetail* p = panneau();
   connect(p, &PanneauDetail::champClique, this, &EditionDetail::champClique);
+  // The Menu key on a field: the popup of its right click, with the keyboard in it.
+  connect(p, &PanneauDetail::menuClavier, this, [this](const QString& champ, int index) {
+    QWidget* retour = QApplication::focusWidget();
+    champClique(champ, index, Qt::RightButton);
+    if (popup_->isVisible()) popup_->prendreFocus(retour);
+  });
   for (int k = 0; k < int(p->Valider.size()); ++k) {
     connect(p->Valider[size_t(k)], &QAbstractButton::clicked, this, [this, k] { Valider_Click(k); });
     connect(p->TSaisie[size_t(k)], &QLineEdit::returnPressed, this, [this, k] { Valider_Click(k); });
