@@ -502,6 +502,37 @@ class TestEdition : public QObject {
   }
 
   // A cancelled file dialog leaves the stored path and the caption as they were.
+  // From the keyboard: Enter or Space on a field opens its editor with the keys in it; Enter writes
+  // and gives the keys back to the field, Escape puts the editor away without writing.
+  void editeurAuClavier() {
+    ouvrir();
+    montrer(bleu_);
+    p()->AfficherPage(1);
+    QApplication::setActiveWindow(f_.get());
+    BoutonImage* b = p()->TOriginal;
+    QLineEdit* t = p()->TSaisie[0];
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Return);
+    QVERIFY(p()->Saisie[0]->isVisible());
+    QCOMPARE(QApplication::focusWidget(), t);
+    QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(t, QStringLiteral("Le Bleu"));
+    QTest::keyClick(t, Qt::Key_Return);
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("TOriginal"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("Le Bleu"));
+    QVERIFY(!p()->Saisie[0]->isVisible());
+    QCOMPARE(QApplication::focusWidget(), b);
+    QTest::keyClick(b, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), t);
+    QTest::keyClicks(t, QStringLiteral(" et noir"));
+    QTest::keyClick(t, Qt::Key_Escape);
+    QVERIFY(!p()->Saisie[0]->isVisible());
+    QCOMPARE(QApplication::focusWidget(), b);
+    QCOMPARE(b->text(), QStringLiteral("Le Bleu"));
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("TOriginal"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("Le Bleu"));
+  }
+
   void dialogueAnnuleNeChangeRien() {
     ouvrir();
     montrer(bleu_);
