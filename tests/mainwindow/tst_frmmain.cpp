@@ -333,6 +333,11 @@ class TestFrmmain : public QObject {
         champs << w;
       }
       QVERIFY(!champs.isEmpty());
+      // Then the menu and the window's buttons only, back to the list.
+      const QList<QWidget*> fin{f_->Menu[1], f_->Menu[2], f_->Menu[3], f_->Menu[4],
+                                f_->Btn_Min, f_->Btn_Max, f_->Btn_Quit};
+      for (QWidget* w : fin) QCOMPARE(tab(), w);
+      QCOMPARE(tab(), f_->Liste);
       // The cast in its order, the elements added for this film included.
       if (page == 3) QCOMPARE(champs, QList<QWidget*>(p->Acteur.begin(), p->Acteur.end()));
     }

@@ -276,6 +276,8 @@ void PanneauDetail::construirePages() {
   for (int k = 0; k < 6; ++k) {
     auto* s = new QScrollArea(Detail_Film[size_t(k + 1)]);
     s->setObjectName(QStringLiteral("SSScroll"));
+    // Not a stop of Tab, whose fields scroll the page as they are reached.
+    s->setFocusPolicy(Qt::NoFocus);
     s->setFrameShape(QFrame::NoFrame);
     s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     s->setWidgetResizable(false);

@@ -257,6 +257,8 @@ void Frmmain::construire() {
   // menu, then the window's own buttons.
   enchainerTabulation(QList<QWidget*>{Liste, LFilms} + detail_->ordreTabulation() +
                       QList<QWidget*>{Menu[0], Menu[1], Menu[2], Menu[3], Menu[4], Btn_Min, Btn_Max, Btn_Quit});
+  // The keyboard starts on the list.
+  Liste->setFocus(Qt::OtherFocusReason);
 
   PopMenus = new CadrePopup(Fond);
   // The popup's modify on a list item: the item's name is edited in place.
