@@ -291,7 +291,8 @@ class TestEdition : public QObject {
     QTest::addColumn<bool>("majF10");    // Shift+F10 rather than the Menu key
     QTest::addColumn<QString>("bouton");
     QTest::addColumn<QString>("effet");  // the window, chooser or file dialog opened
-    QTest::newRow("liste haute") << 0 << "Liste" << false << "Consulter la fiche" << "kinorell::consultation::FicheFilm";
+    QTest::newRow("liste haute") << 0 << "Liste" << false << "Consulter la fiche"
+                                 << "kinorell::consultation::FicheFilm";
     QTest::newRow("liste basse") << 5 << "LFilms" << true << "Ajouter" << "manuelle";
     QTest::newRow("acteur") << 0 << "Acteur" << false << "Consulter la fiche" << "kinorell::consultation::FicheActReal";
     QTest::newRow("genre") << 0 << "Genre" << true << "Modifier" << "choix Genre";

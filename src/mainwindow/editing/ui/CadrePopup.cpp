@@ -173,7 +173,8 @@ bool CadrePopup::focusNextPrevChild(bool suivant) {
 
 void CadrePopup::hideEvent(QHideEvent* e) {
   // The keyboard goes back where it came from, not to the window's next control.
-  if (retour_ && isAncestorOf(QApplication::focusWidget()) && retour_->isVisible()) retour_->setFocus(Qt::PopupFocusReason);
+  if (retour_ && isAncestorOf(QApplication::focusWidget()) && retour_->isVisible())
+    retour_->setFocus(Qt::PopupFocusReason);
   retour_ = nullptr;
   QWidget::hideEvent(e);
 }

@@ -284,7 +284,8 @@ bool EditionDetail::eventFilter(QObject* objet, QEvent* e) {
     const auto it = std::find(saisies.begin(), saisies.end(), objet);
     if (it != saisies.end()) {
       const ChampDetail* c = ChampsDetail::parControle(popup_->tag);
-      BoutonImage* b = c ? element(popup_->tag, c->genre == GenreChamp::Elements ? popup_->legende.toInt() : 0) : nullptr;
+      const int index = c && c->genre == GenreChamp::Elements ? popup_->legende.toInt() : 0;
+      BoutonImage* b = c ? element(popup_->tag, index) : nullptr;
       CacherSaisie(int(it - saisies.begin()), b, popup_->legende);
       return true;
     }
