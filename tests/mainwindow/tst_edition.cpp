@@ -29,7 +29,10 @@
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Splash.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFrame>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +72,7 @@ class TestEdition : public QObject {
   std::unique_ptr<Environnement> env_;
   std::unique_ptr<DialoguesScriptes> dialogues_;
   std::unique_ptr<Frmmain> f_;
-  qint32 bleu_ = 0, zorro_ = 0, reno_ = 0;
+  qint32 bleu_ = 0, zorro_ = 0, reno_ = 0, drame_ = 0;
   QList<QUrl> ouverts_;
 
   // "Le Grand Bleu" (every field, on a medium) and "Zorro" (no medium); list kind `tris`.
@@ -80,6 +83,7 @@ class TestEdition : public QObject {
     bleu_ = c.ajouter(filmComplet());
     zorro_ = c.ajouter(DescFilm(QStringLiteral("Zorro")).avec(QStringLiteral("Genre"), {QStringLiteral("Drame")}));
     reno_ = c.valeur(QStringLiteral("Acteur"), QStringLiteral("Jean Reno"));
+    drame_ = c.valeur(QStringLiteral("Genre"), QStringLiteral("Drame"));
     Reglages::ecrire(Reglage::Tris, tris);
     Reglages::ecrireBooleen(Reglage::SplashAuto, false);
     f_ = std::make_unique<Frmmain>();
@@ -278,6 +282,113 @@ class TestEdition : public QObject {
     QVERIFY(m->geometry().bottom() < f_->height());
   }
 
+  // The Menu key and Shift+F10 on a list item or a field open the popup of a right click, at the
+  // same place, with the keyboard in it: the arrows go round its buttons, Escape closes it back to
+  // the control, Enter presses the button reached.
+  void popupAuClavier_data() {
+    QTest::addColumn<int>("tris");
+    QTest::addColumn<QString>("cible");  // a list, or a field element (its page shown)
+    QTest::addColumn<bool>("majF10");    // Shift+F10 rather than the Menu key
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("effet");  // the window, chooser or file dialog opened
+    QTest::newRow("liste haute") << 0 << "Liste" << false << "Consulter la fiche"
+                                 << "kinorell::consultation::FicheFilm";
+    QTest::newRow("liste basse") << 5 << "LFilms" << true << "Ajouter" << "manuelle";
+    QTest::newRow("acteur") << 0 << "Acteur" << false << "Consulter la fiche" << "kinorell::consultation::FicheActReal";
+    QTest::newRow("genre") << 0 << "Genre" << true << "Modifier" << "choix Genre";
+    QTest::newRow("photo") << 0 << "Rectoverso" << false << "Ajouter" << "Recherche des images";
+  }
+  void popupAuClavier() {
+    QFETCH(int, tris);
+    QFETCH(QString, cible);
+    QFETCH(bool, majF10);
+    QFETCH(QString, bouton);
+    QFETCH(QString, effet);
+    ouvrir(tris);
+    QString fait;
+    RegistreFenetres::enregistrer(CodeFenetre::Choix, [&](const QVariantMap& m) {
+      fait = QStringLiteral("choix ") + m.value(QStringLiteral("element")).value<QObject*>()->objectName();
+    });
+    RegistreFenetres::enregistrer(CodeFenetre::Manuelle, [&] { fait = QStringLiteral("manuelle"); });
+    QApplication::setActiveWindow(f_.get());
+    QWidget* w = nullptr;
+    if (cible == QLatin1String("Liste")) {
+      w = f_->Liste;
+      f_->Liste->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(f_->Liste, Qt::Key_Down);
+    } else if (cible == QLatin1String("LFilms")) {
+      w = f_->LFilms;
+      montrer(drame_);
+      f_->LFilms->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(f_->LFilms, Qt::Key_Down);
+    } else {
+      montrer(bleu_);
+      w = cible == QLatin1String("Rectoverso") ? p()->Rectoverso[1] : p()->element(cible, 0);
+      p()->AfficherPage(cible == QLatin1String("Acteur") ? 3 : cible == QLatin1String("Genre") ? 1 : 0);
+      w->setFocus(Qt::TabFocusReason);
+    }
+    QVERIFY(w->hasFocus());
+    CadrePopup* m = f_->PopMenus;
+    auto touche = [&](QWidget* sur) {
+      if (majF10)
+        QTest::keyClick(sur, Qt::Key_F10, Qt::ShiftModifier);
+      else
+        QTest::keyClick(sur, Qt::Key_Menu);
+    };
+    // Where a right click at the middle of the item opens it.
+    QWidget* clic = cible == QLatin1String("Rectoverso") ? static_cast<QWidget*>(p()->Photo) : w;
+    QPoint milieu = clic->rect().center();
+    if (auto* v = qobject_cast<VueListe*>(w)) {
+      clic = v->viewport();
+      milieu = v->rectLigne(v->ligneSelectionnee()).center();
+    }
+    QTest::mousePress(clic, Qt::RightButton, {}, milieu);
+    QTest::mouseRelease(clic, Qt::RightButton, {}, milieu);
+    QVERIFY(m->isVisible());
+    const QRect place = m->geometry();
+    const QString contexte = m->tag;
+    m->hide();
+    w->setFocus(Qt::TabFocusReason);
+
+    touche(w);
+    QVERIFY(m->isVisible());
+    QCOMPARE(m->tag, contexte);
+    QCOMPARE(m->geometry(), place);
+    QList<QPushButton*> offerts;
+    for (QPushButton* b : {m->Ajout, m->Modif, m->Supp, m->Consult, m->Visu, m->Voir, m->Ecoute})
+      if (b->isVisible() && b->isEnabled()) offerts << b;
+    QVERIFY(!offerts.empty());
+    QCOMPARE(QApplication::focusWidget(), offerts.front());
+    QTest::keyClick(offerts.front(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), offerts.back());
+    QTest::keyClick(offerts.back(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), offerts.front());
+    QTest::keyClick(offerts.front(), Qt::Key_Escape);
+    QVERIFY(!m->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w);
+
+    touche(w);
+    while (static_cast<QPushButton*>(QApplication::focusWidget())->text() != bouton) {
+      QWidget* avant = QApplication::focusWidget();
+      QTest::keyClick(avant, Qt::Key_Down);
+      QVERIFY(QApplication::focusWidget() != offerts.front());
+    }
+    // A sheet opens modally: it is noted and closed.
+    QTimer fiche;
+    connect(&fiche, &QTimer::timeout, this, [&] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        fait = QString::fromLatin1(d->metaObject()->className());
+        d->reject();
+      }
+    });
+    fiche.start(5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    fiche.stop();
+    if (fait.isEmpty() && !dialogues_->titresFichiers.isEmpty()) fait = dialogues_->titresFichiers.last();
+    QCOMPARE(fait, effet);
+    QVERIFY(!m->isVisible());
+  }
+
   // The popup's modify and add open the value chooser through the window registry: on the
   // element pressed (modify) or on the trailing empty one (add, to insert a value).
   void popupOuvreLeChoix() {
@@ -392,6 +503,37 @@ class TestEdition : public QObject {
   }
 
   // A cancelled file dialog leaves the stored path and the caption as they were.
+  // From the keyboard: Enter or Space on a field opens its editor with the keys in it; Enter writes
+  // and gives the keys back to the field, Escape puts the editor away without writing.
+  void editeurAuClavier() {
+    ouvrir();
+    montrer(bleu_);
+    p()->AfficherPage(1);
+    QApplication::setActiveWindow(f_.get());
+    BoutonImage* b = p()->TOriginal;
+    QLineEdit* t = p()->TSaisie[0];
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Return);
+    QVERIFY(p()->Saisie[0]->isVisible());
+    QCOMPARE(QApplication::focusWidget(), t);
+    QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(t, QStringLiteral("Le Bleu"));
+    QTest::keyClick(t, Qt::Key_Return);
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("TOriginal"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("Le Bleu"));
+    QVERIFY(!p()->Saisie[0]->isVisible());
+    QCOMPARE(QApplication::focusWidget(), b);
+    QTest::keyClick(b, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), t);
+    QTest::keyClicks(t, QStringLiteral(" et noir"));
+    QTest::keyClick(t, Qt::Key_Escape);
+    QVERIFY(!p()->Saisie[0]->isVisible());
+    QCOMPARE(QApplication::focusWidget(), b);
+    QCOMPARE(b->text(), QStringLiteral("Le Bleu"));
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("TOriginal"), QStringLiteral("NFilm"), bleu_),
+             QStringLiteral("Le Bleu"));
+  }
+
   void dialogueAnnuleNeChangeRien() {
     ouvrir();
     montrer(bleu_);

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QtTest>
 
 using namespace kinorell;
@@ -279,6 +280,74 @@ class TestFrmmain : public QObject {
     f_->Liste->setFocus(Qt::MouseFocusReason);
     QTest::mouseClick(f_->Menu[4], Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), f_->Liste);
+  }
+
+  // Tab goes from the lists to the detail panel's page buttons, then through the fields of the
+  // page on view (scrolled into view) to the menu; Enter or Space on a page button shows its page,
+  // on a field does what a click does.
+  void panneauAuClavier_data() {
+    QTest::addColumn<int>("touche");
+    QTest::newRow("Entrée") << int(Qt::Key_Return);
+    QTest::newRow("Espace") << int(Qt::Key_Space);
+  }
+  void panneauAuClavier() {
+    QFETCH(int, touche);
+    ouvrir(0, false);
+    {
+      Constructeur c;
+      DescFilm film(QStringLiteral("Distribution"));
+      QStringList noms;
+      for (int i = 0; i < 30; ++i) noms << QStringLiteral("Acteur %1").arg(i);
+      film.avec(QStringLiteral("Acteur"), noms).avec(QStringLiteral("Genre"), {QStringLiteral("Drame")});
+      c.ajouter(film);
+    }
+    f_->ChargerTypeListe(0);
+    QApplication::setActiveWindow(f_.get());
+    PanneauDetail* p = f_->detail();
+    f_->Liste->setFocus(Qt::TabFocusReason);
+    auto tab = [] {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      return QApplication::focusWidget();
+    };
+    for (BoutonImage* b : p->Btn_Detail_Film) QCOMPARE(tab(), b);
+    for (QWidget* w : {p->Rectoverso[0], p->Rectoverso[1], p->Loops}) QCOMPARE(tab(), w);
+    QCOMPARE(tab(), f_->Menu[0]);
+    for (int page = 1; page <= 6; ++page) {
+      BoutonImage* b = p->Btn_Detail_Film[size_t(page)];
+      b->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(b, Qt::Key(touche));
+      QCOMPARE(p->pageCourante(), page);
+      QVERIFY(p->Detail_Film[size_t(page)]->isVisible());
+      QVERIFY(b->hasFocus() && b->isChecked());
+      // Pressed again, the page stays.
+      QTest::keyClick(b, Qt::Key(touche));
+      QVERIFY(b->isChecked());
+      for (int i = page + 1; i < 7; ++i) QCOMPARE(tab(), p->Btn_Detail_Film[size_t(i)]);
+      QList<QWidget*> champs;
+      QScrollArea* defile = p->SSScroll[size_t(page - 1)];
+      for (QWidget* w = tab(); w != f_->Menu[0] && champs.size() < 100; w = tab()) {
+        QVERIFY2(p->Detail_Film[size_t(page)]->isAncestorOf(w), qPrintable(w->objectName()));
+        if (defile->isAncestorOf(w))
+          QVERIFY2(defile->viewport()->rect().contains(w->mapTo(defile->viewport(), w->rect().center())),
+                   qPrintable(w->objectName()));
+        champs << w;
+      }
+      QVERIFY(!champs.isEmpty());
+      // Then the menu and the window's buttons only, back to the list.
+      const QList<QWidget*> fin{f_->Menu[1], f_->Menu[2], f_->Menu[3], f_->Menu[4],
+                                f_->Btn_Min, f_->Btn_Max, f_->Btn_Quit};
+      for (QWidget* w : fin) QCOMPARE(tab(), w);
+      QCOMPARE(tab(), f_->Liste);
+      // The cast in its order, the elements added for this film included.
+      if (page == 3) QCOMPARE(champs, QList<QWidget*>(p->Acteur.begin(), p->Acteur.end()));
+    }
+    // A field: a cycling value turns on.
+    p->AfficherPage(2);
+    const QString couleur = p->Couleur->text();
+    p->Couleur->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p->Couleur, Qt::Key(touche));
+    QVERIFY(p->Couleur->text() != couleur);
+    QVERIFY(p->Couleur->hasFocus());
   }
 
   // Enter and Space run the menu's buttons as a click does, and release them.

@@ -180,6 +180,45 @@ class TestRecherche : public QObject {
     QVERIFY(r->estFermee());
   }
 
+  // From the keyboard alone: the results are a few Tabs from the text to search, and Enter or
+  // Space on a result shows it as a double click does.
+  void resultatAuClavier_data() {
+    QTest::addColumn<int>("touche");
+    QTest::newRow("Entrée") << int(Qt::Key_Return);
+    QTest::newRow("Entrée pavé") << int(Qt::Key_Enter);
+    QTest::newRow("Espace") << int(Qt::Key_Space);
+  }
+  void resultatAuClavier() {
+    QFETCH(int, touche);
+    ouvrir(0);
+    auto* r = new Recherche;
+    r->show();
+    QApplication::setActiveWindow(r);
+    QCOMPARE(QApplication::focusWidget(), r->Saisie);
+    QTest::keyClicks(r->Saisie, QStringLiteral("DOUBLE"));
+    QList<QWidget*> atteints;
+    while (QApplication::focusWidget() != r->TreeView && atteints.size() < 30) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      atteints << QApplication::focusWidget();
+    }
+    QVERIFY2(atteints.size() <= 4, qPrintable(QStringLiteral("%1 Tabs").arg(atteints.size())));
+    QTest::keyClick(r->TreeView, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), r->Menu[2]);
+    QTest::keyClick(r->Menu[2], Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), r->TreeView);
+    QCOMPARE(r->modele->rowCount(r->modele->racine()), 2);
+    // The root answers no key; the second film is shown.
+    QTest::keyClick(r->TreeView, Qt::Key_Home);
+    QTest::keyClick(r->TreeView, Qt::Key(touche));
+    QVERIFY(!r->estFermee());
+    for (int i = 0; i < 2; ++i) QTest::keyClick(r->TreeView, Qt::Key_Down);
+    QCOMPARE(r->TreeView->currentIndex(), r->modele->noeud(1));
+    QTest::keyClick(r->TreeView, Qt::Key(touche));
+    QVERIFY(r->estFermee());
+    QCOMPARE(f_->modeleHaut()->numero(ligneSelectionnee()), 10);
+    QCOMPARE(f_->modeleHaut()->surligne(), ligneSelectionnee());
+  }
+
   void doubleClicSurUnActeur() {
     ouvrir(0);
     auto* r = new Recherche;

@@ -323,6 +323,50 @@ class TestFenetres : public QObject {
     QVERIFY(!s->isVisible());
   }
 
+  // A tab chosen with the pointer takes the focus from the tab open before: when the launcher
+  // comes back from the window one of its buttons opened (closed with a key), the focus, its ring
+  // and the bottom line are on the tab whose page is open, not on "Listes".
+  void retourAuLanceurSurLOngletOuvert_data() {
+    QTest::addColumn<int>("onglet");
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("fenetre");
+    QTest::newRow("Outils, Statistiques") << 3 << "Outils1" << int(CodeFenetre::Stats);
+    QTest::newRow("Création, Création Manuelle") << 1 << "Creation0" << int(CodeFenetre::Manuelle);
+    QTest::newRow("Apparence, Textures") << 4 << "Interf0" << int(CodeFenetre::Textures);
+  }
+  void retourAuLanceurSurLOngletOuvert() {
+    QFETCH(int, onglet);
+    QFETCH(QString, bouton);
+    QFETCH(int, fenetre);
+    QWidget autre;  // the window the button opens
+    RegistreFenetres::enregistrer(fenetre, [&autre] {
+      autre.show();
+      QApplication::setActiveWindow(&autre);
+      QTest::keyClick(&autre, Qt::Key_Escape);
+      autre.hide();
+    });
+    Reglages::ecrire(Reglage::FirstTime, 1);
+    Splash* s = lanceur();
+    s->show();
+    QApplication::setActiveWindow(s);
+    QCOMPARE(QApplication::focusWidget(), s->Menu[0]);
+    QTest::mouseClick(s->Menu[onglet], Qt::LeftButton);
+    QCOMPARE(s->ongletCourant(), onglet);
+    const QHash<QString, QVector<BoutonImage*>*> groupes{
+        {"Creation", &s->Creation}, {"Outils", &s->Outils}, {"Interf", &s->Interf}};
+    QTest::mouseClick(groupes.value(bouton.chopped(1))->at(bouton.right(1).toInt()), Qt::LeftButton);
+    QVERIFY(!s->isVisible());
+    s->show();
+    QApplication::setActiveWindow(s);
+    QCOMPARE(QApplication::focusWidget(), s->Menu[onglet]);
+    QCOMPARE(s->Commentaire->text(), s->texteSurvol(s->Menu[onglet]));
+    const QColor anneau = QColor::fromRgba(BoutonImage::CouleurCadreFocus);
+    const QImage liste = s->Menu[0]->grab().toImage();
+    QVERIFY(liste.pixelColor(4, liste.height() / 2) != anneau);
+    const QImage ouvert = s->Menu[onglet]->grab().toImage();
+    QCOMPARE(ouvert.pixelColor(4, ouvert.height() / 2), anneau);
+  }
+
   // The About picture takes the focus from its tab, and gives it back to the tab it returns to.
   void aProposAuClavier() {
     Splash* s = lanceur();

@@ -15,9 +15,11 @@
 #include "shell/Theme.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -174,8 +176,7 @@ PanneauDetail::PanneauDetail(QWidget* parent) : QWidget(parent) {
   }
   imagePhoto_ = PasPhoto;
   construirePages();
-  // The panel's elements answer the pointer and their own editors: Tab passes them by.
-  for (BoutonImage* b : findChildren<BoutonImage*>()) b->setFocusPolicy(Qt::NoFocus);
+  enchainerTabulation(ordreTabulation());
   AppliquerPolices();
   ReTailler(versTwips(520), versTwips(560));
   Vider();
@@ -195,7 +196,6 @@ QLabel* PanneauDetail::creerLabel(QWidget* parent, const QString& nom, const QSt
 
 BoutonImage* PanneauDetail::creerValeur(QWidget* parent, const QString& nom, int index, double l, double h) {
   auto* b = new BoutonImage(parent, BoutonImage::Genre::Bascule);
-  b->setFocusPolicy(Qt::NoFocus);
   b->setObjectName(nom);
   b->setProperty("index", index);
   b->definirImages(image("valeur_n.svg"), image("valeur_s.svg"), image("valeur_e.svg"));
@@ -214,6 +214,8 @@ QPlainTextEdit* PanneauDetail::creerTexte(QWidget* parent, const QString& nom, d
   auto* t = new QPlainTextEdit(parent);
   t->setObjectName(nom);
   t->setReadOnly(true);
+  // Tab goes on to the next control: a text box never keeps the keyboard.
+  t->setTabChangesFocus(true);
   curseurAuRepos(t, true);
   t->installEventFilter(this);
   t->setStyleSheet(Theme::feuille(QStringLiteral("QPlainTextEdit { background: @cremeClair; border: 1px solid #b8995a; border-radius: 3px; }")));
@@ -274,6 +276,8 @@ void PanneauDetail::construirePages() {
   for (int k = 0; k < 6; ++k) {
     auto* s = new QScrollArea(Detail_Film[size_t(k + 1)]);
     s->setObjectName(QStringLiteral("SSScroll"));
+    // Not a stop of Tab, whose fields scroll the page as they are reached.
+    s->setFocusPolicy(Qt::NoFocus);
     s->setFrameShape(QFrame::NoFrame);
     s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     s->setWidgetResizable(false);
@@ -333,11 +337,13 @@ void PanneauDetail::construirePages() {
     b->definirImages(ic + QStringLiteral("_n.svg"), ic + QStringLiteral("_s.svg"), ic + QStringLiteral("_e.svg"));
     b->setToolTip(i == 0 ? QStringLiteral("Recto") : QStringLiteral("Verso"));
     connect(b, &QAbstractButton::clicked, this, [this, i](bool enfonce) { Rectoverso_Click(i, true); Q_UNUSED(enfonce); });
+    b->installEventFilter(this);
     Rectoverso.push_back(b);
   }
   Loops = new BoutonImage(CadreBouton, BoutonImage::Genre::Bascule);
   Loops->setObjectName(QStringLiteral("Loops"));
   Loops->definirImages(image("loupe_n.svg"), image("loupe_s.svg"), image("loupe_e.svg"));
+  Loops->installEventFilter(this);
   connect(Loops, &QAbstractButton::toggled, this, [this] { Loops_Click(); });
 
   // Page 1.
@@ -636,6 +642,8 @@ void PanneauDetail::remplir(std::vector<BoutonImage*>& t, const ListeValeurs& va
       b->setFont(e0->font());
       b->setPalette(e0->palette());
       b->hide();
+      // Tab reaches it after the list's last element (spare elements keep their place).
+      QWidget::setTabOrder(t.back(), b);
     }
     b->setProperty("index", int(t.size()));
     placer(b, boite(e0));
@@ -931,6 +939,34 @@ BoutonImage* PanneauDetail::element(const QString& controle, int index) const {
   return nullptr;
 }
 
+QList<QWidget*> PanneauDetail::ordreTabulation() const {
+  QList<QWidget*> o(Btn_Detail_Film.begin(), Btn_Detail_Film.end());
+  o << Rectoverso[0] << Rectoverso[1] << Loops;
+  auto elements = [&o](const std::vector<BoutonImage*>& t) {
+    for (BoutonImage* b : t) o << b;
+  };
+  // Each page as it reads, then its in-place editor.
+  o << Qualite << TOriginal << Duree << Annee;
+  elements(Genre);
+  o << Hist << Infos;
+  elements(Pays);
+  elements(Coll);
+  o << TSaisie[0] << Valider[0] << Nom << TSupport << Zone << DPret << NPret << DA << PrixA << Standard << Couleur
+    << FVideo << FCinema;
+  elements(STitre);
+  elements(Piste);
+  o << TSaisie[1] << Valider[1];
+  elements(Acteur);
+  o << TSaisie[2] << Valider[2];
+  elements(Real);
+  o << TSaisie[3] << Valider[3];
+  for (const auto* t : {&Dist, &Music, &Scen, &Mont, &Prod, &Decor, &Eff, &Cost}) elements(*t);
+  o << TSaisie[4] << Valider[4];
+  for (const auto* t : {&Liens, &BA, &Mus, &Bonus}) elements(*t);
+  o << DNaiss << Lieu << Biog << Obs << TSaisie[5] << Valider[5];
+  return o;
+}
+
 void PanneauDetail::AppliquerPolices() {
   const StyleListe style = LireStyleEtSurlignage();
   // The pages' texture under a veil, as the lists have it, and the captions in a readable shade of
@@ -988,18 +1024,37 @@ void PanneauDetail::AppliquerPolices() {
 bool PanneauDetail::eventFilter(QObject* objet, QEvent* e) {
   if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
     if (auto* t = qobject_cast<QPlainTextEdit*>(objet)) curseurAuRepos(t, e->type() == QEvent::FocusOut);
+  if (e->type() == QEvent::FocusIn) {
+    // Reached with Tab: the page scrolls to show it.
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    if (auto* w = qobject_cast<QWidget*>(objet); w && (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason))
+      for (size_t k = 0; k < SSScroll.size(); ++k)
+        if (contenus_[k]->isAncestorOf(w)) SSScroll[k]->ensureWidgetVisible(w);
+  }
   if (objet == Photo && e->type() == QEvent::MouseButtonDblClick) {
     emit champClique(QStringLiteral("Photo"), 0, Qt::LeftButton);
     return true;
   }
-  if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-    auto* b = qobject_cast<BoutonImage*>(objet);
-    if (b || objet == Photo) {
-      controleClique_ = static_cast<QWidget*>(objet);
-      pointClique_ = static_cast<QMouseEvent*>(e)->position().toPoint();
-      emit champClique(objet->objectName(), b ? b->property("index").toInt() : 0, Qt::RightButton);
-      return true;
-    }
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(objet, e);
+  auto* b = qobject_cast<BoutonImage*>(objet);
+  // The photo page's buttons stand for the photo.
+  const bool boutonPhoto = b && b->parentWidget() == CadreBouton;
+  if (e->type() == QEvent::KeyPress && b && toucheMenuContextuel(static_cast<QKeyEvent*>(e))) {
+    // The Menu key opens the popup a right click opens, at the middle of the control.
+    controleClique_ = boutonPhoto ? static_cast<QWidget*>(Photo) : b;
+    pointClique_ = controleClique_->rect().center();
+    if (boutonPhoto)
+      emit menuClavier(QStringLiteral("Photo"), 0);
+    else
+      emit menuClavier(b->objectName(), b->property("index").toInt());
+    return true;
+  }
+  if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton &&
+      ((b && !boutonPhoto) || objet == Photo)) {
+    controleClique_ = static_cast<QWidget*>(objet);
+    pointClique_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+    emit champClique(objet->objectName(), b ? b->property("index").toInt() : 0, Qt::RightButton);
+    return true;
   }
   return QWidget::eventFilter(objet, e);
 }

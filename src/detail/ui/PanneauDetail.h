@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -141,6 +142,11 @@ class PanneauDetail : public QWidget {
   // 0), nullptr when none or when the field is not a value button.
   BoutonImage* element(const QString& controle, int index) const;
 
+  // The panel's controls in their Tab order: the page buttons, then each page's fields as they
+  // read (only the page on view is reached) and its in-place editor. Elements added to a list
+  // later follow its last one.
+  QList<QWidget*> ordreTabulation() const;
+
  signals:
   void pageChangee(int page);
   // A record was put on view (ChargerFilm, ChargerPersonne), or the panel emptied (empty table).
@@ -149,6 +155,9 @@ class PanneauDetail : public QWidget {
   // `index` is its element index. For a right press, controleClique() and pointClique() tell the
   // control and the point pressed in it.
   void champClique(const QString& champ, int index, Qt::MouseButton bouton);
+  // The Menu key (or Shift+F10) on a value button, or on the photo page's buttons for the photo
+  // ("Photo"); controleClique() and pointClique() tell the control and its middle.
+  void menuClavier(const QString& champ, int index);
 
  protected:
   void resizeEvent(QResizeEvent*) override;

@@ -152,6 +152,8 @@ Recherche::Recherche() : FenetreSecondaire(CodeFenetre::Recherche, Taille::Grand
   });
   TreeView->setModel(modele);
   connect(TreeView, &QTreeView::doubleClicked, this, [this] { TreeView_DblClick(); });
+  // Enter or Space on a result shows it, as a double click does.
+  TreeView->installEventFilter(this);
 
   auto* bande = bandeau(Fond);
   placer(bande, 0, 8070, 11760, 330);
@@ -171,6 +173,12 @@ Recherche::Recherche() : FenetreSecondaire(CodeFenetre::Recherche, Taille::Grand
   for (int k = 0; k < 4; ++k)
     connect(Combox[size_t(k)], &QComboBox::currentIndexChanged, this, [this, b = boites[k]] { Sell_Click(b); });
   connect(ListeTri, &QComboBox::currentIndexChanged, this, [this] { ListeTri_Click(); });
+
+  // Tab order: the text to search and where, its button, the results, then the other criteria as
+  // they read, the title band's buttons last.
+  enchainerTabulation({Saisie, OptRec[0], OptRec[1], Menu[2], TreeView, ListeTri, Sell[5], Ann[0], Ann[1], Sell[7],
+                       Combox[3], Sell[6], Combox[2], Sell[1], Dur[0], Dur[1], FVideo[0], FVideo[1], Sell[2],
+                       Combox[0], Sell[4], Standard, Sell[3], Combox[1], Couleur[0], Couleur[1], Mini, Quit});
 
   // The load.
   ChargerDureeFilm();
@@ -400,6 +408,17 @@ bool Recherche::eventFilter(QObject* objet, QEvent* e) {
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
       Menu[2]->setChecked(true);
       Menu_Click(2);
+      return true;
+    }
+  }
+  if (objet == TreeView && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const int touche = k->key();
+    const QModelIndex i = TreeView->currentIndex();
+    // A record (not the root) is shown; on the root the keys keep their own use.
+    if ((touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) &&
+        k->modifiers() == Qt::NoModifier && i.isValid() && ModeleResultats::niveau(i) > 0) {
+      if (!k->isAutoRepeat()) TreeView_DblClick();
       return true;
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The search window: criteria in framed groups on the left (a name or title, the list kind, the
 // film criteria each switched on by its box, the loan search), the result tree on the right. A
-// double click on a result shows it in the main window.
+// double click on a result, or Enter or Space, shows it in the main window. Tab goes from the text
+// to search to its button and the results, then through the other criteria.
 
 #include "search/Criteres.h"
 #include "shell/ui/FenetreSecondaire.h"

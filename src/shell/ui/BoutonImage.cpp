@@ -201,4 +201,9 @@ void enchainerTabulation(const QList<QWidget*>& controles) {
   }
 }
 
+bool toucheMenuContextuel(const QKeyEvent* e) {
+  const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+  return (e->key() == Qt::Key_Menu && m == Qt::NoModifier) || (e->key() == Qt::Key_F10 && m == Qt::ShiftModifier);
+}
+
 }  // namespace kinorell

@@ -19,6 +19,8 @@
 #include <QRgb>
 #include <QString>
 
+class QKeyEvent;
+
 namespace kinorell {
 
 class BoutonImage : public QAbstractButton {
@@ -77,5 +79,8 @@ class BoutonImage : public QAbstractButton {
 // Chains the controls' Tab order in the order given (hidden and disabled ones are passed over when
 // Tab moves).
 void enchainerTabulation(const QList<QWidget*>& controles);
+
+// Whether a key asks for the popup a right click opens: the Menu key, or Shift+F10.
+bool toucheMenuContextuel(const QKeyEvent* e);
 
 }  // namespace kinorell

@@ -266,6 +266,11 @@ void Splash::Menu_Click(int index) {
       Menu[index]->montrerSurbrillance(true);
     else
       ongletCourant_ = index;
+    // The focus follows the tab chosen with the pointer (a click leaves it where it was): left on
+    // another tab, that one would look chosen too when the keys come back, and the bottom line
+    // would describe it.
+    QWidget* f = focusWidget();
+    if (!f || (f != Menu[index] && !Frames[index]->isAncestorOf(f))) Menu[index]->setFocus(Qt::OtherFocusReason);
   } else {
     const bool clavier = Menu[index]->hasFocus();
     logo->move(0, 0);

@@ -6,10 +6,13 @@
 #include "shell/Unites.h"
 #include "shell/Theme.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 namespace kinorell {
 
@@ -39,6 +42,7 @@ CadrePopup::CadrePopup(QWidget* parent) : QWidget(parent) {
       " padding-left: 10px;"
       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a2a3c, stop:1 @bordeaux); }"
       "QPushButton:hover { border: 2px solid #e0c050; background: #9a3448; }"
+      "QPushButton:focus { border: 2px solid #ffe070; background: #9a3448; }"
       "QPushButton:pressed { background: #4a0c18; }"
       "QPushButton:disabled { color: #b89890; border-color: #806030;"
       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6a3a40, stop:1 #4a2428); }");
@@ -67,7 +71,7 @@ CadrePopup::CadrePopup(QWidget* parent) : QWidget(parent) {
     q->setStyleSheet(Theme::feuille(QStringLiteral(
         "QPushButton { border: 1px solid @bordeauxClair; border-radius: 3px;"
         " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 @or, stop:1 #f0d878); }"
-        "QPushButton:hover { border: 2px solid @creme; }")));
+        "QPushButton:hover, QPushButton:focus { border: 2px solid @creme; }")));
     q->installEventFilter(this);
     connect(q, &QPushButton::clicked, this, [this, i] {
       hide();
@@ -89,6 +93,7 @@ CadrePopup::CadrePopup(QWidget* parent) : QWidget(parent) {
   connect(Consult, &QPushButton::clicked, this, [this] { hide(); emit consulter(); });
   for (QPushButton* b : {Visu, Voir, Ecoute})
     connect(b, &QPushButton::clicked, this, [this] { hide(); emit ouvrir(etat.texteOuvert); });
+  for (QPushButton* b : {Ajout, Modif, Supp, Consult, Visu, Voir, Ecoute}) b->installEventFilter(this);
 }
 
 void CadrePopup::paintEvent(QPaintEvent*) {
@@ -105,15 +110,73 @@ void CadrePopup::paintEvent(QPaintEvent*) {
 bool CadrePopup::eventFilter(QObject* objet, QEvent* e) {
   for (int i = 0; i < int(Qualit.size()); ++i) {
     if (objet != Qualit[size_t(i)]) continue;
-    if (e->type() == QEvent::Enter) {
+    // The bar under the pointer, or reached with the keys, says its quality.
+    if (e->type() == QEvent::Enter || e->type() == QEvent::FocusIn) {
       LQualit->setText(EditionChamps::texteQualite(i + 1));
       LQualit->move(LQualit->x(), Qualit[size_t(i)]->y());
       LQualit->show();
-    } else if (e->type() == QEvent::Leave) {
+    } else if (e->type() == QEvent::Leave || e->type() == QEvent::FocusOut) {
       LQualit->hide();
     }
   }
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & ~(Qt::KeypadModifier)) return QWidget::eventFilter(objet, e);
+    switch (k->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Left: deplacerFocus(-1); return true;
+      case Qt::Key_Down:
+      case Qt::Key_Right: deplacerFocus(1); return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (!k->isAutoRepeat()) static_cast<QPushButton*>(objet)->click();
+        return true;
+      case Qt::Key_Escape: hide(); return true;
+      default: break;
+    }
+  }
   return QWidget::eventFilter(objet, e);
+}
+
+std::vector<QPushButton*> CadrePopup::boutonsOfferts() const {
+  std::vector<QPushButton*> b;
+  for (QPushButton* p : {Ajout, Modif, Supp, Consult, Visu, Voir, Ecoute})
+    if (p->isVisibleTo(this) && p->isEnabled()) b.push_back(p);
+  for (QPushButton* q : Qualit)
+    if (q->isVisibleTo(this) && q->isEnabled()) b.push_back(q);
+  return b;
+}
+
+void CadrePopup::prendreFocus(QWidget* retour) {
+  retour_ = retour;
+  const auto b = boutonsOfferts();
+  if (!b.empty()) b.front()->setFocus(Qt::PopupFocusReason);
+}
+
+void CadrePopup::deplacerFocus(int pas) {
+  const auto b = boutonsOfferts();
+  if (b.empty()) return;
+  const int n = int(b.size());
+  const auto ici = std::find(b.begin(), b.end(), focusWidget());
+  const int i = ici == b.end() ? (pas > 0 ? -1 : 0) : int(ici - b.begin());
+  b[size_t(((i + pas) % n + n) % n)]->setFocus(pas > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool CadrePopup::focusNextPrevChild(bool suivant) {
+  // Tab goes round the popup's buttons while the keyboard is in it.
+  if (isAncestorOf(QApplication::focusWidget())) {
+    deplacerFocus(suivant ? 1 : -1);
+    return true;
+  }
+  return QWidget::focusNextPrevChild(suivant);
+}
+
+void CadrePopup::hideEvent(QHideEvent* e) {
+  // The keyboard goes back where it came from, not to the window's next control.
+  if (retour_ && isAncestorOf(QApplication::focusWidget()) && retour_->isVisible())
+    retour_->setFocus(Qt::PopupFocusReason);
+  retour_ = nullptr;
+  QWidget::hideEvent(e);
 }
 
 void CadrePopup::definirFond(const QPixmap& fond) {
@@ -132,6 +195,7 @@ void CadrePopup::definirFond(const QPixmap& fond) {
 void CadrePopup::AfficherPopMenus(double x, double y, double offTop, double offLeft, const QString& champ,
                                   const QString& valeur, const QString& index) {
   hide();
+  retour_ = nullptr;
   tag = champ;
   legende = index;
   MenuPopup::Contexte c;

@@ -4,9 +4,14 @@
 // the pointer. Its tag holds the popup's context (a field name, "Liste1" for the upper list,
 // "Liste2" for the lower list) and its caption the index of the field element. What each context
 // offers comes from MenuPopup; the actions are the window's (signals).
+//
+// Opened from the keyboard (the Menu key or Shift+F10 on a list item or a field), it takes the
+// focus: the arrows and Tab go round its enabled buttons, Enter or Space presses one, Escape
+// closes it; the focus then goes back to the control it came from.
 
 #include "mainwindow/editing/MenuPopup.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -29,6 +34,9 @@ class CadrePopup : public QWidget {
   // would pass the right edge, above it when it would come within 500 twips of the bottom.
   void AfficherPopMenus(double x, double y, double offTop, double offLeft, const QString& champ,
                         const QString& valeur, const QString& index);
+  // The keyboard goes to the popup's first enabled button; it comes back to `retour` when the
+  // popup closes.
+  void prendreFocus(QWidget* retour);
   // The modify button: hides the popup, then renames a list item or asks the window (modifier).
   void Modif_Click();
   // The groups' background (the window's texture).
@@ -66,6 +74,15 @@ class CadrePopup : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  bool focusNextPrevChild(bool suivant) override;
+
+ private:
+  // The buttons the popup offers now, from top to bottom.
+  std::vector<QPushButton*> boutonsOfferts() const;
+  // Moves the focus `pas` buttons on (negative: back), going round.
+  void deplacerFocus(int pas);
+  QPointer<QWidget> retour_;
 };
 
 }  // namespace kinorell

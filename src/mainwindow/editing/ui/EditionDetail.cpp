@@ -17,13 +17,16 @@
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/Principale.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace kinorell {
 
@@ -53,9 +56,16 @@ EditionDetail::EditionDetail(Principale* principale, PanneauDetail* detail, Cadr
     : QObject(principale->fenetre()), principale_(principale), panneau_(detail), popup_(popup) {
   PanneauDetail* p = panneau();
   connect(p, &PanneauDetail::champClique, this, &EditionDetail::champClique);
+  // The Menu key on a field: the popup of its right click, with the keyboard in it.
+  connect(p, &PanneauDetail::menuClavier, this, [this](const QString& champ, int index) {
+    QWidget* retour = QApplication::focusWidget();
+    champClique(champ, index, Qt::RightButton);
+    if (popup_->isVisible()) popup_->prendreFocus(retour);
+  });
   for (int k = 0; k < int(p->Valider.size()); ++k) {
     connect(p->Valider[size_t(k)], &QAbstractButton::clicked, this, [this, k] { Valider_Click(k); });
     connect(p->TSaisie[size_t(k)], &QLineEdit::returnPressed, this, [this, k] { Valider_Click(k); });
+    p->TSaisie[size_t(k)]->installEventFilter(this);
     // A scroll of the page puts its editor away and the popup with it.
     connect(p->SSScroll[size_t(k)]->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
       popup_->hide();
@@ -135,8 +145,12 @@ void EditionDetail::PlacerSaisie(BoutonImage* champ, int slot, bool montrer, con
 }
 
 void EditionDetail::CacherSaisie(int slot, BoutonImage* champ, const QString& index) {
-  panneau()->Saisie[size_t(slot)]->hide();
+  QFrame* s = panneau()->Saisie[size_t(slot)];
+  // The keyboard goes back to the field it edited, not to the window's next control.
+  const bool clavier = s->isAncestorOf(QApplication::focusWidget());
+  s->hide();
   PlacerSaisie(champ, slot, false, index, QString());
+  if (clavier && champ && champ->isVisible()) champ->setFocus(Qt::OtherFocusReason);
 }
 
 void EditionDetail::ouvrirEditeur(BoutonImage* b, int slot, const QString& nom, bool fichier) {
@@ -264,6 +278,18 @@ void EditionDetail::Qualit_Click(int index) {
 }
 
 bool EditionDetail::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+    // Escape puts the in-place editor away without writing.
+    const auto& saisies = panneau()->TSaisie;
+    const auto it = std::find(saisies.begin(), saisies.end(), objet);
+    if (it != saisies.end()) {
+      const ChampDetail* c = ChampsDetail::parControle(popup_->tag);
+      const int index = c && c->genre == GenreChamp::Elements ? popup_->legende.toInt() : 0;
+      BoutonImage* b = c ? element(popup_->tag, index) : nullptr;
+      CacherSaisie(int(it - saisies.begin()), b, popup_->legende);
+      return true;
+    }
+  }
   auto* t = qobject_cast<QPlainTextEdit*>(objet);
   if (t && e->type() == QEvent::FocusIn) {
     popup_->hide();

@@ -195,11 +195,13 @@ void Frmmain::construire() {
   connect(Liste, &VueListe::sourisRelachee, this, &Frmmain::Liste_MouseUp);
   connect(Liste, &QAbstractItemView::clicked, this, &Frmmain::Liste_Click);
   connect(Liste, &VueListe::toucheRelachee, this, &Frmmain::Liste_KeyUp);
+  connect(Liste, &VueListe::menuClavier, this, [this] { menuClavier(Liste); });
   connect(modeleHaut_, &ModeleListe::renommageDemande, this, &Frmmain::Liste_AfterLabelEdit);
   connect(LFilms, &VueListe::sourisEnfoncee, this, &Frmmain::LFilms_MouseDown);
   connect(LFilms, &VueListe::sourisRelachee, this, &Frmmain::LFilms_MouseUp);
   connect(LFilms, &QAbstractItemView::clicked, this, &Frmmain::LFilms_Click);
   connect(LFilms, &VueListe::toucheRelachee, this, &Frmmain::LFilms_KeyUp);
+  connect(LFilms, &VueListe::menuClavier, this, [this] { menuClavier(LFilms); });
   connect(modeleBas_, &ModeleListe::renommageDemande, this, &Frmmain::LFilms_AfterLabelEdit);
 
   // Detail side.
@@ -251,8 +253,12 @@ void Frmmain::construire() {
   fm.setPointSizeF(9);
   fm.setBold(true);
   Menu[4]->setFont(fm);
-  // Tab goes from the lists to the menu, then to the window's own buttons.
-  enchainerTabulation({Liste, LFilms, Menu[0], Menu[1], Menu[2], Menu[3], Menu[4], Btn_Min, Btn_Max, Btn_Quit});
+  // Tab goes from the lists to the detail panel (its page buttons, then the page on view), the
+  // menu, then the window's own buttons.
+  enchainerTabulation(QList<QWidget*>{Liste, LFilms} + detail_->ordreTabulation() +
+                      QList<QWidget*>{Menu[0], Menu[1], Menu[2], Menu[3], Menu[4], Btn_Min, Btn_Max, Btn_Quit});
+  // The keyboard starts on the list.
+  Liste->setFocus(Qt::OtherFocusReason);
 
   PopMenus = new CadrePopup(Fond);
   // The popup's modify on a list item: the item's name is edited in place.
@@ -828,6 +834,21 @@ void Frmmain::testPopup(VueListe* liste, Qt::MouseButton bouton, QPoint position
                      versTwips(decalage.x()), contexte, m->texte(l), QString());
   }
   if (bouton == Qt::LeftButton && PopMenus->isVisible()) cacherPopup();
+}
+
+void Frmmain::menuClavier(VueListe* liste) {
+  const int l = liste->ligneSelectionnee();
+  if (l < 0) return;
+  liste->scrollTo(liste->model()->index(l, 0));
+  const QPoint milieu = liste->rectLigne(l).center();
+  if (liste == Liste) {
+    Liste_MouseDown(Qt::RightButton, milieu);
+    Liste_MouseUp(Qt::RightButton, milieu);
+  } else {
+    LFilms_MouseDown(Qt::RightButton, milieu);
+    LFilms_MouseUp(Qt::RightButton, milieu);
+  }
+  if (PopMenus->isVisible()) PopMenus->prendreFocus(liste);
 }
 
 void Frmmain::Liste_MouseDown(Qt::MouseButton bouton, QPoint position) {

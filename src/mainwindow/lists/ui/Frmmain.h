@@ -156,6 +156,9 @@ class Frmmain : public QWidget, public Principale {
   void apresRenommage(const RequetesListes::Renommage& r, bool haut, int ligne);
   void enregistrerSelectionBas();
   void testPopup(VueListe* liste, Qt::MouseButton bouton, QPoint position, const QString& contexte);
+  // The Menu key on a list: what a right click on its selected row does, the keyboard then in the
+  // popup.
+  void menuClavier(VueListe* liste);
   void cacherPopup();
   void curseurListes();
   void montrerAideListeVide();

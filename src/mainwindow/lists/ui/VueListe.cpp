@@ -5,6 +5,7 @@
 #include "shell/StyleListe.h"
 #include "shell/Unites.h"
 #include "shell/ui/AppliquerPolices.h"
+#include "shell/ui/BoutonImage.h"
 
 #include "mainwindow/lists/ModeleListe.h"
 
@@ -140,6 +141,15 @@ void VueListe::mouseReleaseEvent(QMouseEvent* e) {
   // The release is reported before the view sends its click.
   emit sourisRelachee(e->button(), e->position().toPoint());
   QTableView::mouseReleaseEvent(e);
+}
+
+void VueListe::keyPressEvent(QKeyEvent* e) {
+  if (toucheMenuContextuel(e)) {
+    e->accept();
+    emit menuClavier();
+    return;
+  }
+  QTableView::keyPressEvent(e);
 }
 
 void VueListe::keyReleaseEvent(QKeyEvent* e) {

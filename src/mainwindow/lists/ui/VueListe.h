@@ -42,10 +42,13 @@ class VueListe : public QTableView {
   void sourisRelachee(Qt::MouseButton bouton, QPoint position);
   void toucheRelachee(int touche);
   void focusRecu();
+  // The Menu key or Shift+F10: the popup of the selected row is asked for.
+  void menuClavier();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void changeEvent(QEvent* e) override;
