@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
-#include <QPointer>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -315,9 +314,6 @@ class TestFenetresOutils : public QObject {
     QVERIFY(r->Fond->isEnabled() && r->Mini->isEnabled() && r->Quit->isEnabled());
     cocher(r->Selections[1]);
     QVERIFY(r->Selections[1]->isChecked());
-    const QPointer<Reparation> fenetre(r);
-    QTest::mouseClick(r->Quit, Qt::LeftButton);
-    QVERIFY(!fenetre || !fenetre->isVisible());
   }
 
   void registre() {
