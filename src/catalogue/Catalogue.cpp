@@ -4,6 +4,10 @@
 #include "catalogue/Schema.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <limits>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -94,14 +98,37 @@ namespace {
 constexpr int kPointControle = 1000;         // the engine's own threshold, in pages
 constexpr int kPointControleSerie = 16384;   // 64 MB of journal at most during a run
 constexpr int kPointControleFinal = 65536;   // 256 MB when the run folds it back at its end
+constexpr qint64 kOctetsParPage = 4096 + 24;  // a page in the journal, with its frame header
+
+qint64 espaceDuDisque(const QString& dossier) { return QStorageInfo(dossier).bytesAvailable(); }
 }  // namespace
+
+qint64 (*SerieEcritures::espaceLibre)(const QString& dossier) = espaceDuDisque;
 
 SerieEcritures::SerieEcritures(Repli repli) : SerieEcritures(Catalogue::instance(), repli) {}
 
 SerieEcritures::SerieEcritures(Connexion& connexion, Repli repli) : connexion_(connexion), repli_(repli) {
-  sqlite3_wal_autocheckpoint(connexion_.connexion(),
-                             repli == Repli::FinDeSerie ? kPointControleFinal : kPointControleSerie);
+  sqlite3* db = connexion_.connexion();
   generation_ = connexion_.generation();
+  if (repli != Repli::FinDeSerie) {
+    sqlite3_wal_autocheckpoint(db, kPointControleSerie);
+    return;
+  }
+  // The journal's present room is the journal's to take again.
+  const QFileInfo fichier(connexion_.fichier());
+  const qint64 libre = espaceLibre(fichier.absolutePath());
+  const qint64 journal = QFileInfo(connexion_.fichier() + QStringLiteral("-wal")).size();
+  marge_ = libre < 0 ? std::numeric_limits<qint64>::max() : libre + journal - fichier.size();
+  sqlite3_wal_hook(db, &SerieEcritures::apresValidation, this);
+}
+
+int SerieEcritures::apresValidation(void* serie, sqlite3* db, const char* base, int pages) {
+  const auto* s = static_cast<const SerieEcritures*>(serie);
+  if (qint64(pages) * kOctetsParPage > s->marge_)
+    sqlite3_wal_checkpoint_v2(db, base, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  else if (pages >= kPointControleFinal)
+    sqlite3_wal_checkpoint_v2(db, base, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  return SQLITE_OK;
 }
 
 SerieEcritures::~SerieEcritures() {
@@ -109,7 +136,7 @@ SerieEcritures::~SerieEcritures() {
   if (!connexion_.estOuvert() || connexion_.generation() != generation_) return;
   // Otherwise the next commit folds the journal back, as usual; closing the connection does too.
   if (repli_ == Repli::FinDeSerie)
-    sqlite3_wal_checkpoint_v2(connexion_.connexion(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(connexion_.connexion(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   sqlite3_wal_autocheckpoint(connexion_.connexion(), kPointControle);
 }
 

@@ -69,7 +69,10 @@ class Transaction {
 // flushed) less often; after it, the usual threshold again. Each transaction stays whole and
 // lasting on its own. A run of a few large transactions (a repair) may ask for the journal to be
 // folded back once, when the run ends (Repli::FinDeSerie): the pages several transactions rewrite
-// are then copied into the file once; the journal still never grows past 256 MB.
+// are then copied into the file once, and the journal is emptied, its room given back to the
+// disk. The journal still never grows past 256 MB, nor past what the disk holds: the free room
+// is measured when the run begins, and once the journal would leave less room than the file's
+// own size (what one more transaction may take), it is folded and emptied after that commit.
 class SerieEcritures {
  public:
   enum class Repli { EnCours, FinDeSerie };
@@ -79,10 +82,15 @@ class SerieEcritures {
   SerieEcritures(const SerieEcritures&) = delete;
   SerieEcritures& operator=(const SerieEcritures&) = delete;
 
+  // The free room, in bytes, of the disk that holds `dossier` (QStorageInfo); tests replace it.
+  static qint64 (*espaceLibre)(const QString& dossier);
+
  private:
+  static int apresValidation(void* serie, sqlite3* db, const char* base, int pages);
   Connexion& connexion_;
   quint64 generation_ = 0;
   Repli repli_;
+  qint64 marge_ = 0;  // the bytes the journal may take before it is folded
 };
 
 // A prepared statement with bound values, walked row by row.

@@ -76,9 +76,19 @@ int comparerFrancais(void*, int l1, const void* p1, int l2, const void* p2) {
 
 QString natif(const QString& chemin) { return QDir::toNativeSeparators(chemin); }
 
+// Whether a system error number says the disk had no room for a write.
+bool manqueDePlace(int code) {
+#ifdef EDQUOT
+  if (code == EDQUOT) return true;
+#endif
+  return code == ENOSPC || code == EFBIG;
+}
+
 // The French message of an engine result code. `catalogue`: the file is the catalogue, named so.
 // The engine's own (English) text goes to the log only; the message gives the cause in French.
+
 ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool catalogue) {
+  const int errnoAppel = errno;
   const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
   if (!detail.isEmpty()) qWarning("Moteur (%d) sur %s : %s", rc, qPrintable(natif(chemin)), qPrintable(detail));
   const QString fichier = QStringLiteral("Le fichier « %1 »").arg(natif(chemin));
@@ -98,9 +108,16 @@ ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool ca
                            rc);
   }
   const auto disquePlein = [rc] {
-    return ErreurCatalogue(QStringLiteral("Le disque est plein : la modification n'a pas été enregistrée."), rc);
+    return ErreurCatalogue(QStringLiteral("Le disque est plein : la modification n'a pas été enregistrée."), SQLITE_FULL);
   };
-  switch (rc & 0xff) {
+  int code = rc & 0xff;
+  // A write the disk refused for want of room (a full disk, a quota, a size limit) is a full disk
+  // wherever the engine met it (its journal, its shared memory).
+  if (code == SQLITE_IOERR) {
+    const int systeme = db && sqlite3_system_errno(db) ? sqlite3_system_errno(db) : errnoAppel;
+    if (manqueDePlace(systeme)) code = SQLITE_FULL;
+  }
+  switch (code) {
     case SQLITE_NOTADB:
       return ErreurCatalogue(
           catalogue ? QStringLiteral("%1 ne peut pas être lu comme un catalogue : le mot de passe du catalogue "
@@ -268,6 +285,13 @@ void Connexion::ouvrirEnFond(std::function<void()> suite) {
 
 void Connexion::attendreFond() const {
   if (tFond != this && fond_.joinable()) fond_.join();
+}
+
+void Connexion::replierJournal() {
+  sqlite3* db = connexion();
+  if (lectureSeule()) return;
+  const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) throw erreur(rc);
 }
 
 void Connexion::fermer() {

@@ -53,6 +53,10 @@ class Connexion {
   void ouvrirEnFond(std::function<void()> suite = {});
   // Closes the connection (a running transaction is rolled back).
   void fermer();
+  // Folds the write-ahead journal back into the file now and empties it, opening the connection
+  // when needed. Throws ErreurCatalogue when it could not be folded whole (a full disk, another
+  // program reading the file): the journal then still holds what the file lacks.
+  void replierJournal();
 
   const QString& fichier() const { return chemin_; }
   bool lectureSeule() const { return acces_ == Acces::LectureSeule; }

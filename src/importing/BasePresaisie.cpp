@@ -8,6 +8,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QSet>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
@@ -278,18 +279,56 @@ OptionsEcriture BasePresaisie::options() const {
   return o;
 }
 
+namespace {
+
+// Writes fiches[debut, fin) again, as one transaction; when it cannot be committed whole (a full
+// disk), as two halves, each the same way, in order. Returns the end of what was written: there,
+// `erreur` receives the failure of that film, naming it.
+int ecrireParMoities(const QVector<FilmAEcrire>& fiches, const OptionsEcriture& o, int debut, int fin,
+                     std::optional<ErreurCatalogue>& erreur) {
+  if (debut >= fin) return fin;
+  {
+    EcrivainFilm::Lot lot(fin - debut > 1, EcrivainFilm::Lot::Portee::Appelant);
+    Transaction tout;
+    int i = debut;
+    try {
+      for (; i < fin; ++i) lot.ecrire(fiches[i], o);
+      tout.valider();
+      return fin;
+    } catch (const ErreurCatalogue& e) {
+      // The writer names its film; a refused commit is the film's own when it is alone.
+      if (fin - debut == 1) {
+        erreur = i < fin ? e : EcrivainFilm::echecFilm(fiches[debut], e);
+        return debut;
+      }
+    }
+  }
+  const int milieu = debut + (fin - debut) / 2;
+  const int n = ecrireParMoities(fiches, o, debut, milieu, erreur);
+  return n < milieu ? n : ecrireParMoities(fiches, o, milieu, fin, erreur);
+}
+
+}  // namespace
+
 int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const std::function<void(int)>& avant,
                             const std::function<void(int)>& apres,
                             const std::function<void(int, const FichePresaisie&)>& montrer) {
   // One transaction for the whole export, committed once, each film joining it without a
-  // savepoint of its own. A film that fails half written is undone with the whole transaction;
-  // the films before it are then written again in a new one (from the catalogue as it was, so
-  // with the same rows and keys): they stay while the failing film leaves nothing.
+  // savepoint of its own. A film that fails half written, or a commit the disk refuses, undoes
+  // the whole transaction; the films before the failure are then written again (from the
+  // catalogue as it was, so with the same rows and keys), in halves whenever a part cannot be
+  // committed: every film the disk holds stays, the first that cannot be written is named, and
+  // the jackets this export wrote for films left out are removed.
+  const QString jaquettes = Dossiers::dossier(QStringLiteral("jaquettes"));
+  const QStringList presentes = QDir(jaquettes).entryList(QDir::Files);
+  const QSet<QString> jaquettesAvant(presentes.cbegin(), presentes.cend());
   QVector<int> ecrits;
   QVector<FilmAEcrire> fiches;  // the films written, kept for writing them again
+  QStringList nouvelles;        // by film read: the jacket this export wrote for it, or nothing
   const OptionsEcriture o = options();
   std::optional<ErreurCatalogue> arret;
   bool aDefaire = false;
+  bool valide = false;
   {
     EcrivainFilm::Lot lot(films.size() > 1, EcrivainFilm::Lot::Portee::Appelant);
     Transaction tout;
@@ -297,6 +336,8 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
       for (int i = 0; i < films.size(); ++i) {
         if (avant) avant(i);
         const FichePresaisie s = film(films[i].first, films[i].second);
+        nouvelles << (!s.jaquette.isEmpty() && !jaquettesAvant.contains(QFileInfo(s.jaquette).fileName()) ? s.jaquette
+                                                                                                         : QString());
         if (!s.trouve)
           throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
                                     .arg(films[i].second));
@@ -315,15 +356,26 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
     } catch (const ErreurCatalogue& e) {
       arret = e;
     }
-    // A film stopped before anything of it was written leaves the ones before it to commit.
-    if (!aDefaire) tout.valider();
+    // A film stopped before anything of it was written leaves the ones before it to commit. A
+    // commit that fails is met again below, by the film it falls on.
+    if (!aDefaire) {
+      try {
+        tout.valider();
+        valide = true;
+      } catch (const ErreurCatalogue&) {
+      }
+    }
   }
-  if (aDefaire && !fiches.isEmpty()) {
-    EcrivainFilm::Lot lot(fiches.size() > 1, EcrivainFilm::Lot::Portee::Appelant);
-    Transaction tout;
-    for (const FilmAEcrire& f : std::as_const(fiches)) lot.ecrire(f, o);
-    tout.valider();
+  if (!valide) {
+    std::optional<ErreurCatalogue> erreur;
+    const int n = ecrireParMoities(fiches, o, 0, int(fiches.size()), erreur);
+    if (n < fiches.size()) {
+      ecrits.resize(n);
+      arret = erreur;
+    }
   }
+  for (int i = int(ecrits.size()); i < nouvelles.size(); ++i)
+    if (!nouvelles[i].isEmpty()) QFile::remove(nouvelles[i]);
   if (apres)
     for (int i : std::as_const(ecrits)) apres(i);
   if (arret) throw *arret;

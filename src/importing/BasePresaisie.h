@@ -55,8 +55,9 @@ class BasePresaisie {
   // Reads each film and writes it into the catalogue: one transaction for the export, each film
   // whole or not at all inside it. `avant(i)` runs before film i is written (the window selects it
   // and shows its title), `apres(i)` for each film written once the export is committed. Stops at
-  // the first failure with ErreurCatalogue naming the film; the films written before it stay.
-  // Returns the number written.
+  // the first failure with ErreurCatalogue naming the film; the films written before it stay (on
+  // a disk too full to take them all, as many as it holds, the first left out named). Jacket
+  // files the export wrote for films it left out are removed. Returns the number written.
   // `montrer(i, fiche)` receives each film's sheet as read, before it is written.
   int exporter(const QVector<QPair<qint64, QString>>& films, const std::function<void(int)>& avant = {},
                const std::function<void(int)>& apres = {},

@@ -189,6 +189,14 @@ qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options, QStringL
   return Lot().ecrire(fiche, options, laisses);
 }
 
+ErreurCatalogue echecFilm(const FilmAEcrire& f, const ErreurCatalogue& e) {
+  const QString titre = f.titre.trimmed().toUpper().left(50);
+  return ErreurCatalogue(QStringLiteral("Le film « %1 » n'a pas pu être ajouté au catalogue : rien n'a été "
+                                        "enregistré pour lui.\n%2")
+                             .arg(titre.isEmpty() ? QStringLiteral("(sans titre)") : titre, e.message()),
+                         e.code());
+}
+
 qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* laisses) {
   // The one-line fields on one line, whatever the source: a break inside a title or a name
   // becomes a blank.
@@ -317,10 +325,7 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
     // Nothing of this film is left: neither its keys nor its names.
     e_->prochaine = prochainesAvant;
     e_->enCours.clear();
-    throw ErreurCatalogue(QStringLiteral("Le film « %1 » n'a pas pu être ajouté au catalogue : rien n'a été "
-                                         "enregistré pour lui.\n%2")
-                              .arg(titre.isEmpty() ? QStringLiteral("(sans titre)") : titre, e.message()),
-                          e.code());
+    throw echecFilm(f, e);
   }
 }
 

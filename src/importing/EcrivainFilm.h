@@ -34,6 +34,8 @@
 //                          from the lookup tables: one that has gone is left out and reported),
 //                          typeSupport the key of the chosen type (0: none chosen, no row).
 
+#include "catalogue/ErreurCatalogue.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -136,6 +138,9 @@ namespace EcrivainFilm {
 // French message naming the film, when anything fails; the catalogue is then unchanged.
 // `laisses` (when given) receives, for ajouterNoms false, each name left out: "Genre « X »".
 qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options = {}, QStringList* laisses = nullptr);
+
+// The error of a film that could not be written (`cause`: why), naming the film.
+ErreurCatalogue echecFilm(const FilmAEcrire& fiche, const ErreurCatalogue& cause);
 
 // Several films written one after the other (an export of ticked films): the same rows as
 // ecrire() for each, but the lot keeps for its life the next key of each table and the keys of

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlcipher/sqlite3.h>
+
 #include <cerrno>
+#include <optional>
 
 namespace kinorell {
 
@@ -34,21 +37,40 @@ QString refusCatalogue(const QString& chemin) {
 
 QString journal(const QString& base) { return base + QStringLiteral("-wal"); }
 
-// Closes the connection for the life of the object; the next use opens it again. A write-ahead
-// journal left beside the file by a run that did not close the catalogue is folded into the file
-// first: a copy of the file alone would miss its writes.
+// Closes the connection for the life of the object; the next use opens it again. The write-ahead
+// journal (the live one, or one left beside the file by a run that did not close the catalogue)
+// is folded into the file first: a copy of the file alone would miss its writes. `repli` keeps
+// why the fold failed, if it did.
 struct ConnexionFermee {
+  std::optional<ErreurCatalogue> repli;
   ConnexionFermee() {
     Catalogue& c = Catalogue::instance();
-    if (!c.estOuvert() && QFileInfo::exists(journal(Catalogue::chemin()))) {
+    if (c.estOuvert() || QFileInfo::exists(journal(Catalogue::chemin()))) {
       try {
-        c.connexion();
-      } catch (const ErreurCatalogue&) {
+        c.replierJournal();
+      } catch (const ErreurCatalogue& e) {
+        repli = e;
       }
     }
     c.fermer();
   }
 };
+
+// A backup is made only of a file that holds the whole catalogue: with no journal left beside it
+// (its fold failed: a full disk, a program still reading it), the French refusal says why.
+QString refusJournal(const ConnexionFermee& fermee) {
+  const QFileInfo reste(journal(Catalogue::chemin()));
+  if (!reste.exists() || reste.size() == 0) return {};
+  const QString debut =
+      QStringLiteral("La sauvegarde n'a pas été faite : les dernières modifications du catalogue sont encore dans "
+                     "son journal « %1 », qui n'a pas pu être reporté dans le fichier ; une copie sans lui serait "
+                     "incomplète.")
+          .arg(nomNatif(reste.filePath()));
+  if (!fermee.repli) return debut;
+  if ((fermee.repli->code() & 0xff) == SQLITE_FULL)
+    return debut + QStringLiteral("\nLe disque du catalogue est plein : libérez de la place, puis recommencez la sauvegarde.");
+  return debut + QLatin1Char('\n') + fermee.repli->message();
+}
 
 }  // namespace
 
@@ -82,6 +104,7 @@ QString copierFichier(const QString& source, const QString& destination) {
 QString SauvegarderBase(const QString& destination) {
   if (QString refus = refusCatalogue(destination); !refus.isEmpty()) return refus;
   ConnexionFermee fermee;
+  if (QString refus = refusJournal(fermee); !refus.isEmpty()) return refus;
   return copierFichier(Catalogue::chemin(), destination);
 }
 

@@ -30,7 +30,11 @@ QUrl adresseApi(const QString& chemin, const QByteArray& suite = {}) {
   return QUrl::fromEncoded(a, QUrl::StrictMode);
 }
 
-const QString kSansReponse = QStringLiteral("La réponse de TMDb n'a pas la forme attendue (%1) : rien n'a été enregistré.");
+const QString kFormeInattendue = QStringLiteral("La réponse de TMDb n'a pas la forme attendue (%1)");
+const QString kSansReponse = kFormeInattendue + QStringLiteral(" : rien n'a été enregistré.");
+// Said after what a sheet lacks: a sheet is kept only whole.
+const QString kNonEnregistree = QStringLiteral("La fiche n'a pas été enregistrée : elle sera demandée de nouveau à TMDb "
+                                               "la prochaine fois.");
 
 }  // namespace
 
@@ -245,7 +249,8 @@ IssueTmdb SourceTmdb::ChargerFiche(const LectureTmdb::Resultat& res, LectureTmdb
         return issue;
       }
       afficher(90, QStringLiteral("Récupération Infos Fichier ...."));
-      if (!FichierFilm::ecrireLignes(chemin, LectureTmdb::lignesFiche(lue), &issue.message)) return issue;
+      if (manques.isEmpty() && !FichierFilm::ecrireLignes(chemin, LectureTmdb::lignesFiche(lue), &issue.message))
+        return issue;
     }
   } else {
     if (cle().isEmpty()) {
@@ -278,7 +283,7 @@ IssueTmdb SourceTmdb::ChargerFiche(const LectureTmdb::Resultat& res, LectureTmdb
       manques << QStringLiteral("Les acteurs et les réalisateurs n'ont pas pu être récupérés : ") + raison(c);
     else if (!LectureTmdb::lireCasting(c.corps, lue))
       manques << QStringLiteral("Les acteurs et les réalisateurs n'ont pas pu être récupérés : ") +
-                     kSansReponse.arg(QStringLiteral("acteurs et équipe"));
+                     kFormeInattendue.arg(QStringLiteral("acteurs et équipe")) + QLatin1Char('.');
     // Files are written once every transfer is over, so that a cancel leaves none.
     if (!couvertures(lue)) {
       issue.annule = true;
@@ -289,8 +294,11 @@ IssueTmdb SourceTmdb::ChargerFiche(const LectureTmdb::Resultat& res, LectureTmdb
       if (!FichierFilm::ecrireOctets(xml, details, &issue.message)) return issue;
     }
     afficher(90, QStringLiteral("Récupération Infos Fichier ...."));
-    if (!FichierFilm::ecrireLignes(chemin, LectureTmdb::lignesFiche(lue), &issue.message)) return issue;
+    // A sheet that lacks a part is shown but not kept: the next load asks the service again.
+    if (manques.isEmpty() && !FichierFilm::ecrireLignes(chemin, LectureTmdb::lignesFiche(lue), &issue.message))
+      return issue;
   }
+  if (!manques.isEmpty()) manques << kNonEnregistree;
   fiche = lue;
   couverture = couvertureDe(lue, chemin);
   if (couverture.isEmpty()) couverture = cheminCouverture(res.id);

@@ -15,7 +15,8 @@
 // memory and files are written only once every transfer is over: a failed film answer, a
 // cancel, a status other than 2xx or an answer that does not read as expected writes nothing,
 // and no file from another film is ever read in its place. A failed cast or cover answer does
-// not stop the film: its sheet is saved without them and the message says what is missing.
+// not stop the film: it is shown without them and the message says what is missing, but its
+// sheet is not saved, so that the next load asks the service again (a sheet is saved only whole).
 
 #include "web/ExportMovieCovers.h"
 #include "web/LectureTmdb.h"

@@ -2,6 +2,7 @@
 // case, and the export of ticked films through the film writer.
 #include "Environnement.h"
 #include "Fixtures.h"
+#include "LimiteTaille.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "importing/BasePresaisie.h"
@@ -11,6 +12,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kinorell;
@@ -362,6 +365,55 @@ class TestBasePresaisie : public QObject {
     QCOMPARE(b.exporter({{7, QStringLiteral("L'homme-araignée 2")}}), 1);
     QCOMPARE(nombre("SELECT NFilm FROM LFilms WHERE TFilm = 'L''HOMME-ARAIGNÉE 2'"), 2);
     QCOMPARE(nombre("SELECT count(*) FROM LangueFilms WHERE NFilm = 2"), 1);
+  }
+
+  // An export onto a disk too full for it: the films the disk holds stay, the first left out is
+  // named with the full disk, and the jackets the export wrote for the films left out are removed.
+  void exportSurDisquePlein() {
+    QTemporaryDir source;
+    const QString fichier = source.filePath(QStringLiteral("DvdZone2.dvd"));
+    GenerateurPresaisis::ecrire(fichier, BaseFichier::Zone2, GenerateurPresaisis::masse(BaseFichier::Zone2, 200, 200),
+                                Presaisis::motDePasse(BaseFichier::Zone2));
+    BasePresaisie lue(BaseFichier::Zone2, fichier);
+    QVector<QPair<qint64, QString>> films;
+    for (const TitrePresaisi& t : lue.titres()) films.append({t.numero, t.titre});
+    // The journal an export takes on a disk with room: of one film, of them all.
+    const auto journal = [&](int nombre) {
+      Environnement env;
+      QFile::copy(fichier, Presaisis::chemin(BaseFichier::Zone2));
+      Catalogue::instance().replierJournal();
+      BasePresaisie(BaseFichier::Zone2).exporter(films.mid(0, nombre));
+      return QFileInfo(Catalogue::chemin() + QStringLiteral("-wal")).size();
+    };
+    const qint64 un = journal(1), tous = journal(int(films.size()));
+    QVERIFY(tous > 2 * un);
+
+    Environnement env;
+    QVERIFY(QFile::copy(fichier, Presaisis::chemin(BaseFichier::Zone2)));
+    Catalogue::instance().replierJournal();
+    BasePresaisie b(BaseFichier::Zone2);
+    QList<int> ecrits;
+    QString message;
+    {
+      LimiteTaille limite((un + tous) / 2);
+      try {
+        b.exporter(films, {}, [&](int i) { ecrits << i; });
+      } catch (const ErreurCatalogue& e) {
+        message = e.message();
+      }
+    }
+    const int n = int(ecrits.size());
+    QVERIFY2(n > 0 && n < films.size(), qPrintable(message));
+    for (int i = 0; i < n; ++i) QCOMPARE(ecrits[i], i);
+    QVERIFY2(message.contains(QStringLiteral("« %1 »").arg(films[n].second.toUpper())), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("disque est plein")), qPrintable(message));
+    Catalogue::instance().fermer();
+    QCOMPARE(nombre("SELECT count(*) FROM Film"), n);
+    QCOMPARE(nombre("SELECT count(*) FROM LFilms WHERE TFilm = ?1", {films[n - 1].second.toUpper()}), 1);
+    const QString jaquettes = Dossiers::dossier(QStringLiteral("jaquettes"));
+    for (int i = 0; i < films.size(); ++i)
+      QVERIFY2(QFileInfo::exists(jaquettes + QStringLiteral("/DvdZone2-%1.bmp").arg(films[i].first)) == (i < n),
+               qPrintable(QString::number(i)));
   }
 
   // Control characters held by the file are not written into the catalogue.

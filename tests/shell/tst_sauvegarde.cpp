@@ -1,6 +1,7 @@
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "LimiteTaille.h"
 #include "catalogue/Catalogue.h"
 #include "shell/Dossiers.h"
 #include "shell/FondsEcran.h"
@@ -10,9 +11,6 @@
 #include <QFile>
 #include <QCryptographicHash>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace kinorell;
 using namespace kinorell::test;
@@ -38,27 +36,6 @@ QByteArray empreinte(const QString& chemin) {
   return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex();
 }
 
-// Files of this process may not grow past `octets` while the object lives, as on a nearly full
-// disk: a write past the limit is short, then refused (SIGXFSZ is ignored meanwhile).
-class LimiteTaille {
- public:
-  explicit LimiteTaille(qint64 octets) {
-    getrlimit(RLIMIT_FSIZE, &avant_);
-    signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit r = avant_;
-    r.rlim_cur = rlim_t(octets);
-    setrlimit(RLIMIT_FSIZE, &r);
-  }
-  ~LimiteTaille() {
-    setrlimit(RLIMIT_FSIZE, &avant_);
-    std::signal(SIGXFSZ, signal_);
-  }
-
- private:
-  rlimit avant_{};
-  void (*signal_)(int) = nullptr;
-};
-
 // Makes the catalogue larger by `films` films with a long story each.
 void grossir(int films) {
   Transaction t;
@@ -70,6 +47,20 @@ void grossir(int films) {
             {premier + i, QStringLiteral("Rembourrage %1").arg(i), histoire})
         .executer();
   t.valider();
+}
+
+// Leaves the catalogue as a run that ended without closing it does: the file and its journal as
+// they are now, the journal's writes not folded back.
+void arreterSansFermer() {
+  QTemporaryDir arret;
+  const QString live = Catalogue::chemin();
+  for (const QString& suffixe : {QString(), QStringLiteral("-wal")})
+    QVERIFY(QFile::copy(live + suffixe, arret.filePath(QStringLiteral("v")) + suffixe));
+  Catalogue::instance().fermer();
+  for (const QString& suffixe : {QString(), QStringLiteral("-wal")}) {
+    QFile::remove(live + suffixe);
+    QVERIFY(QFile::copy(arret.filePath(QStringLiteral("v")) + suffixe, live + suffixe));
+  }
 }
 }  // namespace
 
@@ -106,20 +97,12 @@ class TestSauvegarde : public QObject {
   void journalLaisseParUnArret() {
     QFETCH(bool, restaurer);
     Environnement env;
-    QTemporaryDir ailleurs, arret;
+    QTemporaryDir ailleurs;
     Constructeur c;
     c.ajouter(DescFilm(QStringLiteral("Avant")));
     Catalogue::instance().fermer();
     c.ajouter(DescFilm(QStringLiteral("Journal")));  // still in the write-ahead journal
-    // A run that ended without closing the catalogue: the file and its journal as they are now.
-    const QString live = Catalogue::chemin();
-    for (const QString& suffixe : {QString(), QStringLiteral("-wal")})
-      QVERIFY(QFile::copy(live + suffixe, arret.filePath(QStringLiteral("v")) + suffixe));
-    Catalogue::instance().fermer();
-    for (const QString& suffixe : {QString(), QStringLiteral("-wal")}) {
-      QFile::remove(live + suffixe);
-      QVERIFY(QFile::copy(arret.filePath(QStringLiteral("v")) + suffixe, live + suffixe));
-    }
+    arreterSansFermer();
     const QStringList tous{QStringLiteral("Avant"), QStringLiteral("Journal")};
     if (restaurer) {
       // The restored file is not mixed with the old catalogue's journal; the kept copy is whole.
@@ -134,6 +117,36 @@ class TestSauvegarde : public QObject {
       QCOMPARE(RestaurerBase(copie), QString());
     }
     QCOMPARE(titres(), tous);
+  }
+
+  // The journal left by a run that ended without closing, and a disk too full to fold it back:
+  // a backup either holds every row or is refused in French, naming the full disk, and writes
+  // nothing; the catalogue itself keeps every row.
+  void journalSurDisquePlein() {
+    Environnement env;
+    QTemporaryDir ailleurs;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Avant")));
+    Catalogue::instance().fermer();
+    grossir(40);  // in the journal only
+    arreterSansFermer();
+    const QString live = Catalogue::chemin();
+    const QString copie = ailleurs.filePath(QStringLiteral("copie.mdb"));
+    QString erreur;
+    {
+      LimiteTaille limite(QFileInfo(live).size());
+      erreur = SauvegarderBase(copie);
+    }
+    if (erreur.isEmpty()) {
+      QString raison;
+      QVERIFY2(Catalogue::verifierFichier(copie, Catalogue::motDePasse(), &raison), qPrintable(raison));
+      QCOMPARE(RestaurerBase(copie), QString());
+    } else {
+      QVERIFY2(erreur.startsWith(QStringLiteral("La sauvegarde n'a pas été faite")), qPrintable(erreur));
+      QVERIFY2(erreur.contains(QStringLiteral("disque du catalogue est plein")), qPrintable(erreur));
+      QVERIFY(!QFile::exists(copie));
+    }
+    QCOMPARE(titres().size(), 41);
   }
 
   void restaurationMetAJour() {

@@ -288,6 +288,26 @@ class TestFenetresOutils : public QObject {
     capturerMontree(r, QStringLiteral("reparation"));
   }
 
+  // A failure other than the catalogue's, past the tables' repair: the window takes input again.
+  void reparationInterrompue() {
+    construireCatalogueAbime();
+    struct Refus : PrincipaleFactice {
+      void ChargerTypeListe(int) override { throw std::bad_alloc(); }
+    } refus;
+    Principale::installer(&refus);
+    Reparation* r = instanceDe<Reparation>();
+    r->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r));
+    const auto cocher = [](QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2)); };
+    cocher(r->Selections[9]);
+    QVERIFY(r->Selections[9]->isChecked());
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, r->ReparerDatabase());
+    QVERIFY(!r->enCours());
+    QVERIFY(r->Fond->isEnabled() && r->Mini->isEnabled() && r->Quit->isEnabled());
+    cocher(r->Selections[1]);
+    QVERIFY(r->Selections[1]->isChecked());
+  }
+
   void registre() {
     enregistrerFenetresOutils();
     for (int c : {CodeFenetre::Pret, CodeFenetre::Stats, CodeFenetre::Reparation})

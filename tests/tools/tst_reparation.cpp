@@ -1,8 +1,11 @@
 #include "CatalogueAbime.h"
 #include "Environnement.h"
+#include "LimiteTaille.h"
 #include "catalogue/Catalogue.h"
 #include "tools/MoteurReparation.h"
 
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace kinorell;
@@ -20,6 +23,32 @@ QStringList L(std::initializer_list<const char*> l) {
   for (const char* s : l) r << QString::fromUtf8(s);
   return r;
 }
+
+const QStringList kHomonymes = {QStringLiteral("Acteur"), QStringLiteral("Realis"), QStringLiteral("Prod"),
+                                QStringLiteral("Scen")};
+
+// In each table of kHomonymes, `paires` pairs of namesakes, each linked to the film 1: their
+// repair merges them, rewriting most pages of the table and of its links.
+void ajouterHomonymes(int paires) {
+  Transaction t;
+  for (const LienValeurs& l : Schema::liensValeurs()) {
+    if (!kHomonymes.contains(l.table)) continue;
+    Requete valeur(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                       .arg(Schema::sqlTable(l.table), Schema::sqlColonne(l.table, l.cle), Schema::sqlColonne(l.table, l.nom)));
+    Requete lien(QStringLiteral("INSERT INTO %1 (%2, NFilm) VALUES (?, 1)")
+                     .arg(Schema::sqlTable(l.lien), Schema::sqlColonne(l.lien, l.cleLien)));
+    for (int i = 0; i < 2 * paires; ++i) {
+      valeur.reprendre({1000 + i, QStringLiteral("Homonyme numéro %1").arg(i / 2)}).executer();
+      lien.reprendre({1000 + i}).executer();
+    }
+  }
+  t.valider();
+}
+
+qint64 tailleJournal() { return QFileInfo(Catalogue::chemin() + QStringLiteral("-wal")).size(); }
+
+// The free room the repair is told of, in the tests that set it.
+qint64 espaceSimule = 0;
 }  // namespace
 
 class TestReparation : public QObject {
@@ -89,6 +118,63 @@ class TestReparation : public QObject {
     QCOMPARE(Catalogue::instance().profondeurTransaction(), 0);
     Catalogue::instance().executer(QStringLiteral("DROP TRIGGER refus"));
     QVERIFY(MoteurReparation::ReparerDatabaseTotal(QStringLiteral("GENRE")) > 0);
+  }
+
+  // The journal is folded back once, at the end of a run of tables, when the disk has room; after
+  // each table when it would leave the disk less room than the catalogue takes. The repair is the
+  // same, and the journal is empty when the run ends.
+  void repliSelonLaPlace_data() {
+    QTest::addColumn<bool>("peuDePlace");
+    QTest::newRow("place") << false;
+    QTest::newRow("peu de place") << true;
+  }
+  void repliSelonLaPlace() {
+    QFETCH(bool, peuDePlace);
+    ajouterHomonymes(1500);
+    Catalogue::instance().replierJournal();
+    espaceSimule = peuDePlace ? QFileInfo(Catalogue::chemin()).size() / 2 : qint64(1) << 40;
+    const auto mesure = SerieEcritures::espaceLibre;
+    SerieEcritures::espaceLibre = [](const QString&) { return espaceSimule; };
+    const auto retablir = qScopeGuard([mesure] { SerieEcritures::espaceLibre = mesure; });
+    QList<qint64> journaux;
+    {
+      SerieEcritures serie(SerieEcritures::Repli::FinDeSerie);
+      for (const QString& table : kHomonymes) {
+        QVERIFY(MoteurReparation::ReparerDatabaseTotal(table) > 0);
+        journaux << tailleJournal();
+      }
+    }
+    if (peuDePlace) {
+      QCOMPARE(journaux, QList<qint64>(kHomonymes.size(), 0));
+    } else {
+      QVERIFY(journaux.first() > 0);
+      QVERIFY(journaux.last() > journaux.first());
+    }
+    QCOMPARE(tailleJournal(), 0);
+    for (const QString& table : kHomonymes)
+      QCOMPARE(lignes(QStringLiteral("SELECT count(*) FROM %1 WHERE Nom LIKE 'Homonyme%'").arg(table)), QStringList{"1500"});
+  }
+
+  // A table whose repair does not fit on the disk stays as it was, and the message says the disk
+  // is full; the catalogue opens as before.
+  void disquePlein() {
+    ajouterHomonymes(1500);
+    Catalogue::instance().replierJournal();
+    const QStringList avant = toutLeCatalogue();
+    QString message;
+    {
+      SerieEcritures serie(SerieEcritures::Repli::FinDeSerie);
+      LimiteTaille limite(64 * 1024);
+      try {
+        MoteurReparation::ReparerDatabaseTotal(QStringLiteral("acteur"));
+      } catch (const ErreurCatalogue& e) {
+        message = e.message();
+      }
+    }
+    QVERIFY2(message.contains(QStringLiteral("disque est plein")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("inaccessible")), qPrintable(message));
+    Catalogue::instance().fermer();
+    QCOMPARE(toutLeCatalogue(), avant);
   }
 
   // A merge refused half way leaves the table as it was, and a later repair merges as usual.

@@ -438,8 +438,9 @@ class TstSourceTmdb : public QObject {
     for (const auto& r : serveur->requetes) QVERIFY(!r.chemin.startsWith("/3/movie/655?"));
   }
 
-  // A failed cast or cover does not stop the film: the sheet is saved without them, the message
-  // names what is missing; one film's answers never become another's.
+  // A failed cast or cover does not stop the film: it is shown without them, the message names
+  // what is missing and says the sheet is not kept; the next load asks the service again and
+  // keeps the whole sheet. One film's answers never become another's.
   void partiesManquantes_data() {
     QTest::addColumn<QByteArray>("chemin");
     QTest::addColumn<int>("statut");
@@ -465,15 +466,17 @@ class TstSourceTmdb : public QObject {
     servirFilm655();
     serveur->route(chemin, corps, statut);
     LectureTmdb::Fiche g;
-    const IssueTmdb issue = SourceTmdb().ChargerFiche(resultat655(), g, couverture);
+    IssueTmdb issue = SourceTmdb().ChargerFiche(resultat655(), g, couverture);
     QVERIFY2(issue.ok, qPrintable(issue.message));
     QCOMPARE(issue.sansCouverture, couvertureManque);
     QVERIFY2(issue.message.contains(couvertureManque ? QStringLiteral("couverture") : QStringLiteral("acteurs")),
              qPrintable(issue.message));
+    QVERIFY2(issue.message.contains(QStringLiteral("La fiche n'a pas été enregistrée")), qPrintable(issue.message));
+    QVERIFY2(!issue.message.contains(QStringLiteral("rien n'a été enregistré")), qPrintable(issue.message));
     sansCle({issue.message});
     QCOMPARE(g.Datas[0], QStringLiteral("Paris, Texas"));
-    const LectureTmdb::Fiche lue = LectureTmdb::lireFichierFilm(env->chemin(QStringLiteral("Tmdb/655.film")));
-    QCOMPARE(LectureTmdb::lignesFiche(lue), LectureTmdb::lignesFiche(g));
+    QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("Tmdb/655.film"))));
+    QCOMPARE(titres(SourceTmdb::fichesEnregistrees()), QStringList{QStringLiteral("Paris : la ville lumière #2")});
     if (couvertureManque) {
       // No cover named, none written; the cast is there.
       QVERIFY(g.Datas[10].isEmpty());
@@ -486,6 +489,21 @@ class TstSourceTmdb : public QObject {
       QVERIFY(g.Datas[1].isEmpty() && g.Datas[6].isEmpty());
       QCOMPARE(g.Datas[10], QStringLiteral("tmdb-655.jpg"));
     }
+
+    // The service answers again: the next load asks for what was missing and keeps the sheet.
+    servirFilm655();
+    serveur->requetes.clear();
+    LectureTmdb::Fiche h;
+    issue = SourceTmdb().ChargerFiche(resultat655(), h, couverture);
+    QVERIFY2(issue.ok && issue.message.isEmpty(), qPrintable(issue.message));
+    bool demande = false;
+    for (const auto& r : serveur->requetes) demande = demande || r.chemin.startsWith(chemin + '?') || r.chemin == chemin;
+    QVERIFY(demande);
+    QCOMPARE(h.realisateurs, QStringList{QStringLiteral("Wim Wenders")});
+    QCOMPARE(h.Datas[10], QStringLiteral("tmdb-655.jpg"));
+    const LectureTmdb::Fiche lue = LectureTmdb::lireFichierFilm(env->chemin(QStringLiteral("Tmdb/655.film")));
+    QCOMPARE(LectureTmdb::lignesFiche(lue), LectureTmdb::lignesFiche(h));
+    QCOMPARE(lue.acteurs, h.acteurs);
   }
 
   // Two films of one title (other id, other year) each get their own sheet.

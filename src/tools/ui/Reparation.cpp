@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <optional>
 
 namespace kinorell {
@@ -109,55 +110,53 @@ void Reparation::montrerProgression(const QString& texte) {
 }
 
 void Reparation::ReparerDatabase() {
-  enCours_ = true;
   progression_.clear();
-  // While the repair runs the window only repaints: no click, no key reaches it.
-  Fond->setEnabled(false);
-  Mini->setEnabled(false);
-  Quit->setEnabled(false);
   QStringList echecs;
-  auto reparer = [&](int i, const std::function<void()>& f) {
-    montrerProgression(QStringLiteral("Réparation de ") + legendes()[i] +
-                       QStringLiteral(" en cours, veuillez patienter ..."));
-    try {
-      f();
-      return true;
-    } catch (const ErreurCatalogue& e) {
-      echecs << legendes()[i] + QStringLiteral(" : ") + e.message();
-      return false;
-    }
-  };
-
-  // One transaction per table, one after another: the journal is folded back into the file once,
-  // at the end of the run, rather than at nearly every table. A catalogue that cannot be opened is reported
-  // by each table's repair.
-  std::optional<SerieEcritures> serie;
-  try {
-    serie.emplace(SerieEcritures::Repli::FinDeSerie);
-  } catch (const ErreurCatalogue&) {
-  }
-  if (Selections[kFilms]->isChecked()) reparer(kFilms, [] { ReparerDatabaseFilms(); });
-  for (int i = 0; i < Selections.size(); ++i) {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (i == kFilms || !Selections[i]->isChecked()) continue;
-    const QString tag = Selections[i]->property("tag").toString();
-    if (reparer(i, [&tag] { ReparerDatabaseTotal(tag); })) Selections[i]->setChecked(false);
-  }
-  serie.reset();
-  montrerProgression(QString());
-
   QString rechargement;
-  if (Principale* p = Principale::instance()) {
+  {
+    // While the repair runs the window only repaints: no click, no key reaches it. However the
+    // run ends, the window takes input again.
+    enCours_ = true;
+    const auto fin = qScopeGuard([this] { enCours_ = false; });
+    const Desactivation fond(Fond), mini(Mini), quit(Quit);
+    auto reparer = [&](int i, const std::function<void()>& f) {
+      montrerProgression(QStringLiteral("Réparation de ") + legendes()[i] +
+                         QStringLiteral(" en cours, veuillez patienter ..."));
+      try {
+        f();
+        return true;
+      } catch (const ErreurCatalogue& e) {
+        echecs << legendes()[i] + QStringLiteral(" : ") + e.message();
+        return false;
+      }
+    };
+
+    // One transaction per table, one after another: the journal is folded back into the file
+    // once, at the end of the run, rather than at nearly every table, unless the disk lacks the
+    // room for it. A catalogue that cannot be opened is reported by each table's repair.
+    std::optional<SerieEcritures> serie;
     try {
-      p->ChargerTypeListe(Reglages::entier(Reglage::Tris));
-    } catch (const ErreurCatalogue& e) {
-      rechargement = e.message();
+      serie.emplace(SerieEcritures::Repli::FinDeSerie);
+    } catch (const ErreurCatalogue&) {
+    }
+    if (Selections[kFilms]->isChecked()) reparer(kFilms, [] { ReparerDatabaseFilms(); });
+    for (int i = 0; i < Selections.size(); ++i) {
+      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      if (i == kFilms || !Selections[i]->isChecked()) continue;
+      const QString tag = Selections[i]->property("tag").toString();
+      if (reparer(i, [&tag] { ReparerDatabaseTotal(tag); })) Selections[i]->setChecked(false);
+    }
+    serie.reset();
+    montrerProgression(QString());
+
+    if (Principale* p = Principale::instance()) {
+      try {
+        p->ChargerTypeListe(Reglages::entier(Reglage::Tris));
+      } catch (const ErreurCatalogue& e) {
+        rechargement = e.message();
+      }
     }
   }
-  Fond->setEnabled(true);
-  Mini->setEnabled(true);
-  Quit->setEnabled(true);
-  enCours_ = false;
   if (!echecs.isEmpty())
     Dialogues::erreur(QStringLiteral("La réparation n'a pas pu être faite pour :\n") + echecs.join(QLatin1Char('\n')) +
                       QStringLiteral("\n\nCes tables sont restées comme elles étaient."));
