@@ -870,6 +870,7 @@ class TestJaquettes : public QObject {
     QCOMPARE(p.printerState(), QPrinter::Idle);
     QCOMPARE(p.resolution(), kResolution);
     QCOMPARE(p.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(5, 6, 7, 8));
+    QCOMPARE(p.pageLayout().mode(), QPageLayout::StandardMode);
     QCOMPARE(p.pageLayout().pageSize().id(), QPageSize::A4);
     for (int essai = 0; essai < 2; ++essai) {
       Impression::imprimante().setOutputFileName(pdf());

@@ -390,7 +390,11 @@ void Impression::remettreImprimante() {
     nouvelle->setOutputFileName(ancienne->outputFileName());
   }
   nouvelle->setResolution(ancienne->resolution());
-  nouvelle->setPageLayout(ancienne->pageLayout());
+  // The paper and margins as the set-up shows them (a page that could not start may have left
+  // the whole-paper mode of its drawing in the busy printer).
+  QPageLayout page = ancienne->pageLayout();
+  page.setMode(QPageLayout::StandardMode);
+  nouvelle->setPageLayout(page);
   nouvelle->setCopyCount(ancienne->copyCount());
   nouvelle->setCollateCopies(ancienne->collateCopies());
   nouvelle->setDuplex(ancienne->duplex());
