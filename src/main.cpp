@@ -8,6 +8,7 @@
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
 #include "mainwindow/lists/ui/VueListe.h"
+#include "printing/TraductionImpression.h"
 #include "printing/ui/EnregistrementImpression.h"
 #include "scanning/ui/FenetresScanning.h"
 #include "search/ui/FenetresRecherche.h"
@@ -81,6 +82,9 @@ int main(int argc, char* argv[]) {
   QTranslator qtFr;
   if (qtFr.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtFr);
+  // The printer set-up's texts that Qt's French catalogue leaves in English.
+  TraductionImpression traductionImpression;
+  QApplication::installTranslator(&traductionImpression);
 
   DialoguesQt dialogues;
   Dialogues::installer(&dialogues);

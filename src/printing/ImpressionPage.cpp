@@ -5,6 +5,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 namespace kinorell::ImpressionPage {
 
@@ -17,12 +18,27 @@ bool imprimer(QPagedPaintDevice& device, QPageLayout::Orientation orientation, c
   for (const DessinPage& d : dessins)
     if (d.image.isNull() || d.mm.isEmpty())
       return echec(QStringLiteral("La zone à imprimer est vide : rien n'a été envoyé à l'imprimante."));
-  device.setPageOrientation(orientation);
+  // The whole paper for this page: the set-up's margins would move every rectangle.
+  const QPageLayout avant = device.pageLayout();
+  QPageLayout page = avant;
+  page.setOrientation(orientation);
+  page.setMode(QPageLayout::FullPageMode);
+  if (!device.setPageLayout(page)) device.setPageOrientation(orientation);
+  struct Retour {
+    QPagedPaintDevice& d;
+    const QPageLayout& l;
+    QPainter& p;
+    ~Retour() {
+      if (p.isActive()) p.end();
+      d.setPageLayout(l);
+    }
+  };
   QPainter p;
+  const Retour retour{device, avant, p};
   if (!p.begin(&device))
     return echec(QStringLiteral("L'impression n'a pas pu commencer : l'imprimante n'est pas disponible ou le "
                                 "document ne peut pas être écrit."));
-  // Millimetres from the drawing surface's top-left corner.
+  // Millimetres from the paper's top-left corner.
   p.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   for (const DessinPage& d : dessins) p.drawImage(d.mm, d.image);
@@ -32,6 +48,11 @@ bool imprimer(QPagedPaintDevice& device, QPageLayout::Orientation orientation, c
   }
   if (!p.end()) return echec(QStringLiteral("La page n'a pas pu être terminée : l'impression a échoué."));
   return true;
+}
+
+QSize pixelsImpression(const QSizeF& mm, int resolution) {
+  const double points = std::clamp(resolution, 1, kResolutionMaximum) / 25.4;
+  return {std::max(1, qRound(mm.width() * points)), std::max(1, qRound(mm.height() * points))};
 }
 
 bool enregistrerCapture(const QImage& image, const QString& nom) {

@@ -1,8 +1,9 @@
 #pragma once
 // One printed page of pictures: each picture stretched into its rectangle in millimetres, the
-// origin at the top-left corner of the device's drawing surface. Works on any paged device (the
-// printer, a PDF writer). Every failure is reported: a device that cannot start, a missing
-// picture, a device that reports an error while drawing.
+// origin at the paper's top-left corner (the label sheets are measured from it, whatever margins
+// the printer set-up shows). Works on any paged device (the printer, a PDF writer). Every failure
+// is reported: a device that cannot start, a missing picture, a device that reports an error
+// while drawing.
 
 #include <QImage>
 #include <QPageLayout>
@@ -22,11 +23,17 @@ struct DessinPage {
 
 namespace ImpressionPage {
 
-// Prints one page with `orientation`: true when the page went out whole. On failure `erreur`
-// gets a French reason and nothing is drawn further; `enErreur`, when given, is asked after the
-// drawing whether the device failed meanwhile (it may abort the job itself).
+// Prints one page with `orientation` on the whole paper: true when the page went out whole. The
+// device's page layout is given back as it was (its margins stay those of the set-up). On failure
+// `erreur` gets a French reason and nothing is drawn further; `enErreur`, when given, is asked
+// after the drawing whether the device failed meanwhile (it may abort the job itself).
 bool imprimer(QPagedPaintDevice& device, QPageLayout::Orientation orientation, const QVector<DessinPage>& dessins,
               QString* erreur, const std::function<bool()>& enErreur = {});
+
+// The pixel size of a picture printed into `mm` at `resolution` dots per inch, the resolution
+// held to at most kResolutionMaximum (a whole-page jacket stays a few tens of megabytes).
+constexpr int kResolutionMaximum = 600;
+QSize pixelsImpression(const QSizeF& mm, int resolution);
 
 // Saves a capture as a bitmap in the data folder (sel.bmp, sel2.bmp), replacing the earlier one;
 // false when it could not be written.

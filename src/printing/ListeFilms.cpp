@@ -21,9 +21,9 @@ const ColonneListe& colonne(int boite) {
   static const std::array<ColonneListe, kNombre> c = {{
       {QStringLiteral("Acteur(s)"), QStringLiteral("Acteur(s)"), 9, 2295, false},
       {QStringLiteral("Réalisateur(s)"), QStringLiteral("Réalisateur(s)"), 14, 2295, false},
-      {QStringLiteral("Année de sortie"), QStringLiteral("Année de sortie en salle"), 24, 1000, true},
+      {QStringLiteral("Année de sortie"), QStringLiteral("Année de sortie en salle"), 24, 1000, true, true},
       {QStringLiteral("Pays "), QStringLiteral("Pays(s)"), 7, 2295, false},
-      {QStringLiteral("Durée"), QStringLiteral("Durée"), 5, 1000, true},
+      {QStringLiteral("Durée"), QStringLiteral("Durée"), 5, 1000, true, true},
       {QStringLiteral("Genre de film"), QStringLiteral("Genre de films"), 14, 2295, false},
       {QStringLiteral("Collection"), QStringLiteral("Collection"), 14, 2295, false},
       {QStringLiteral("Nom du support"), QStringLiteral("Nom du support"), 14, 2295, false},

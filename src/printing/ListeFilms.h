@@ -20,6 +20,7 @@ struct ColonneListe {
   int souligne;         // hyphens under that label
   int largeurTwips;     // width in the preview
   bool centree;
+  bool numerique = false;  // numbers: sorted by their values
 };
 
 namespace ColonnesListe {

@@ -39,7 +39,10 @@ void ModeleApercu::trier() {
   if (colonneTri_ < 0 || colonneTri_ >= t_.entetes.size() || t_.lignes.size() < 2) return;
   QCollator c{QLocale(QLocale::French, QLocale::France)};
   c.setCaseSensitivity(Qt::CaseInsensitive);
-  c.setNumericMode(false);
+  // The year and the duration are sorted by their numbers ("99 min" before "100 min"), the
+  // other columns as text.
+  const int boite = t_.boites.value(colonneTri_, -1);
+  c.setNumericMode(boite >= 0 && ColonnesListe::colonne(boite).numerique);
   std::vector<QCollatorSortKey> cles;
   cles.reserve(size_t(t_.lignes.size()));
   for (const LigneListe& l : std::as_const(t_.lignes)) cles.push_back(c.sortKey(l.cellules.value(colonneTri_)));

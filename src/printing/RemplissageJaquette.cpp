@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QTextLayout>
+#include <cmath>
 
 namespace kinorell::Remplissage {
 
@@ -55,7 +56,9 @@ QString couperAvecPoints(const QString& ligne, const QFontMetricsF& fm, qreal la
 QString ajuster(const QString& texte, const QFont& police, const QSize& place, bool retour) {
   const QFontMetricsF fm(police);
   const qreal largeur = place.width();
-  const int maximum = std::max(1, int(place.height() / fm.lineSpacing()));
+  // A label lays its lines out on whole pixels: each takes its spacing rounded up, so the last
+  // line's descenders stay inside the label.
+  const int maximum = std::max(1, int(place.height() / std::ceil(fm.lineSpacing())));
   QStringList paragraphes = texte.split(QLatin1Char('\n'));
   while (!paragraphes.isEmpty() && paragraphes.last().isEmpty()) paragraphes.removeLast();
   // The lines the label shows, as it breaks them.

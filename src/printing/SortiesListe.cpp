@@ -2,6 +2,7 @@
 
 #include "catalogue/Connexion.h"
 #include "shell/Bibliotheque.h"
+#include "shell/Code1252.h"
 #include "shell/FichierEntier.h"
 #include "shell/PageTexte.h"
 #include "shell/Reglages.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cerrno>
 #include <xlsxwriter.h>
 
@@ -184,8 +186,27 @@ bool html(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
   return l.vider();
 }
 
+namespace {
+
+// Whether everything the text list writes fits Windows-1252 (our own texts do).
+bool listeTient1252(const ContenuListe& c, const PiedListe& pied) {
+  auto tient = [](const QStringList& l) {
+    return std::all_of(l.cbegin(), l.cend(), [](const QString& t) { return Code1252::tient1252(t); });
+  };
+  if (!Code1252::tient1252(c.typeSupport) || !Code1252::tient1252(pied.editeur) || !Code1252::tient1252(pied.auteur))
+    return false;
+  if (c.type != TypeListe::Standard) return tient(c.titres);
+  return std::all_of(c.tableau.lignes.cbegin(), c.tableau.lignes.cend(), [&](const LigneListe& l) { return tient(l.cellules); });
+}
+
+}  // namespace
+
 bool texte(QIODevice& sortie, const ContenuListe& c, const PiedListe& pied) {
-  PageTexte l(sortie, PageTexte::Codage::Windows1252);
+  // Windows-1252, or UTF-8 after its byte-order mark when a name needs a character the code
+  // page lacks (as the sheet files are written): no letter becomes "?".
+  const bool cp1252 = listeTient1252(c, pied);
+  PageTexte l(sortie, cp1252 ? PageTexte::Codage::Windows1252 : PageTexte::Codage::Utf8);
+  if (!cp1252) l.brut("\xEF\xBB\xBF");
   int n = 89;
   if (c.type == TypeListe::Standard) {
     const TableauListe& t = c.tableau;

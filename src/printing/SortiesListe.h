@@ -1,6 +1,7 @@
 #pragma once
 // The film list written out: a web page (print/Liste.htm), a text file (print/Liste.txt), both in
-// Windows-1252 with CR LF line ends, and a spreadsheet (print/Liste.xlsx). The title lists are
+// Windows-1252 with CR LF line ends (the text file in UTF-8 with its byte-order mark when a name
+// needs a character that code page lacks), and a spreadsheet (print/Liste.xlsx). The title lists are
 // written from their titles; the standard list exactly as the preview shows it (its rows in the
 // preview's order, its columns).
 

@@ -45,6 +45,15 @@ int octet1252(char32_t c) {
   return it == inverse().constEnd() ? -1 : uchar(*it);
 }
 
+bool tient1252(QStringView texte) {
+  for (const QChar c : texte) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) continue;
+    if (octet1252(u) < 0) return false;
+  }
+  return true;
+}
+
 void ajouter1252(QByteArray& sortie, QStringView texte) {
   // Written in place: one byte at most for each UTF-16 unit.
   const qsizetype debut = sortie.size();

@@ -16,5 +16,7 @@ QByteArray vers1252(const QString& texte);
 void ajouter1252(QByteArray& sortie, QStringView texte);
 // The Windows-1252 byte of one character, -1 when the code page cannot hold it.
 int octet1252(char32_t c);
+// Whether every character fits Windows-1252 (a file holding others is written in UTF-8).
+bool tient1252(QStringView texte);
 
 }  // namespace kinorell::Code1252

@@ -34,15 +34,6 @@ QStringList lignes(const QString& texte) {
   return l;
 }
 
-bool tient1252(QStringView texte) {
-  for (const QChar c : texte) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) continue;
-    if (octet1252(u) < 0) return false;
-  }
-  return true;
-}
-
 QByteArray ecrireLignes(const QStringList& lignes) {
   bool utf8 = false;
   for (const QString& l : lignes) utf8 = utf8 || !tient1252(l);

@@ -10,10 +10,11 @@
 
 namespace kinorell::ConvUtf {
 
-// Windows-1252 bytes and text (`depuis1252`, `vers1252`, `ajouter1252`, `octet1252`).
+// Windows-1252 bytes and text (`depuis1252`, `vers1252`, `ajouter1252`, `octet1252`, `tient1252`).
 using Code1252::ajouter1252;
 using Code1252::depuis1252;
 using Code1252::octet1252;
+using Code1252::tient1252;
 using Code1252::vers1252;
 
 // UTF-8 bytes to text: a byte-order mark is kept (U+FEFF), every invalid or cut sequence gives
@@ -34,8 +35,6 @@ QByteArray ecrireLignes(const QStringList& lignes);
 // Windows-1252 otherwise.
 QString lireTexte(const QByteArray& octets);
 
-// Whether every character fits Windows-1252.
-bool tient1252(QStringView texte);
 // Whether bytes read as a text file: no control byte other than tab, line feed, carriage return
 // and the end-of-file mark (1A).
 bool estTexte(const QByteArray& octets);

@@ -7,6 +7,7 @@
 #include "Fixtures.h"
 #include "PrincipaleFactice.h"
 #include "printing/ModeleApercu.h"
+#include "printing/TraductionImpression.h"
 #include "printing/ui/EnregistrementImpression.h"
 #include "printing/ui/Impression.h"
 #include "shell/Bureau.h"
@@ -23,6 +24,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QTranslator>
 #include <QRadioButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -444,6 +453,44 @@ class TestImpression : public QObject {
   }
 
   // Pictures of the window (kept when KINORELL_CAPTURES names a folder).
+  // The printer set-up speaks French down to its properties, with Qt's own catalogue and the
+  // program's texts for what that catalogue leaves in English; other windows' texts are left alone.
+  void dialogueImprimanteEnFrancais() {
+    QTranslator qt;
+    QVERIFY(qt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    TraductionImpression nous;
+    QCoreApplication::installTranslator(&qt);
+    QCoreApplication::installTranslator(&nous);
+    QPrinter imprimante;
+    QStringList textes;
+    {
+      QPrintDialog d(&imprimante);
+      d.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
+      d.show();
+      auto* proprietes = d.findChild<QPushButton*>(QStringLiteral("properties"));
+      QVERIFY(proprietes);
+      QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::allWidgets()) {  // the dialog and its properties dialog
+          if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i) textes << t->tabText(i);
+          if (auto* b = qobject_cast<QAbstractButton*>(w)) textes << b->text();
+          if (auto* l = qobject_cast<QLabel*>(w)) textes << l->text();
+          if (auto* g = qobject_cast<QGroupBox*>(w)) textes << g->title();
+          if (w->isWindow()) textes << w->windowTitle();
+        }
+        if (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget()); m && m != &d) m->reject();
+      });
+      QTest::mouseClick(proprietes, Qt::LeftButton);
+      d.reject();
+    }
+    QCoreApplication::removeTranslator(&nous);
+    QCoreApplication::removeTranslator(&qt);
+    QVERIFY2(textes.contains(QStringLiteral("Avancé")), qPrintable(textes.join(QLatin1Char('|'))));
+    for (const char* anglais : {"Advanced", "Printer Properties", "Double Sided Printing", "Off", "Long side binding"})
+      QVERIFY2(!textes.contains(QLatin1String(anglais)), anglais);
+    QCOMPARE(nous.translate("QMessageBox", "Off"), QString());
+  }
+
   void captures() {
     semerTroisFilms();
     for (const char* k : {"0", "1", "4", "9"}) Reglages::ecrire(QStringLiteral("ListeImp"), QString::fromLatin1(k), QStringLiteral("O"));

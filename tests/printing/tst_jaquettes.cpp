@@ -73,9 +73,12 @@ QString image(const QString& nom, QSize taille, QColor c) {
 }
 
 bool proche(const QRectF& a, const QRectF& b) {
-  return qAbs(a.left() - b.left()) <= 0.2 && qAbs(a.top() - b.top()) <= 0.2 && qAbs(a.width() - b.width()) <= 0.2 &&
-         qAbs(a.height() - b.height()) <= 0.2;
+  return qAbs(a.left() - b.left()) <= 0.1 && qAbs(a.top() - b.top()) <= 0.1 && qAbs(a.width() - b.width()) <= 0.1 &&
+         qAbs(a.height() - b.height()) <= 0.1;
 }
+
+// The resolution the tests print at (a real printer's, lower than the PDF writer's own).
+constexpr int kResolution = 300;
 
 QString texteRect(const QRectF& r) {
   return QStringLiteral("(%1, %2, %3 x %4)").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
@@ -99,12 +102,14 @@ class TestJaquettes : public QObject {
     return static_cast<Jaquettes*>(f->ongletJaquette());
   }
   QString pdf() const { return env->chemin(QStringLiteral("page.pdf")); }
+  // The printer as the set-up dialog leaves it by default: margins of 10 points (3.53 mm).
   void imprimerVers(const QString& chemin) {
     QPrinter& p = Impression::imprimante();
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(chemin);
+    p.setResolution(kResolution);
     p.setPageSize(QPageSize(QPageSize::A4));
-    p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
   }
   // A film with a picture, shown in the main window.
   void montrerFilm() {
@@ -299,12 +304,10 @@ class TestJaquettes : public QObject {
     Jaquettes* j = onglet();
     if (variante == QLatin1String("etiquette bas")) j->Etiqu[1]->setChecked(true);
     if (variante == QLatin1String("jaquette bas")) j->Jaquet[1]->setChecked(true);
-    QSize pixels;  // what the single capture measures on screen
     if (variante.startsWith(QLatin1String("photo"))) {
       j->Photo1_MouseDown({300, 300});
       j->Photo1_MouseMove({2100, 1500});
       j->Photo1_MouseUp();
-      pixels = j->decoupe().size();
     } else if (variante.startsWith(QLatin1String("texte"))) {
       j->STexte_Click(0);
       j->NbLigne_Click(numero < 6 ? 1 : 2);
@@ -316,14 +319,17 @@ class TestJaquettes : public QObject {
     QVERIFY(page.lue);
     QCOMPARE(page.taille.width() > page.taille.height(), paysage);
     QCOMPARE(page.images.size(), attendus.size());
+    // From the paper's corner whatever the set-up's margins; drawn at the printer's resolution.
     for (int i = 0; i < attendus.size(); ++i) {
       const QRectF attendu = attendus[i].translated(-3, 2);
       QVERIFY2(proche(page.images[i].mm, attendu),
                qPrintable(texteRect(page.images[i].mm) + QStringLiteral(" au lieu de ") + texteRect(attendu)));
+      const QSize pixels(qRound(attendu.width() * kResolution / 25.4), qRound(attendu.height() * kResolution / 25.4));
+      QCOMPARE(page.images[i].pixels, pixels);
     }
-    if (pixels.isValid()) QCOMPARE(page.images[0].pixels, pixels);
-    if (produit == QLatin1String("Q2111") || variante == QLatin1String("vhs"))
-      QCOMPARE(page.images[0].pixels, j->capturer(ZoneCapture::GrandeJaquette).size());  // one pixel per screen pixel
+    // The set-up keeps its margins for the next print.
+    QCOMPARE(Impression::imprimante().pageLayout().margins(QPageLayout::Point), QMarginsF(10, 10, 10, 10));
+    QCOMPARE(Impression::imprimante().pageLayout().mode(), QPageLayout::StandardMode);
     for (const QString& f : fichiers) QVERIFY2(QFileInfo::exists(Dossiers::fichier(f)), qPrintable(f));
     QVERIFY(!j->Impr2[1]->isDown());
   }
@@ -672,6 +678,22 @@ class TestJaquettes : public QObject {
              Remplissage::titreVertical(QStringLiteral("Anticonst\u2026")));
   }
 
+  // The story of the big jacket, longer than its place: only whole lines show, the last one
+  // whole down to its descenders, ending at a whole word with "…".
+  void derniereLigneEntiere() {
+    Constructeur c;
+    QString histoire;
+    for (int i = 0; i < 60; ++i) histoire += QStringLiteral("Une façade en voyage, quelque part. ");
+    film = c.ajouter(DescFilm(QStringLiteral("Voyage")).champ(QStringLiteral("Histoire"), histoire.trimmed()));
+    General::TypeFiche = QStringLiteral("Film");
+    General::NumSelection = film;
+    General::TexteSelection = QStringLiteral("Voyage");
+    Jaquettes* j = onglet();
+    QLabel* l = j->Dataa[5];
+    QVERIFY(l->text().endsWith(QStringLiteral("\u2026")));
+    QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(l->text()));
+  }
+
   // --- Cassette label: crop and text ---------------------------------------------------------------
 
   void choixEtiquette() {
@@ -827,6 +849,42 @@ class TestJaquettes : public QObject {
     QVERIFY(erreur.contains(QLatin1String("erreur")));
   }
 
+  // A print that could not start leaves the printer ready: once a file is chosen, the next print
+  // goes out, with the choices made before the failure (paper, margins, resolution) kept.
+  void imprimerApresUnEchec_data() {
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("aucun fichier choisi") << QString();
+    QTest::newRow("dossier absent") << "absent/page.pdf";
+  }
+  void imprimerApresUnEchec() {
+    QFETCH(QString, fichier);
+    montrerFilm();
+    Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2101"));
+    imprimerVers(fichier.isEmpty() ? QString() : env->chemin(fichier));
+    Impression::imprimante().setPageMargins(QMarginsF(5, 6, 7, 8), QPageLayout::Millimeter);
+    Jaquettes* j = onglet();
+    j->Impr2_Click(1);
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("L'impression n'a pas pu commencer")));
+    QPrinter& p = Impression::imprimante();
+    QCOMPARE(p.printerState(), QPrinter::Idle);
+    QCOMPARE(p.resolution(), kResolution);
+    QCOMPARE(p.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(5, 6, 7, 8));
+    QCOMPARE(p.pageLayout().mode(), QPageLayout::StandardMode);
+    QCOMPARE(p.pageLayout().pageSize().id(), QPageSize::A4);
+    for (int essai = 0; essai < 2; ++essai) {
+      Impression::imprimante().setOutputFileName(pdf());
+      QCOMPARE(Impression::imprimante().outputFileName(), pdf());
+      j->Impr2_Click(1);
+      QCOMPARE(dialogues->messages.size(), 1);
+      const PagePdf page = lirePdf(pdf());
+      QVERIFY(page.lue);
+      QCOMPARE(page.images.size(), 2);
+      QVERIFY2(proche(page.images[0].mm, {54.5, 17, 122, 121}), qPrintable(texteRect(page.images[0].mm)));
+      QVERIFY(QFile::remove(pdf()));
+    }
+  }
+
   // A queue that refuses jobs, whether it says so before the page or once it was handed over:
   // the user is told in French, nothing is reported printed, the button comes up.
   void imprimanteQuiRefuse_data() {
@@ -865,12 +923,17 @@ class TestJaquettes : public QObject {
     montrerFilm();
     Reglages::ecrire(Reglage::ChoixPaper, QStringLiteral("Q2101"));
     Jaquettes* j = onglet();
+    // A new user's first try, before any set-up: refused, and the printer stays usable.
+    Impression::imprimante().setOutputFileName(QString());
+    Impression::imprimante().setOutputFormat(QPrinter::NativeFormat);
+    j->Impr2_Click(1);
+    QCOMPARE(dialogues->messages.size(), 1);
+    dialogues->messages.clear();
     QPrinter& p = Impression::imprimante();
-    p.setOutputFileName(QString());
-    p.setOutputFormat(QPrinter::NativeFormat);
     const QString fichier = env->chemin(QStringLiteral("jaquette.pdf"));
-    QString bouton, choix;
-    QTimer::singleShot(0, [&] {
+    QString bouton, choix, nomMontre;
+    bool seulementVoir = false;
+    const auto choisirLeFichier = [&] {
       QPrintDialog* d = nullptr;
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* x = qobject_cast<QPrintDialog*>(w); x && x->isVisible()) d = x;
@@ -880,6 +943,8 @@ class TestJaquettes : public QObject {
       QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
       if (!imprimantes || !nom || !ok) return d->reject();
       bouton = ok->text();
+      nomMontre = nom->text();
+      if (seulementVoir) return d->reject();
       imprimantes->setFocus();
       QTest::keyClick(imprimantes, Qt::Key_End);
       choix = imprimantes->currentText();
@@ -887,7 +952,8 @@ class TestJaquettes : public QObject {
       QTest::keyClicks(nom, fichier);
       QTest::mouseClick(ok, Qt::LeftButton);
       if (d->isVisible()) d->reject();
-    });
+    };
+    QTimer::singleShot(0, choisirLeFichier);
     instanceDe<Impression>()->Config->click();
     QCOMPARE(bouton, QStringLiteral("Valider"));
     QVERIFY2(choix.contains(QStringLiteral("PDF")), qPrintable(choix));
@@ -895,9 +961,16 @@ class TestJaquettes : public QObject {
     QCOMPARE(p.outputFileName(), fichier);
     j->Impr2_Click(1);
     QCOMPARE(dialogues->messages.size(), 0);
+    // With the margins the dialog shows by default, the front lands where the sheet has it.
     const PagePdf page = lirePdf(fichier);
     QVERIFY(page.lue);
     QVERIFY(!page.images.isEmpty());
+    QVERIFY2(proche(page.images[0].mm, {54.5, 17, 122, 121}), qPrintable(texteRect(page.images[0].mm)));
+    // The next set-up shows the file chosen.
+    seulementVoir = true;
+    QTimer::singleShot(0, choisirLeFichier);
+    instanceDe<Impression>()->Config->click();
+    QCOMPARE(nomMontre, fichier);
   }
 
   // The window and the printed page of a DVD jacket, a cassette label and a CD booklet, to look

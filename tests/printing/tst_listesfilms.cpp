@@ -168,8 +168,9 @@ class TestListes : public QObject {
     QCOMPARE(LectureListes::titresDuType(QStringLiteral("Aucun")), QStringList());
   }
 
-  // Text the code page lacks: a character reference in the page, "?" in the text file; the
-  // support type is escaped in the page's banner as well.
+  // Text the code page lacks: a character reference in the page; the text file is then written in
+  // UTF-8 after its byte-order mark and reads back whole. The support type is escaped in the page's
+  // banner as well.
   void horsPageDeCode() {
     ContenuListe c;
     c.type = TypeListe::ParSupport;
@@ -182,8 +183,21 @@ class TestListes : public QObject {
     QVERIFY(page.contains("(tri\xe9 par type de support : &lt;b&gt;DVD&lt;/b&gt;)"));
     QVERIFY(!page.contains("<script>"));
     const QByteArray texte = ecrire(false, c);
-    QVERIFY(texte.contains("\r\n?kami \x97 ? <script>alert('x')</script>\r\n"));
-    QVERIFY(texte.contains("\r\n? ? \"\r\n"));
+    QVERIFY(texte.startsWith("\xEF\xBB\xBF"));
+    const QString relu = QString::fromUtf8(texte.mid(3));
+    QVERIFY2(relu.contains(QStringLiteral("\r\nŌkami \u2014 狼 <script>alert('x')</script>\r\n")), qPrintable(relu));
+    QVERIFY(relu.contains(QString::fromUtf16(u"\r\n\U0001F3AC ")));
+    QVERIFY(relu.contains(QStringLiteral("(trié par Type de support : <b>DVD</b>)")));
+    // One name is enough, in a standard list too; a list the code page holds stays in it.
+    ContenuListe s;
+    s.tableau = TableauListe::colonnes({0});
+    s.tableau.lignes = {{1, {QStringLiteral("Été"), QStringLiteral("Léa")}}, {2, {QStringLiteral("Mưa"), QStringLiteral("Nguyễn Văn")}}};
+    QByteArray standard = ecrire(false, s);
+    QVERIFY(standard.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(QString::fromUtf8(standard).contains(QStringLiteral("    Nguyễn Văn\r\n")));
+    s.tableau.lignes.removeLast();
+    standard = ecrire(false, s);
+    QVERIFY(!standard.startsWith("\xEF\xBB\xBF") && standard.contains("\r\n\xC9t\xE9\r\n"));
   }
 
   void morceaux_data() {
@@ -234,28 +248,32 @@ class TestListes : public QObject {
     QCOMPARE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Liste.xlsx"}));
   }
 
-  // The preview's sort: a first click on any header sorts descending, the next flips.
+  // The preview's sort: a first click on any header sorts descending, the next flips; years and
+  // durations by their numbers.
   void tri() {
     ModeleApercu m;
-    TableauListe t = TableauListe::colonnes({4});
-    t.lignes = {{1, {"b", "95 min"}}, {2, {"A", "130 min"}}, {3, {"é", "92 min"}}};
+    TableauListe t = TableauListe::colonnes({2, 4});
+    t.lignes = {{1, {"b", "1999", "95 min"}}, {2, {"A", "", "130 min"}}, {3, {"é", "2005", "92 min"}}, {4, {"c", "850", "100 min"}}};
     m.definir(t);
     auto premiers = [&] {
       QStringList l;
       for (int r = 0; r < m.rowCount(); ++r) l << m.index(r, 0).data().toString();
       return l;
     };
-    QCOMPARE(premiers(), QStringList({"b", "A", "é"}));  // as read
+    QCOMPARE(premiers(), QStringList({"b", "A", "é", "c"}));  // as read
     m.ColumnClick(0);
-    QCOMPARE(premiers(), QStringList({"é", "b", "A"}));
+    QCOMPARE(premiers(), QStringList({"é", "c", "b", "A"}));
     m.ColumnClick(0);
-    QCOMPARE(premiers(), QStringList({"A", "b", "é"}));
+    QCOMPARE(premiers(), QStringList({"A", "b", "c", "é"}));
+    m.ColumnClick(2);
+    QCOMPARE(premiers(), QStringList({"A", "c", "b", "é"}));  // 130, 100, 95, 92 min
+    QCOMPARE(m.index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     m.ColumnClick(1);
-    QCOMPARE(premiers(), QStringList({"b", "é", "A"}));  // "95 min" > "92 min" > "130 min"
-    QCOMPARE(m.index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    QCOMPARE(premiers(), QStringList({"A", "c", "b", "é"}));  // no year, 850, 1999, 2005
     // A new fill keeps the chosen sort.
+    m.ColumnClick(2);
     m.definir(t);
-    QCOMPARE(premiers(), QStringList({"b", "é", "A"}));
+    QCOMPARE(premiers(), QStringList({"A", "c", "b", "é"}));
   }
 
   void catalogue() {

@@ -130,11 +130,15 @@ class TestFenetresOutils : public QObject {
     QCOMPARE(p->surlignePers(), 2);
     QVERIFY(p->LPers->topLevelItem(1)->font(0).bold());
 
-    // The loan of the clicked film ends, even after the selection moved by keyboard; "No" first.
+    // The loan of the film chosen last ends: clicked, then the selection moved by the keys, the
+    // highlight following it; "No" first.
     cliquer(p->LPret, QStringLiteral("ALPHA"), [p] { p->LPret_Click(); });
     QVERIFY(p->Del->isEnabled());
     QCOMPARE(p->modeDel(), QStringLiteral("Pret"));
-    p->LPret->setCurrentItem(p->LPret->topLevelItem(1));
+    QTest::keyClick(p->LPret, Qt::Key_Down);
+    QCOMPARE(p->LPret->currentItem()->text(0), QStringLiteral("BETA"));
+    QCOMPARE(p->surlignePret(), 2);
+    QVERIFY(p->LPret->topLevelItem(1)->font(0).bold() && !p->LPret->topLevelItem(0)->font(0).bold());
     d.reponses << Dialogues::Reponse::Non;
     p->Del->click();
     QCOMPARE(d.messages.last().texte, QString::fromUtf8("Etes vous sûr de vouloir retirer ce prêt ?"));
@@ -144,9 +148,20 @@ class TestFenetresOutils : public QObject {
     d.reponses << Dialogues::Reponse::Oui;
     p->Del->click();
     QCOMPARE(lignes("SELECT NFilm, DPret, PPret FROM Film ORDER BY 1"),
-             QStringList({"1||0", "2|01/02/2024|1", "3|03/04/2024|3"}));
-    QCOMPARE(textes(p->LPret), QStringList({"BETA"}));
+             QStringList({"1|01/02/2024|1", "2||0", "3|03/04/2024|3"}));
+    QCOMPARE(textes(p->LPret), QStringList({"ALPHA"}));
     QCOMPARE(p->LPers->topLevelItemCount(), 3);
+    QVERIFY(!p->Del->isEnabled());
+    sql(QStringLiteral("UPDATE Film SET PPret = 1, DPret = '01/02/2024' WHERE NFilm = 2"));
+    // The same for the borrowers: the keys choose Marie, who holds nothing.
+    cliquer(p->LPers, QStringLiteral("PAUL"), [p] { p->LPers_Click(); });
+    QTest::keyClick(p->LPers, Qt::Key_Up);
+    QCOMPARE(p->surlignePers(), 1);
+    QVERIFY(p->LPret->topLevelItemCount() == 0 && p->Del->isEnabled());
+    QCOMPARE(p->modeDel(), QStringLiteral("Pers"));
+    QCOMPARE(p->cleDel(), 2);
+    QTest::keyClick(p->LPers, Qt::Key_Down);
+    QCOMPARE(textes(p->LPret), QStringList({"ALPHA", "BETA"}));
     QVERIFY(!p->Del->isEnabled());
 
     // A borrower without films can go; not once a film has been lent to them meanwhile.

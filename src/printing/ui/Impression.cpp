@@ -370,9 +370,38 @@ void Impression::afficher() {
   f->reafficher();
 }
 
-QPrinter& Impression::imprimante() {
-  static QPrinter p(QPrinter::HighResolution);
+namespace {
+std::unique_ptr<QPrinter>& imprimanteDuProgramme() {
+  static std::unique_ptr<QPrinter> p = std::make_unique<QPrinter>(QPrinter::HighResolution);
   return p;
+}
+}  // namespace
+
+QPrinter& Impression::imprimante() { return *imprimanteDuProgramme(); }
+
+void Impression::remettreImprimante() {
+  std::unique_ptr<QPrinter>& ancienne = imprimanteDuProgramme();
+  if (ancienne->printerState() == QPrinter::Idle) return;
+  auto nouvelle = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (ancienne->outputFormat() == QPrinter::NativeFormat) {
+    nouvelle->setPrinterName(ancienne->printerName());
+  } else {
+    nouvelle->setOutputFormat(ancienne->outputFormat());
+    nouvelle->setOutputFileName(ancienne->outputFileName());
+  }
+  nouvelle->setResolution(ancienne->resolution());
+  // The paper and margins as the set-up shows them (a page that could not start may have left
+  // the whole-paper mode of its drawing in the busy printer).
+  QPageLayout page = ancienne->pageLayout();
+  page.setMode(QPageLayout::StandardMode);
+  nouvelle->setPageLayout(page);
+  nouvelle->setCopyCount(ancienne->copyCount());
+  nouvelle->setCollateCopies(ancienne->collateCopies());
+  nouvelle->setDuplex(ancienne->duplex());
+  nouvelle->setColorMode(ancienne->colorMode());
+  nouvelle->setPageOrder(ancienne->pageOrder());
+  nouvelle->setDocName(ancienne->docName());
+  ancienne = std::move(nouvelle);
 }
 
 std::function<bool(QPrinter&, QWidget*)>& Impression::dialogueImprimante() {

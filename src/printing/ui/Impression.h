@@ -39,6 +39,10 @@ class Impression : public FenetreSecondaire {
 
   // The one printer of the run: the set-up dialog changes it, the print command prints with it.
   static QPrinter& imprimante();
+  // After a failed or refused print: a printer that stays busy (a page that could not start
+  // leaves it so, refusing every later change) is replaced by a new one with the same choices
+  // (printer or PDF file, paper, margins, copies). References taken before are then stale.
+  static void remettreImprimante();
   // The printer set-up dialog (tests replace it); true when the user confirmed.
   static std::function<bool(QPrinter&, QWidget*)>& dialogueImprimante();
   // Why the printer's queue refuses a page: asked before the page (`envoyee` false) and after it

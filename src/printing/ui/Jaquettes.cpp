@@ -102,6 +102,18 @@ void poserTitre(QLabel* l, const QString& vertical) {
   l->setText(Remplissage::ajusterTitre(vertical, l->font(), l->contentsRect().height()));
 }
 
+// The area `r` of `source` drawn again by its widgets into a picture of `taille` pixels.
+QImage rendre(QWidget* source, const QRect& r, const QSize& taille) {
+  QImage image(taille, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  p.scale(double(taille.width()) / r.width(), double(taille.height()) / r.height());
+  source->render(&p, QPoint(), QRegion(r), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  p.end();
+  return image;
+}
+
 QRect pixels(const Boite& b) { return {twips(b.left), twips(b.top), twips(b.width), twips(b.height)}; }
 Boite boite(const QRect& r) {
   return {double(versTwips(r.x())), double(versTwips(r.y())), double(versTwips(r.width())), double(versTwips(r.height()))};
@@ -591,7 +603,7 @@ void Jaquettes::ImgRecto_Click() {
   imageTemp_ = LirePhoto(rempli_.photos[versDeux ? 1 : 0]);
   placerPhoto(Photo1, boite(Shape->geometry()), false);
   ImSelection->definirPixmap({});
-  decoupe_ = QImage();  // the cut-out belonged to the other picture
+  decoupe_ = decoupeImpression_ = QImage();  // the cut-out belonged to the other picture
   if (imageTemp_.isNull()) Photo1->resize(0, 0);
 }
 
@@ -618,7 +630,13 @@ void Jaquettes::Photo1_MouseUp() {
   // The crop: the screen area of Selection, kept in its own picture and in sel.bmp.
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   QImage image;
-  if (!Selection.isEmpty()) image = Etiquette->grab(Selection).toImage();
+  decoupeImpression_ = QImage();
+  if (!Selection.isEmpty()) {
+    image = Etiquette->grab(Selection).toImage();
+    const QRectF mm = Gabarits::rectangleDecoupe(etatGabarit().numEtiquette);
+    decoupeImpression_ =
+        rendre(Etiquette, Selection, ImpressionPage::pixelsImpression(mm.size(), Impression::imprimante().resolution()));
+  }
   ImpressionPage::enregistrerCapture(image, QStringLiteral("sel.bmp"));
   QGuiApplication::restoreOverrideCursor();
   decoupe_ = image;
@@ -720,7 +738,7 @@ EtatGabarit Jaquettes::etatGabarit() const {
   return e;
 }
 
-QImage Jaquettes::capturer(ZoneCapture zone) {
+QImage Jaquettes::capturer(ZoneCapture zone, const QSize& taille) {
   QRect r;
   QWidget* source = nullptr;
   switch (zone) {
@@ -745,6 +763,7 @@ QImage Jaquettes::capturer(ZoneCapture zone) {
     }
   }
   if (!source || r.isEmpty()) return {};
+  if (taille.isValid() && !taille.isEmpty()) return rendre(source, r, taille);
   return source->grab(r).toImage();
 }
 
@@ -755,6 +774,7 @@ bool Jaquettes::imprimer(QString* erreur) {
   if (plan.cacherEtiquette) Etiquette->hide();
   const Decalage d = Decalage::depuisReglages();
   const EtatGabarit etat = etatGabarit();
+  QPrinter& p = Impression::imprimante();
   QVector<DessinPage> dessins;
   if (plan.decoupe) {
     // Only the crop made for this label: never another product's capture.
@@ -763,35 +783,39 @@ bool Jaquettes::imprimer(QString* erreur) {
                                "ou saisissez un texte.");
       return false;
     }
-    dessins << DessinPage{decoupe_, Gabarits::decaler(Gabarits::rectangleDecoupe(etat.numEtiquette), d)};
+    dessins << DessinPage{decoupeImpression_.isNull() ? decoupe_ : decoupeImpression_,
+                          Gabarits::decaler(Gabarits::rectangleDecoupe(etat.numEtiquette), d)};
   } else {
     // No caret in a captured line.
     if (saisie) NbLigne[size_t(std::clamp(int(Saisie.size()) - 1, 0, 4))]->setFocus();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     for (const CaptureImpression& k : plan.captures) {
+      // The file keeps the screen's picture; the page gets the same area drawn again at the
+      // printer's resolution for its rectangle.
       const QImage image = capturer(k.zone);
       ImpressionPage::enregistrerCapture(image, k.fichier);
       holder_ = image;
-      if (const auto mm = Gabarits::rectangle(k.gabarit, etat)) dessins << DessinPage{image, Gabarits::decaler(*mm, d)};
+      if (const auto mm = Gabarits::rectangle(k.gabarit, etat))
+        dessins << DessinPage{capturer(k.zone, ImpressionPage::pixelsImpression(mm->size(), p.resolution())),
+                              Gabarits::decaler(*mm, d)};
     }
     QGuiApplication::restoreOverrideCursor();
   }
-  QPrinter& p = Impression::imprimante();
-  const auto& refus = Impression::refusImprimante();
-  if (QString r = refus ? refus(p, false) : QString(); !r.isEmpty()) {
-    *erreur = r;
+  // A print that fails leaves the printer ready for the next one.
+  auto echec = [erreur](const QString& r) {
+    if (!r.isEmpty()) *erreur = r;
+    Impression::remettreImprimante();
     return false;
-  }
+  };
+  const auto& refus = Impression::refusImprimante();
+  if (QString r = refus ? refus(p, false) : QString(); !r.isEmpty()) return echec(r);
   if (!ImpressionPage::imprimer(p, plan.orientation, dessins, erreur, [&p] {
         if (p.printerState() != QPrinter::Error) return false;
         p.abort();
         return true;
       }))
-    return false;
-  if (QString r = refus ? refus(p, true) : QString(); !r.isEmpty()) {
-    *erreur = r;
-    return false;
-  }
+    return echec({});
+  if (QString r = refus ? refus(p, true) : QString(); !r.isEmpty()) return echec(r);
   return true;
 }
 

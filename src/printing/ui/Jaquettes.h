@@ -62,10 +62,14 @@ class Jaquettes : public OngletJaquette {
   void Saisie_Click(int index);
   void ListeF_Click();
 
-  // A preview area as it is drawn now, one pixel per screen pixel (null when it is empty).
-  QImage capturer(ZoneCapture zone);
-  // The cassette cut-out kept for printing (null until a crop is made).
+  // A preview area as it is drawn now (null when it is empty): one pixel per screen pixel, or,
+  // given a `taille`, drawn again by its widgets at that size (text and pictures sharp at the
+  // printer's resolution, not a screen picture enlarged).
+  QImage capturer(ZoneCapture zone, const QSize& taille = {});
+  // The cassette cut-out as the screen shows it (null until a crop is made), and the same area
+  // drawn again at the printer's resolution for the label's printed rectangle.
   const QImage& decoupe() const { return decoupe_; }
+  const QImage& decoupeImpression() const { return decoupeImpression_; }
   // The capture holder: the last picture captured.
   const QImage& Picture1() const { return holder_; }
   EtatGabarit etatGabarit() const;
@@ -136,6 +140,7 @@ class Jaquettes : public OngletJaquette {
   bool photoAChanger_ = true; // the next fill reloads the film's picture
   qint32 filmRempli_ = -1;
   QImage decoupe_;
+  QImage decoupeImpression_;
   QImage holder_;
   bool selectionEnCours_ = false;
   QPointF depart_;

@@ -45,11 +45,17 @@ Pret::Pret() : FenetreSecondaire(CodeFenetre::Pret, Taille::Petite, 8805, 5820) 
   }
   LPers = liste(Fond);
   placer(LPers, 360, 525, 3735, 3240);
-  connect(LPers, &QTreeWidget::itemClicked, this, [this] { LPers_Click(); });
   LPret = liste(Fond);
   placer(LPret, 4440, 525, 3735, 3240);
-  connect(LPret, &QTreeWidget::itemClicked, this, [this] { LPret_Click(); });
-  for (QTreeWidget* l : {LPers, LPret}) peindreFondListe(l);
+  for (QTreeWidget* l : {LPers, LPret}) {
+    peindreFondListe(l);
+    const auto choix = l == LPers ? &Pret::LPers_Click : &Pret::LPret_Click;
+    // Chosen by a click or by the keys: what the list shows chosen is what the window acts on.
+    connect(l, &QTreeWidget::itemClicked, this, choix);
+    connect(l, &QTreeWidget::currentItemChanged, this, [this, choix](QTreeWidgetItem* courant) {
+      if (courant && courant->isSelected()) (this->*choix)();
+    });
+  }
 
   Del = boutonTexte(Fond, QStringLiteral("Retirer"));
   Del->setToolTip(QStringLiteral("Retirer la personne ou le prêt choisi"));

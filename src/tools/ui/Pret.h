@@ -28,7 +28,7 @@ class Pret : public FenetreSecondaire {
   std::array<QLabel*, 2> TBas{};
 
   // What the removal button does ("Pers" or "Pret", empty before a choice) and the number of the
-  // borrower or film whose click set it: the removal acts on that one.
+  // borrower or film chosen last, by a click or by the keys: the removal acts on that one.
   QString modeDel() const { return modeDel_; }
   qint32 cleDel() const { return cleDel_; }
   // Highlighted items, from 1 (0: none).
