@@ -68,7 +68,7 @@ QString refusJournal(const ConnexionFermee& fermee) {
           .arg(nomNatif(reste.filePath()));
   if (!fermee.repli) return debut;
   if ((fermee.repli->code() & 0xff) == SQLITE_FULL)
-    return debut + QStringLiteral("\nLe disque du catalogue est plein : libérez de la place, puis recommencez la sauvegarde.");
+    return debut + QStringLiteral("\nLe disque est plein : libérez de la place sur le disque du catalogue, puis recommencez la sauvegarde.");
   return debut + QLatin1Char('\n') + fermee.repli->message();
 }
 

@@ -179,7 +179,7 @@ class TestFichierEntier : public QObject {
     QVERIFY(r.termine);
     QVERIFY2(!r.texte.isEmpty(), "the failure was reported as a success");
     if (raison) {
-      QVERIFY2(r.texte.contains(QStringLiteral("le disque est plein")), qPrintable(r.texte));
+      QVERIFY2(r.texte.contains(QStringLiteral("le disque est plein"), Qt::CaseInsensitive), qPrintable(r.texte));
       for (const char* anglais : {"rror", "No space", "ZIP_", "device", "inaccessible", "File too large"})
         QVERIFY2(!r.texte.contains(QLatin1String(anglais)), qPrintable(r.texte));
     }

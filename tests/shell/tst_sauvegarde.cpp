@@ -143,7 +143,7 @@ class TestSauvegarde : public QObject {
       QCOMPARE(RestaurerBase(copie), QString());
     } else {
       QVERIFY2(erreur.startsWith(QStringLiteral("La sauvegarde n'a pas été faite")), qPrintable(erreur));
-      QVERIFY2(erreur.contains(QStringLiteral("disque du catalogue est plein")), qPrintable(erreur));
+      QVERIFY2(erreur.contains(QStringLiteral("Le disque est plein")), qPrintable(erreur));
       QVERIFY(!QFile::exists(copie));
     }
     QCOMPARE(titres().size(), 41);
