@@ -1,11 +1,11 @@
 #include "DisquePlein.h"
 
+#include "LimiteTaille.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <poll.h>
 #include <unistd.h>
@@ -24,11 +24,7 @@ ResultatEnfant surDisquePlein(qint64 octets, const std::function<QString()>& tra
   }
   if (pid == 0) {
     ::close(tube[0]);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit l{};
-    ::getrlimit(RLIMIT_FSIZE, &l);
-    l.rlim_cur = rlim_t(octets);
-    ::setrlimit(RLIMIT_FSIZE, &l);
+    const LimiteTaille limite(octets);
     const QByteArray texte = travail().toUtf8();
     qint64 ecrits = 0;
     while (ecrits < texte.size()) {

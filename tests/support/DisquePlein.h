@@ -1,7 +1,7 @@
 #pragma once
 // A full disk without root: a piece of work runs in a child process whose files cannot grow past
 // a given size (RLIMIT_FSIZE, with SIGXFSZ ignored), so that a write past it fails with EFBIG as
-// on a full disk. The parent's own files and limits are untouched.
+// on a full disk (LimiteTaille, in the child). The parent's own files and limits are untouched.
 //
 //   const ResultatEnfant r = surDisquePlein(4096, [&] { return ecrireFichierEntier(chemin, gros); });
 //   QVERIFY(r.termine);
