@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <cstdint>
+#include <cstring>
+
 namespace kinorell::Code1252 {
 
 namespace {
@@ -46,11 +49,21 @@ int octet1252(char32_t c) {
 }
 
 bool tient1252(QStringView texte) {
-  for (const QChar c : texte) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) continue;
-    if (octet1252(u) < 0) return false;
+  const auto tient = [](char16_t u) { return u < 0x80 || (u >= 0xA0 && u <= 0xFF) || octet1252(u) >= 0; };
+  const char16_t* p = texte.utf16();
+  const char16_t* const fin = p + texte.size();
+  // Most of a catalogue's text is plain ASCII: eight units are checked at once while they are.
+  constexpr std::uint64_t kHorsAscii = 0xFF80FF80FF80FF80ull;
+  for (; fin - p >= 8; p += 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, p, sizeof a);
+    std::memcpy(&b, p + 4, sizeof b);
+    if (((a | b) & kHorsAscii) == 0) continue;
+    for (int i = 0; i < 8; ++i)
+      if (!tient(p[i])) return false;
   }
+  for (; p < fin; ++p)
+    if (!tient(*p)) return false;
   return true;
 }
 
