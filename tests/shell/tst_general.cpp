@@ -1,5 +1,6 @@
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "shell/Code1252.h"
 #include "shell/Dossiers.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
@@ -16,6 +17,29 @@ class TestGeneral : public QObject {
   Q_OBJECT
 
  private slots:
+  // Whether a text fits Windows-1252, wherever its first misfit stands (inside or after a run of
+  // ASCII checked eight units at a time).
+  void tient1252_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("tient");
+    const QString ascii = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    QTest::newRow("vide") << QString() << true;
+    QTest::newRow("ascii") << ascii << true;
+    QTest::newRow("latin-1 et €") << ascii + QStringLiteral("éàç€œŸ") + ascii << true;
+    for (int position : {0, 3, 7, 8, 15, 16, 25, 26}) {
+      QString t = ascii;
+      t.insert(position, QStringLiteral("ễ"));
+      QTest::addRow("hors page à %d", position) << t << false;
+    }
+    QTest::newRow("contrôle C1") << ascii + QChar(0x80) << false;
+    QTest::newRow("astral") << ascii.left(9) + QStringLiteral("😀") << false;
+  }
+  void tient1252() {
+    QFETCH(QString, texte);
+    QFETCH(bool, tient);
+    QCOMPARE(Code1252::tient1252(texte), tient);
+  }
+
   void libelles() {
     General::ChargerLibelles();
     QCOMPARE(General::Libelle[0], QString());
