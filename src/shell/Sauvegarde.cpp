@@ -35,7 +35,12 @@ QString refusCatalogue(const QString& chemin) {
   return estLeCatalogue(chemin) ? QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!") : QString();
 }
 
-QString journal(const QString& base) { return base + QStringLiteral("-wal"); }
+// The engine keeps the journal beside the file itself: beside the target of a catalogue that is a
+// link to a file on another disk.
+QString journal(const QString& base) {
+  const QString fichier = QFileInfo(base).canonicalFilePath();
+  return (fichier.isEmpty() ? base : fichier) + QStringLiteral("-wal");
+}
 
 // Closes the connection for the life of the object; the next use opens it again. The write-ahead
 // journal (the live one, or one left beside the file by a run that did not close the catalogue)

@@ -53,7 +53,8 @@ void grossir(int films) {
 // they are now, the journal's writes not folded back.
 void arreterSansFermer() {
   QTemporaryDir arret;
-  const QString live = Catalogue::chemin();
+  // The file itself, where the catalogue is a link to it: its journal lies beside it.
+  const QString live = QFileInfo(Catalogue::chemin()).canonicalFilePath();
   for (const QString& suffixe : {QString(), QStringLiteral("-wal")})
     QVERIFY(QFile::copy(live + suffixe, arret.filePath(QStringLiteral("v")) + suffixe));
   Catalogue::instance().fermer();
@@ -122,12 +123,23 @@ class TestSauvegarde : public QObject {
   // The journal left by a run that ended without closing, and a disk too full to fold it back:
   // a backup either holds every row or is refused in French, naming the full disk, and writes
   // nothing; the catalogue itself keeps every row.
+  void journalSurDisquePlein_data() {
+    QTest::addColumn<bool>("lien");  // the catalogue is a link to a file on another disk
+    QTest::newRow("fichier") << false;
+    QTest::newRow("lien") << true;
+  }
   void journalSurDisquePlein() {
+    QFETCH(bool, lien);
     Environnement env;
-    QTemporaryDir ailleurs;
+    QTemporaryDir ailleurs, disque;
     Constructeur c;
     c.ajouter(DescFilm(QStringLiteral("Avant")));
     Catalogue::instance().fermer();
+    if (lien) {
+      const QString cible = disque.filePath(QStringLiteral("Video.mdb"));
+      QVERIFY(QFile::rename(Catalogue::chemin(), cible));
+      QVERIFY(QFile::link(cible, Catalogue::chemin()));
+    }
     grossir(40);  // in the journal only
     arreterSansFermer();
     const QString live = Catalogue::chemin();
