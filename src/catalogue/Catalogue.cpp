@@ -114,10 +114,12 @@ SerieEcritures::SerieEcritures(Connexion& connexion, Repli repli) : connexion_(c
     sqlite3_wal_autocheckpoint(db, kPointControleSerie);
     return;
   }
-  // The journal's present room is the journal's to take again.
-  const QFileInfo fichier(connexion_.fichier());
+  // The journal's present room is the journal's to take again. The engine keeps the journal
+  // beside the file itself: on the target's disk when the catalogue is a link.
+  const QString chemin = QFileInfo(connexion_.fichier()).canonicalFilePath();
+  const QFileInfo fichier(chemin.isEmpty() ? connexion_.fichier() : chemin);
   const qint64 libre = espaceLibre(fichier.absolutePath());
-  const qint64 journal = QFileInfo(connexion_.fichier() + QStringLiteral("-wal")).size();
+  const qint64 journal = QFileInfo(fichier.filePath() + QStringLiteral("-wal")).size();
   marge_ = libre < 0 ? std::numeric_limits<qint64>::max() : libre + journal - fichier.size();
   sqlite3_wal_hook(db, &SerieEcritures::apresValidation, this);
 }

@@ -45,10 +45,15 @@ void ajouterHomonymes(int paires) {
   t.valider();
 }
 
-qint64 tailleJournal() { return QFileInfo(Catalogue::chemin() + QStringLiteral("-wal")).size(); }
+// The journal lies beside the catalogue's own file (the target of a link).
+qint64 tailleJournal() {
+  return QFileInfo(QFileInfo(Catalogue::chemin()).canonicalFilePath() + QStringLiteral("-wal")).size();
+}
 
-// The free room the repair is told of, in the tests that set it.
+// The free room the repair is told of, in the tests that set it: `espaceSimule` on the disk of
+// `disqueSimule` (every disk when empty), plenty elsewhere.
 qint64 espaceSimule = 0;
+QString disqueSimule;
 }  // namespace
 
 class TestReparation : public QObject {
@@ -125,16 +130,31 @@ class TestReparation : public QObject {
   // same, and the journal is empty when the run ends.
   void repliSelonLaPlace_data() {
     QTest::addColumn<bool>("peuDePlace");
-    QTest::newRow("place") << false;
-    QTest::newRow("peu de place") << true;
+    QTest::addColumn<bool>("lien");  // the catalogue is a link to a file on another disk
+    QTest::newRow("place") << false << false;
+    QTest::newRow("peu de place") << true << false;
+    QTest::newRow("peu de place sur le disque du lien") << true << true;
   }
   void repliSelonLaPlace() {
     QFETCH(bool, peuDePlace);
+    QFETCH(bool, lien);
     ajouterHomonymes(1500);
     Catalogue::instance().replierJournal();
+    QTemporaryDir disque;
+    disqueSimule.clear();
+    if (lien) {
+      Catalogue::instance().fermer();
+      const QString cible = disque.filePath(QStringLiteral("Video.mdb"));
+      QVERIFY(QFile::rename(Catalogue::chemin(), cible));
+      QVERIFY(QFile::link(cible, Catalogue::chemin()));
+      disqueSimule = QFileInfo(cible).canonicalPath();
+    }
     espaceSimule = peuDePlace ? QFileInfo(Catalogue::chemin()).size() / 2 : qint64(1) << 40;
     const auto mesure = SerieEcritures::espaceLibre;
-    SerieEcritures::espaceLibre = [](const QString&) { return espaceSimule; };
+    SerieEcritures::espaceLibre = [](const QString& dossier) {
+      return disqueSimule.isEmpty() || QFileInfo(dossier).canonicalFilePath() == disqueSimule ? espaceSimule
+                                                                                              : qint64(1) << 40;
+    };
     const auto retablir = qScopeGuard([mesure] { SerieEcritures::espaceLibre = mesure; });
     QList<qint64> journaux;
     {
