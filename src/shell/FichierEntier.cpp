@@ -38,6 +38,14 @@ void liberer(const QString& partiel) {
   libere.wakeAll();
 }
 
+// The file a link leads to (through every link of a chain, the last one may not exist yet): a
+// link is written through, never replaced by a file of its own.
+QString sansLien(const QString& chemin) {
+  QFileInfo f(chemin);
+  for (int i = 0; i < 40 && f.isSymLink(); ++i) f.setFile(f.symLinkTarget());
+  return f.filePath();
+}
+
 }  // namespace
 
 QString FichierEntier::partiel(const QString& chemin) { return chemin + QStringLiteral(".partiel"); }
@@ -49,6 +57,7 @@ FichierEntier::~FichierEntier() { abandonner(); }
 bool FichierEntier::ouvrir() {
   abandonner();
   code_ = 0;
+  chemin_ = sansLien(chemin_);
   const QString p = partiel(chemin_);
   reserver(p);
   reserve_ = true;

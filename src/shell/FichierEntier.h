@@ -1,7 +1,7 @@
 #pragma once
 // The one way a file is replaced: its new content goes to "<name>.partiel" beside it, every write
 // checked (a short write is a failure, as is a full disk), forced to the disk, then put in place
-// by one rename. Until that rename the file in place is untouched; after any failure the partial
+// by one rename (a link is written through: the file it leads to is replaced). Until that rename the file in place is untouched; after any failure the partial
 // file is removed and the file in place stays as it was.
 //
 // It is a device, so writers that take a QIODevice (PageTexte, QImageWriter) write through it;

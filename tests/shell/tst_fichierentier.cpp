@@ -243,6 +243,27 @@ class TestFichierEntier : public QObject {
     QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{"temp.bmp"});
   }
 
+  // A file reached through a link (a backup onto another disk) is written where the link leads;
+  // the link stays a link.
+  void parUnLien_data() {
+    QTest::addColumn<bool>("cibleExiste");
+    QTest::newRow("fichier remplacé") << true;
+    QTest::newRow("fichier créé") << false;
+  }
+  void parUnLien() {
+    QFETCH(bool, cibleExiste);
+    QTemporaryDir d;
+    QVERIFY(QDir(d.path()).mkdir(QStringLiteral("ailleurs")));
+    const QString cible = d.filePath(QStringLiteral("ailleurs/Video.mdb"));
+    const QString lien = d.filePath(QStringLiteral("Video.mdb"));
+    if (cibleExiste) poser(cible, "avant");
+    QVERIFY(QFile::link(cible, lien));
+    QCOMPARE(ecrireFichierEntier(lien, "après"), QString());
+    QVERIFY(QFileInfo(lien).isSymLink());
+    QCOMPARE(lire(cible), QByteArray("après"));
+    QCOMPARE(QDir(d.filePath(QStringLiteral("ailleurs"))).entryList(QDir::Files), QStringList{"Video.mdb"});
+  }
+
   // What a run killed in the middle of a write leaves behind goes at the next start; files of the
   // same folders that the program did not name so stay.
   void restesNettoyesAuDemarrage() {
