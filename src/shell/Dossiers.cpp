@@ -137,10 +137,8 @@ bool preparer(QString* erreur) {
     }
   }
   const QString aide = fichier(QStringLiteral("Help/index.htm"));
-  if (!QFileInfo::exists(aide)) {
-    QFile f(aide);
-    if (f.open(QIODevice::WriteOnly)) f.write(PageAide::contenu().toUtf8());
-  }
+  // Whole or not at all: a page cut by a full disk would stay, as it is never made again.
+  if (!QFileInfo::exists(aide)) ecrireFichierEntier(aide, PageAide::contenu().toUtf8());
   return true;
 }
 

@@ -1,11 +1,11 @@
 #include "shell/FondsEcran.h"
 
 #include "shell/Dossiers.h"
+#include "shell/FichierEntier.h"
 #include "shell/Sauvegarde.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -196,8 +196,9 @@ void ecrireIntegres(const QString& d) {
       tampon.open(QIODevice::WriteOnly);
       generer(nom).save(&tampon, "JPG", 92);
     }
-    QFile f(d + QLatin1Char('/') + nom + QStringLiteral(".jpg"));
-    if (f.open(QIODevice::WriteOnly)) f.write(octets);
+    // Whole or not at all: a picture cut by a full disk would stay, as the folder is filled only
+    // when it is empty.
+    ecrireFichierEntier(d + QLatin1Char('/') + nom + QStringLiteral(".jpg"), octets);
   }
 }
 

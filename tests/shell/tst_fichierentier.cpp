@@ -2,6 +2,7 @@
 #include "ArchiveTest.h"
 #include "DisquePlein.h"
 #include "Environnement.h"
+#include "LimiteTaille.h"
 #include "ServeurHttpTest.h"
 #include "catalogue/Catalogue.h"
 #include "importing/BasePresaisie.h"
@@ -10,6 +11,7 @@
 #include "scanning/Scan.h"
 #include "shell/Dossiers.h"
 #include "shell/FichierEntier.h"
+#include "shell/FondsEcran.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
 #include "shell/Sauvegarde.h"
@@ -262,6 +264,24 @@ class TestFichierEntier : public QObject {
     QVERIFY(QFileInfo(lien).isSymLink());
     QCOMPARE(lire(cible), QByteArray("après"));
     QCOMPARE(QDir(d.filePath(QStringLiteral("ailleurs"))).entryList(QDir::Files), QStringList{"Video.mdb"});
+  }
+
+  // The files a start creates when they are missing (the help page, the built-in textures) are
+  // whole or absent on a nearly full disk: a cut file would stay, as it is never made again.
+  void creesAuDemarrageEntiers() {
+    Environnement env;
+    const QString aide = env.chemin(QStringLiteral("Help/index.htm"));
+    QVERIFY(QFile::remove(aide));
+    QDir textures(FondsEcran::dossier());
+    for (const QString& f : textures.entryList(QDir::Files)) QVERIFY(textures.remove(f));
+    {
+      LimiteTaille limite(1024);
+      QString erreur;
+      QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(!QFile::exists(aide));
+    QCOMPARE(textures.entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 
   // What a run killed in the middle of a write leaves behind goes at the next start; files of the
