@@ -31,7 +31,7 @@ bool imprimer(QPagedPaintDevice& device, QPageLayout::Orientation orientation, c
               QString* erreur, const std::function<bool()>& enErreur = {});
 
 // The pixel size of a picture printed into `mm` at `resolution` dots per inch, the resolution
-// held to at most kResolutionMaximum (a whole-page jacket stays a few tens of megabytes).
+// held to at most kResolutionMaximum (a whole-page jacket stays near 110 MB of pixels).
 constexpr int kResolutionMaximum = 600;
 QSize pixelsImpression(const QSizeF& mm, int resolution);
 

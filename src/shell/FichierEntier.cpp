@@ -46,6 +46,10 @@ QString sansLien(const QString& chemin) {
   return f.filePath();
 }
 
+// A file system that cannot force its data to the disk (some network and user-space ones) says so
+// with these codes: the bytes were written all the same, as every checked write showed.
+bool syncSansObjet(int code) { return code == EINVAL || code == ENOTSUP || code == EOPNOTSUPP; }
+
 }  // namespace
 
 QString FichierEntier::partiel(const QString& chemin) { return chemin + QStringLiteral(".partiel"); }
@@ -107,7 +111,7 @@ bool FichierEntier::valider() {
     abandonner();
     return false;
   }
-  if (disque_ == Disque::Forcer && ::fsync(fd_) != 0) echec(errno);
+  if (disque_ == Disque::Forcer && ::fsync(fd_) != 0 && !syncSansObjet(errno)) echec(errno);
   // close() reports what the file system could only tell at the end (a network disk).
   if (::close(fd_) != 0) echec(errno);
   fd_ = -1;
@@ -153,7 +157,8 @@ QString FichierEntier::placerPartiel(const QString& chemin) {
   const QByteArray p = QFile::encodeName(partiel(chemin));
   int code = 0;
   const int fd = ::open(p.constData(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0 || ::fsync(fd) != 0) code = errno;
+  if (fd < 0) code = errno;
+  else if (::fsync(fd) != 0 && !syncSansObjet(errno)) code = errno;
   if (fd >= 0 && ::close(fd) != 0 && !code) code = errno;
   if (!code && std::rename(p.constData(), QFile::encodeName(chemin).constData()) != 0) code = errno;
   if (!code) return {};
