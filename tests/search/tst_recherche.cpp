@@ -93,6 +93,8 @@ class TestRecherche : public QObject {
     RegistreFenetres::oublier();
   }
   void cleanup() {
+    // A test's own opener holds its locals: none outlives it.
+    Bureau::ouvrirPage = nullptr;
     f_.reset();
     dialogues_.reset();
     env_.reset();
