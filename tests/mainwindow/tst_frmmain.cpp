@@ -79,6 +79,8 @@ class TestFrmmain : public QObject {
     RegistreFenetres::oublier();
   }
   void cleanup() {
+    // A test's own opener holds its locals: none outlives it.
+    Bureau::ouvrirPage = nullptr;
     f_.reset();
     dialogues_.reset();
     env_.reset();
@@ -452,6 +454,27 @@ class TestFrmmain : public QObject {
     QTest::qWait(20);
     QCOMPARE(f_->modeleHaut()->texte(0), QStringLiteral("Amélie"));
     QCOMPARE(nomDe(QStringLiteral("LFilms"), QStringLiteral("NFilm"), films_[1]), QStringLiteral("Amélie"));
+  }
+
+  // The Menu key and Shift+F10 while a name is typed in place belong to the text box: the list's
+  // popup stays shut and the name being typed is neither written nor lost.
+  void toucheMenuPendantLeRenommage() {
+    ouvrir(0);
+    QApplication::setActiveWindow(f_.get());
+    cliquer(f_->Liste, 0, Qt::RightButton);
+    f_->PopMenus->Modif_Click();
+    QPointer<QLineEdit> editeur = f_->Liste->findChild<QLineEdit*>();
+    QVERIFY(editeur);
+    editeur->selectAll();
+    QTest::keyClicks(editeur, QStringLiteral("Amelie 2"));
+    QTest::keyClick(editeur, Qt::Key_Menu);
+    QTest::keyClick(editeur, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::qWait(20);
+    QVERIFY(!f_->PopMenus->isVisible());
+    QVERIFY(editeur && editeur->isVisible());
+    QCOMPARE(editeur->text(), QStringLiteral("Amelie 2"));
+    QCOMPARE(nomDe(QStringLiteral("LFilms"), QStringLiteral("NFilm"), films_[1]), QStringLiteral("Amélie"));
+    QTest::keyClick(editeur, Qt::Key_Escape);
   }
 
   // List text and the highlight keep their contrast on every texture we ship, on a harsh one a

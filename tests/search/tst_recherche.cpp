@@ -93,6 +93,8 @@ class TestRecherche : public QObject {
     RegistreFenetres::oublier();
   }
   void cleanup() {
+    // A test's own opener holds its locals: none outlives it.
+    Bureau::ouvrirPage = nullptr;
     f_.reset();
     dialogues_.reset();
     env_.reset();
@@ -184,12 +186,15 @@ class TestRecherche : public QObject {
   // Space on a result shows it as a double click does.
   void resultatAuClavier_data() {
     QTest::addColumn<int>("touche");
-    QTest::newRow("Entrée") << int(Qt::Key_Return);
-    QTest::newRow("Entrée pavé") << int(Qt::Key_Enter);
-    QTest::newRow("Espace") << int(Qt::Key_Space);
+    QTest::addColumn<int>("modificateurs");  // the keypad's Enter comes with its modifier
+    QTest::newRow("Entrée") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Entrée pavé") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Espace") << int(Qt::Key_Space) << int(Qt::NoModifier);
   }
   void resultatAuClavier() {
     QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    const auto modifs = Qt::KeyboardModifiers(modificateurs);
     ouvrir(0);
     auto* r = new Recherche;
     r->show();
@@ -209,11 +214,11 @@ class TestRecherche : public QObject {
     QCOMPARE(r->modele->rowCount(r->modele->racine()), 2);
     // The root answers no key; the second film is shown.
     QTest::keyClick(r->TreeView, Qt::Key_Home);
-    QTest::keyClick(r->TreeView, Qt::Key(touche));
+    QTest::keyClick(r->TreeView, Qt::Key(touche), modifs);
     QVERIFY(!r->estFermee());
     for (int i = 0; i < 2; ++i) QTest::keyClick(r->TreeView, Qt::Key_Down);
     QCOMPARE(r->TreeView->currentIndex(), r->modele->noeud(1));
-    QTest::keyClick(r->TreeView, Qt::Key(touche));
+    QTest::keyClick(r->TreeView, Qt::Key(touche), modifs);
     QVERIFY(r->estFermee());
     QCOMPARE(f_->modeleHaut()->numero(ligneSelectionnee()), 10);
     QCOMPARE(f_->modeleHaut()->surligne(), ligneSelectionnee());

@@ -417,7 +417,7 @@ bool Recherche::eventFilter(QObject* objet, QEvent* e) {
     const QModelIndex i = TreeView->currentIndex();
     // A record (not the root) is shown; on the root the keys keep their own use.
     if ((touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) &&
-        k->modifiers() == Qt::NoModifier && i.isValid() && ModeleResultats::niveau(i) > 0) {
+        (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && i.isValid() && ModeleResultats::niveau(i) > 0) {
       if (!k->isAutoRepeat()) TreeView_DblClick();
       return true;
     }

@@ -144,7 +144,8 @@ void VueListe::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void VueListe::keyPressEvent(QKeyEvent* e) {
-  if (toucheMenuContextuel(e)) {
+  // While a name is typed in place, the key comes up from the text box: it is the box's.
+  if (state() != EditingState && toucheMenuContextuel(e)) {
     e->accept();
     emit menuClavier();
     return;
