@@ -279,13 +279,18 @@ class TestFenetres : public QObject {
     QTest::addColumn<int>("page");     // the page shown after, or -1
     QTest::addColumn<int>("fenetre");  // the window opened, or -1
     QTest::addColumn<int>("liste");    // the list kind chosen, or -1
-    for (auto [touche, nom] : {std::pair{int(Qt::Key_Return), "Entrée"}, std::pair{int(Qt::Key_Space), "Espace"}}) {
-      QTest::addRow("onglet Outils %s", nom) << 0 << "Menu3" << touche << 3 << -1 << -1;
-      QTest::addRow("onglet Création %s", nom) << 3 << "Menu1" << touche << 1 << -1 << -1;
-      QTest::addRow("Réalisateurs %s", nom) << 0 << "Tris2" << touche << 0 << -1 << 2;
-      QTest::addRow("Création Manuelle %s", nom) << 1 << "Creation0" << touche << -1 << int(CodeFenetre::Manuelle) << -1;
-      QTest::addRow("Statistiques %s", nom) << 3 << "Outils1" << touche << -1 << int(CodeFenetre::Stats) << -1;
-      QTest::addRow("Textures %s", nom) << 4 << "Interf0" << touche << -1 << int(CodeFenetre::Textures) << -1;
+    QTest::addColumn<int>("modificateurs");
+    // The keypad's Enter always comes with the keypad modifier.
+    for (auto [touche, mod, nom] : {std::tuple{int(Qt::Key_Return), int(Qt::NoModifier), "Entrée"},
+                                    std::tuple{int(Qt::Key_Enter), int(Qt::KeypadModifier), "Entrée du pavé"},
+                                    std::tuple{int(Qt::Key_Space), int(Qt::NoModifier), "Espace"}}) {
+      QTest::addRow("onglet Outils %s", nom) << 0 << "Menu3" << touche << 3 << -1 << -1 << mod;
+      QTest::addRow("onglet Création %s", nom) << 3 << "Menu1" << touche << 1 << -1 << -1 << mod;
+      QTest::addRow("Réalisateurs %s", nom) << 0 << "Tris2" << touche << 0 << -1 << 2 << mod;
+      QTest::addRow("Création Manuelle %s", nom) << 1 << "Creation0" << touche << -1 << int(CodeFenetre::Manuelle) << -1
+                                                << mod;
+      QTest::addRow("Statistiques %s", nom) << 3 << "Outils1" << touche << -1 << int(CodeFenetre::Stats) << -1 << mod;
+      QTest::addRow("Textures %s", nom) << 4 << "Interf0" << touche << -1 << int(CodeFenetre::Textures) << -1 << mod;
     }
   }
   void lanceurAuClavier() {
@@ -295,6 +300,7 @@ class TestFenetres : public QObject {
     QFETCH(int, page);
     QFETCH(int, fenetre);
     QFETCH(int, liste);
+    QFETCH(int, modificateurs);
     QList<int> ouvertes;
     for (int code : {CodeFenetre::Manuelle, CodeFenetre::Stats, CodeFenetre::Textures})
       RegistreFenetres::enregistrer(code, [&ouvertes, code] { ouvertes << code; });
@@ -309,7 +315,7 @@ class TestFenetres : public QObject {
     BoutonImage* b = groupes.value(bouton.chopped(1))->at(bouton.right(1).toInt());
     b->setFocus(Qt::TabFocusReason);
     QVERIFY(b->hasFocus());
-    QTest::keyClick(b, Qt::Key(touche));
+    QTest::keyClick(b, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
     if (page >= 0) {
       QVERIFY(!s->Frames[page]->isHidden());
       QCOMPARE(s->ongletCourant(), page);

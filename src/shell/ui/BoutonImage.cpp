@@ -158,7 +158,9 @@ void BoutonImage::leaveEvent(QEvent* e) {
 void BoutonImage::keyPressEvent(QKeyEvent* e) {
   // Space is the base class's (pressed, then run on release); Enter runs the button at once, as
   // a standard push button does.
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+  // The keypad's Enter always comes with the keypad modifier.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     if (!e->isAutoRepeat()) click();
     e->accept();
     return;
