@@ -116,11 +116,10 @@ SerieEcritures::SerieEcritures(Connexion& connexion, Repli repli) : connexion_(c
   }
   // The journal's present room is the journal's to take again. The engine keeps the journal
   // beside the file itself: on the target's disk when the catalogue is a link.
-  const QString chemin = QFileInfo(connexion_.fichier()).canonicalFilePath();
-  const QFileInfo fichier(chemin.isEmpty() ? connexion_.fichier() : chemin);
+  const QFileInfo journal(journalDe(connexion_.fichier()));
+  const QFileInfo fichier(journal.filePath().chopped(4));
   const qint64 libre = espaceLibre(fichier.absolutePath());
-  const qint64 journal = QFileInfo(fichier.filePath() + QStringLiteral("-wal")).size();
-  marge_ = libre < 0 ? std::numeric_limits<qint64>::max() : libre + journal - fichier.size();
+  marge_ = libre < 0 ? std::numeric_limits<qint64>::max() : libre + journal.size() - fichier.size();
   sqlite3_wal_hook(db, &SerieEcritures::apresValidation, this);
 }
 

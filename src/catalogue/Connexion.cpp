@@ -86,7 +86,6 @@ bool manqueDePlace(int code) {
 
 // The French message of an engine result code. `catalogue`: the file is the catalogue, named so.
 // The engine's own (English) text goes to the log only; the message gives the cause in French.
-
 ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool catalogue) {
   const int errnoAppel = errno;
   const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
@@ -107,9 +106,6 @@ ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool ca
                                      : QStringLiteral("%1 n'a pas le contenu attendu : il y manque %2.").arg(fichier, quoi),
                            rc);
   }
-  const auto disquePlein = [rc] {
-    return ErreurCatalogue(QStringLiteral("Le disque est plein : la modification n'a pas été enregistrée."), SQLITE_FULL);
-  };
   int code = rc & 0xff;
   // A write the disk refused for want of room (a full disk, a quota, a size limit) is a full disk
   // wherever the engine met it (its journal, its shared memory).
@@ -140,7 +136,7 @@ ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool ca
                                       natif(chemin)),
                              rc);
     case SQLITE_FULL:
-      return disquePlein();
+      return ErreurCatalogue(QStringLiteral("Le disque est plein : la modification n'a pas été enregistrée."), SQLITE_FULL);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return ErreurCatalogue(QStringLiteral("%1 est utilisé par un autre programme.").arg(sujet), rc);
@@ -148,13 +144,11 @@ ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool ca
       return ErreurCatalogue(
           QStringLiteral("%1 a refusé la valeur : texte trop long ou clé déjà utilisée.").arg(sujet), rc);
     case SQLITE_IOERR:
-      // The system's own cause when the engine kept it (a full disk is said so, whatever the
-      // engine made of it).
-      if (const int systeme = db ? sqlite3_system_errno(db) : 0) {
-        const QString cause = raisonSysteme(systeme, Operation::Ecriture);
-        if (cause == raisonSysteme(ENOSPC)) return disquePlein();
-        return ErreurCatalogue(QStringLiteral("Erreur de lecture ou d'écriture %1 : %2").arg(duSujet, cause), rc);
-      }
+      // The system's own cause when the engine kept it (a full disk was told above).
+      if (const int systeme = db ? sqlite3_system_errno(db) : 0)
+        return ErreurCatalogue(
+            QStringLiteral("Erreur de lecture ou d'écriture %1 : %2").arg(duSujet, raisonSysteme(systeme, Operation::Ecriture)),
+            rc);
       return ErreurCatalogue(QStringLiteral("Erreur de lecture ou d'écriture %1 : le disque ou le fichier est "
                                             "inaccessible.")
                                  .arg(duSujet),
@@ -476,6 +470,11 @@ void Connexion::mettreEnPlace(const QString& chemin, const QString& destination)
   if (std::rename(QFile::encodeName(chemin).constData(), QFile::encodeName(destination).constData()) != 0)
     throw ErreurCatalogue(QStringLiteral("Impossible de mettre en place le fichier « %1 » : %2")
                               .arg(natif(destination), raisonSysteme(errno, Operation::Ecriture)));
+}
+
+QString journalDe(const QString& fichier) {
+  const QString reel = QFileInfo(fichier).canonicalFilePath();
+  return (reel.isEmpty() ? fichier : reel) + QStringLiteral("-wal");
 }
 
 QString raisonSysteme(int code, Operation operation) {

@@ -149,6 +149,10 @@ class Connexion {
   mutable std::thread fond_;
 };
 
+// The write-ahead journal the engine keeps for `fichier`: beside the file itself, so beside the
+// target of a link (`fichier` + "-wal" when it does not exist).
+QString journalDe(const QString& fichier);
+
 // The French words for a system error number (errno) met while reading or writing a file, as the
 // end of a sentence: "le disque est plein.", "le dossier est protégé en écriture."... The one
 // place where a system error becomes words shown to the user.

@@ -8,7 +8,6 @@
 
 #include <QCollator>
 #include <QDir>
-#include <QSet>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
@@ -115,11 +114,13 @@ void ecrireSurPlace(const QString& chemin, const QByteArray& octets) {
 }
 
 // The jacket file, whole or not at all. A file already holding these very bytes (the same film
-// exported again) is kept as it is. An empty text on success, otherwise the French cause.
-QString ecrireJaquette(const QString& chemin, const QByteArray& octets) {
+// exported again) is kept as it is. An empty text on success, otherwise the French cause;
+// `nouveau` tells whether there was no file of that name before.
+QString ecrireJaquette(const QString& chemin, const QByteArray& octets, bool& nouveau) {
   {
     QFile existant(chemin);
-    if (existant.size() == octets.size() && existant.open(QIODevice::ReadOnly) && existant.readAll() == octets)
+    nouveau = !existant.exists();
+    if (!nouveau && existant.size() == octets.size() && existant.open(QIODevice::ReadOnly) && existant.readAll() == octets)
       return {};
   }
   return ecrireFichierEntier(chemin, octets);
@@ -246,7 +247,7 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
       const QString nom = Dossiers::nomSur(QStringLiteral("%1-%2.bmp").arg(base).arg(f.numero));
       if (!nom.isEmpty()) {
         const QString chemin = Dossiers::dossier(QStringLiteral("jaquettes")) + QLatin1Char('/') + nom;
-        if (const QString raison = ecrireJaquette(chemin, octets); raison.isEmpty())
+        if (const QString raison = ecrireJaquette(chemin, octets, f.jaquetteNouvelle); raison.isEmpty())
           f.jaquette = chemin;
         else
           f.erreurJaquette = QStringLiteral("La jaquette du film « %1 » n'a pas pu être enregistrée dans « %2 » : %3")
@@ -319,9 +320,6 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
   // catalogue as it was, so with the same rows and keys), in halves whenever a part cannot be
   // committed: every film the disk holds stays, the first that cannot be written is named, and
   // the jackets this export wrote for films left out are removed.
-  const QString jaquettes = Dossiers::dossier(QStringLiteral("jaquettes"));
-  const QStringList presentes = QDir(jaquettes).entryList(QDir::Files);
-  const QSet<QString> jaquettesAvant(presentes.cbegin(), presentes.cend());
   QVector<int> ecrits;
   QVector<FilmAEcrire> fiches;  // the films written, kept for writing them again
   QStringList nouvelles;        // by film read: the jacket this export wrote for it, or nothing
@@ -336,8 +334,7 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
       for (int i = 0; i < films.size(); ++i) {
         if (avant) avant(i);
         const FichePresaisie s = film(films[i].first, films[i].second);
-        nouvelles << (!s.jaquette.isEmpty() && !jaquettesAvant.contains(QFileInfo(s.jaquette).fileName()) ? s.jaquette
-                                                                                                         : QString());
+        nouvelles << (!s.jaquette.isEmpty() && s.jaquetteNouvelle ? s.jaquette : QString());
         if (!s.trouve)
           throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
                                     .arg(films[i].second));

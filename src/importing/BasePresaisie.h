@@ -29,6 +29,7 @@ struct FichePresaisie {
   std::array<QStringList, 14> liste;  // Liste(0..13)
   QString jaquette;                   // path of the jacket file in jaquettes/, or empty
   QString erreurJaquette;             // why the jacket file could not be written, or empty
+  bool jaquetteNouvelle = false;      // this read made the jacket file (none was there before)
   QImage image;                       // the jacket, or a null picture
 };
 

@@ -35,13 +35,6 @@ QString refusCatalogue(const QString& chemin) {
   return estLeCatalogue(chemin) ? QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!") : QString();
 }
 
-// The engine keeps the journal beside the file itself: beside the target of a catalogue that is a
-// link to a file on another disk.
-QString journal(const QString& base) {
-  const QString fichier = QFileInfo(base).canonicalFilePath();
-  return (fichier.isEmpty() ? base : fichier) + QStringLiteral("-wal");
-}
-
 // Closes the connection for the life of the object; the next use opens it again. The write-ahead
 // journal (the live one, or one left beside the file by a run that did not close the catalogue)
 // is folded into the file first: a copy of the file alone would miss its writes. `repli` keeps
@@ -50,7 +43,7 @@ struct ConnexionFermee {
   std::optional<ErreurCatalogue> repli;
   ConnexionFermee() {
     Catalogue& c = Catalogue::instance();
-    if (c.estOuvert() || QFileInfo::exists(journal(Catalogue::chemin()))) {
+    if (c.estOuvert() || QFileInfo::exists(journalDe(Catalogue::chemin()))) {
       try {
         c.replierJournal();
       } catch (const ErreurCatalogue& e) {
@@ -64,7 +57,7 @@ struct ConnexionFermee {
 // A backup is made only of a file that holds the whole catalogue: with no journal left beside it
 // (its fold failed: a full disk, a program still reading it), the French refusal says why.
 QString refusJournal(const ConnexionFermee& fermee) {
-  const QFileInfo reste(journal(Catalogue::chemin()));
+  const QFileInfo reste(journalDe(Catalogue::chemin()));
   if (!reste.exists() || reste.size() == 0) return {};
   const QString debut =
       QStringLiteral("La sauvegarde n'a pas été faite : les dernières modifications du catalogue sont encore dans "
@@ -117,10 +110,7 @@ void SauvegarderBase() {
   // The live catalogue is refused before the question about replacing it.
   const QString chemin = Dialogues::fichierAEcrire(
       QStringLiteral("Sauvegarder la base de donnée"), QStringLiteral("Tous les fichiers MDB (*.mdb)|*.mdb"), QString(),
-      [](const QString& c) {
-        return estLeCatalogue(c) ? QStringLiteral("Vous ne devriez pas sauvegarder avec ce nom (video.mdb) !!!")
-                                 : QString();
-      },
+      refusCatalogue,
       // A name typed without an extension gets the one the restore's chooser lists.
       QStringLiteral("mdb"));
   if (chemin.isEmpty()) return;
@@ -156,12 +146,12 @@ QString RestaurerBase(const QString& source) {
       // restored file; the earlier copy's journal goes away with that copy.
       erreur = copierFichier(live, bak);
       if (erreur.isEmpty()) {
-        QFile::remove(journal(bak));
+        QFile::remove(journalDe(bak));
         QFile::remove(bak + QStringLiteral("-shm"));
-        if (QFileInfo::exists(journal(live))) {
-          erreur = copierFichier(journal(live), journal(bak));
+        if (QFileInfo::exists(journalDe(live))) {
+          erreur = copierFichier(journalDe(live), journalDe(bak));
           if (erreur.isEmpty()) {
-            QFile::remove(journal(live));
+            QFile::remove(journalDe(live));
             QFile::remove(live + QStringLiteral("-shm"));
           }
         }

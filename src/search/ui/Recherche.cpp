@@ -413,11 +413,10 @@ bool Recherche::eventFilter(QObject* objet, QEvent* e) {
   }
   if (objet == TreeView && e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
-    const int touche = k->key();
     const QModelIndex i = TreeView->currentIndex();
     // A record (not the root) is shown; on the root the keys keep their own use.
-    if ((touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) &&
-        (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && i.isValid() && ModeleResultats::niveau(i) > 0) {
+    if ((toucheEntree(k) || (k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier)) && i.isValid() &&
+        ModeleResultats::niveau(i) > 0) {
       if (!k->isAutoRepeat()) TreeView_DblClick();
       return true;
     }

@@ -158,9 +158,7 @@ void BoutonImage::leaveEvent(QEvent* e) {
 void BoutonImage::keyPressEvent(QKeyEvent* e) {
   // Space is the base class's (pressed, then run on release); Enter runs the button at once, as
   // a standard push button does.
-  // The keypad's Enter always comes with the keypad modifier.
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-      (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+  if (toucheEntree(e)) {
     if (!e->isAutoRepeat()) click();
     e->accept();
     return;
@@ -203,9 +201,17 @@ void enchainerTabulation(const QList<QWidget*>& controles) {
   }
 }
 
+namespace {
+Qt::KeyboardModifiers sansPave(const QKeyEvent* e) { return e->modifiers() & ~Qt::KeypadModifier; }
+}  // namespace
+
 bool toucheMenuContextuel(const QKeyEvent* e) {
-  const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+  const Qt::KeyboardModifiers m = sansPave(e);
   return (e->key() == Qt::Key_Menu && m == Qt::NoModifier) || (e->key() == Qt::Key_F10 && m == Qt::ShiftModifier);
+}
+
+bool toucheEntree(const QKeyEvent* e) {
+  return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && sansPave(e) == Qt::NoModifier;
 }
 
 }  // namespace kinorell

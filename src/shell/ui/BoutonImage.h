@@ -82,5 +82,8 @@ void enchainerTabulation(const QList<QWidget*>& controles);
 
 // Whether a key asks for the popup a right click opens: the Menu key, or Shift+F10.
 bool toucheMenuContextuel(const QKeyEvent* e);
+// Whether a key is Enter, of the main keys or of the keypad (which always comes with the keypad
+// modifier), with no other modifier.
+bool toucheEntree(const QKeyEvent* e);
 
 }  // namespace kinorell
