@@ -308,10 +308,10 @@ bool classeur(const QString& chemin, const ContenuListe& c, QString* erreur) {
                     .arg(QDir::toNativeSeparators(chemin));
     return false;
   }
-  // The library writes the workbook by its name: beside the list, as the one writer of whole
-  // files names its partial files, and put in place by it.
-  const QString temporaire = FichierEntier::partiel(chemin);
-  const QByteArray nom = QFile::encodeName(temporaire);
+  // The library writes the workbook by its name: the one writer of whole files names it, then
+  // puts it in place.
+  FichierEntier sortie(chemin);
+  const QByteArray nom = QFile::encodeName(sortie.ouvrirPourBibliotheque());
   lxw_workbook_options options = {};
   options.constant_memory = LXW_TRUE;
   errno = 0;
@@ -328,10 +328,10 @@ bool classeur(const QString& chemin, const ContenuListe& c, QString* erreur) {
   if (e == LXW_NO_ERROR) e = fermeture;
   QString raison;
   if (e == LXW_NO_ERROR) {
-    raison = FichierEntier::placerPartiel(chemin);
-    if (raison.isEmpty()) return true;
+    if (sortie.valider()) return true;
+    raison = sortie.raison();
   } else {
-    QFile::remove(temporaire);
+    sortie.abandonner();
     // The library's own words are English: for a file it could not write, the system's cause.
     const bool fichier = e >= LXW_ERROR_CREATING_XLSX_FILE && e <= LXW_ERROR_ZIP_CLOSE;
     if (e == LXW_ERROR_MEMORY_MALLOC_FAILED)

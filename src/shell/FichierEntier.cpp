@@ -58,14 +58,24 @@ FichierEntier::FichierEntier(const QString& chemin, Disque disque) : chemin_(che
 
 FichierEntier::~FichierEntier() { abandonner(); }
 
-bool FichierEntier::ouvrir() {
+// Gives up what was begun, follows a link and takes the partial file's name for this writer.
+void FichierEntier::commencer() {
   abandonner();
   code_ = 0;
   chemin_ = sansLien(chemin_);
-  const QString p = partiel(chemin_);
-  reserver(p);
+  reserver(partiel(chemin_));
   reserve_ = true;
-  const QByteArray nom = QFile::encodeName(p);
+}
+
+// A file replaced keeps its permissions.
+void FichierEntier::garderDroits() {
+  struct stat s {};
+  if (::stat(QFile::encodeName(chemin_).constData(), &s) == 0) ::fchmod(fd_, s.st_mode & 07777);
+}
+
+bool FichierEntier::ouvrir() {
+  commencer();
+  const QByteArray nom = QFile::encodeName(partiel(chemin_));
   fd_ = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd_ < 0) {
     echec(errno);
@@ -73,11 +83,18 @@ bool FichierEntier::ouvrir() {
     return false;
   }
   cree_ = true;
-  // A file replaced keeps its permissions.
-  struct stat s {};
-  if (::stat(QFile::encodeName(chemin_).constData(), &s) == 0) ::fchmod(fd_, s.st_mode & 07777);
+  garderDroits();
   QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
   return true;
+}
+
+QString FichierEntier::ouvrirPourBibliotheque() {
+  commencer();
+  const QString p = partiel(chemin_);
+  ::unlink(QFile::encodeName(p).constData());
+  cree_ = true;
+  parBibliotheque_ = true;
+  return p;
 }
 
 void FichierEntier::echec(int code) {
@@ -106,6 +123,14 @@ bool FichierEntier::ecrire(QByteArrayView octets) {
 }
 
 bool FichierEntier::valider() {
+  if (parBibliotheque_ && fd_ < 0 && !code_) {
+    // What the library wrote is forced to the disk and put in place as any partial file.
+    fd_ = ::open(QFile::encodeName(partiel(chemin_)).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0)
+      echec(errno);
+    else
+      garderDroits();
+  }
   if (fd_ < 0 || code_) {
     if (fd_ < 0 && !code_) echec(EBADF);
     abandonner();
@@ -131,6 +156,7 @@ bool FichierEntier::valider() {
     }
   }
   cree_ = false;
+  parBibliotheque_ = false;
   liberer(p);
   reserve_ = false;
   return true;
@@ -146,24 +172,12 @@ void FichierEntier::abandonner() {
     ::unlink(QFile::encodeName(p).constData());
     cree_ = false;
   }
+  parBibliotheque_ = false;
   if (isOpen()) QIODevice::close();
   if (reserve_) {
     liberer(p);
     reserve_ = false;
   }
-}
-
-QString FichierEntier::placerPartiel(const QString& chemin) {
-  const QByteArray p = QFile::encodeName(partiel(chemin));
-  int code = 0;
-  const int fd = ::open(p.constData(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) code = errno;
-  else if (::fsync(fd) != 0 && !syncSansObjet(errno)) code = errno;
-  if (fd >= 0 && ::close(fd) != 0 && !code) code = errno;
-  if (!code && std::rename(p.constData(), QFile::encodeName(chemin).constData()) != 0) code = errno;
-  if (!code) return {};
-  ::unlink(p.constData());
-  return raisonSysteme(code, Operation::Ecriture);
 }
 
 void FichierEntier::retirerReste(const QString& partiel) {

@@ -28,6 +28,11 @@ class FichierEntier : public QIODevice {
   // Creates the partial file (a leftover of the same name is replaced). False on failure, with
   // the cause in raison().
   bool ouvrir();
+  // For a library that writes the file by its name (the spreadsheet library): takes the partial
+  // file's name as ouvrir() does (a link followed, the name kept from the start's clean-up, a
+  // leftover of that name removed) and gives it; once the library has written that file,
+  // valider() puts it in place exactly as it does a file written through this device.
+  QString ouvrirPourBibliotheque();
   // Writes all of `octets`; false once any write has failed.
   bool ecrire(QByteArrayView octets);
   // Forces the content to the disk and puts it in place. False when any write, the forcing or the
@@ -44,10 +49,6 @@ class FichierEntier : public QIODevice {
 
   // The name of the partial file written for `chemin`.
   static QString partiel(const QString& chemin);
-  // For a library that writes a file by its name (the spreadsheet library): once it has written
-  // partiel(chemin), forces that file to the disk and puts it in place. An empty text on success,
-  // otherwise the French cause; the partial file is then removed and the file in place is as it was.
-  static QString placerPartiel(const QString& chemin);
   // Removes `partiel`, a partial file left by a run that stopped, unless this run is writing it.
   static void retirerReste(const QString& partiel);
 
@@ -56,6 +57,8 @@ class FichierEntier : public QIODevice {
   qint64 writeData(const char* data, qint64 taille) override;
 
  private:
+  void commencer();
+  void garderDroits();
   void echec(int code);
 
   QString chemin_;
@@ -64,6 +67,7 @@ class FichierEntier : public QIODevice {
   int code_ = 0;
   bool cree_ = false;
   bool reserve_ = false;
+  bool parBibliotheque_ = false;  // the partial file is written by a library, by its name
 };
 
 // Writes `octets` as the whole content of `chemin` through FichierEntier. Returns an empty text on

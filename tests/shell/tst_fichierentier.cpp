@@ -66,6 +66,9 @@ ContenuListe listeLongue() {
   return c;
 }
 
+// A whole zip archive (a workbook) ends with its end record.
+bool archiveEntiere(const QByteArray& octets) { return octets.right(22).startsWith("PK\x05\x06"); }
+
 QImage grandeImage() {
   QImage image(40, 40, QImage::Format_RGB32);
   image.fill(Qt::darkCyan);
@@ -211,18 +214,64 @@ class TestFichierEntier : public QObject {
 
   // The same writers with room to spare replace the file (the limit alone is what failed above);
   // the file keeps its permissions.
+  void placeSuffisante_data() {
+    QTest::addColumn<QString>("fichier");  // print/<fichier>: the page, or the workbook the library writes
+    QTest::newRow("page") << "Liste.htm";
+    QTest::newRow("classeur") << "Liste.xlsx";
+  }
   void placeSuffisante() {
+    QFETCH(QString, fichier);
     Environnement env;
-    const QString chemin = env.chemin(QStringLiteral("print/Liste.htm"));
+    const QString chemin = env.chemin(QStringLiteral("print/") + fichier);
+    const bool classeur = fichier.endsWith(QLatin1String(".xlsx"));
     poser(chemin, "avant");
     const auto droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     QVERIFY(QFile::setPermissions(chemin, droits));
-    const ResultatEnfant r = surDisquePlein(1 << 26, [=] { return ecrireFichierEntier(chemin, "après"); });
+    const ResultatEnfant r = surDisquePlein(1 << 26, [=] {
+      QString e;
+      if (classeur) return SortiesListe::classeur(chemin, listeLongue(), &e) ? QString() : e;
+      return ecrireFichierEntier(chemin, "après");
+    });
     QVERIFY(r.termine);
     QCOMPARE(r.texte, QString());
-    QCOMPARE(lire(chemin), QByteArray("après"));
+    if (classeur)
+      QVERIFY(archiveEntiere(lire(chemin)));
+    else
+      QCOMPARE(lire(chemin), QByteArray("après"));
     QCOMPARE(QFile::permissions(chemin) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), droits);
-    QCOMPARE(QDir(QFileInfo(chemin).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"Liste.htm"});
+    QCOMPARE(QDir(QFileInfo(chemin).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{fichier});
+  }
+
+  // The last step refused (a folder bears the file's name): the writer says so in French, the
+  // folder is as it was and no partial file stays.
+  void miseEnPlaceRefusee_data() {
+    QTest::addColumn<bool>("classeur");  // the workbook the library writes by its name
+    QTest::newRow("fichier entier") << false;
+    QTest::newRow("classeur") << true;
+  }
+  void miseEnPlaceRefusee() {
+    QFETCH(bool, classeur);
+    QTemporaryDir d;
+    const QString chemin = d.filePath(QStringLiteral("Liste.xlsx"));
+    poser(chemin + QStringLiteral("/dedans.txt"), "à garder");
+    QString raison;
+    if (classeur)
+      QVERIFY(!SortiesListe::classeur(chemin, listeLongue(), &raison));
+    else
+      raison = ecrireFichierEntier(chemin, "contenu");
+    QVERIFY2(raison.contains(QStringLiteral("un dossier porte ce nom")), qPrintable(raison));
+    QCOMPARE(lire(chemin + QStringLiteral("/dedans.txt")), QByteArray("à garder"));
+    QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Liste.xlsx"});
+  }
+
+  // A partial file a stopped run left, longer than the new content, leaves nothing of its tail.
+  void resteLongRemplace() {
+    QTemporaryDir d;
+    const QString chemin = d.filePath(QStringLiteral("movies.txt"));
+    poser(FichierEntier::partiel(chemin), QByteArray(4096, 'x'));
+    QCOMPARE(ecrireFichierEntier(chemin, "court"), QString());
+    QCOMPARE(lire(chemin), QByteArray("court"));
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"movies.txt"});
   }
 
   // Two writers of the same file at once (the image tool's worker and the window): each write
@@ -249,25 +298,35 @@ class TestFichierEntier : public QObject {
   // the link stays a link.
   void parUnLien_data() {
     QTest::addColumn<bool>("cibleExiste");
-    QTest::newRow("fichier remplacé") << true;
-    QTest::newRow("fichier créé") << false;
+    QTest::addColumn<bool>("classeur");  // the workbook the library writes by its name
+    QTest::newRow("fichier remplacé") << true << false;
+    QTest::newRow("fichier créé") << false << false;
+    QTest::newRow("classeur remplacé") << true << true;
   }
   void parUnLien() {
     QFETCH(bool, cibleExiste);
+    QFETCH(bool, classeur);
     QTemporaryDir d;
     QVERIFY(QDir(d.path()).mkdir(QStringLiteral("ailleurs")));
     const QString cible = d.filePath(QStringLiteral("ailleurs/Video.mdb"));
     const QString lien = d.filePath(QStringLiteral("Video.mdb"));
     if (cibleExiste) poser(cible, "avant");
     QVERIFY(QFile::link(cible, lien));
-    QCOMPARE(ecrireFichierEntier(lien, "après"), QString());
+    if (classeur) {
+      QString e;
+      QVERIFY2(SortiesListe::classeur(lien, listeLongue(), &e), qPrintable(e));
+      QVERIFY(archiveEntiere(lire(cible)));
+    } else {
+      QCOMPARE(ecrireFichierEntier(lien, "après"), QString());
+      QCOMPARE(lire(cible), QByteArray("après"));
+    }
     QVERIFY(QFileInfo(lien).isSymLink());
-    QCOMPARE(lire(cible), QByteArray("après"));
     QCOMPARE(QDir(d.filePath(QStringLiteral("ailleurs"))).entryList(QDir::Files), QStringList{"Video.mdb"});
   }
 
   // The files a start creates when they are missing (the help page, the built-in textures) are
-  // whole or absent on a nearly full disk: a cut file would stay, as it is never made again.
+  // whole or absent on a nearly full disk; a later start with room writes each one missing, beside
+  // a texture the user added meanwhile.
   void creesAuDemarrageEntiers() {
     Environnement env;
     const QString aide = env.chemin(QStringLiteral("Help/index.htm"));
