@@ -55,10 +55,13 @@ QSize pixelsImpression(const QSizeF& mm, int resolution) {
   return {std::max(1, qRound(mm.width() * points)), std::max(1, qRound(mm.height() * points))};
 }
 
-bool enregistrerCapture(const QImage& image, const QString& nom) {
-  if (image.isNull()) return false;
+QString enregistrerCapture(const QImage& image, const QString& nom) {
+  if (image.isNull()) return {};
   FichierEntier f(Dossiers::fichier(nom));
-  return f.ouvrir() && image.save(&f, "BMP") && f.valider();
+  if (f.ouvrir() && image.save(&f, "BMP") && f.valider()) return {};
+  const QString raison = f.code() ? f.raison() : QStringLiteral("l'image n'a pas pu être convertie en bitmap.");
+  f.abandonner();
+  return QStringLiteral("La capture n'a pas pu être enregistrée dans « %1 » : %2").arg(nom, raison);
 }
 
 }  // namespace kinorell::ImpressionPage

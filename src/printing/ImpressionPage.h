@@ -35,9 +35,10 @@ bool imprimer(QPagedPaintDevice& device, QPageLayout::Orientation orientation, c
 constexpr int kResolutionMaximum = 600;
 QSize pixelsImpression(const QSizeF& mm, int resolution);
 
-// Saves a capture as a bitmap in the data folder (sel.bmp, sel2.bmp), replacing the earlier one;
-// false when it could not be written.
-bool enregistrerCapture(const QImage& image, const QString& nom);
+// Saves a capture as a bitmap in the data folder (sel.bmp, sel2.bmp), replacing the earlier one
+// (an empty picture writes nothing). An empty text on success, otherwise what the user is told, in
+// French; the earlier file is then as it was.
+QString enregistrerCapture(const QImage& image, const QString& nom);
 
 }  // namespace ImpressionPage
 }  // namespace kinorell

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -746,6 +747,38 @@ class TestJaquettes : public QObject {
     QVERIFY(j->decoupe().isNull() && j->ImSelection->pixmap().isNull());
     j->ImgRecto_Click();
     QCOMPARE(j->ImgRecto->text(), QStringLiteral("Photo N° 01"));
+  }
+
+  // A capture that cannot be saved (a folder bears its name) is told in French; the crop and the
+  // page are made all the same.
+  void captureRefusee_data() {
+    QTest::addColumn<bool>("impression");
+    QTest::newRow("découpe") << false;
+    QTest::newRow("impression") << true;
+  }
+  void captureRefusee() {
+    QFETCH(bool, impression);
+    montrerFilm();
+    Reglages::ecrire(Reglage::ChoixPaper, impression ? QStringLiteral("Q2110") : QStringLiteral("Q2112"));
+    Reglages::ecrire(Reglage::ChoixCateg, CataloguePapier::produit(impression ? QStringLiteral("Q2110") : QStringLiteral("Q2112"))->categorie);
+    QVERIFY(QDir().mkpath(Dossiers::fichier(QStringLiteral("sel.bmp"))));
+    Jaquettes* j = onglet();
+    QVERIFY(QTest::qWaitForWindowExposed(j->window()));
+    if (impression) {
+      QVERIFY(j->Impr2[1]->isEnabled());
+      QTest::mouseClick(j->Impr2[1], Qt::LeftButton);
+      QVERIFY(lirePdf(pdf()).lue);
+    } else {
+      QTest::mousePress(j->Photo1, Qt::LeftButton, {}, QPoint(20, 20));
+      QTest::mouseMove(j->Photo1, QPoint(140, 100));
+      QTest::mouseRelease(j->Photo1, Qt::LeftButton, {}, QPoint(140, 100));
+      QVERIFY(!j->decoupe().isNull());
+    }
+    QCOMPARE(dialogues->messages.size(), 1);
+    const QString texte = dialogues->messages.first().texte;
+    QVERIFY2(texte.contains(QStringLiteral("« sel.bmp »")) && texte.contains(QStringLiteral("un dossier porte ce nom")),
+             qPrintable(texte));
+    QVERIFY(QFileInfo(Dossiers::fichier(QStringLiteral("sel.bmp"))).isDir());
   }
 
   void zoneTexte_data() {

@@ -89,30 +89,27 @@ class TestFichierEntier : public QObject {
   void disquePlein_data() {
     QTest::addColumn<QString>("ecrivain");
     QTest::addColumn<QString>("fichier");  // under the data folder
-    QTest::addColumn<bool>("raison");      // the writer gives a reason (else only success or not)
-    QTest::newRow("fiche de film") << "fiche" << "movies/Titre.film" << true;
-    QTest::newRow("téléchargement") << "telechargement" << "ZIP/movies.zip" << true;
-    QTest::newRow("liste des titres") << "moviestxt" << "movies.txt" << true;
-    QTest::newRow("membre d'archive") << "archive" << "ZIP/extrait/membre.txt" << true;
-    QTest::newRow("liste en page") << "htm" << "print/Liste.htm" << true;
-    QTest::newRow("liste en texte") << "txt" << "print/Liste.txt" << true;
-    QTest::newRow("classeur") << "xlsx" << "print/Liste.xlsx" << true;
-    QTest::newRow("capture d'étiquette") << "capture" << "sel.bmp" << false;
-    QTest::newRow("image temp.bmp") << "bmp" << "temp.bmp" << true;
-    QTest::newRow("jaquette pré-saisie") << "jaquette" << "jaquettes/DvdZone2-7.bmp" << true;
-    QTest::newRow("sauvegarde") << "sauvegarde" << "sauvegardes/Video.mdb" << true;
-    QTest::newRow("page des statistiques") << "statistiques" << "Stats/Statistiques.htm" << true;
+    QTest::newRow("fiche de film") << "fiche" << "movies/Titre.film";
+    QTest::newRow("téléchargement") << "telechargement" << "ZIP/movies.zip";
+    QTest::newRow("liste des titres") << "moviestxt" << "movies.txt";
+    QTest::newRow("membre d'archive") << "archive" << "ZIP/extrait/membre.txt";
+    QTest::newRow("liste en page") << "htm" << "print/Liste.htm";
+    QTest::newRow("liste en texte") << "txt" << "print/Liste.txt";
+    QTest::newRow("classeur") << "xlsx" << "print/Liste.xlsx";
+    QTest::newRow("capture d'étiquette") << "capture" << "sel.bmp";
+    QTest::newRow("image temp.bmp") << "bmp" << "temp.bmp";
+    QTest::newRow("jaquette pré-saisie") << "jaquette" << "jaquettes/DvdZone2-7.bmp";
+    QTest::newRow("sauvegarde") << "sauvegarde" << "sauvegardes/Video.mdb";
+    QTest::newRow("page des statistiques") << "statistiques" << "Stats/Statistiques.htm";
   }
   void disquePlein() {
     QFETCH(QString, ecrivain);
     QFETCH(QString, fichier);
-    QFETCH(bool, raison);
     Environnement env;
     const QString chemin = env.chemin(fichier);
     const QByteArray ancien = "contenu d'avant, qui doit rester entier\r\n";
     poser(chemin, ancien);
     std::function<QString()> travail;
-    const QString echec = QStringLiteral("échec sans raison");
     if (ecrivain == QLatin1String("fiche")) {
       const QStringList lignes(100, QStringLiteral("Une ligne de la fiche, assez longue pour remplir le disque"));
       travail = [=] {
@@ -160,7 +157,7 @@ class TestFichierEntier : public QObject {
         return SortiesListe::classeur(chemin, c, &e) ? QString() : e;
       };
     } else if (ecrivain == QLatin1String("capture")) {
-      travail = [=] { return ImpressionPage::enregistrerCapture(grandeImage(), fichier) ? QString() : echec; };
+      travail = [=] { return ImpressionPage::enregistrerCapture(grandeImage(), fichier); };
     } else if (ecrivain == QLatin1String("bmp")) {
       travail = [=] {
         QString e;
@@ -183,11 +180,9 @@ class TestFichierEntier : public QObject {
     const ResultatEnfant r = surDisquePlein(kLimite, travail);
     QVERIFY(r.termine);
     QVERIFY2(!r.texte.isEmpty(), "the failure was reported as a success");
-    if (raison) {
-      QVERIFY2(r.texte.contains(QStringLiteral("le disque est plein"), Qt::CaseInsensitive), qPrintable(r.texte));
-      for (const char* anglais : {"rror", "No space", "ZIP_", "device", "inaccessible", "File too large"})
-        QVERIFY2(!r.texte.contains(QLatin1String(anglais)), qPrintable(r.texte));
-    }
+    QVERIFY2(r.texte.contains(QStringLiteral("le disque est plein"), Qt::CaseInsensitive), qPrintable(r.texte));
+    for (const char* anglais : {"rror", "No space", "ZIP_", "device", "inaccessible", "File too large"})
+      QVERIFY2(!r.texte.contains(QLatin1String(anglais)), qPrintable(r.texte));
     QCOMPARE(lire(chemin), ancien);
     const QDir dossier = QFileInfo(chemin).absoluteDir();
     QCOMPARE(dossier.entryList({"*.partiel", ".Liste-*"}, QDir::Files | QDir::Hidden), QStringList());

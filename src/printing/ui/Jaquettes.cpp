@@ -637,13 +637,14 @@ void Jaquettes::Photo1_MouseUp() {
     decoupeImpression_ =
         rendre(Etiquette, Selection, ImpressionPage::pixelsImpression(mm.size(), Impression::imprimante().resolution()));
   }
-  ImpressionPage::enregistrerCapture(image, QStringLiteral("sel.bmp"));
+  const QString refus = ImpressionPage::enregistrerCapture(image, QStringLiteral("sel.bmp"));
   QGuiApplication::restoreOverrideCursor();
   decoupe_ = image;
   holder_ = image;
   ImSelection->definirPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
   SSelection->raise();
   SSelection->show();
+  if (!refus.isEmpty()) Dialogues::erreur(refus);
 }
 
 // --- Cassette label: text mode -------------------------------------------------------------------
@@ -767,7 +768,7 @@ QImage Jaquettes::capturer(ZoneCapture zone, const QSize& taille) {
   return source->grab(r).toImage();
 }
 
-bool Jaquettes::imprimer(QString* erreur) {
+bool Jaquettes::imprimer(QString* erreur, QStringList* captures) {
   const ChoixPage c = ChoixPage::depuisReglages();
   const bool saisie = !FondSaisie->isHidden();
   const PlanImpression plan = Gabarits::plan(c, saisie);
@@ -793,7 +794,7 @@ bool Jaquettes::imprimer(QString* erreur) {
       // The file keeps the screen's picture; the page gets the same area drawn again at the
       // printer's resolution for its rectangle.
       const QImage image = capturer(k.zone);
-      ImpressionPage::enregistrerCapture(image, k.fichier);
+      if (const QString refus = ImpressionPage::enregistrerCapture(image, k.fichier); !refus.isEmpty()) *captures << refus;
       holder_ = image;
       if (const auto mm = Gabarits::rectangle(k.gabarit, etat))
         dessins << DessinPage{capturer(k.zone, ImpressionPage::pixelsImpression(mm->size(), p.resolution())),
@@ -828,7 +829,9 @@ void Jaquettes::Impr2_Click(int index) {
   }
   if (index != 1) return;
   QString erreur;
-  if (!imprimer(&erreur)) Dialogues::erreur(erreur);
+  QStringList messages;
+  if (!imprimer(&erreur, &messages)) messages.prepend(erreur);
+  if (!messages.isEmpty()) Dialogues::erreur(messages.join(QStringLiteral("\n\n")));
   Impr2[1]->setDown(false);
 }
 

@@ -130,7 +130,9 @@ class Jaquettes : public OngletJaquette {
   void placerPhoto(ImageEtiree* image, const Boite& cadre, bool couvrir);
   void styliserLigne(QLineEdit* l);
   QLineEdit* nouvelleLigne();
-  bool imprimer(QString* erreur);
+  // True when the page went out; otherwise `erreur` says why. Either way, `captures` receives the
+  // message of each capture saved on the way (sel.bmp, sel2.bmp) that could not be written.
+  bool imprimer(QString* erreur, QStringList* captures);
   void placerZoneTexte();
 
   Impression* fenetre_;
