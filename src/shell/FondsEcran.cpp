@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QtMath>
@@ -186,18 +187,20 @@ const QImage& parDefaut() {
 }
 
 void ecrireIntegres(const QString& d) {
-  if (!lister(d).isEmpty()) return;
+  // A texture is there when the list shows its title (whatever the letter case or the extension).
+  QSet<QString> presentes;
+  for (const Texture& t : lister(d)) presentes.insert(t.titre);
   // Generated once per run.
   static QHash<QString, QByteArray> jpeg;
   for (const QString& nom : nomsIntegres()) {
+    if (presentes.contains(nom.toUpper())) continue;
     QByteArray& octets = jpeg[nom];
     if (octets.isEmpty()) {
       QBuffer tampon(&octets);
       tampon.open(QIODevice::WriteOnly);
       generer(nom).save(&tampon, "JPG", 92);
     }
-    // Whole or not at all: a picture cut by a full disk would stay, as the folder is filled only
-    // when it is empty.
+    // Whole or not at all: one refused by a full disk is written at a later start.
     ecrireFichierEntier(d + QLatin1Char('/') + nom + QStringLiteral(".jpg"), octets);
   }
 }

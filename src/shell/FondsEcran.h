@@ -29,7 +29,7 @@ QStringList nomsIntegres();
 QImage generer(const QString& nom, int cote = 256);
 // The texture shown when no background has been chosen.
 const QImage& parDefaut();
-// Writes the textures of our own making into `dossier` when it holds no texture yet.
+// Writes into `dossier` each texture of our own making that it lacks.
 void ecrireIntegres(const QString& dossier);
 
 }  // namespace kinorell::FondsEcran

@@ -336,10 +336,29 @@ class TestFichierEntier : public QObject {
     QThreadPool::globalInstance()->waitForDone();
     QVERIFY(!QFile::exists(aide));
     QCOMPARE(textures.entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    poser(textures.filePath(QStringLiteral("Vacances.jpg")), "photo de l'utilisateur");
+    QString erreur;
+    QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFile::exists(aide));
+    QStringList attendues{QStringLiteral("VACANCES")};
+    for (const QString& nom : FondsEcran::nomsIntegres()) attendues << nom.toUpper();
+    QStringList listees;
+    for (const FondsEcran::Texture& t : FondsEcran::lister(textures.path())) {
+      listees << t.titre;
+      QVERIFY2(!QImage(textures.filePath(t.fichier)).isNull() || t.titre == QLatin1String("VACANCES"), qPrintable(t.fichier));
+    }
+    attendues.sort();
+    listees.sort();
+    QCOMPARE(listees, attendues);
+    QCOMPARE(lire(textures.filePath(QStringLiteral("Vacances.jpg"))), QByteArray("photo de l'utilisateur"));
   }
 
   // What a run killed in the middle of a write leaves behind goes at the next start; files of the
-  // same folders that the program did not name so stay.
+  // same folders that the program did not name so stay, and so do a folder shaped like an
+  // unpacking folder without the program's mark and a whole workbook named as earlier versions
+  // named their temporary ones (both may be the user's).
   void restesNettoyesAuDemarrage() {
     Environnement env;
     const QStringList restes{"Stats/Statistiques.htm.partiel", "Stats/Statistiques.htm.ancienne",
