@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <algorithm>
 #include <array>
 
 namespace kinorell::Dossiers {
@@ -61,11 +62,33 @@ QStringList sousDossiers() {
 
 namespace {
 
+// The file that marks an unpacking folder as the program's own.
+QString marqueExtraction() { return QStringLiteral(".kinorell-extraction"); }
+
+// Whether the file ends as a whole zip archive does (a workbook is one): its end record within its
+// last 64 KiB, the comment it announces running exactly to the end. Unreadable: taken as whole.
+bool archiveEntiere(const QString& chemin) {
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) return true;
+  constexpr qint64 kFinMaximum = 22 + 0xFFFF;
+  if (!f.seek(std::max<qint64>(0, f.size() - kFinMaximum))) return true;
+  const QByteArray fin = f.readAll();
+  const QByteArrayView signature("PK\x05\x06", 4);
+  for (qsizetype i = fin.lastIndexOf(signature); i >= 0; i = i > 0 ? fin.lastIndexOf(signature, i - 1) : -1) {
+    if (i + 22 > fin.size()) continue;
+    const int commentaire = uchar(fin[i + 20]) | uchar(fin[i + 21]) << 8;
+    if (i + 22 + commentaire == fin.size()) return true;
+  }
+  return false;
+}
+
 // What a run stopped in the middle of a write leaves behind, all named by the program itself: the
-// partial files of the one writer of whole files, in the data folder and its sub-folders (not
-// below them: a start never walks a tree), the earlier statistics page a worker had still to let
-// go, the copy a restore was checking with its journals, the folders where the web sources unpack
-// their archives, and the temporary workbooks of earlier versions.
+// partial files of the one writer of whole files, in the data folder, its sub-folders and the
+// folder of the TMDb sheets (not below them: a start never walks a tree), the earlier statistics
+// page a worker had still to let go, the copy a restore was checking with its journals, the
+// folders where the web sources unpack their archives (those that carry the program's mark), and
+// the temporary workbooks of earlier versions that the library had not finished (a whole workbook
+// of that name may be the user's).
 void nettoyerRestes(const QString& r) {
   const QString restauration = Catalogue::chemin() + QStringLiteral(".restauration");
   for (const QString& f : {restauration, restauration + QStringLiteral("-wal"), restauration + QStringLiteral("-shm"),
@@ -74,21 +97,36 @@ void nettoyerRestes(const QString& r) {
   // The folders are read by a worker: the jackets' folder may hold a film's worth of files each,
   // and the start does not wait for it. A partial file this run has begun meanwhile is kept.
   QStringList dossiers{r};
-  for (const QString& s : sousDossiers()) dossiers << fichier(s);
+  for (const QString& s : sousDossiers() + QStringList{QStringLiteral("Tmdb")}) dossiers << fichier(s);
+  // The unpacking folders are listed now, before this run makes any; a link is never followed.
+  QStringList extractions;
+  QDirIterator it(r, {QStringLiteral(".extraction-??????")},
+                  QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+  while (it.hasNext()) extractions << it.next();
   const QString print = fichier(QStringLiteral("print"));
-  QThreadPool::globalInstance()->start([r, dossiers, print] {
+  QThreadPool::globalInstance()->start([dossiers, extractions, print] {
     for (const QString& d : dossiers) {
       QDirIterator it(d, {QLatin1Char('*') + FichierEntier::partiel(QString())}, QDir::Files | QDir::Hidden | QDir::System);
       while (it.hasNext()) FichierEntier::retirerReste(it.next());
     }
-    QDirIterator extractions(r, {QStringLiteral(".extraction-??????")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (extractions.hasNext()) QDir(extractions.next()).removeRecursively();
+    for (const QString& d : extractions)
+      if (QFileInfo::exists(d + QLatin1Char('/') + marqueExtraction())) QDir(d).removeRecursively();
     QDirIterator xlsx(print, {QStringLiteral(".Liste-??????.xlsx")}, QDir::Files | QDir::Hidden);
-    while (xlsx.hasNext()) QFile::remove(xlsx.next());
+    while (xlsx.hasNext())
+      if (const QString f = xlsx.next(); !archiveEntiere(f)) QFile::remove(f);
   });
 }
 
 }  // namespace
+
+std::unique_ptr<QTemporaryDir> dossierExtraction() {
+  auto d = std::make_unique<QTemporaryDir>(racine() + QStringLiteral("/.extraction-XXXXXX"));
+  if (d->isValid()) {
+    QFile marque(d->filePath(marqueExtraction()));
+    if (marque.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return d;
+  }
+  return std::make_unique<QTemporaryDir>();
+}
 
 void configurerCatalogue() {
   Catalogue::configurer(fichier(QStringLiteral("Video.mdb")), Reglages::texte(Reglage::MotDePasse));

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
 
 namespace kinorell::Dossiers {
 
@@ -25,9 +27,16 @@ void configurerCatalogue();
 
 // First start: creates the data folder, its sub-folders, the catalogue when it is missing and
 // the help page. Every start: removes what a run stopped in the middle of a write left behind
-// (partial files, a restore's unchecked copy). Returns false with a French reason when the data
-// folder cannot be prepared.
+// (partial files, a restore's unchecked copy, unpacking folders). Returns false with a French
+// reason when the data folder cannot be prepared.
 bool preparer(QString* erreur);
+
+// A new folder of the data folder where an archive is unpacked (".extraction-" and six random
+// characters), removed with what it holds when the object goes. It holds a mark from the moment
+// it is made, by which the next start knows a folder a stopped run left: a folder of that name
+// without the mark is not the program's and stays as it is. A system temporary folder when none
+// can be made in the data folder.
+std::unique_ptr<QTemporaryDir> dossierExtraction();
 
 // What a source changes in its names before they are made safe.
 struct ReglesNom {

@@ -14,7 +14,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <filesystem>
 
@@ -25,13 +24,6 @@ namespace {
 using General::MessageImport;
 
 QString messageDelai(const ReponseWeb& r) { return r.description + QLatin1Char('\n') + MessageImport[7]; }
-
-// A temporary folder inside the data folder, so that the files leave it by a rename.
-std::unique_ptr<QTemporaryDir> dossierTemporaire() {
-  auto d = std::make_unique<QTemporaryDir>(Dossiers::racine() + QStringLiteral("/.extraction-XXXXXX"));
-  if (!d->isValid()) d = std::make_unique<QTemporaryDir>();
-  return d;
-}
 
 // The extracted file whose name, made safe, is `nom` followed by one of `extensions` (letter
 // case ignored), at the archive's root first, then anywhere in it.
@@ -79,7 +71,8 @@ ReponseWeb TelechargementsMovieCovers::telecharger(const QUrl& adresse) const {
 }
 
 bool TelechargementsMovieCovers::classer(const QString& archive, const QString& nom, QString* raison) const {
-  auto temp = dossierTemporaire();
+  // Inside the data folder, so that the files leave it by a rename.
+  auto temp = Dossiers::dossierExtraction();
   const VBUnzBas::Resultat r = VBUnzBas::extraire(archive, temp->path());
   if (r.code != VBUnzBas::Reussite) {
     *raison = r.message;
@@ -171,7 +164,7 @@ IssueMovieCovers TelechargementsMovieCovers::TelechargerMovieTxt() {
     return issue;
   }
   afficher(MessageImport[17]);
-  auto temp = dossierTemporaire();
+  auto temp = Dossiers::dossierExtraction();
   const QString archive = temp->filePath(QStringLiteral("movies.zip"));
   QString liste;
   {

@@ -366,17 +366,30 @@ class TestFichierEntier : public QObject {
                              "print/Liste.xlsx.partiel",       "Video.mdb.restauration",
                              "Video.mdb.restauration-wal",     "Video.mdb.restauration-shm",
                              "Video.mdb.bak.partiel",          "temp.bmp.partiel",
-                             "movies/Titre.film.partiel",      "jaquettes/DvdZone2-7.bmp.partiel"};
+                             "movies/Titre.film.partiel",      "jaquettes/DvdZone2-7.bmp.partiel",
+                             "Tmdb/655.film.partiel"};
     const QStringList gardes{"Stats/Statistiques.htm", "print/Liste.htm", "print/Liste-a1B2c3.xlsx", "Video.mdb.bak",
-                             "movies/Titre.film", "movies/partiel"};
+                             "movies/Titre.film", "movies/partiel", ".extraction-photos/photo.jpg"};
     for (const QString& f : restes + gardes) poser(env.chemin(f), "x");
-    poser(env.chemin(QStringLiteral(".extraction-Ab12Cd/contenu/movies.txt")), "x");
+    const QString classeur = env.chemin(QStringLiteral("print/.Liste-Ab12Cd.xlsx"));
+    const QByteArray octetsClasseur = octetsZip({{QStringLiteral("[Content_Types].xml"), "<Types/>"}});
+    poser(classeur, octetsClasseur);
+    // The unpacking folder of a run killed while it unpacked.
+    QString extraction;
+    {
+      const auto d = Dossiers::dossierExtraction();
+      QVERIFY(d->path().startsWith(env.racine()));
+      d->setAutoRemove(false);
+      extraction = d->path();
+    }
+    poser(extraction + QStringLiteral("/contenu/movies.txt"), "x");
     QString erreur;
     QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
     QThreadPool::globalInstance()->waitForDone();
     for (const QString& f : restes) QVERIFY2(!QFile::exists(env.chemin(f)), qPrintable(f));
-    QVERIFY(!QFile::exists(env.chemin(QStringLiteral(".extraction-Ab12Cd"))));
+    QVERIFY(!QFile::exists(extraction));
     for (const QString& f : gardes) QVERIFY2(QFile::exists(env.chemin(f)), qPrintable(f));
+    QCOMPARE(lire(classeur), octetsClasseur);
   }
 };
 
