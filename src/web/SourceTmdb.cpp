@@ -289,10 +289,8 @@ IssueTmdb SourceTmdb::ChargerFiche(const LectureTmdb::Resultat& res, LectureTmdb
       issue.annule = true;
       return issue;
     }
-    if (!details.isEmpty()) {
-      QFile::remove(xml);
-      if (!FichierFilm::ecrireOctets(xml, details, &issue.message)) return issue;
-    }
+    // The answer kept earlier stays until the new one is in place.
+    if (!details.isEmpty() && !FichierFilm::ecrireOctets(xml, details, &issue.message)) return issue;
     afficher(90, QStringLiteral("Récupération Infos Fichier ...."));
     // A sheet that lacks a part is shown but not kept: the next load asks the service again.
     if (manques.isEmpty() && !FichierFilm::ecrireLignes(chemin, LectureTmdb::lignesFiche(lue), &issue.message))

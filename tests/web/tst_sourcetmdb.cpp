@@ -4,6 +4,7 @@
 
 #include "DonneesTmdb.h"
 #include "Environnement.h"
+#include "LimiteTaille.h"
 #include "ServeurHttpTest.h"
 #include "catalogue/Catalogue.h"
 #include "shell/Reglages.h"
@@ -418,7 +419,8 @@ class TstSourceTmdb : public QObject {
     sansCle({i2.message});
   }
 
-  // A kept answer that does not read as a film (left by an older version, cut) is fetched again.
+  // A kept answer that does not read as a film (left by an older version, cut) is fetched again;
+  // it stays as it was until the new one is in place (a full disk).
   void cacheFautifRemplace() {
     servirFilm655();
     QDir().mkpath(env->chemin(QStringLiteral("Xml")));
@@ -428,6 +430,14 @@ class TstSourceTmdb : public QObject {
     x.close();
     LectureTmdb::Fiche f;
     QString couverture;
+    {
+      LimiteTaille limite(512);
+      const IssueTmdb issue = SourceTmdb().ChargerFiche({QStringLiteral("655"), QStringLiteral("Paris, Texas"), QString()}, f, couverture);
+      QVERIFY(!issue.ok);
+      QVERIFY2(issue.message.contains(QStringLiteral("le disque est plein")), qPrintable(issue.message));
+    }
+    QCOMPARE(lire(env->chemin(QStringLiteral("Xml/655.xml"))), donnee("erreur_401.json"));
+    QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("Tmdb/655.film"))));
     QVERIFY(SourceTmdb().ChargerFiche(resultat655(), f, couverture).ok);
     QCOMPARE(f.Datas[0], QStringLiteral("Paris, Texas"));
     QCOMPARE(lire(env->chemin(QStringLiteral("Xml/655.xml"))), donnee("film_655.json"));
@@ -504,6 +514,31 @@ class TstSourceTmdb : public QObject {
     const LectureTmdb::Fiche lue = LectureTmdb::lireFichierFilm(env->chemin(QStringLiteral("Tmdb/655.film")));
     QCOMPARE(LectureTmdb::lignesFiche(lue), LectureTmdb::lignesFiche(h));
     QCOMPARE(lue.acteurs, h.acteurs);
+  }
+
+  // A sheet of the layout without the cover's name whose cover cannot be fetched is shown, and
+  // left as it was: it is saved again only with its cover.
+  void ancienneDispositionSansCouverture() {
+    servirFilm655();
+    serveur->route("/t/p/original" + kAffiche, "Not found", 404);
+    const QString chemin = env->chemin(QStringLiteral("Tmdb/655.film"));
+    const QStringList lignes{QStringLiteral("Paris, Texas"), QStringLiteral("Wim Wenders"), QStringLiteral("19/05/1984"),
+                             QStringLiteral("Allemagne"), QStringLiteral("Drame"), QStringLiteral("145"),
+                             QStringLiteral("Harry Dean Stanton, Nastassja Kinski"), QStringLiteral("Une histoire."),
+                             QStringLiteral("Road Movies"), QStringLiteral("Paris, Texas")};
+    QVERIFY(lignes.size() < LectureTmdb::kLignesFiche);
+    QVERIFY(QDir().mkpath(env->chemin(QStringLiteral("Tmdb"))));
+    QVERIFY(FichierFilm::ecrireLignes(chemin, lignes));
+    const QByteArray avant = lire(chemin);
+    LectureTmdb::Fiche f;
+    QString couverture;
+    const IssueTmdb issue = SourceTmdb().ChargerFiche(resultat655(), f, couverture);
+    QVERIFY2(issue.ok, qPrintable(issue.message));
+    QVERIFY(issue.sansCouverture);
+    QVERIFY2(issue.message.contains(QStringLiteral("La fiche n'a pas été enregistrée")), qPrintable(issue.message));
+    QCOMPARE(f.Datas[0], QStringLiteral("Paris, Texas"));
+    QCOMPARE(lire(chemin), avant);
+    QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("covers/tmdb-655.jpg"))));
   }
 
   // Two films of one title (other id, other year) each get their own sheet.
