@@ -133,12 +133,33 @@ int SerieEcritures::apresValidation(void* serie, sqlite3* db, const char* base, 
 }
 
 SerieEcritures::~SerieEcritures() {
+  try {
+    terminer();
+  } catch (const ErreurCatalogue&) {
+    // Nobody to tell: the next commit folds the journal back, as usual; closing the connection does too.
+  }
+}
+
+void SerieEcritures::terminer() {
+  if (termine_) return;
+  termine_ = true;
   // A connection closed meanwhile (a backup) opens again with the usual threshold.
   if (!connexion_.estOuvert() || connexion_.generation() != generation_) return;
-  // Otherwise the next commit folds the journal back, as usual; closing the connection does too.
-  if (repli_ == Repli::FinDeSerie)
-    sqlite3_wal_checkpoint_v2(connexion_.connexion(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   sqlite3_wal_autocheckpoint(connexion_.connexion(), kPointControle);
+  if (repli_ != Repli::FinDeSerie) return;
+  try {
+    connexion_.replierJournal();
+  } catch (const ErreurCatalogue& e) {
+    QString m = QStringLiteral("Les modifications sont enregistrées, mais elles sont encore dans le journal « %1 », qui "
+                               "n'a pas pu être reporté dans le fichier. Rien n'est perdu : Kinorell l'y reportera dès "
+                               "qu'il le pourra (à sa fermeture, par exemple).")
+                    .arg(QDir::toNativeSeparators(journalDe(connexion_.fichier())));
+    if ((e.code() & 0xff) == SQLITE_FULL)
+      m += QStringLiteral("\nLe disque est plein : libérez de la place sur le disque du catalogue.");
+    else
+      m += QLatin1Char('\n') + e.message();
+    throw ErreurCatalogue(m, e.code());
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -82,6 +82,12 @@ class SerieEcritures {
   SerieEcritures(const SerieEcritures&) = delete;
   SerieEcritures& operator=(const SerieEcritures&) = delete;
 
+  // Ends the run now: the usual threshold again and, for Repli::FinDeSerie, the journal folded
+  // back. Throws ErreurCatalogue when it could not be folded whole (a full disk, another program
+  // reading the file): what the run committed is kept in the journal, which the next fold (at the
+  // latest when the connection closes) puts into the file. The destructor ends a run not ended.
+  void terminer();
+
   // The free room, in bytes, of the disk that holds `dossier` (QStorageInfo); tests replace it.
   static qint64 (*espaceLibre)(const QString& dossier);
 
@@ -91,6 +97,7 @@ class SerieEcritures {
   quint64 generation_ = 0;
   Repli repli_;
   qint64 marge_ = 0;  // the bytes the journal may take before it is folded
+  bool termine_ = false;
 };
 
 // A prepared statement with bound values, walked row by row.

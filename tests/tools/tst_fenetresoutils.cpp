@@ -22,6 +22,7 @@
 #include "tools/ui/Stats.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
 #include <QTreeWidget>
@@ -321,6 +322,35 @@ class TestFenetresOutils : public QObject {
     QVERIFY(r->Fond->isEnabled() && r->Mini->isEnabled() && r->Quit->isEnabled());
     cocher(r->Selections[1]);
     QVERIFY(r->Selections[1]->isChecked());
+  }
+
+  // The journal that cannot be folded back at the end of the run (another program reads the
+  // catalogue) is told, and the repair is kept; the journal folds back once the reader is gone.
+  void reparationJournalNonReporte() {
+    construireCatalogueAbime();
+    sql(QStringLiteral("INSERT INTO Bonus VALUES (5, 'Inutile')"));
+    DialoguesScriptes d;
+    Reparation* r = instanceDe<Reparation>();
+    r->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r));
+    QTest::mouseClick(r->Selections[1], Qt::LeftButton, {}, QPoint(8, r->Selections[1]->height() / 2));
+    QVERIFY(r->Selections[1]->isChecked());
+    Connexion lecteur(Catalogue::chemin(), Catalogue::motDePasse(), Connexion::Acces::LectureSeule, {});
+    lecteur.executer(QStringLiteral("BEGIN"));
+    QVERIFY(Requete(lecteur, QStringLiteral("SELECT count(*) FROM Bonus")).suivante());
+    d.reponses << Dialogues::Reponse::Non;  // no backup first
+    QTest::mouseClick(r->Valider, Qt::LeftButton);
+    QCOMPARE(d.messages.size(), 2);
+    const QString texte = d.messages.last().texte;
+    QVERIFY2(texte.contains(QStringLiteral("n'a pas pu être reporté")) &&
+                 texte.contains(QStringLiteral("utilisé par un autre programme")),
+             qPrintable(texte));
+    QVERIFY(!r->Selections[1]->isChecked());
+    lecteur.executer(QStringLiteral("COMMIT"));
+    lecteur.fermer();
+    QCOMPARE(lignes("SELECT count(*) FROM Bonus"), QStringList({"0"}));
+    Catalogue::instance().replierJournal();
+    QCOMPARE(QFileInfo(Catalogue::chemin() + QStringLiteral("-wal")).size(), 0);
   }
 
   void registre() {

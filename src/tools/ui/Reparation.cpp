@@ -112,6 +112,7 @@ void Reparation::montrerProgression(const QString& texte) {
 void Reparation::ReparerDatabase() {
   progression_.clear();
   QStringList echecs;
+  QString repli;  // why the journal could not be folded back at the end of the run
   QString rechargement;
   {
     // While the repair runs the window only repaints: no click, no key reaches it. However the
@@ -146,6 +147,13 @@ void Reparation::ReparerDatabase() {
       const QString tag = Selections[i]->property("tag").toString();
       if (reparer(i, [&tag] { ReparerDatabaseTotal(tag); })) Selections[i]->setChecked(false);
     }
+    if (serie) {
+      try {
+        serie->terminer();
+      } catch (const ErreurCatalogue& e) {
+        repli = e.message();
+      }
+    }
     serie.reset();
     montrerProgression(QString());
 
@@ -160,6 +168,7 @@ void Reparation::ReparerDatabase() {
   if (!echecs.isEmpty())
     Dialogues::erreur(QStringLiteral("La réparation n'a pas pu être faite pour :\n") + echecs.join(QLatin1Char('\n')) +
                       QStringLiteral("\n\nCes tables sont restées comme elles étaient."));
+  if (!repli.isEmpty()) Dialogues::erreur(repli);
   if (!rechargement.isEmpty()) Dialogues::erreur(rechargement);
 }
 
