@@ -5,6 +5,7 @@
 #include "shell/FondsEcran.h"
 #include "shell/PageAide.h"
 #include "shell/Reglages.h"
+#include "shell/Sauvegarde.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -67,10 +68,9 @@ namespace {
 // go, the copy a restore was checking with its journals, the folders where the web sources unpack
 // their archives, and the temporary workbooks of earlier versions.
 void nettoyerRestes(const QString& r) {
-  const QString restauration = Catalogue::chemin() + QStringLiteral(".restauration");
-  for (const QString& f : {restauration, restauration + QStringLiteral("-wal"), restauration + QStringLiteral("-shm"),
-                           fichier(QStringLiteral("Stats/Statistiques.htm.ancienne"))})
-    QFile::remove(f);
+  QFile::remove(fichier(QStringLiteral("Stats/Statistiques.htm.ancienne")));
+  // The restore's, beside the catalogue's file.
+  retirerRestesSauvegarde();
   // The folders are read by a worker: the jackets' folder may hold a film's worth of files each,
   // and the start does not wait for it. A partial file this run has begun meanwhile is kept.
   QStringList dossiers{r};

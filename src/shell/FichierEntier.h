@@ -44,6 +44,9 @@ class FichierEntier : public QIODevice {
 
   // The name of the partial file written for `chemin`.
   static QString partiel(const QString& chemin);
+  // The file a write to `chemin` replaces: `chemin` itself, or the end of its chain of links (which
+  // may not exist yet). Its partial file and the copies kept of it lie beside that file.
+  static QString cible(const QString& chemin);
   // For a library that writes a file by its name (the spreadsheet library): once it has written
   // partiel(chemin), forces that file to the disk and puts it in place. An empty text on success,
   // otherwise the French cause; the partial file is then removed and the file in place is as it was.

@@ -12,10 +12,14 @@
 #include <QCryptographicHash>
 #include <QtTest>
 
+
 using namespace kinorell;
 using namespace kinorell::test;
 
 namespace {
+const QString kRestaurationNonFaite =
+    QStringLiteral("\nLa restauration n'a pas été faite : le catalogue est resté tel qu'il était.");
+
 QStringList titres() {
   QStringList t;
   Requete r(QStringLiteral("SELECT \"TFilm\" FROM \"LFilms\" ORDER BY \"NFilm\""));
@@ -49,6 +53,34 @@ void grossir(int films) {
   t.valider();
 }
 
+// Rows for a catalogue that is a plain file, and for one that is a link to a file on another disk.
+void lignesFichierOuLien() {
+  QTest::addColumn<bool>("lien");
+  QTest::newRow("fichier") << false;
+  QTest::newRow("lien") << true;
+}
+
+// Moves the catalogue to `dossier` (another disk) and leaves a link to it in its place. Returns
+// the file it now is.
+QString deplacerSurAutreDisque(const QString& dossier) {
+  Catalogue::instance().fermer();
+  const QString cible = dossier + QStringLiteral("/Video.mdb");
+  if (!QFile::rename(Catalogue::chemin(), cible) || !QFile::link(cible, Catalogue::chemin())) return {};
+  return cible;
+}
+
+// While it lives, putting a file in place of the catalogue fails as a refused rename does.
+struct RenommageRefuse {
+  int (*avant)(const char*, const char*) = Connexion::renommer;
+  RenommageRefuse() {
+    Connexion::renommer = [](const char*, const char*) {
+      errno = EACCES;
+      return -1;
+    };
+  }
+  ~RenommageRefuse() { Connexion::renommer = avant; }
+};
+
 // Leaves the catalogue as a run that ended without closing it does: the file and its journal as
 // they are now, the journal's writes not folded back.
 void arreterSansFermer() {
@@ -69,11 +101,17 @@ class TestSauvegarde : public QObject {
   Q_OBJECT
 
  private slots:
+  // Through a link to another disk the file it leads to is replaced and the link kept: the
+  // catalogue stays on its disk, its kept copy beside it.
+  void sauvegardeEtRestauration_data() { lignesFichierOuLien(); }
   void sauvegardeEtRestauration() {
+    QFETCH(bool, lien);
     Environnement env;
-    QTemporaryDir ailleurs;
+    QTemporaryDir ailleurs, disque;
     Constructeur c;
     c.ajouter(DescFilm(QStringLiteral("Avant")));
+    const QString fichier = lien ? deplacerSurAutreDisque(disque.path()) : Catalogue::chemin();
+    QVERIFY(!fichier.isEmpty());
     const QString copie = ailleurs.filePath(QStringLiteral("Video.mdb"));  // the live name, elsewhere
     QCOMPARE(SauvegarderBase(copie), QString());
     c.ajouter(DescFilm(QStringLiteral("Après")));
@@ -81,13 +119,29 @@ class TestSauvegarde : public QObject {
 
     QCOMPARE(RestaurerBase(copie), QString());
     QCOMPARE(titres(), QStringList{QStringLiteral("Avant")});
+    QCOMPARE(QFileInfo(Catalogue::chemin()).isSymLink(), lien);
+    Catalogue::instance().fermer();
+    QVERIFY(Catalogue::verifierFichier(fichier, Catalogue::motDePasse(), nullptr));
     // The replaced catalogue is kept beside the live one.
-    const QString bak = env.chemin(QStringLiteral("Video.mdb.bak"));
+    const QString bak = fichier + QStringLiteral(".bak");
     QVERIFY(Catalogue::verifierFichier(bak, Catalogue::motDePasse(), nullptr));
+    if (lien) QVERIFY(!QFileInfo::exists(env.chemin(QStringLiteral("Video.mdb.bak"))));
+    for (const QString& d : {env.racine(), disque.path()})
+      QCOMPARE(QDir(d).entryList({QStringLiteral("*.restauration*"), QStringLiteral("*.partiel")}, QDir::Files), QStringList());
 
     // A second backup replaces the first.
     QCOMPARE(SauvegarderBase(copie), QString());
     QVERIFY(Catalogue::verifierFichier(copie, Catalogue::motDePasse(), nullptr));
+
+    // What a stopped restore leaves beside the catalogue's file goes at the next start.
+    const QStringList restes{QStringLiteral(".restauration"), QStringLiteral(".restauration-wal"),
+                             QStringLiteral(".bak.partiel"), QStringLiteral(".restauration.partiel")};
+    for (const QString& r : restes) ecrire(fichier + r, "x");
+    QString erreur;
+    QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+    QThreadPool::globalInstance()->waitForDone();
+    for (const QString& r : restes) QVERIFY2(!QFileInfo::exists(fichier + r), qPrintable(r));
+    QVERIFY(QFileInfo::exists(bak));
   }
 
   void journalLaisseParUnArret_data() {
@@ -123,11 +177,7 @@ class TestSauvegarde : public QObject {
   // The journal left by a run that ended without closing, and a disk too full to fold it back:
   // a backup either holds every row or is refused in French, naming the full disk, and writes
   // nothing; the catalogue itself keeps every row.
-  void journalSurDisquePlein_data() {
-    QTest::addColumn<bool>("lien");  // the catalogue is a link to a file on another disk
-    QTest::newRow("fichier") << false;
-    QTest::newRow("lien") << true;
-  }
+  void journalSurDisquePlein_data() { lignesFichierOuLien(); }
   void journalSurDisquePlein() {
     QFETCH(bool, lien);
     Environnement env;
@@ -135,11 +185,7 @@ class TestSauvegarde : public QObject {
     Constructeur c;
     c.ajouter(DescFilm(QStringLiteral("Avant")));
     Catalogue::instance().fermer();
-    if (lien) {
-      const QString cible = disque.filePath(QStringLiteral("Video.mdb"));
-      QVERIFY(QFile::rename(Catalogue::chemin(), cible));
-      QVERIFY(QFile::link(cible, Catalogue::chemin()));
-    }
+    if (lien) QVERIFY(!deplacerSurAutreDisque(disque.path()).isEmpty());
     grossir(40);  // in the journal only
     arreterSansFermer();
     const QString live = Catalogue::chemin();
@@ -250,10 +296,46 @@ class TestSauvegarde : public QObject {
       erreur = RestaurerBase(source);
     }
     QVERIFY2(erreur.contains(QStringLiteral("le disque est plein")), qPrintable(erreur));
+    QVERIFY2(erreur.endsWith(kRestaurationNonFaite), qPrintable(erreur));
     QCOMPARE(empreinte(live), avantLive);
     QCOMPARE(empreinte(bak), avantBak);
     QCOMPARE(empreinte(source), avantSource);
     QVERIFY(!QFile::exists(live + QStringLiteral(".restauration")));
+  }
+
+  // The restored file cannot be put in place: the live catalogue keeps its file and the journal
+  // that could not be folded into it (a nearly full disk), so that it still holds every film.
+  void restaurationNonMiseEnPlace_data() { lignesFichierOuLien(); }
+  void restaurationNonMiseEnPlace() {
+    QFETCH(bool, lien);
+    Environnement env;
+    QTemporaryDir ailleurs, disque;
+    grossir(100);
+    Catalogue::instance().fermer();
+    const QString fichier = lien ? deplacerSurAutreDisque(disque.path()) : Catalogue::chemin();
+    QVERIFY(!fichier.isEmpty());
+    grossir(20);  // in the journal only
+    arreterSansFermer();
+    const QString journal = fichier + QStringLiteral("-wal");
+    const QByteArray avantJournal = empreinte(journal);
+    QVERIFY(avantJournal != "absent");
+    const QString ancienne = ailleurs.filePath(QStringLiteral("ancienne.mdb"));
+    Catalogue::creer(ancienne, Catalogue::motDePasse());
+    QString erreur;
+    {
+      LimiteTaille limite(QFileInfo(fichier).size());  // the journal cannot be folded
+      RenommageRefuse refus;
+      erreur = RestaurerBase(ancienne);
+    }
+    QVERIFY2(erreur.startsWith(QStringLiteral("Impossible de mettre en place le fichier « %1 » : le dossier est protégé")
+                                   .arg(QDir::toNativeSeparators(fichier))),
+             qPrintable(erreur));
+    QVERIFY2(erreur.endsWith(kRestaurationNonFaite), qPrintable(erreur));
+    QCOMPARE(empreinte(journal), avantJournal);
+    QCOMPARE(QDir(QFileInfo(fichier).path()).entryList({QStringLiteral("*.ecarte*"), QStringLiteral("*.restauration")}),
+             QStringList());
+    QCOMPARE(QFileInfo(Catalogue::chemin()).isSymLink(), lien);
+    QCOMPARE(titres().size(), 120);
   }
 
   // A journal left beside a catalogue that is gone is set aside, never applied to the catalogue
