@@ -69,7 +69,7 @@ namespace {
 // their archives, and the temporary workbooks of earlier versions.
 void nettoyerRestes(const QString& r) {
   QFile::remove(fichier(QStringLiteral("Stats/Statistiques.htm.ancienne")));
-  // The restore's, beside the catalogue's file.
+  // The backup's and the restore's: beside the catalogue's file, and at the backup's destination.
   retirerRestesSauvegarde();
   // The folders are read by a worker: the jackets' folder may hold a film's worth of files each,
   // and the start does not wait for it. A partial file this run has begun meanwhile is kept.

@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "shell/Dossiers.h"
 #include "shell/FondsEcran.h"
+#include "shell/Reglages.h"
 #include "shell/Sauvegarde.h"
 
 #include <QDir>
@@ -12,6 +13,10 @@
 #include <QCryptographicHash>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kinorell;
 using namespace kinorell::test;
@@ -336,6 +341,56 @@ class TestSauvegarde : public QObject {
              QStringList());
     QCOMPARE(QFileInfo(Catalogue::chemin()).isSymLink(), lien);
     QCOMPARE(titres().size(), 120);
+  }
+
+  // A backup stopped in the middle of its copy (the program killed) leaves its partial copy beside
+  // the destination, wherever that is: the next start, or the next backup, removes it. The user's
+  // files of like names stay.
+  void sauvegardeInterrompue_data() {
+    QTest::addColumn<bool>("demarrage");  // else the next backup, elsewhere
+    QTest::newRow("démarrage suivant") << true;
+    QTest::newRow("sauvegarde suivante") << false;
+  }
+  void sauvegardeInterrompue() {
+    QFETCH(bool, demarrage);
+    Environnement env;
+    QTemporaryDir ailleurs, autre;
+    grossir(60);
+    Catalogue::instance().fermer();
+    const QString destination = ailleurs.filePath(QStringLiteral("sauve.mdb"));
+    const QString reste = destination + QStringLiteral(".partiel");
+    const QStringList aGarder{ailleurs.filePath(QStringLiteral("autre.mdb.partiel")), ailleurs.filePath(QStringLiteral("sauve.partiel"))};
+    for (const QString& f : aGarder) ecrire(f, "à moi");
+    Reglages::synchroniser();
+    const qint64 moitie = QFileInfo(Catalogue::chemin()).size() / 2;
+    const pid_t fils = fork();
+    if (fils == 0) {
+      // Killed as the copy reaches half the catalogue.
+      rlimit r{};
+      getrlimit(RLIMIT_FSIZE, &r);
+      r.rlim_cur = rlim_t(moitie);
+      setrlimit(RLIMIT_FSIZE, &r);
+      std::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
+      SauvegarderBase(destination);
+      _exit(0);
+    }
+    int etat = 0;
+    waitpid(fils, &etat, 0);
+    QVERIFY(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL);
+    Reglages::synchroniser();  // read again, as the next run does
+    QCOMPARE(QFileInfo(reste).size(), moitie);
+    QVERIFY(!QFileInfo::exists(destination));
+
+    if (demarrage) {
+      QString erreur;
+      QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+      QThreadPool::globalInstance()->waitForDone();
+    } else {
+      QCOMPARE(SauvegarderBase(autre.filePath(QStringLiteral("sauve.mdb"))), QString());
+    }
+    QVERIFY(!QFileInfo::exists(reste));
+    for (const QString& f : aGarder) QVERIFY2(QFileInfo::exists(f), qPrintable(f));
+    QCOMPARE(Reglages::texte(Reglage::SauvegardeEnCours), QString());
   }
 
   // A journal left beside a catalogue that is gone is set aside, never applied to the catalogue
