@@ -206,7 +206,9 @@ class TestSauvegarde : public QObject {
       QCOMPARE(RestaurerBase(copie), QString());
     } else {
       QVERIFY2(erreur.startsWith(QStringLiteral("La sauvegarde n'a pas été faite")), qPrintable(erreur));
-      QVERIFY2(erreur.contains(QStringLiteral("Le disque est plein")), qPrintable(erreur));
+      QVERIFY2(erreur.endsWith(QStringLiteral("\nLe disque est plein : libérez de la place sur le disque du catalogue, "
+                                              "puis recommencez la sauvegarde.")),
+               qPrintable(erreur));
       QVERIFY(!QFile::exists(copie));
     }
     QCOMPARE(titres().size(), 41);
