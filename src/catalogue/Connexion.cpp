@@ -451,25 +451,46 @@ void Connexion::creer(const QString& cheminFinal, const QString& motDePasse,
   }
 }
 
-void Connexion::ecarterJournaux(const QString& fichier) {
+namespace {
+// Gives journals set aside as `<name>.ecarte...` their own names again.
+void remettreJournaux(const QStringList& ecartes) {
+  for (const QString& e : ecartes) QFile::rename(e, e.left(e.lastIndexOf(QLatin1String(".ecarte"))));
+}
+}  // namespace
+
+int (*Connexion::renommer)(const char* de, const char* vers) = [](const char* de, const char* vers) {
+  return std::rename(de, vers);
+};
+
+QStringList Connexion::ecarterJournaux(const QString& fichier) {
+  QStringList ecartes;
   for (const char* suffixe : {"-wal", "-shm"}) {
     const QString journal = fichier + QLatin1String(suffixe);
     if (!QFileInfo::exists(journal)) continue;
     QString ecarte = journal + QStringLiteral(".ecarte");
     for (int n = 2; QFileInfo::exists(ecarte); ++n) ecarte = journal + QStringLiteral(".ecarte-%1").arg(n);
-    if (!QFile::rename(journal, ecarte))
+    if (!QFile::rename(journal, ecarte)) {
+      remettreJournaux(ecartes);
       throw ErreurCatalogue(QStringLiteral("Le journal « %1 » laissé par une session interrompue ne peut pas être "
                                            "mis de côté : vérifiez les droits du dossier des données.")
                                 .arg(natif(journal)));
+    }
+    ecartes << ecarte;
   }
+  return ecartes;
 }
 
-void Connexion::mettreEnPlace(const QString& chemin, const QString& destination) {
-  ecarterJournaux(destination);
+QStringList Connexion::mettreEnPlace(const QString& chemin, const QString& destination) {
+  const QStringList ecartes = ecarterJournaux(destination);
   // rename(2) replaces the destination in one step: there is never a moment without a file.
-  if (std::rename(QFile::encodeName(chemin).constData(), QFile::encodeName(destination).constData()) != 0)
+  if (renommer(QFile::encodeName(chemin).constData(), QFile::encodeName(destination).constData()) != 0) {
+    const int code = errno;
+    // The file in place stays whole with its journal, which may hold its last writes.
+    remettreJournaux(ecartes);
     throw ErreurCatalogue(QStringLiteral("Impossible de mettre en place le fichier « %1 » : %2")
-                              .arg(natif(destination), raisonSysteme(errno, Operation::Ecriture)));
+                              .arg(natif(destination), raisonSysteme(code, Operation::Ecriture)));
+  }
+  return ecartes;
 }
 
 QString journalDe(const QString& fichier) {

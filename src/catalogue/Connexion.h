@@ -111,11 +111,15 @@ class Connexion {
   // Puts `chemin` in place of `destination` in one rename, after setting aside the write-ahead
   // journal and shared-memory files left beside `destination` (ecarterJournaux): they belong to
   // the file being replaced (or to a file gone since) and must never be applied to the new one.
-  // Throws ErreurCatalogue; on failure `destination` is as it was.
-  static void mettreEnPlace(const QString& chemin, const QString& destination);
+  // Returns the names they were set aside as. Throws ErreurCatalogue; on failure `destination`
+  // is as it was, its journals under their own names again.
+  static QStringList mettreEnPlace(const QString& chemin, const QString& destination);
   // Renames `<fichier>-wal` and `<fichier>-shm`, when present, to `<fichier>-wal.ecarte` (then
-  // `.ecarte-2`, ...), so that they are kept but never read with another file.
-  static void ecarterJournaux(const QString& fichier);
+  // `.ecarte-2`, ...), so that they are kept but never read with another file. Returns the names
+  // given; on failure (ErreurCatalogue) nothing is set aside.
+  static QStringList ecarterJournaux(const QString& fichier);
+  // The system's rename(2), through which mettreEnPlace puts the file in place; tests make it fail.
+  static int (*renommer)(const char* de, const char* vers);
 
  protected:
   // Points the connection at another file (closed first).

@@ -5,6 +5,7 @@
 #include "shell/FondsEcran.h"
 #include "shell/PageAide.h"
 #include "shell/Reglages.h"
+#include "shell/Sauvegarde.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -90,10 +91,9 @@ bool archiveEntiere(const QString& chemin) {
 // the temporary workbooks of earlier versions that the library had not finished (a whole workbook
 // of that name may be the user's).
 void nettoyerRestes(const QString& r) {
-  const QString restauration = Catalogue::chemin() + QStringLiteral(".restauration");
-  for (const QString& f : {restauration, restauration + QStringLiteral("-wal"), restauration + QStringLiteral("-shm"),
-                           fichier(QStringLiteral("Stats/Statistiques.htm.ancienne"))})
-    QFile::remove(f);
+  QFile::remove(fichier(QStringLiteral("Stats/Statistiques.htm.ancienne")));
+  // The backup's and the restore's: beside the catalogue's file, and at the backup's destination.
+  retirerRestesSauvegarde();
   // The folders are read by a worker: the jackets' folder may hold a film's worth of files each,
   // and the start does not wait for it. A partial file this run has begun meanwhile is kept.
   QStringList dossiers{r};

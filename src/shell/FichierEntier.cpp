@@ -38,14 +38,6 @@ void liberer(const QString& partiel) {
   libere.wakeAll();
 }
 
-// The file a link leads to (through every link of a chain, the last one may not exist yet): a
-// link is written through, never replaced by a file of its own.
-QString sansLien(const QString& chemin) {
-  QFileInfo f(chemin);
-  for (int i = 0; i < 40 && f.isSymLink(); ++i) f.setFile(f.symLinkTarget());
-  return f.filePath();
-}
-
 // A file system that cannot force its data to the disk (some network and user-space ones) says so
 // with these codes: the bytes were written all the same, as every checked write showed.
 bool syncSansObjet(int code) { return code == EINVAL || code == ENOTSUP || code == EOPNOTSUPP; }
@@ -53,6 +45,13 @@ bool syncSansObjet(int code) { return code == EINVAL || code == ENOTSUP || code 
 }  // namespace
 
 QString FichierEntier::partiel(const QString& chemin) { return chemin + QStringLiteral(".partiel"); }
+
+// A link is written through, never replaced by a file of its own.
+QString FichierEntier::cible(const QString& chemin) {
+  QFileInfo f(chemin);
+  for (int i = 0; i < 40 && f.isSymLink(); ++i) f.setFile(f.symLinkTarget());
+  return f.filePath();
+}
 
 FichierEntier::FichierEntier(const QString& chemin, Disque disque) : chemin_(chemin), disque_(disque) {}
 
@@ -62,7 +61,7 @@ FichierEntier::~FichierEntier() { abandonner(); }
 void FichierEntier::commencer() {
   abandonner();
   code_ = 0;
-  chemin_ = sansLien(chemin_);
+  chemin_ = cible(chemin_);
   reserver(partiel(chemin_));
   reserve_ = true;
 }

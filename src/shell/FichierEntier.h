@@ -49,6 +49,9 @@ class FichierEntier : public QIODevice {
 
   // The name of the partial file written for `chemin`.
   static QString partiel(const QString& chemin);
+  // The file a write to `chemin` replaces: `chemin` itself, or the end of its chain of links (which
+  // may not exist yet). Its partial file and the copies kept of it lie beside that file.
+  static QString cible(const QString& chemin);
   // Removes `partiel`, a partial file left by a run that stopped, unless this run is writing it.
   static void retirerReste(const QString& partiel);
 

@@ -75,6 +75,7 @@ constexpr std::array<DefinitionReglage, size_t(Reglage::Nombre_)> kDefinitions =
     {"Presaisis", "DvdZone1", "Térolia"},
     {"Presaisis", "DvdZone2", "BrunélaTorax"},
     {"Presaisis", "Films", "Tarp"},
+    {"Base", "SauvegardeEnCours", ""},
     {"Settings", "GenreNom", ""},
     {"Settings", "LangueNom", ""},
     {"Settings", "STitreNom", ""},

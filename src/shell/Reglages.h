@@ -31,6 +31,9 @@ enum class Reglage {
   // Keys of our own
   MotDePasse, WebMovieCovers, WebPageAuteur, WebTmdbApi, WebTmdbImages, TmdbCle, WebDelai,
   PresaisiZone1, PresaisiZone2, PresaisiFilms,
+  // The destination of a backup whose copy is not in place yet (its partial file is removed at the
+  // next start or backup)
+  SauvegardeEnCours,
   // Settings: the value chosen beside each remembered position of manual entry
   GenreNom, LangueNom, STitreNom, PaysNom, VersionNom, SVideoNom, TSuportNom,
   Nombre_

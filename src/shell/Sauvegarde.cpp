@@ -5,6 +5,7 @@
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/FichierEntier.h"
+#include "shell/Reglages.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,47 @@ QString refusJournal(const ConnexionFermee& fermee) {
   return debut + QLatin1Char('\n') + fermee.repli->message();
 }
 
+// The catalogue's file: the file its name leads to when it is a link to another disk. A restore
+// replaces that file and writes its copies beside it, so that the final rename stays on one disk
+// and the catalogue stays where the link says.
+QString fichierCatalogue() { return FichierEntier::cible(Catalogue::chemin()); }
+
+QString copieRestauration(const QString& fichier) { return fichier + QStringLiteral(".restauration"); }
+
+// The engine's journal beside `fichier` (beside the target of its link) and its shared memory.
+QStringList journauxDe(const QString& fichier) {
+  const QString journal = journalDe(fichier);
+  return {journal, journal.chopped(4) + QStringLiteral("-shm")};
+}
+
+// A backup writes its partial copy beside its destination, which may be anywhere: the destination
+// is remembered until the copy is in place, so that a run stopped meanwhile leaves nothing there
+// for good. Removes the partial copy of the remembered destination, and forgets it once that copy
+// is gone (a disk that is not mounted keeps it remembered).
+void retirerSauvegardeInterrompue() {
+  const QString destination = Reglages::texte(Reglage::SauvegardeEnCours);
+  if (destination.isEmpty()) return;
+  const QString reste = FichierEntier::partiel(destination);
+  FichierEntier::retirerReste(reste);
+  const QFileInfo f(reste);
+  if (f.exists() || f.isSymLink() || !f.absoluteDir().exists()) return;
+  Reglages::ecrire(Reglage::SauvegardeEnCours, QString());
+  Reglages::synchroniser();
+}
+
 }  // namespace
+
+void retirerRestesSauvegarde() {
+  retirerSauvegardeInterrompue();
+  // The restore's copy, beside the catalogue's file (and beside its name, where earlier versions
+  // made it), and the partial files of the copies a restore writes there.
+  for (const QString& fichier : {Catalogue::chemin(), fichierCatalogue()}) {
+    const QString copie = copieRestauration(fichier);
+    for (const QString& f : {copie, copie + QStringLiteral("-wal"), copie + QStringLiteral("-shm")}) QFile::remove(f);
+    for (const QString& ecrit : {copie, fichier + QStringLiteral(".bak"), fichier + QStringLiteral(".bak-wal")})
+      FichierEntier::retirerReste(FichierEntier::partiel(ecrit));
+  }
+}
 
 bool memeFichier(const QString& a, const QString& b) {
   const QString ca = QFileInfo(a).canonicalFilePath();
@@ -103,7 +144,14 @@ QString SauvegarderBase(const QString& destination) {
   if (QString refus = refusCatalogue(destination); !refus.isEmpty()) return refus;
   ConnexionFermee fermee;
   if (QString refus = refusJournal(fermee); !refus.isEmpty()) return refus;
-  return copierFichier(Catalogue::chemin(), destination);
+  // A partial copy an earlier run left is removed; this one's destination is remembered, on the
+  // disk, until its copy is in place or given up.
+  retirerSauvegardeInterrompue();
+  Reglages::ecrire(Reglage::SauvegardeEnCours, FichierEntier::cible(destination));
+  Reglages::synchroniser();
+  const QString erreur = copierFichier(Catalogue::chemin(), destination);
+  retirerSauvegardeInterrompue();
+  return erreur;
 }
 
 void SauvegarderBase() {
@@ -135,39 +183,40 @@ QString RestaurerBase(const QString& source) {
     // The chosen file is read first: it may be the copy kept by an earlier restore, which the
     // copy of the replaced catalogue overwrites. The copy is checked as a catalogue before
     // anything in place is touched.
-    const QString entrant = live + QStringLiteral(".restauration");
+    const QString live = fichierCatalogue();
+    const QString entrant = copieRestauration(live);
     QString erreur = copierFichier(source, entrant);
     if (erreur.isEmpty() && !Catalogue::verifierFichier(entrant, Catalogue::motDePasse(), &raison))
       erreur = QStringLiteral("La copie du fichier « %1 » est inutilisable. %2").arg(nomNatif(source), raison);
     const QString bak = live + QStringLiteral(".bak");
+    bool garde = false;
     if (erreur.isEmpty() && QFileInfo::exists(live)) {
       // The kept copy replaces the earlier one only once it is whole. A journal that could not
       // be folded belongs to the replaced file: it goes with the kept copy, never onto the
       // restored file; the earlier copy's journal goes away with that copy.
       erreur = copierFichier(live, bak);
       if (erreur.isEmpty()) {
-        QFile::remove(journalDe(bak));
-        QFile::remove(bak + QStringLiteral("-shm"));
-        if (QFileInfo::exists(journalDe(live))) {
-          erreur = copierFichier(journalDe(live), journalDe(bak));
-          if (erreur.isEmpty()) {
-            QFile::remove(journalDe(live));
-            QFile::remove(live + QStringLiteral("-shm"));
-          }
-        }
+        for (const QString& f : journauxDe(bak)) QFile::remove(f);
+        const QString journal = journalDe(live);
+        if (QFileInfo::exists(journal)) erreur = copierFichier(journal, journalDe(bak));
+        garde = erreur.isEmpty();
       }
     }
-    // One rename puts the checked copy in place; journals still beside the live name (left by a
-    // catalogue that is gone) are set aside first.
+    // One rename puts the checked copy in place; the journals beside the file are set aside first
+    // and come back if the rename fails. Once the restored file is in place, the replaced file's
+    // journals, kept beside its copy, go; those of a catalogue already gone stay set aside.
     if (erreur.isEmpty()) {
       try {
-        Connexion::mettreEnPlace(entrant, live);
+        const QStringList ecartes = Connexion::mettreEnPlace(entrant, live);
+        if (garde)
+          for (const QString& f : ecartes) QFile::remove(f);
       } catch (const ErreurCatalogue& e) {
         erreur = e.message();
       }
     }
     QFile::remove(entrant);
-    if (!erreur.isEmpty()) return erreur;
+    if (!erreur.isEmpty())
+      return erreur + QStringLiteral("\nLa restauration n'a pas été faite : le catalogue est resté tel qu'il était.");
   }
   MettreAJourBase();
   return {};

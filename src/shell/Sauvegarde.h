@@ -15,10 +15,16 @@ QString SauvegarderBase(const QString& destination);
 void SauvegarderBase();
 
 // Replaces the live catalogue with `source`, after checking that it opens with the password and
-// holds the catalogue's tables. The previous catalogue is kept beside it as `Video.mdb.bak`; the
-// new one is upgraded (MettreAJourBase). Returns an empty text on success, else the French reason
-// (the live catalogue is then as it was).
+// holds the catalogue's tables. When `Video.mdb` is a link, the file it leads to is replaced and
+// the link kept. The previous catalogue is kept beside that file as `Video.mdb.bak`; the new one is
+// upgraded (MettreAJourBase). Returns an empty text on success, else the French reason, which says
+// that the live catalogue is as it was.
 QString RestaurerBase(const QString& source);
+
+// Removes what a backup or a restore stopped in the middle left behind: the partial copy of the
+// last backup whose copy was not put in place, wherever it was written, and the restore's copies
+// beside the catalogue's file (the file its link leads to). Called at every start.
+void retirerRestesSauvegarde();
 
 // Asks for the file to restore and restores it; a refusal or a failure is told to the user.
 // True when a catalogue was restored.

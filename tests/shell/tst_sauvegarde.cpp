@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "shell/Dossiers.h"
 #include "shell/FondsEcran.h"
+#include "shell/Reglages.h"
 #include "shell/Sauvegarde.h"
 
 #include <QDir>
@@ -12,10 +13,18 @@
 #include <QCryptographicHash>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace kinorell;
 using namespace kinorell::test;
 
 namespace {
+const QString kRestaurationNonFaite =
+    QStringLiteral("\nLa restauration n'a pas été faite : le catalogue est resté tel qu'il était.");
+
 QStringList titres() {
   QStringList t;
   Requete r(QStringLiteral("SELECT \"TFilm\" FROM \"LFilms\" ORDER BY \"NFilm\""));
@@ -49,6 +58,34 @@ void grossir(int films) {
   t.valider();
 }
 
+// Rows for a catalogue that is a plain file, and for one that is a link to a file on another disk.
+void lignesFichierOuLien() {
+  QTest::addColumn<bool>("lien");
+  QTest::newRow("fichier") << false;
+  QTest::newRow("lien") << true;
+}
+
+// Moves the catalogue to `dossier` (another disk) and leaves a link to it in its place. Returns
+// the file it now is.
+QString deplacerSurAutreDisque(const QString& dossier) {
+  Catalogue::instance().fermer();
+  const QString cible = dossier + QStringLiteral("/Video.mdb");
+  if (!QFile::rename(Catalogue::chemin(), cible) || !QFile::link(cible, Catalogue::chemin())) return {};
+  return cible;
+}
+
+// While it lives, putting a file in place of the catalogue fails as a refused rename does.
+struct RenommageRefuse {
+  int (*avant)(const char*, const char*) = Connexion::renommer;
+  RenommageRefuse() {
+    Connexion::renommer = [](const char*, const char*) {
+      errno = EACCES;
+      return -1;
+    };
+  }
+  ~RenommageRefuse() { Connexion::renommer = avant; }
+};
+
 // Leaves the catalogue as a run that ended without closing it does: the file and its journal as
 // they are now, the journal's writes not folded back.
 void arreterSansFermer() {
@@ -69,11 +106,17 @@ class TestSauvegarde : public QObject {
   Q_OBJECT
 
  private slots:
+  // Through a link to another disk the file it leads to is replaced and the link kept: the
+  // catalogue stays on its disk, its kept copy beside it.
+  void sauvegardeEtRestauration_data() { lignesFichierOuLien(); }
   void sauvegardeEtRestauration() {
+    QFETCH(bool, lien);
     Environnement env;
-    QTemporaryDir ailleurs;
+    QTemporaryDir ailleurs, disque;
     Constructeur c;
     c.ajouter(DescFilm(QStringLiteral("Avant")));
+    const QString fichier = lien ? deplacerSurAutreDisque(disque.path()) : Catalogue::chemin();
+    QVERIFY(!fichier.isEmpty());
     const QString copie = ailleurs.filePath(QStringLiteral("Video.mdb"));  // the live name, elsewhere
     QCOMPARE(SauvegarderBase(copie), QString());
     c.ajouter(DescFilm(QStringLiteral("Après")));
@@ -81,13 +124,29 @@ class TestSauvegarde : public QObject {
 
     QCOMPARE(RestaurerBase(copie), QString());
     QCOMPARE(titres(), QStringList{QStringLiteral("Avant")});
+    QCOMPARE(QFileInfo(Catalogue::chemin()).isSymLink(), lien);
+    Catalogue::instance().fermer();
+    QVERIFY(Catalogue::verifierFichier(fichier, Catalogue::motDePasse(), nullptr));
     // The replaced catalogue is kept beside the live one.
-    const QString bak = env.chemin(QStringLiteral("Video.mdb.bak"));
+    const QString bak = fichier + QStringLiteral(".bak");
     QVERIFY(Catalogue::verifierFichier(bak, Catalogue::motDePasse(), nullptr));
+    if (lien) QVERIFY(!QFileInfo::exists(env.chemin(QStringLiteral("Video.mdb.bak"))));
+    for (const QString& d : {env.racine(), disque.path()})
+      QCOMPARE(QDir(d).entryList({QStringLiteral("*.restauration*"), QStringLiteral("*.partiel")}, QDir::Files), QStringList());
 
     // A second backup replaces the first.
     QCOMPARE(SauvegarderBase(copie), QString());
     QVERIFY(Catalogue::verifierFichier(copie, Catalogue::motDePasse(), nullptr));
+
+    // What a stopped restore leaves beside the catalogue's file goes at the next start.
+    const QStringList restes{QStringLiteral(".restauration"), QStringLiteral(".restauration-wal"),
+                             QStringLiteral(".bak.partiel"), QStringLiteral(".restauration.partiel")};
+    for (const QString& r : restes) ecrire(fichier + r, "x");
+    QString erreur;
+    QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+    QThreadPool::globalInstance()->waitForDone();
+    for (const QString& r : restes) QVERIFY2(!QFileInfo::exists(fichier + r), qPrintable(r));
+    QVERIFY(QFileInfo::exists(bak));
   }
 
   void journalLaisseParUnArret_data() {
@@ -123,11 +182,7 @@ class TestSauvegarde : public QObject {
   // The journal left by a run that ended without closing, and a disk too full to fold it back:
   // a backup either holds every row or is refused in French, naming the full disk, and writes
   // nothing; the catalogue itself keeps every row.
-  void journalSurDisquePlein_data() {
-    QTest::addColumn<bool>("lien");  // the catalogue is a link to a file on another disk
-    QTest::newRow("fichier") << false;
-    QTest::newRow("lien") << true;
-  }
+  void journalSurDisquePlein_data() { lignesFichierOuLien(); }
   void journalSurDisquePlein() {
     QFETCH(bool, lien);
     Environnement env;
@@ -135,11 +190,7 @@ class TestSauvegarde : public QObject {
     Constructeur c;
     c.ajouter(DescFilm(QStringLiteral("Avant")));
     Catalogue::instance().fermer();
-    if (lien) {
-      const QString cible = disque.filePath(QStringLiteral("Video.mdb"));
-      QVERIFY(QFile::rename(Catalogue::chemin(), cible));
-      QVERIFY(QFile::link(cible, Catalogue::chemin()));
-    }
+    if (lien) QVERIFY(!deplacerSurAutreDisque(disque.path()).isEmpty());
     grossir(40);  // in the journal only
     arreterSansFermer();
     const QString live = Catalogue::chemin();
@@ -155,7 +206,9 @@ class TestSauvegarde : public QObject {
       QCOMPARE(RestaurerBase(copie), QString());
     } else {
       QVERIFY2(erreur.startsWith(QStringLiteral("La sauvegarde n'a pas été faite")), qPrintable(erreur));
-      QVERIFY2(erreur.contains(QStringLiteral("Le disque est plein")), qPrintable(erreur));
+      QVERIFY2(erreur.endsWith(QStringLiteral("\nLe disque est plein : libérez de la place sur le disque du catalogue, "
+                                              "puis recommencez la sauvegarde.")),
+               qPrintable(erreur));
       QVERIFY(!QFile::exists(copie));
     }
     QCOMPARE(titres().size(), 41);
@@ -250,10 +303,96 @@ class TestSauvegarde : public QObject {
       erreur = RestaurerBase(source);
     }
     QVERIFY2(erreur.contains(QStringLiteral("le disque est plein")), qPrintable(erreur));
+    QVERIFY2(erreur.endsWith(kRestaurationNonFaite), qPrintable(erreur));
     QCOMPARE(empreinte(live), avantLive);
     QCOMPARE(empreinte(bak), avantBak);
     QCOMPARE(empreinte(source), avantSource);
     QVERIFY(!QFile::exists(live + QStringLiteral(".restauration")));
+  }
+
+  // The restored file cannot be put in place: the live catalogue keeps its file and the journal
+  // that could not be folded into it (a nearly full disk), so that it still holds every film.
+  void restaurationNonMiseEnPlace_data() { lignesFichierOuLien(); }
+  void restaurationNonMiseEnPlace() {
+    QFETCH(bool, lien);
+    Environnement env;
+    QTemporaryDir ailleurs, disque;
+    grossir(100);
+    Catalogue::instance().fermer();
+    const QString fichier = lien ? deplacerSurAutreDisque(disque.path()) : Catalogue::chemin();
+    QVERIFY(!fichier.isEmpty());
+    grossir(20);  // in the journal only
+    arreterSansFermer();
+    const QString journal = fichier + QStringLiteral("-wal");
+    const QByteArray avantJournal = empreinte(journal);
+    QVERIFY(avantJournal != "absent");
+    const QString ancienne = ailleurs.filePath(QStringLiteral("ancienne.mdb"));
+    Catalogue::creer(ancienne, Catalogue::motDePasse());
+    QString erreur;
+    {
+      LimiteTaille limite(QFileInfo(fichier).size());  // the journal cannot be folded
+      RenommageRefuse refus;
+      erreur = RestaurerBase(ancienne);
+    }
+    QVERIFY2(erreur.startsWith(QStringLiteral("Impossible de mettre en place le fichier « %1 » : le dossier est protégé")
+                                   .arg(QDir::toNativeSeparators(fichier))),
+             qPrintable(erreur));
+    QVERIFY2(erreur.endsWith(kRestaurationNonFaite), qPrintable(erreur));
+    QCOMPARE(empreinte(journal), avantJournal);
+    QCOMPARE(QDir(QFileInfo(fichier).path()).entryList({QStringLiteral("*.ecarte*"), QStringLiteral("*.restauration")}),
+             QStringList());
+    QCOMPARE(QFileInfo(Catalogue::chemin()).isSymLink(), lien);
+    QCOMPARE(titres().size(), 120);
+  }
+
+  // A backup stopped in the middle of its copy (the program killed) leaves its partial copy beside
+  // the destination, wherever that is: the next start, or the next backup, removes it. The user's
+  // files of like names stay.
+  void sauvegardeInterrompue_data() {
+    QTest::addColumn<bool>("demarrage");  // else the next backup, elsewhere
+    QTest::newRow("démarrage suivant") << true;
+    QTest::newRow("sauvegarde suivante") << false;
+  }
+  void sauvegardeInterrompue() {
+    QFETCH(bool, demarrage);
+    Environnement env;
+    QTemporaryDir ailleurs, autre;
+    grossir(60);
+    Catalogue::instance().fermer();
+    const QString destination = ailleurs.filePath(QStringLiteral("sauve.mdb"));
+    const QString reste = destination + QStringLiteral(".partiel");
+    const QStringList aGarder{ailleurs.filePath(QStringLiteral("autre.mdb.partiel")), ailleurs.filePath(QStringLiteral("sauve.partiel"))};
+    for (const QString& f : aGarder) ecrire(f, "à moi");
+    Reglages::synchroniser();
+    const qint64 moitie = QFileInfo(Catalogue::chemin()).size() / 2;
+    const pid_t fils = fork();
+    if (fils == 0) {
+      // Killed as the copy reaches half the catalogue.
+      rlimit r{};
+      getrlimit(RLIMIT_FSIZE, &r);
+      r.rlim_cur = rlim_t(moitie);
+      setrlimit(RLIMIT_FSIZE, &r);
+      std::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
+      SauvegarderBase(destination);
+      _exit(0);
+    }
+    int etat = 0;
+    waitpid(fils, &etat, 0);
+    QVERIFY(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL);
+    Reglages::synchroniser();  // read again, as the next run does
+    QCOMPARE(QFileInfo(reste).size(), moitie);
+    QVERIFY(!QFileInfo::exists(destination));
+
+    if (demarrage) {
+      QString erreur;
+      QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+      QThreadPool::globalInstance()->waitForDone();
+    } else {
+      QCOMPARE(SauvegarderBase(autre.filePath(QStringLiteral("sauve.mdb"))), QString());
+    }
+    QVERIFY(!QFileInfo::exists(reste));
+    for (const QString& f : aGarder) QVERIFY2(QFileInfo::exists(f), qPrintable(f));
+    QCOMPARE(Reglages::texte(Reglage::SauvegardeEnCours), QString());
   }
 
   // A journal left beside a catalogue that is gone is set aside, never applied to the catalogue
