@@ -188,7 +188,8 @@ QVector<TitrePresaisi> BasePresaisie::titres(const std::function<void(int)>& pro
       // An outsized title is cut where no list or film title reaches.
       const QString titre = General::TexteBorne(r.texte(1), General::kLongueurChamp);
       cles.emplace_back(collateur.sortKey(titre), int(lus.size()));
-      lus.append({n, Presaisis::casPropre(titre.trimmed()), prefixe + QString::number(n)});
+      // Listed as it will be stored: a line break inside the title is one blank.
+      lus.append({n, Presaisis::casPropre(General::SurUneLigne(titre).trimmed()), prefixe + QString::number(n)});
     }
   }
   std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return b.first.compare(a.first) < 0; });
@@ -247,6 +248,12 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
     else if (!noms.isEmpty() || genreNul)
       f.saisie[size_t(l->index)] = noms.join(QLatin1Char(','));
   }
+  // The one-line fields and the names as they will be stored: a line break inside is one blank
+  // (the comment and the story keep theirs).
+  for (size_t i = 0; i < f.saisie.size(); ++i)
+    if (i != 11 && i != 13) f.saisie[i] = General::SurUneLigne(f.saisie[i]);
+  for (QStringList& noms : f.liste)
+    for (QString& nom : noms) nom = General::SurUneLigne(nom);
 
   // The jacket: temp.bmp, then its own file named by database and film number.
   const QByteArray octets = Presaisis::decoderCrypt(QByteArrayView(crypt));

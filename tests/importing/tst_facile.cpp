@@ -308,6 +308,46 @@ class TestFacile : public QObject {
     QCOMPARE(f->modele()->cochees(), coches);
   }
 
+  // A title, an original title or a name holding a line break is shown as it will be stored, the
+  // break one blank: in the title list, in the sheet, and in the catalogue once exported.
+  void titresSurUneLigne_data() {
+    QTest::addColumn<QString>("stocke");
+    QTest::newRow("CR LF") << "ligne\r\ndeux";
+    QTest::newRow("sauts et blancs") << "ligne \n\n deux";
+    QTest::newRow("séparateur de lignes") << QStringLiteral("ligne\u2028deux");
+  }
+  void titresSurUneLigne() {
+    QFETCH(QString, stocke);
+    Environnement env;
+    DialoguesScriptes d;
+    FilmGenere g;
+    g.numero = 1;
+    g.titre = stocke;
+    g.original = stocke;
+    g.crypt = QVariant();
+    g.valeurs[QStringLiteral("acteur")] = {stocke};
+    GenerateurPresaisis::ecrire(Presaisis::chemin(BaseFichier::Zone2), BaseFichier::Zone2, {g},
+                                Presaisis::motDePasse(BaseFichier::Zone2));
+    Facile f;
+    f.definirRetourLanceur(false);
+    f.demanderZone(2);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.Liste->model()->index(0, 0).data().toString(), QStringLiteral("Ligne Deux"));
+    QCOMPARE(f.Saisie[0]->text(), QStringLiteral("Ligne Deux"));
+    QCOMPARE(f.Saisie[8]->text(), QStringLiteral("ligne deux"));
+    QCOMPARE(f.ListeFiche[3]->item(0)->text(), QStringLiteral("ligne deux"));
+    QTest::mouseClick(f.Sel[6], Qt::LeftButton);  // K-L
+    QTest::mouseClick(f.Export, Qt::LeftButton);
+    QCOMPARE(d.messages.size(), 1);
+    Requete r("SELECT l.TFilm, f.TOriginal, a.Nom FROM LFilms l JOIN Film f ON f.NFilm = l.NFilm "
+              "JOIN ActeurFilms af ON af.NFilm = l.NFilm JOIN Acteur a ON a.NActeur = af.NActeur");
+    QVERIFY(r.suivante());
+    QCOMPARE(r.texte(0), f.Saisie[0]->text().toUpper());
+    QCOMPARE(r.texte(1), f.Saisie[8]->text());
+    QCOMPARE(r.texte(2), f.ListeFiche[3]->item(0)->text());
+  }
+
   // The registry opens the window on the zone of the code it is given: the launcher's zone 1, or
   // the zone a minimised window had when the task-bar window restores it.
   void ouvertureParCode() {
