@@ -126,6 +126,16 @@ QString ecrireJaquette(const QString& chemin, const QByteArray& octets, bool& no
   return ecrireFichierEntier(chemin, octets);
 }
 
+QString jaquetteNonEcrite(const QString& titre, const QString& chemin, const QString& raison) {
+  return QStringLiteral("La jaquette du film « %1 » n'a pas pu être enregistrée dans « %2 » : %3")
+      .arg(titre, QDir::toNativeSeparators(chemin), raison);
+}
+
+// A film whose jacket could not be written is not added without it.
+ErreurCatalogue filmSansJaquette(const QString& erreurJaquette) {
+  return ErreurCatalogue(erreurJaquette + QStringLiteral(" Le film n'a pas été ajouté."));
+}
+
 }  // namespace
 
 BasePresaisie::BasePresaisie(BaseFichier base) : BasePresaisie(base, Presaisis::chemin(base)) {}
@@ -178,7 +188,8 @@ QVector<TitrePresaisi> BasePresaisie::titres(const std::function<void(int)>& pro
       // An outsized title is cut where no list or film title reaches.
       const QString titre = General::TexteBorne(r.texte(1), General::kLongueurChamp);
       cles.emplace_back(collateur.sortKey(titre), int(lus.size()));
-      lus.append({n, Presaisis::casPropre(titre.trimmed()), prefixe + QString::number(n)});
+      // Listed as it will be stored: a line break inside the title is one blank.
+      lus.append({n, Presaisis::casPropre(General::SurUneLigne(titre).trimmed()), prefixe + QString::number(n)});
     }
   }
   std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return b.first.compare(a.first) < 0; });
@@ -237,6 +248,12 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
     else if (!noms.isEmpty() || genreNul)
       f.saisie[size_t(l->index)] = noms.join(QLatin1Char(','));
   }
+  // The one-line fields and the names as they will be stored: a line break inside is one blank
+  // (the comment and the story keep theirs).
+  for (size_t i = 0; i < f.saisie.size(); ++i)
+    if (i != 11 && i != 13) f.saisie[i] = General::SurUneLigne(f.saisie[i]);
+  for (QStringList& noms : f.liste)
+    for (QString& nom : noms) nom = General::SurUneLigne(nom);
 
   // The jacket: temp.bmp, then its own file named by database and film number.
   const QByteArray octets = Presaisis::decoderCrypt(QByteArrayView(crypt));
@@ -250,8 +267,7 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
         if (const QString raison = ecrireJaquette(chemin, octets, f.jaquetteNouvelle); raison.isEmpty())
           f.jaquette = chemin;
         else
-          f.erreurJaquette = QStringLiteral("La jaquette du film « %1 » n'a pas pu être enregistrée dans « %2 » : %3")
-                                 .arg(titreListe, QDir::toNativeSeparators(chemin), raison);
+          f.erreurJaquette = jaquetteNonEcrite(titreListe, chemin, raison);
       }
     }
   }
@@ -282,32 +298,80 @@ OptionsEcriture BasePresaisie::options() const {
 
 namespace {
 
-// Writes fiches[debut, fin) again, as one transaction; when it cannot be committed whole (a full
-// disk), as two halves, each the same way, in order. Returns the end of what was written: there,
-// `erreur` receives the failure of that film, naming it.
-int ecrireParMoities(const QVector<FilmAEcrire>& fiches, const OptionsEcriture& o, int debut, int fin,
-                     std::optional<ErreurCatalogue>& erreur) {
-  if (debut >= fin) return fin;
-  {
-    EcrivainFilm::Lot lot(fin - debut > 1, EcrivainFilm::Lot::Portee::Appelant);
-    Transaction tout;
-    int i = debut;
-    try {
-      for (; i < fin; ++i) lot.ecrire(fiches[i], o);
-      tout.valider();
-      return fin;
-    } catch (const ErreurCatalogue& e) {
-      // The writer names its film; a refused commit is the film's own when it is alone.
-      if (fin - debut == 1) {
-        erreur = i < fin ? e : EcrivainFilm::echecFilm(fiches[debut], e);
-        return debut;
+// The jacket an export made for a film it read (none when the film has none, or when its file was
+// there before the export): on the disk while its film is written or tried, removed while its film
+// is left out, so that the room it takes goes to the films tried.
+struct JaquetteFaite {
+  qint64 numero = 0;
+  QString titre;   // as listed, for the message
+  QString chemin;  // empty: nothing of this export's making
+  bool presente = false;
+};
+
+// The films of an export written again after it could not be committed whole (a full disk).
+class Reprise {
+ public:
+  // `reecrire` writes a jacket again: an empty text, or the French cause.
+  Reprise(const QVector<FilmAEcrire>& fiches, QVector<JaquetteFaite>& jaquettes, const OptionsEcriture& o,
+          std::function<QString(const JaquetteFaite&)> reecrire)
+      : fiches_(fiches), jaquettes_(jaquettes), o_(o), reecrire_(std::move(reecrire)) {}
+
+  // Writes fiches[debut, fin) again, each with its jacket, as one transaction; when they cannot be
+  // written whole, as two halves, each the same way, in order. The jackets of the films after
+  // `fin` are removed before each try: the films tried have all the room the export may take.
+  // Returns the end of what was written: there, `erreur` receives the failure of that film, naming
+  // it (tried alone, with nothing after it on the disk).
+  int ecrire(int debut, int fin, std::optional<ErreurCatalogue>& erreur) {
+    if (debut >= fin) return fin;
+    retirerDepuis(fin);
+    {
+      EcrivainFilm::Lot lot(fin - debut > 1, EcrivainFilm::Lot::Portee::Appelant);
+      Transaction tout;
+      int i = debut;
+      try {
+        for (; i < fin; ++i) {
+          remettre(i);
+          lot.ecrire(fiches_[i], o_);
+        }
+        tout.valider();
+        return fin;
+      } catch (const ErreurCatalogue& e) {
+        // The writer names its film; a refused commit is the film's own when it is alone.
+        if (fin - debut == 1) {
+          erreur = i < fin ? e : EcrivainFilm::echecFilm(fiches_[debut], e);
+          return debut;
+        }
       }
     }
+    const int milieu = debut + (fin - debut) / 2;
+    const int n = ecrire(debut, milieu, erreur);
+    return n < milieu ? n : ecrire(milieu, fin, erreur);
   }
-  const int milieu = debut + (fin - debut) / 2;
-  const int n = ecrireParMoities(fiches, o, debut, milieu, erreur);
-  return n < milieu ? n : ecrireParMoities(fiches, o, milieu, fin, erreur);
-}
+
+  // Removes the jackets made for the films from `debut` on.
+  void retirerDepuis(int debut) {
+    for (int i = debut; i < jaquettes_.size(); ++i) {
+      JaquetteFaite& j = jaquettes_[i];
+      if (j.presente && QFile::remove(j.chemin)) j.presente = false;
+    }
+  }
+
+ private:
+  // The jacket of film i on the disk again, when the export made it and it was removed since.
+  void remettre(int i) {
+    if (i >= jaquettes_.size()) return;
+    JaquetteFaite& j = jaquettes_[i];
+    if (j.chemin.isEmpty() || j.presente) return;
+    if (const QString raison = reecrire_(j); !raison.isEmpty())
+      throw filmSansJaquette(jaquetteNonEcrite(j.titre, j.chemin, raison));
+    j.presente = true;
+  }
+
+  const QVector<FilmAEcrire>& fiches_;
+  QVector<JaquetteFaite>& jaquettes_;
+  const OptionsEcriture& o_;
+  std::function<QString(const JaquetteFaite&)> reecrire_;
+};
 
 }  // namespace
 
@@ -318,11 +382,12 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
   // savepoint of its own. A film that fails half written, or a commit the disk refuses, undoes
   // the whole transaction; the films before the failure are then written again (from the
   // catalogue as it was, so with the same rows and keys), in halves whenever a part cannot be
-  // committed: every film the disk holds stays, the first that cannot be written is named, and
-  // the jackets this export wrote for films left out are removed.
+  // committed, each part with the jackets of its own films only: every film the disk holds stays,
+  // the first that cannot be written is named, and the jackets this export wrote for films left
+  // out are removed.
   QVector<int> ecrits;
-  QVector<FilmAEcrire> fiches;  // the films written, kept for writing them again
-  QStringList nouvelles;        // by film read: the jacket this export wrote for it, or nothing
+  QVector<FilmAEcrire> fiches;        // the films written, kept for writing them again
+  QVector<JaquetteFaite> jaquettes;   // by film read
   const OptionsEcriture o = options();
   std::optional<ErreurCatalogue> arret;
   bool aDefaire = false;
@@ -334,13 +399,12 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
       for (int i = 0; i < films.size(); ++i) {
         if (avant) avant(i);
         const FichePresaisie s = film(films[i].first, films[i].second);
-        nouvelles << (!s.jaquette.isEmpty() && s.jaquetteNouvelle ? s.jaquette : QString());
+        const bool faite = !s.jaquette.isEmpty() && s.jaquetteNouvelle;
+        jaquettes.append({films[i].first, films[i].second, faite ? s.jaquette : QString(), faite});
         if (!s.trouve)
           throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
                                     .arg(films[i].second));
-        // A film whose jacket could not be written is not added without it.
-        if (base_ != BaseFichier::Zone1 && !s.erreurJaquette.isEmpty())
-          throw ErreurCatalogue(s.erreurJaquette + QStringLiteral(" Le film n'a pas été ajouté."));
+        if (base_ != BaseFichier::Zone1 && !s.erreurJaquette.isEmpty()) throw filmSansJaquette(s.erreurJaquette);
         if (montrer) montrer(i, s);
         FilmAEcrire f = versFiche(s);
         if (base_ == BaseFichier::Zone1) f.jaquette.clear();
@@ -363,16 +427,22 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
       }
     }
   }
+  Reprise reprise(fiches, jaquettes, o, [this](const JaquetteFaite& j) {
+    Requete r(*c_, QStringLiteral("SELECT CAST(crypt AS BLOB) FROM dvd WHERE NFilm = ?1"), {j.numero});
+    const QByteArray octets = r.suivante() ? Presaisis::decoderCrypt(QByteArrayView(r.valeur(0).toByteArray())) : QByteArray();
+    if (octets.isEmpty()) return QStringLiteral("elle ne se lit plus dans la base de films.");
+    bool nouveau = false;
+    return ecrireJaquette(j.chemin, octets, nouveau);
+  });
   if (!valide) {
     std::optional<ErreurCatalogue> erreur;
-    const int n = ecrireParMoities(fiches, o, 0, int(fiches.size()), erreur);
+    const int n = reprise.ecrire(0, int(fiches.size()), erreur);
     if (n < fiches.size()) {
       ecrits.resize(n);
       arret = erreur;
     }
   }
-  for (int i = int(ecrits.size()); i < nouvelles.size(); ++i)
-    if (!nouvelles[i].isEmpty()) QFile::remove(nouvelles[i]);
+  reprise.retirerDepuis(int(ecrits.size()));
   if (apres)
     for (int i : std::as_const(ecrits)) apres(i);
   if (arret) throw *arret;

@@ -3,6 +3,7 @@
 #include "Environnement.h"
 #include "Fixtures.h"
 #include "LimiteTaille.h"
+#include "PlaceLimitee.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "importing/BasePresaisie.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace kinorell;
 using namespace kinorell::test;
@@ -369,7 +372,15 @@ class TestBasePresaisie : public QObject {
 
   // An export onto a disk too full for it: the films the disk holds stay, the first left out is
   // named with the full disk, and the jackets the export wrote for the films left out are removed.
+  // On a disk whose room all files share, the jackets of the films left out give theirs back to
+  // the films kept: the one named does not fit even alone.
+  void exportSurDisquePlein_data() {
+    QTest::addColumn<bool>("placeCommune");
+    QTest::newRow("journal limité") << false;
+    QTest::newRow("place commune aux jaquettes et au catalogue") << true;
+  }
   void exportSurDisquePlein() {
+    QFETCH(bool, placeCommune);
     QTemporaryDir source;
     const QString fichier = source.filePath(QStringLiteral("DvdZone2.dvd"));
     GenerateurPresaisis::ecrire(fichier, BaseFichier::Zone2, GenerateurPresaisis::masse(BaseFichier::Zone2, 200, 200),
@@ -377,15 +388,18 @@ class TestBasePresaisie : public QObject {
     BasePresaisie lue(BaseFichier::Zone2, fichier);
     QVector<QPair<qint64, QString>> films;
     for (const TitrePresaisi& t : lue.titres()) films.append({t.numero, t.titre});
-    // The journal an export takes on a disk with room: of one film, of them all.
-    const auto journal = [&](int nombre) {
+    // What an export takes on a disk with room, of one film and of them all: its journal, or
+    // the room of all the files it writes.
+    const auto prise = [&](int nombre) {
       Environnement env;
       QFile::copy(fichier, Presaisis::chemin(BaseFichier::Zone2));
       Catalogue::instance().replierJournal();
+      const qint64 avant = PlaceLimitee::occupe(env.racine());
       BasePresaisie(BaseFichier::Zone2).exporter(films.mid(0, nombre));
-      return QFileInfo(Catalogue::chemin() + QStringLiteral("-wal")).size();
+      return placeCommune ? PlaceLimitee::occupe(env.racine()) - avant
+                          : QFileInfo(Catalogue::chemin() + QStringLiteral("-wal")).size();
     };
-    const qint64 un = journal(1), tous = journal(int(films.size()));
+    const qint64 un = prise(1), tous = prise(int(films.size()));
     QVERIFY(tous > 2 * un);
 
     Environnement env;
@@ -393,20 +407,38 @@ class TestBasePresaisie : public QObject {
     Catalogue::instance().replierJournal();
     BasePresaisie b(BaseFichier::Zone2);
     QList<int> ecrits;
-    QString message;
+    QString message, seul;
     {
-      LimiteTaille limite((un + tous) / 2);
+      std::optional<LimiteTaille> limite;
+      std::optional<PlaceLimitee> place;
+      if (placeCommune) {
+        place.emplace(env.racine(), (un + tous) / 2);
+        QVERIFY(PlaceLimitee::ecoute());
+      } else {
+        limite.emplace((un + tous) / 2);
+      }
       try {
         b.exporter(films, {}, [&](int i) { ecrits << i; });
       } catch (const ErreurCatalogue& e) {
         message = e.message();
       }
+      if (placeCommune && !ecrits.isEmpty()) {
+        try {
+          b.exporter({films[ecrits.size()]});
+        } catch (const ErreurCatalogue& e) {
+          seul = e.message();
+        }
+      }
     }
     const int n = int(ecrits.size());
     QVERIFY2(n > 0 && n < films.size(), qPrintable(message));
     for (int i = 0; i < n; ++i) QCOMPARE(ecrits[i], i);
-    QVERIFY2(message.contains(QStringLiteral("« %1 »").arg(films[n].second.toUpper())), qPrintable(message));
+    // The writer names the film in capitals, a jacket that did not fit names it as listed.
+    QVERIFY2(message.contains(QStringLiteral("« %1 »").arg(films[n].second.toUpper())) ||
+                 (placeCommune && message.contains(QStringLiteral("« %1 »").arg(films[n].second))),
+             qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("disque est plein")), qPrintable(message));
+    if (placeCommune) QVERIFY2(seul.contains(QStringLiteral("disque est plein")), qPrintable(seul));
     Catalogue::instance().fermer();
     QCOMPARE(nombre("SELECT count(*) FROM Film"), n);
     QCOMPARE(nombre("SELECT count(*) FROM LFilms WHERE TFilm = ?1", {films[n - 1].second.toUpper()}), 1);

@@ -8,6 +8,7 @@
 #include "importing/BasePresaisie.h"
 #include "importing/ModeleTitres.h"
 #include "importing/ui/Facile.h"
+#include "shell/Dossiers.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
 #include "shell/RegistreFenetres.h"
@@ -16,6 +17,7 @@
 #include "shell/ui/Principale.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -39,6 +41,14 @@ QStringList titres(Facile& f) {
   for (int i = 0; i < f.modele()->rowCount(); ++i) t << f.modele()->titre(i).titre;
   return t;
 }
+
+// The task-bar window and the main window, left as they are.
+struct BarreMuette : BarreDesTaches {
+  void reduireBarre() override {}
+  void afficherBarre() override {}
+  void cacherPrincipale() override {}
+  void montrerPrincipale() override {}
+};
 
 void cliquer(Facile& f, int ligne) {
   f.Liste->setCurrentIndex(f.modele()->index(ligne));
@@ -172,22 +182,51 @@ class TestFacile : public QObject {
     Principale::installer(nullptr);
   }
 
-  // A film the catalogue refuses: named in a message, the loop stops, the rest stays ticked.
+  // A film the catalogue refuses, or whose jacket cannot be written: named in a message, the loop
+  // stops, the rest stays ticked; the film named is the one highlighted and its sheet the one
+  // shown.
+  void exportArreteSurEchec_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("nomme");
+    QTest::addColumn<QVector<int>>("restent");
+    QTest::addColumn<int>("ajoutes");
+    QTest::newRow("refusé par le catalogue") << "refus" << "LE (PETIT) CHAT" << QVector<int>{2, 3} << 1;
+    QTest::newRow("jaquette impossible") << "jaquette" << "L'homme-araignée 2" << QVector<int>{3} << 2;
+  }
   void exportArreteSurEchec() {
+    QFETCH(QString, cas);
+    QFETCH(QString, nomme);
+    QFETCH(QVector<int>, restent);
+    QFETCH(int, ajoutes);
     Environnement env;
     ecrireFixtures();
     DialoguesScriptes d;
-    Requete("CREATE TRIGGER refus BEFORE INSERT ON Film WHEN NEW.DSalle = 1999 BEGIN SELECT RAISE(ABORT, 'refus'); END")
-        .executer();
+    if (cas == QLatin1String("refus"))
+      Requete("CREATE TRIGGER refus BEFORE INSERT ON Film WHEN NEW.DSalle = 1999 BEGIN SELECT RAISE(ABORT, 'refus'); END")
+          .executer();
     Facile f;
-    f.Form_Load(2);
-    for (int l : {1, 2, 3}) f.modele()->cocher(l, true);
-    f.Export_Click();
+    f.definirRetourLanceur(false);
+    f.demanderZone(2);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    if (cas == QLatin1String("jaquette")) {
+      // The jackets' folder is a file.
+      const QString jaquettes = Dossiers::fichier(QStringLiteral("jaquettes"));
+      QVERIFY(QDir(jaquettes).removeRecursively());
+      QFile fichier(jaquettes);
+      QVERIFY(fichier.open(QIODevice::WriteOnly));
+    }
+    for (int lettres : {6, 8}) QTest::mouseClick(f.Sel[lettres], Qt::LeftButton);  // K-L, O-P
+    QCOMPARE(f.modele()->cochees(), (QVector<int>{1, 2, 3}));
+    QTest::mouseClick(f.Export, Qt::LeftButton);
     QCOMPARE(d.messages.size(), 1);
-    QVERIFY2(d.messages[0].texte.contains(QStringLiteral("« LE (PETIT) CHAT »")), qPrintable(d.messages[0].texte));
-    QCOMPARE(f.modele()->cochees(), (QVector<int>{2, 3}));
-    QCOMPARE(nombre("SELECT count(*) FROM Film"), 1);
-    QCOMPARE(nombre("SELECT count(*) FROM LFilms"), 1);
+    QVERIFY2(d.messages[0].texte.contains(QStringLiteral("« %1 »").arg(nomme)), qPrintable(d.messages[0].texte));
+    QCOMPARE(f.modele()->cochees(), restent);
+    QCOMPARE(nombre("SELECT count(*) FROM Film"), ajoutes);
+    QCOMPARE(nombre("SELECT count(*) FROM LFilms"), ajoutes);
+    QCOMPARE(f.modele()->surligne(), restent[0]);
+    QCOMPARE(f.Liste->currentIndex().row(), restent[0]);
+    QCOMPARE(f.Saisie[0]->text(), titres(f)[restent[0]]);
   }
 
   // Closed, the window only hides: shown again, it keeps its titles and ticks, its letter boxes
@@ -206,7 +245,8 @@ class TestFacile : public QObject {
     f->Mini_Click();
     QVERIFY(Restauration::estReduite(f->code()));
     f->show();
-    QCOMPARE(f->modele()->surligne(), 0);  // a restore shows the first title
+    QCOMPARE(f->modele()->surligne(), 2);  // a restore shows the film chosen
+    QCOMPARE(f->fiche().saisie[0], titres(*f)[2]);
     cliquer(*f, 3);
     f->TRecherche->setText(QStringLiteral("zor"));
     f->Quit_Click();
@@ -227,6 +267,85 @@ class TestFacile : public QObject {
     QCOMPARE(f->code(), 1);
     QCOMPARE(f->modele()->rowCount(), 3);
     delete f;
+  }
+
+  // Minimised by its own button and restored from the task bar, the window comes back on the film
+  // the user chose, its ticks kept.
+  void reduirePuisRestaurer() {
+    Environnement env;
+    QVERIFY(GenerateurPresaisis::fournirExemples());
+    DialoguesScriptes d;
+    BarreMuette barre;
+    enregistrerFenetresImportation();
+    Restauration::installer(&barre);
+    const auto fin = qScopeGuard([] {
+      delete instanceExistante<Facile>();
+      RegistreFenetres::oublier();
+      Restauration::installer(nullptr);
+    });
+    Facile* f = instanceDe<Facile>();
+    f->definirRetourLanceur(false);
+    const QString choisi = QStringLiteral("Terminator 2 : Le Jugement Dernier");
+    QStringList vus;
+    QTimer::singleShot(0, [&] {
+      QTest::keyClicks(f->TRecherche, QStringLiteral("Termin"));
+      QTest::keyClick(f->TRecherche, Qt::Key_Return);
+      QTest::mouseClick(f->Sel[10], Qt::LeftButton);  // S-T
+      vus << f->Saisie[0]->text();
+      QTest::mouseClick(f->Mini, Qt::LeftButton);
+    });
+    QVERIFY(RegistreFenetres::ouvrir(CodeFenetre::FacileZone2));
+    QVERIFY(!f->isVisible());
+    const QVector<int> coches = f->modele()->cochees();
+    QVERIFY(!coches.isEmpty());
+    QTimer::singleShot(0, [&] {
+      vus << f->Saisie[0]->text() << f->modele()->titre(f->modele()->surligne()).titre
+          << f->modele()->titre(f->Liste->currentIndex().row()).titre;
+      QTest::mouseClick(f->Mini, Qt::LeftButton);
+    });
+    Restauration::etatBarreChange(true);
+    QCOMPARE(vus, QStringList(4, choisi));
+    QCOMPARE(f->modele()->cochees(), coches);
+  }
+
+  // A title, an original title or a name holding a line break is shown as it will be stored, the
+  // break one blank: in the title list, in the sheet, and in the catalogue once exported.
+  void titresSurUneLigne_data() {
+    QTest::addColumn<QString>("stocke");
+    QTest::newRow("CR LF") << "ligne\r\ndeux";
+    QTest::newRow("sauts et blancs") << "ligne \n\n deux";
+    QTest::newRow("séparateur de lignes") << QStringLiteral("ligne\u2028deux");
+  }
+  void titresSurUneLigne() {
+    QFETCH(QString, stocke);
+    Environnement env;
+    DialoguesScriptes d;
+    FilmGenere g;
+    g.numero = 1;
+    g.titre = stocke;
+    g.original = stocke;
+    g.crypt = QVariant();
+    g.valeurs[QStringLiteral("acteur")] = {stocke};
+    GenerateurPresaisis::ecrire(Presaisis::chemin(BaseFichier::Zone2), BaseFichier::Zone2, {g},
+                                Presaisis::motDePasse(BaseFichier::Zone2));
+    Facile f;
+    f.definirRetourLanceur(false);
+    f.demanderZone(2);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.Liste->model()->index(0, 0).data().toString(), QStringLiteral("Ligne Deux"));
+    QCOMPARE(f.Saisie[0]->text(), QStringLiteral("Ligne Deux"));
+    QCOMPARE(f.Saisie[8]->text(), QStringLiteral("ligne deux"));
+    QCOMPARE(f.ListeFiche[3]->item(0)->text(), QStringLiteral("ligne deux"));
+    QTest::mouseClick(f.Sel[6], Qt::LeftButton);  // K-L
+    QTest::mouseClick(f.Export, Qt::LeftButton);
+    QCOMPARE(d.messages.size(), 1);
+    Requete r("SELECT l.TFilm, f.TOriginal, a.Nom FROM LFilms l JOIN Film f ON f.NFilm = l.NFilm "
+              "JOIN ActeurFilms af ON af.NFilm = l.NFilm JOIN Acteur a ON a.NActeur = af.NActeur");
+    QVERIFY(r.suivante());
+    QCOMPARE(r.texte(0), f.Saisie[0]->text().toUpper());
+    QCOMPARE(r.texte(1), f.Saisie[8]->text());
+    QCOMPARE(r.texte(2), f.ListeFiche[3]->item(0)->text());
   }
 
   // The registry opens the window on the zone of the code it is given: the launcher's zone 1, or

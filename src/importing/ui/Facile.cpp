@@ -221,22 +221,30 @@ void Facile::Form_Activate() {
   // The database asked for by the opening call (1 zone 1, 2 zone 2); else the one shown.
   const int demandee = zoneDemandee_ == 1 || zoneDemandee_ == 2 ? zoneDemandee_ : origine_;
   zoneDemandee_ = 0;
+  const bool auDebut = auPremierTitre_;
+  auPremierTitre_ = false;
   // A database that could not be read is read again: the user may have put the file back.
   if (!charge_ || !base_ || (demandee != 0 && demandee != origine_)) {
     charge_ = true;
     Form_Load(demandee);
     return;
   }
-  // Shown again (after a close or a minimise): the same titles and ticks, the first title shown,
-  // in the list style the user may have changed meanwhile.
+  // Shown again: the same titles and ticks, in the list style the user may have changed
+  // meanwhile. After a close, the first title; after a minimise, the film the user chose, as the
+  // window was left.
   ParametreCouleur();
-  if (modele_->rowCount() > 0) selectionner(0);
+  if (modele_->rowCount() == 0) return;
+  if (auDebut || modele_->surligne() < 0)
+    selectionner(0);
+  else
+    Liste->scrollTo(modele_->index(modele_->surligne()));
 }
 
 void Facile::Quit_Click() {
   // The window only hides: its titles, ticks and sheet stay for the next opening. Closed, it is
   // no longer the window a restore shows again.
   for (QCheckBox* c : std::as_const(Sel)) c->setChecked(false);
+  auPremierTitre_ = true;
   cacher();
   revenirAuLanceur();
 }
@@ -393,6 +401,7 @@ void Facile::Export_Click() {
     A->show();
     A->repaint();
     int ecrits = 0;
+    int ajoutes = 0;  // the films written, before the one an export that stops names
     try {
       ecrits = base_->exporter(
           films,
@@ -406,11 +415,20 @@ void Facile::Export_Click() {
             A->repaint();
             Liste->repaint();
           },
-          [&](int i) { modele_->cocher(lignes[i], false); },
+          [&](int i) {
+            modele_->cocher(lignes[i], false);
+            ++ajoutes;
+          },
           [&](int, const FichePresaisie& f) { montrerFiche(f); });
     } catch (const ErreurCatalogue& e) {
       A->clear();
       A->hide();
+      // The film the message names is the one highlighted, and its sheet the one shown (the
+      // export may have read films after it, or stopped before showing it).
+      if (ajoutes < lignes.size()) {
+        modele_->surligner(-1);
+        selectionner(lignes[ajoutes]);
+      }
       Dialogues::erreur(e.message() + QStringLiteral("\nL'extraction s'est arrêtée : les films encore cochés n'ont pas été ajoutés."));
       ecrits = -1;
     }

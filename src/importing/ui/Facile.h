@@ -37,7 +37,8 @@ class Facile : public FenetreSecondaire {
   // parameter, used once.
   void demanderZone(int zone);
   // Each showing: the find text emptied; the database asked for loaded when it is not the one
-  // shown (or nothing is loaded yet); else the same list, ticks kept, first title shown.
+  // shown (or nothing is loaded yet); else the same list, ticks kept, and after a close the first
+  // title shown, after a minimise the film that was shown.
   void Form_Activate();
   // Shows the film of the list's selected row (nothing when it is already the highlighted one).
   void Liste_Click();
@@ -79,6 +80,7 @@ class Facile : public FenetreSecondaire {
   void montrerFiche(const FichePresaisie& f);
   void selectionner(int ligne);
   int origine_ = 0;
+  bool auPremierTitre_ = false;  // closed since it was last shown: shown again on its first title
   int zoneDemandee_ = 0;
   bool charge_ = false;
   std::unique_ptr<BasePresaisie> base_;
