@@ -384,32 +384,32 @@ void Manuelle::ChargerSupport() {
 
 void Manuelle::CliquerSupport() {
   bande_.definirNomMedia(Liste[0]->currentText());
-  std::optional<SaisieManuelle::FiguresMedia> f;
+  std::optional<SaisieManuelle::MediaNomme> m;
   try {
-    f = SaisieManuelle::figuresMedia(Liste[0]->currentText());
+    m = SaisieManuelle::mediaNomme(Liste[0]->currentText(), Liste[9]->currentText());
   } catch (const ErreurCatalogue& e) {
     Dialogues::erreur(e.message());
     return;
   }
-  if (!f) return;
-  bande_.choisirMedia(f->totale, f->restante);
+  if (!m || m->autreFamille) return;
+  bande_.choisirMedia(m->figures.totale, m->figures.restante);
   montrerBande();
 }
 
 void Manuelle::rattacherMediaSaisi() {
   const QString nom = Liste[0]->currentText();
-  // The creation finds the medium by its name as typed.
-  if (bande_.mediaExistant() || nom.isEmpty() || nom != nom.trimmed()) return;
-  std::optional<SaisieManuelle::FiguresMedia> f;
+  if (bande_.mediaExistant() || nom.trimmed().isEmpty()) return;
+  std::optional<SaisieManuelle::MediaNomme> m;
   try {
-    f = SaisieManuelle::figuresMedia(nom);
+    m = SaisieManuelle::mediaNomme(nom, Liste[9]->currentText());
   } catch (const ErreurCatalogue&) {
     return;  // the creation reports the catalogue's failure
   }
-  if (!f) return;
+  // A medium of the other family takes no film: the check that follows says so.
+  if (!m || m->autreFamille) return;
   const int duree = bande_.duree();
   bande_.definirNomMedia(nom);
-  bande_.choisirMedia(f->totale, f->restante);
+  bande_.choisirMedia(m->figures.totale, m->figures.restante);
   bande_.choisirDuree(duree);
   montrerBande();
 }
@@ -429,7 +429,9 @@ void Manuelle::montrerBande() {
   selectionnerSansHandler(L_Totale, bande_.totale());
   Restante->setText(BandeManuelle::texteMinutes(bande_.restante()));
   // Below 0: the film does not fit on the medium; the creation will say so.
-  Restante->setToolTip(bande_.restante() < 0 ? SaisieManuelle::messageNeTientPas(bande_.totale() - bande_.base()) : QString());
+  const int pris = BandeManuelle::tempsPris(bande_.duree(), bande_.vitesseDouble());
+  Restante->setToolTip(bande_.restante() < 0 ? SaisieManuelle::messageNeTientPas(bande_.totale(), bande_.restante(), pris)
+                                             : QString());
   FCassette->setVisible(bande_.cassetteVisible());
   Label[13]->setVisible(bande_.cassetteVisible());
   FVitesse->setVisible(bande_.vitesseVisible());
@@ -478,7 +480,15 @@ void Manuelle::Valider_Click() {
   rattacherMediaSaisi();
   const FicheManuelle f = fiche();
   SaisieManuelle::Champ champ = SaisieManuelle::Champ::Aucun;
-  const QString refus = SaisieManuelle::verifier(f, &champ);
+  QString refus = SaisieManuelle::verifier(f, &champ);
+  if (refus.isEmpty()) {
+    try {
+      refus = SaisieManuelle::verifierMedia(f);
+      champ = SaisieManuelle::Champ::Media;
+    } catch (const ErreurCatalogue&) {
+      // the creation reports the catalogue's failure
+    }
+  }
   if (!refus.isEmpty()) {
     if (champ == SaisieManuelle::Champ::Titre) Saisie[0]->setFocus();
     if (champ == SaisieManuelle::Champ::Media) Liste[0]->setFocus();
