@@ -3,6 +3,7 @@
 #include "catalogue/ErreurCatalogue.h"
 #include "catalogue/Schema.h"
 #include "entry/ui/FrmModif.h"
+#include "shell/BorneSaisie.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -116,9 +117,10 @@ Manuelle::Manuelle() : FenetreSecondaire(CodeFenetre::Manuelle, Taille::Grande, 
     Saisie[size_t(i)] = new QLineEdit(Fond);
     plaque(Saisie[size_t(i)]);
     Saisie[size_t(i)]->setToolTip(tailleMax);
-    // The box takes what its column holds.
-    Saisie[size_t(i)]->setMaxLength(i ? Schema::limite(QStringLiteral("Film"), QStringLiteral("TOriginal"))
-                                      : Schema::limite(QStringLiteral("LFilms"), QStringLiteral("TFilm")));
+    // The box takes what its column holds, its blanks around not counted (they are not stored).
+    Saisie[size_t(i)]->setValidator(new BorneSaisie(i ? Schema::limite(QStringLiteral("Film"), QStringLiteral("TOriginal"))
+                                                      : Schema::limite(QStringLiteral("LFilms"), QStringLiteral("TFilm")),
+                                                    Saisie[size_t(i)]));
     placer(Saisie[size_t(i)], kGauche, i ? 1350 : 720, kColonne, 330);
   }
 
@@ -156,7 +158,7 @@ Manuelle::Manuelle() : FenetreSecondaire(CodeFenetre::Manuelle, Taille::Grande, 
   medias_ = new QStringListModel(this);
   Liste[0]->setModel(medias_);
   plaque(Liste[0]->lineEdit());
-  Liste[0]->lineEdit()->setMaxLength(Schema::limite(QStringLiteral("Support"), QStringLiteral("Nom")));
+  Liste[0]->lineEdit()->setValidator(new BorneSaisie(Schema::limite(QStringLiteral("Support"), QStringLiteral("Nom")), Liste[0]));
 
   const int tiers = (kColonne - 2 * kEcart) / 3;
   Label[17] = champ(1, QStringLiteral("Durée film"), kDroite, 1740, tiers);
