@@ -26,6 +26,14 @@ BandeManuelle::Sorte BandeManuelle::sorte(const QString& typeSupport) {
   return Sorte::Autre;
 }
 
+BandeManuelle::Famille BandeManuelle::famille(const QString& typeSupport) {
+  const QString t = typeSupport.trimmed().toUpper();
+  if (sorte(t) != Sorte::Autre) return Famille::Disque;
+  for (const char* disque : {"BLU-RAY", "HD DVD", "DVD ENREGISTRABLE"})
+    if (t == QLatin1String(disque)) return Famille::Disque;
+  return Famille::Bande;
+}
+
 bool BandeManuelle::plafonne() {
   const bool p = plafond_;
   plafond_ = false;

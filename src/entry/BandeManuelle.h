@@ -39,6 +39,13 @@ class BandeManuelle {
   // list shows them).
   enum class Sorte { Autre, Dvd, LaserDisc, VideoCd, SuperVideoCd };
   static Sorte sorte(const QString& typeSupport);
+  // The two families of media: a film goes only on a medium of its own family. Discs: the four
+  // above and the other disc types the catalogue starts with (Blu-ray, HD DVD, DVD enregistrable);
+  // every other type, one the user added included, is a tape (as the window treats it). Names
+  // compared trimmed, letter case ignored. Within a family any type goes with any other: a VHS
+  // film is recorded on an S-VHS cassette.
+  enum class Famille { Bande, Disque };
+  static Famille famille(const QString& typeSupport);
 
   // --- What the window reads -----------------------------------------------------------------
   int duree() const { return duree_; }          // Liste(1)

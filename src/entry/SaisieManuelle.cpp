@@ -150,8 +150,11 @@ std::optional<qint64> cle(const QString& table, const QString& nom) {
 // Minutes left below 0: the film takes more tape than its medium has left.
 QString refusPlace(const FicheManuelle& f) {
   if (f.restante >= 0) return {};
-  return messageNeTientPas(f.restante + BandeManuelle::tempsPris(f.duree, f.vitesseDouble));
+  return messageNeTientPas(f.totale, f.restante, BandeManuelle::tempsPris(f.duree, f.vitesseDouble));
 }
+
+// A medium's name as the catalogue keeps it: one line, without control characters, trimmed.
+QString nomDuMedia(const QString& nom) { return General::SurUneLigne(General::SansControles(nom)).trimmed(); }
 
 QString enveloppe(const QString& titre, const QString& raison) {
   return QStringLiteral("Le film « %1 » n'a pas pu être ajouté au catalogue : rien n'a été enregistré pour lui.\n%2")
@@ -241,10 +244,10 @@ MediasDuType medias(const QString& typeSupport) {
   return m;
 }
 
-std::optional<FiguresMedia> figuresMedia(const QString& nom) {
-  Requete r(QStringLiteral("SELECT \"dtotale\", \"drestante\" FROM \"Support\" WHERE \"Nom\" = ?1 ORDER BY \"nsupport\" LIMIT 1"),
-            {nom.trimmed()});
-  if (!r.suivante()) return std::nullopt;
+std::optional<MediaNomme> mediaNomme(const QString& nom, const QString& type) {
+  Requete r(QStringLiteral("SELECT s.\"nsupport\", s.\"Nom\", t.\"Nom\", s.\"dtotale\", s.\"drestante\" FROM \"Support\" s "
+                           "LEFT JOIN \"TSupport\" t ON t.\"NTSupport\" = s.\"NTSupport\" WHERE s.\"Nom\" = ?1 ORDER BY s.\"nsupport\""),
+            {nomDuMedia(nom)});
   const auto chiffre = [&r](int i) -> std::optional<qint64> {
     const QVariant v = r.valeur(i);
     if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;
@@ -252,11 +255,39 @@ std::optional<FiguresMedia> figuresMedia(const QString& nom) {
     const qint64 n = v.toString().trimmed().toLongLong(&ok);
     return ok ? n : -1;
   };
-  return FiguresMedia{chiffre(0), chiffre(1)};
+  const QString typeFilm = type.trimmed();
+  const BandeManuelle::Famille famille = BandeManuelle::famille(typeFilm);
+  // 0: the film's own type; 1: its family, or a type unknown on either side; 2: the other family.
+  std::optional<MediaNomme> choisi;
+  int rangChoisi = 3;
+  while (rangChoisi > 0 && r.suivante()) {
+    const QString typeMedia = r.estNul(2) ? QString() : r.texte(2);
+    const QString t = typeMedia.trimmed();
+    int rang = 2;
+    if (t.compare(typeFilm, Qt::CaseInsensitive) == 0)
+      rang = 0;
+    else if (t.isEmpty() || typeFilm.isEmpty() || BandeManuelle::famille(t) == famille)
+      rang = 1;
+    if (rang >= rangChoisi) continue;
+    choisi = MediaNomme{r.entier(0), r.texte(1), typeMedia, rang == 2, {chiffre(3), chiffre(4)}};
+    rangChoisi = rang;
+  }
+  return choisi;
 }
 
-QString messageNeTientPas(int reste) {
-  return QStringLiteral("le film ne tient pas sur ce média : il reste %1 min").arg(std::max(reste, 0));
+QString messageNeTientPas(int totale, int restante, int pris) {
+  const int contenu = totale - restante - pris;  // what the medium holds before the film
+  if (contenu > totale)
+    return QStringLiteral("La durée totale choisie (%1 min) est plus courte que ce que ce média contient déjà (%2 min)")
+        .arg(totale)
+        .arg(contenu);
+  return QStringLiteral("Le film ne tient pas sur ce média : il reste %1 min").arg(std::max(totale - contenu, 0));
+}
+
+QString messageAutreFamille(const MediaNomme& m, const QString& type) {
+  return QStringLiteral("Le média « %1 » est de type « %2 » : un film de type « %3 » ne peut pas y être placé. "
+                        "Choisissez un autre média ou un autre nom.")
+      .arg(m.nom.trimmed(), m.type.trimmed(), type.trimmed());
 }
 
 QString verifier(const FicheManuelle& f, Champ* champ) {
@@ -270,6 +301,11 @@ QString verifier(const FicheManuelle& f, Champ* champ) {
   if (const QString place = refusPlace(f); !place.isEmpty()) return refus(Champ::Media, place);
   if (champ) *champ = Champ::Aucun;
   return {};
+}
+
+QString verifierMedia(const FicheManuelle& f) {
+  const auto m = mediaNomme(f.nomMedia, f.typeSupport);
+  return m && m->autreFamille ? messageAutreFamille(*m, f.typeSupport) : QString();
 }
 
 int codeCouleur(bool couleur, bool noirEtBlanc, bool colorise) {
@@ -298,6 +334,7 @@ Creation creer(const FicheManuelle& saisie) {
   FicheManuelle s = saisie;
   for (QString* t : {&s.titre, &s.titreOriginal, &s.nomMedia, &s.histoire, &s.infos}) *t = General::SansControles(*t);
   for (QString* t : {&s.titre, &s.titreOriginal, &s.nomMedia}) *t = General::SurUneLigne(*t);
+  s.nomMedia = nomDuMedia(s.nomMedia);
   const QString titre = s.titre.trimmed().toUpper().left(50);
   // A film that does not fit on its medium is not stored.
   if (const QString place = refusPlace(s); !place.isEmpty()) throw ErreurCatalogue(enveloppe(titre, place));
@@ -348,11 +385,11 @@ Creation creer(const FicheManuelle& saisie) {
     if (!type.isEmpty() && !nType) c.laisses << QStringLiteral("TSupport « %1 »").arg(type);
     o.typeSupport = int(nType.value_or(0));
 
-    // The medium: the first of that name gets the tape figures, or a new one is made.
-    {
-      Requete r(QStringLiteral("SELECT \"nsupport\" FROM \"Support\" WHERE \"Nom\" = ?1 ORDER BY \"nsupport\" LIMIT 1"),
-                {s.nomMedia});
-      if (r.suivante()) f.support.existant = r.entier(0);
+    // The medium: the one of that name the film goes on gets the tape figures, or a new one is
+    // made. A name that only media of the other family bear is refused.
+    if (const auto m = mediaNomme(s.nomMedia, s.typeSupport)) {
+      if (m->autreFamille) throw ErreurCatalogue(messageAutreFamille(*m, s.typeSupport));
+      f.support.existant = m->numero;
     }
     if (f.support.existant) {
       Requete(QStringLiteral("UPDATE \"Support\" SET \"dtotale\" = ?1, \"drestante\" = ?2, \"Standard\" = ?3 WHERE \"nsupport\" = ?4"),

@@ -83,26 +83,45 @@ struct MediasDuType {
 };
 MediasDuType medias(const QString& typeSupport);
 
-// The stored figures of the medium named `nom` (trimmed): its total and minutes left. The first
-// medium of that name; nothing when there is none. A figure without value is empty; one that is
-// not a whole number is -1.
+// The stored figures of a medium: its total and minutes left. A figure without value is empty;
+// one that is not a whole number is -1.
 struct FiguresMedia {
   std::optional<qint64> totale, restante;
 };
-std::optional<FiguresMedia> figuresMedia(const QString& nom);
+
+// The medium named `nom` (trimmed, letter case ignored) that a film of support type `type` goes
+// on. Of the media of that name: the first (by number) of the film's own type, else the first of
+// its family (BandeManuelle::famille; a medium without a known type goes with any film). When
+// the name belongs only to media of the other family, the first of them, marked `autreFamille`:
+// the film cannot go there. Nothing when no medium bears the name.
+struct MediaNomme {
+  qint64 numero = 0;
+  QString nom;   // as stored
+  QString type;  // its support type's name as stored (empty: none)
+  bool autreFamille = false;
+  FiguresMedia figures;
+};
+std::optional<MediaNomme> mediaNomme(const QString& nom, const QString& type);
 
 // --- Checks and creation ---------------------------------------------------------------------
 enum class Champ { Aucun, Titre, Media, Couleur };
 inline const QString kMessageTitre = QStringLiteral("Veuillez saisir le titre du film  !");
 inline const QString kMessageMedia = QStringLiteral("Veuillez saisir le nom du média !");
 inline const QString kMessageCouleur = QStringLiteral("Veuillez sélectionné le choix Couleur / N&B du film  !");
-// A film longer than what is left on its medium (`reste` minutes).
-QString messageNeTientPas(int reste);
+// Why a film taking `pris` minutes of tape does not fit on its medium, whose total is `totale`
+// and whose minutes left after the film would be `restante` (below 0): the total chosen is
+// shorter than what the medium already holds, or the film is longer than what is left.
+QString messageNeTientPas(int totale, int restante, int pris);
+// Why a film of support type `type` cannot go on the medium `m` of the other family.
+QString messageAutreFamille(const MediaNomme& m, const QString& type);
 
 // The first check that fails: its message and the control to give the focus to. Empty when the
 // sheet can be written. Last of them: the film must fit in what is left on its medium (minutes
 // left below 0).
 QString verifier(const FicheManuelle& f, Champ* champ = nullptr);
+// The check that reads the catalogue, made after those: the medium's name belongs only to media
+// of the other family than the film's support type (a VHS film on a DVD). Its message, or empty.
+QString verifierMedia(const FicheManuelle& f);
 
 // CodeCouleur: 1 colour, + 2 black and white, + 4 colourised.
 int codeCouleur(bool couleur, bool noirEtBlanc, bool colorise);
@@ -117,8 +136,9 @@ struct Morceaux {
 Morceaux decouper(const QString& texte);
 
 // Writes the film in one transaction: the Film row with its pieces of story and comment, the
-// LFilms row, the support type, the medium (an existing one of that name gets the tape figures
-// and standard; else a new one), the genre, audio track, subtitle, country and cinema format.
+// LFilms row, the support type, the medium (the one mediaNomme() finds gets the tape figures and
+// standard; else a new one, its name trimmed), the genre, audio track, subtitle, country and
+// cinema format. A medium of the other family, or a film that does not fit, is refused.
 // Throws ErreurCatalogue with a French message naming the film when anything fails: nothing is
 // then written.
 struct Creation {

@@ -178,6 +178,8 @@ class TestManuelle : public QObject {
     QTest::newRow("type change") << "T:VHS M:240/100 D:90 T:S-VHS" << 0 << 0 << 0 << 0 << false;
     // A stored total past 1200 minutes: the total stops at 1200, the user is told.
     QTest::newRow("support de 1500") << "T:VHS M:1500/20" << 0 << 1200 << 1180 << 20 << true;
+    // More minutes left than the tape is long: left at most the whole tape.
+    QTest::newRow("reste au-dela du total") << "T:VHS M:240/300" << 0 << 240 << 0 << 240 << false;
     // A disc's figures are not the user's: its total stays the base.
     QTest::newRow("DVD existant choisi") << "T:DVD K:0 N:DVD_1 M:0/0 D:120" << 120 << 0 << 0 << 0 << false;
   }
@@ -581,8 +583,13 @@ class TestManuelle : public QObject {
 
   // A film put on a medium through the tape figures, then created: what the medium stores. The
   // family cassette holds 240 min with 193 left; a film that does not fit is refused with what is
-  // left, and the cassette keeps its figures.
+  // left, and the cassette keeps its figures. A name that only a medium of the other family bears
+  // (a VHS film typed onto a DVD's name, a DVD film onto a cassette's) is refused, naming that
+  // medium and its type; a VHS film goes on an S-VHS cassette. Each row twice: through the tape
+  // figures and the creation, then in the window as the user drives it (the medium picked from
+  // the list when the list holds it, else its name typed).
   void filmSurUnMedia_data() {
+    QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("media");
     QTest::addColumn<bool>("vitesseDouble");
     QTest::addColumn<int>("duree");
@@ -591,18 +598,31 @@ class TestManuelle : public QObject {
     QTest::addColumn<int>("drestante");
     QTest::addColumn<QString>("refus");
     const QString famille = QStringLiteral("CASSETTE FAMILLE"), neuve = QStringLiteral("Cassette neuve");
-    const QString place = QStringLiteral("le film ne tient pas sur ce média : il reste 193 min");
-    QTest::newRow("existante, normale") << famille << false << 95 << -1 << 240 << 98 << QString();
-    QTest::newRow("existante, double") << famille << true << 95 << -1 << 240 << 145 << QString();
-    QTest::newRow("existante, double, juste") << famille << true << 385 << -1 << 240 << 0 << QString();
-    QTest::newRow("existante, normale, trop long") << famille << false << 200 << -1 << 240 << 193 << place;
-    QTest::newRow("existante, double, trop long") << famille << true << 387 << -1 << 240 << 193 << place;
-    QTest::newRow("existante, total plus long") << famille << false << 200 << 300 << 300 << 53 << QString();
-    QTest::newRow("nouvelle, normale") << neuve << false << 95 << -1 << 95 << 0 << QString();
-    QTest::newRow("nouvelle, double") << neuve << true << 95 << -1 << 48 << 0 << QString();
-    QTest::newRow("nouvelle, double, total choisi") << neuve << true << 95 << 180 << 180 << 132 << QString();
+    const QString place = QStringLiteral("Le film ne tient pas sur ce média : il reste 193 min");
+    QTest::newRow("existante, normale") << "VHS" << famille << false << 95 << -1 << 240 << 98 << QString();
+    QTest::newRow("existante, double") << "VHS" << famille << true << 95 << -1 << 240 << 145 << QString();
+    QTest::newRow("existante, double, juste") << "VHS" << famille << true << 385 << -1 << 240 << 0 << QString();
+    QTest::newRow("existante, normale, trop long") << "VHS" << famille << false << 200 << -1 << 240 << 193 << place;
+    QTest::newRow("existante, double, trop long") << "VHS" << famille << true << 387 << -1 << 240 << 193 << place;
+    QTest::newRow("existante, total plus long") << "VHS" << famille << false << 200 << 300 << 300 << 53 << QString();
+    QTest::newRow("existante, total sous son contenu")
+        << "VHS" << famille << false << 95 << 40 << 240 << 193
+        << QStringLiteral("La durée totale choisie (40 min) est plus courte que ce que ce média contient déjà (47 min)");
+    QTest::newRow("nouvelle, normale") << "VHS" << neuve << false << 95 << -1 << 95 << 0 << QString();
+    QTest::newRow("nouvelle, double") << "VHS" << neuve << true << 95 << -1 << 48 << 0 << QString();
+    QTest::newRow("nouvelle, double, total choisi") << "VHS" << neuve << true << 95 << 180 << 180 << 132 << QString();
+    // More minutes left than the tape's length: what is left is the whole tape.
+    QTest::newRow("plus de reste que de bande") << "VHS" << "K7 300 sur 240" << false << 95 << -1 << 240 << 145 << QString();
+    QTest::newRow("VHS sur une S-VHS") << "VHS" << "Boite 3" << false << 90 << -1 << 240 << 10 << QString();
+    QTest::newRow("VHS sur un DVD") << "VHS" << "Disque A" << false << 30 << -1 << 120 << 0
+                                    << QStringLiteral("Le média « Disque A » est de type « DVD » : un film de type « VHS » ne peut "
+                                                      "pas y être placé. Choisissez un autre média ou un autre nom.");
+    QTest::newRow("DVD sur une cassette") << "DVD" << "k240" << false << 120 << -1 << 300 << 50
+                                          << QStringLiteral("Le média « k240 » est de type « VHS » : un film de type « DVD » ne peut "
+                                                            "pas y être placé. Choisissez un autre média ou un autre nom.");
   }
   void filmSurUnMedia() {
+    QFETCH(QString, type);
     QFETCH(QString, media);
     QFETCH(bool, vitesseDouble);
     QFETCH(int, duree);
@@ -610,36 +630,74 @@ class TestManuelle : public QObject {
     QFETCH(int, dtotale);
     QFETCH(int, drestante);
     QFETCH(QString, refus);
-    Environnement env;
-    Constructeur c;
-    c.ajouter(DescFilm("Avant").surSupport("Cassette famille", "VHS").champSupport("dtotale", 240).champSupport("drestante", 193));
-
-    BandeManuelle b;
-    b.choisirType(QStringLiteral("VHS"));
-    b.rendreUtilisable();
-    b.choisirVitesse(vitesseDouble);
-    b.definirNomMedia(media);
-    if (const auto figures = SaisieManuelle::figuresMedia(media)) b.choisirMedia(figures->totale, figures->restante);
-    b.choisirDuree(duree);
-    if (totaleChoisie >= 0) b.choisirTotale(totaleChoisie);
-
-    FicheManuelle f = ficheComplete();
-    f.nomMedia = media;
-    f.vitesseDouble = vitesseDouble;
-    f.duree = b.duree();
-    f.totale = b.totale();
-    f.restante = b.restante();
-    QCOMPARE(SaisieManuelle::verifier(f), refus);
+    const auto medias = [] {
+      Constructeur c;
+      c.ajouter(DescFilm("Avant").surSupport("Cassette famille", "VHS").champSupport("dtotale", 240).champSupport("drestante", 193));
+      c.ajouter(DescFilm("B").surSupport("Disque A", "DVD").champSupport("dtotale", 120).champSupport("drestante", 0));
+      c.ajouter(DescFilm("C").surSupport("k240", "VHS").champSupport("dtotale", 300).champSupport("drestante", 50));
+      c.ajouter(DescFilm("D").surSupport("Boite 3", "S-VHS").champSupport("dtotale", 240).champSupport("drestante", 100));
+      c.ajouter(DescFilm("E").surSupport("K7 300 sur 240", "VHS").champSupport("dtotale", 240).champSupport("drestante", 300));
+      return nombre("SELECT count(*) FROM Film");
+    };
     const QString sql = QStringLiteral("SELECT dtotale, drestante FROM Support WHERE Nom = ?1");
-    if (!refus.isEmpty()) {
-      QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, SaisieManuelle::creer(f));
-      QCOMPARE(nombre("SELECT count(*) FROM Film"), 1);
-      QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
-      return;
+    {
+      Environnement env;
+      const qint64 films = medias();
+      BandeManuelle b;
+      b.choisirType(type);
+      b.rendreUtilisable();
+      b.choisirVitesse(vitesseDouble);
+      b.definirNomMedia(media);
+      if (const auto m = SaisieManuelle::mediaNomme(media, type); m && !m->autreFamille)
+        b.choisirMedia(m->figures.totale, m->figures.restante);
+      b.choisirDuree(duree);
+      if (totaleChoisie >= 0) b.choisirTotale(totaleChoisie);
+
+      FicheManuelle f = ficheComplete();
+      f.typeSupport = type;
+      f.nomMedia = media;
+      f.vitesseDouble = vitesseDouble;
+      f.duree = b.duree();
+      f.totale = b.totale();
+      f.restante = b.restante();
+      QString verifie = SaisieManuelle::verifier(f);
+      if (verifie.isEmpty()) verifie = SaisieManuelle::verifierMedia(f);
+      QCOMPARE(verifie, refus);
+      if (!refus.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, SaisieManuelle::creer(f));
+        QCOMPARE(nombre("SELECT count(*) FROM Film"), films);
+        QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
+      } else {
+        const SaisieManuelle::Creation cr = SaisieManuelle::creer(f);
+        QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
+        QCOMPARE(nombre("SELECT Duree FROM Film WHERE NFilm = ?1", {cr.film}), duree);
+      }
     }
-    const SaisieManuelle::Creation cr = SaisieManuelle::creer(f);
+
+    Environnement env;
+    DialoguesScriptes d;
+    const qint64 films = medias();
+    auto* m = new Manuelle;
+    m->show();
+    QTest::keyClicks(m->Saisie[0], QStringLiteral("Vacances"));
+    choisir(m->Liste[9], type);
+    if (vitesseDouble) QTest::mouseClick(m->Vitesse[1], Qt::LeftButton);
+    if (const int i = m->Liste[0]->findText(media, Qt::MatchFixedString); i >= 0)
+      choisir(m->Liste[0], i);
+    else
+      QTest::keyClicks(m->Liste[0]->lineEdit(), media);
+    choisir(m->Liste[1], duree);
+    if (totaleChoisie >= 0) choisir(m->L_Totale, totaleChoisie);
+    QTest::mouseClick(m->Valider, Qt::LeftButton);
+    QCOMPARE(d.messages.isEmpty() ? QString() : d.messages.first().texte, refus);
     QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
-    QCOMPARE(nombre("SELECT Duree FROM Film WHERE NFilm = ?1", {cr.film}), duree);
+    if (!refus.isEmpty()) {
+      QVERIFY(!m->estFermee());
+      QCOMPARE(nombre("SELECT count(*) FROM Film"), films);
+      delete m;
+    } else {
+      QCOMPARE(nombre("SELECT Duree FROM Film f JOIN LFilms l USING (NFilm) WHERE TFilm = 'VACANCES'"), duree);
+    }
   }
 
   // The window as the user drives it: the family cassette chosen, double speed, the duration
@@ -684,7 +742,7 @@ class TestManuelle : public QObject {
     QCOMPARE(m->L_Totale->currentIndex(), 240);
     QTest::mouseClick(m->Valider, Qt::LeftButton);
     QCOMPARE(d.messages.size(), 1);
-    QCOMPARE(d.messages[0].texte, QStringLiteral("le film ne tient pas sur ce média : il reste 145 min"));
+    QCOMPARE(d.messages[0].texte, QStringLiteral("Le film ne tient pas sur ce média : il reste 145 min"));
     QVERIFY(!m->estFermee());
     QCOMPARE(nombre("SELECT count(*) FROM Film"), 2);
     QCOMPARE(ligne("SELECT dtotale, drestante FROM Support WHERE Nom = 'Cassette famille'"), (QVariantList{240, 145}));

@@ -373,11 +373,12 @@ class TestSaisies : public QObject {
     EXIGER(f->Liste1->topLevelItemCount() > 0);
     QTest::mouseClick(f->Liste1->viewport(), Qt::LeftButton, {}, f->Liste1->visualItemRect(f->Liste1->topLevelItem(0)).center());
     EXIGER(f->texteDatas(0) == QLatin1String("Paris, Texas"));
-    // What the title box showed when the export was asked, upper-cased as titles are stored.
+    // What the title box showed when the export was asked, trimmed and upper-cased as titles are
+    // stored.
     auto vu = std::make_shared<QString>();
     return {f->Datas[0],
             [f, vu] {
-              *vu = f->texteDatas(0).toUpper();
+              *vu = f->texteDatas(0).trimmed().toUpper();
               QTest::mouseClick(f->Export, Qt::LeftButton);
             },
             [] { return lire(QStringLiteral("SELECT TFilm FROM LFilms ORDER BY NFilm DESC")); }, [vu] { return *vu; }};
@@ -481,6 +482,12 @@ class TestSaisies : public QObject {
     QTest::newRow("saisie manuelle média au-delà de 50") << "Manuelle media" << "" << "fin" << cinquante + "YYYYYYYYYY" << cinquante;
     QTest::newRow("tmdb titre de la fiche au-delà de 50") << "Tmdb fiche" << "" << "fin" << cinquante
                                                           << QStringLiteral("PARIS, TEXAS") + QString(38, QLatin1Char('X'));
+    // The blanks before a title are not stored, and not counted either: 50 characters after them.
+    const QString blancsPuis60 = QStringLiteral("  ") + cinquante + "YYYYYYYYYY";
+    QTest::newRow("saisie manuelle titre, blancs devant") << "Manuelle titre" << "" << "fin" << blancsPuis60 << cinquante;
+    QTest::newRow("saisie manuelle original, blancs devant") << "Manuelle original" << "" << "fin" << blancsPuis60 << cinquante;
+    QTest::newRow("saisie manuelle média, blancs devant") << "Manuelle media" << "" << "fin" << blancsPuis60 << cinquante;
+    QTest::newRow("tmdb titre de la fiche, blancs devant") << "Tmdb fiche" << "" << "tout" << blancsPuis60 << cinquante;
     // A value renamed in place: the header follows; its own name in other capitals is a rename.
     QTest::newRow("liste renommer genre") << "Liste" << "Drame" << "tout" << "Mélodrame" << "Mélodrame";
     QTest::newRow("liste renommer en capitales") << "Liste" << "Drame" << "tout" << "DRAME" << "DRAME";

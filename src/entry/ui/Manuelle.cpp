@@ -3,6 +3,7 @@
 #include "catalogue/ErreurCatalogue.h"
 #include "catalogue/Schema.h"
 #include "entry/ui/FrmModif.h"
+#include "shell/BorneSaisie.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -116,9 +117,10 @@ Manuelle::Manuelle() : FenetreSecondaire(CodeFenetre::Manuelle, Taille::Grande, 
     Saisie[size_t(i)] = new QLineEdit(Fond);
     plaque(Saisie[size_t(i)]);
     Saisie[size_t(i)]->setToolTip(tailleMax);
-    // The box takes what its column holds.
-    Saisie[size_t(i)]->setMaxLength(i ? Schema::limite(QStringLiteral("Film"), QStringLiteral("TOriginal"))
-                                      : Schema::limite(QStringLiteral("LFilms"), QStringLiteral("TFilm")));
+    // The box takes what its column holds, its blanks around not counted (they are not stored).
+    Saisie[size_t(i)]->setValidator(new BorneSaisie(i ? Schema::limite(QStringLiteral("Film"), QStringLiteral("TOriginal"))
+                                                      : Schema::limite(QStringLiteral("LFilms"), QStringLiteral("TFilm")),
+                                                    Saisie[size_t(i)]));
     placer(Saisie[size_t(i)], kGauche, i ? 1350 : 720, kColonne, 330);
   }
 
@@ -156,7 +158,7 @@ Manuelle::Manuelle() : FenetreSecondaire(CodeFenetre::Manuelle, Taille::Grande, 
   medias_ = new QStringListModel(this);
   Liste[0]->setModel(medias_);
   plaque(Liste[0]->lineEdit());
-  Liste[0]->lineEdit()->setMaxLength(Schema::limite(QStringLiteral("Support"), QStringLiteral("Nom")));
+  Liste[0]->lineEdit()->setValidator(new BorneSaisie(Schema::limite(QStringLiteral("Support"), QStringLiteral("Nom")), Liste[0]));
 
   const int tiers = (kColonne - 2 * kEcart) / 3;
   Label[17] = champ(1, QStringLiteral("Durée film"), kDroite, 1740, tiers);
@@ -384,32 +386,32 @@ void Manuelle::ChargerSupport() {
 
 void Manuelle::CliquerSupport() {
   bande_.definirNomMedia(Liste[0]->currentText());
-  std::optional<SaisieManuelle::FiguresMedia> f;
+  std::optional<SaisieManuelle::MediaNomme> m;
   try {
-    f = SaisieManuelle::figuresMedia(Liste[0]->currentText());
+    m = SaisieManuelle::mediaNomme(Liste[0]->currentText(), Liste[9]->currentText());
   } catch (const ErreurCatalogue& e) {
     Dialogues::erreur(e.message());
     return;
   }
-  if (!f) return;
-  bande_.choisirMedia(f->totale, f->restante);
+  if (!m || m->autreFamille) return;
+  bande_.choisirMedia(m->figures.totale, m->figures.restante);
   montrerBande();
 }
 
 void Manuelle::rattacherMediaSaisi() {
   const QString nom = Liste[0]->currentText();
-  // The creation finds the medium by its name as typed.
-  if (bande_.mediaExistant() || nom.isEmpty() || nom != nom.trimmed()) return;
-  std::optional<SaisieManuelle::FiguresMedia> f;
+  if (bande_.mediaExistant() || nom.trimmed().isEmpty()) return;
+  std::optional<SaisieManuelle::MediaNomme> m;
   try {
-    f = SaisieManuelle::figuresMedia(nom);
+    m = SaisieManuelle::mediaNomme(nom, Liste[9]->currentText());
   } catch (const ErreurCatalogue&) {
     return;  // the creation reports the catalogue's failure
   }
-  if (!f) return;
+  // A medium of the other family takes no film: the check that follows says so.
+  if (!m || m->autreFamille) return;
   const int duree = bande_.duree();
   bande_.definirNomMedia(nom);
-  bande_.choisirMedia(f->totale, f->restante);
+  bande_.choisirMedia(m->figures.totale, m->figures.restante);
   bande_.choisirDuree(duree);
   montrerBande();
 }
@@ -429,7 +431,9 @@ void Manuelle::montrerBande() {
   selectionnerSansHandler(L_Totale, bande_.totale());
   Restante->setText(BandeManuelle::texteMinutes(bande_.restante()));
   // Below 0: the film does not fit on the medium; the creation will say so.
-  Restante->setToolTip(bande_.restante() < 0 ? SaisieManuelle::messageNeTientPas(bande_.totale() - bande_.base()) : QString());
+  const int pris = BandeManuelle::tempsPris(bande_.duree(), bande_.vitesseDouble());
+  Restante->setToolTip(bande_.restante() < 0 ? SaisieManuelle::messageNeTientPas(bande_.totale(), bande_.restante(), pris)
+                                             : QString());
   FCassette->setVisible(bande_.cassetteVisible());
   Label[13]->setVisible(bande_.cassetteVisible());
   FVitesse->setVisible(bande_.vitesseVisible());
@@ -478,7 +482,15 @@ void Manuelle::Valider_Click() {
   rattacherMediaSaisi();
   const FicheManuelle f = fiche();
   SaisieManuelle::Champ champ = SaisieManuelle::Champ::Aucun;
-  const QString refus = SaisieManuelle::verifier(f, &champ);
+  QString refus = SaisieManuelle::verifier(f, &champ);
+  if (refus.isEmpty()) {
+    try {
+      refus = SaisieManuelle::verifierMedia(f);
+      champ = SaisieManuelle::Champ::Media;
+    } catch (const ErreurCatalogue&) {
+      // the creation reports the catalogue's failure
+    }
+  }
   if (!refus.isEmpty()) {
     if (champ == SaisieManuelle::Champ::Titre) Saisie[0]->setFocus();
     if (champ == SaisieManuelle::Champ::Media) Liste[0]->setFocus();

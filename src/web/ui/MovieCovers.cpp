@@ -1,6 +1,7 @@
 #include "web/ui/MovieCovers.h"
 
 #include "catalogue/Schema.h"
+#include "shell/BorneSaisie.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -120,9 +121,11 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
     Liste[size_t(i)]->setStyleSheet(Theme::feuille(QString::fromLatin1(kStyleListe)));
     Liste[size_t(i)]->hide();
   }
-  // The titles take what their columns hold.
-  static_cast<QLineEdit*>(Saisie[0])->setMaxLength(Schema::limite(QStringLiteral("LFilms"), QStringLiteral("TFilm")));
-  static_cast<QLineEdit*>(Saisie[8])->setMaxLength(Schema::limite(QStringLiteral("Film"), QStringLiteral("TOriginal")));
+  // The titles take what their columns hold, their blanks around not counted.
+  static_cast<QLineEdit*>(Saisie[0])->setValidator(
+      new BorneSaisie(Schema::limite(QStringLiteral("LFilms"), QStringLiteral("TFilm")), Saisie[0]));
+  static_cast<QLineEdit*>(Saisie[8])->setValidator(
+      new BorneSaisie(Schema::limite(QStringLiteral("Film"), QStringLiteral("TOriginal")), Saisie[8]));
 
   cadre(QStringLiteral("Titre"), Saisie[0], 120, 300, 6255, 570);
   cadre(QStringLiteral("Titre Original"), Saisie[8], 120, 870, 6255, 570);

@@ -1,6 +1,7 @@
 #include "web/ui/Tmdb.h"
 
 #include "catalogue/Schema.h"
+#include "shell/BorneSaisie.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -118,9 +119,11 @@ Tmdb::Tmdb() : FenetreSecondaire(CodeFenetre::Tmdb, Taille::Grande, 12000, 9000)
     }
   }
   for (int i : {1, 6, 10}) Datas[size_t(i)]->hide();
-  // The titles take what their columns hold.
-  static_cast<QLineEdit*>(Datas[0])->setMaxLength(Schema::limite(QStringLiteral("LFilms"), QStringLiteral("TFilm")));
-  static_cast<QLineEdit*>(Datas[9])->setMaxLength(Schema::limite(QStringLiteral("Film"), QStringLiteral("TOriginal")));
+  // The titles take what their columns hold, their blanks around not counted.
+  static_cast<QLineEdit*>(Datas[0])->setValidator(
+      new BorneSaisie(Schema::limite(QStringLiteral("LFilms"), QStringLiteral("TFilm")), Datas[0]));
+  static_cast<QLineEdit*>(Datas[9])->setValidator(
+      new BorneSaisie(Schema::limite(QStringLiteral("Film"), QStringLiteral("TOriginal")), Datas[9]));
   for (int i : {1, 2}) Liste[size_t(i)] = new QListWidget(Detail);
 
   legende(0, QStringLiteral("Titre :"), 120, 345, 640);

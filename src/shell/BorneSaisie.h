@@ -1,0 +1,28 @@
+#pragma once
+// The limit of a one-line box whose text is stored trimmed (a title, a medium's name): the blanks
+// before and after the text do not count. The box keeps, after its leading blanks, no more than
+// `limite` characters, as the catalogue keeps the trimmed text's first `limite` characters: two
+// blanks typed before a title of 60 characters leave 50 of them, not 48.
+//
+// Set on a box with `boite->setValidator(new BorneSaisie(limite, boite))`, in place of
+// `setMaxLength`: a text typed, pasted or set by the program past the limit is cut there.
+
+#include <QValidator>
+
+namespace kinorell {
+
+class BorneSaisie : public QValidator {
+ public:
+  BorneSaisie(int limite, QObject* parent) : QValidator(parent), limite_(limite) {}
+
+  // The text as the box keeps it: whole when its trimmed length is within the limit, else cut
+  // after the limit's last character past the leading blanks (never half a character).
+  static QString couper(const QString& texte, int limite);
+
+  State validate(QString& texte, int& position) const override;
+
+ private:
+  int limite_;
+};
+
+}  // namespace kinorell
