@@ -195,14 +195,17 @@ QString TextePrixAchat(const QString& prix, const QString& monnaie) {
   sansBlancs.remove(QLatin1Char(' '));
   const QString nombre = tete.match(sansBlancs).captured(0);
   if (nombre.toDouble() == 0.0) return vide();
-  if (p.size() <= 3) return p + QStringLiteral("€ Euro");
-  // "1", three digits of units, two of cents.
+  if (PrixDuChoix(p))
+    return QStringLiteral("%1,%2 (%3)").arg(p.mid(1, 3).toInt(), 2, 10, QLatin1Char('0')).arg(p.right(2), monnaie);
+  // Whole euros, as the conversion from francs writes them.
   static const QRegularExpression chiffres(QStringLiteral("^\\d+$"));
-  const QString corps = p.mid(1);
-  bool ok = false;
-  const qint64 centimes = corps.toLongLong(&ok);
-  if (!chiffres.match(corps).hasMatch() || !ok) return p;  // not the stored form: shown as it is
-  return QStringLiteral("%1,%2 (%3)").arg(centimes / 100, 2, 10, QLatin1Char('0')).arg(p.right(2), monnaie);
+  if (p.size() <= 3 || chiffres.match(p).hasMatch()) return p + QStringLiteral("€ Euro");
+  return p;  // not a stored form: shown as it is
+}
+
+bool PrixDuChoix(const QString& prix) {
+  static const QRegularExpression forme(QStringLiteral("^1\\d{5}$"));
+  return forme.match(prix.trimmed()).hasMatch();
 }
 
 QString LegendePiste(const QString& langue, const QString& son) {

@@ -107,7 +107,15 @@ QString TexteCouleur(const QVariant& couleur);
 QString TexteFormatVideo(const QVariant& format);
 QString TexteStandard(const QVariant& standard);
 QString TexteZone(const QVariant& zone);
+// A stored price: the value chooser's form (see PrixDuChoix) shows its units with at least two
+// digits, a comma, its cents and the currency in brackets ("12,50 (€ Euro)"); any other whole
+// number, or a text of at most three characters, is whole euros ("1524€ Euro"); 0 or blanks show
+// the marker; any other text is shown as it is.
 QString TextePrixAchat(const QString& prix, const QString& monnaie);
+// Whether a stored price, outer blanks aside, is the value chooser's form: "1", the units on
+// three digits, the cents on two ("101250" for 12,50). The one rule for every reader and for the
+// euro conversion, which leaves such a price as it is.
+bool PrixDuChoix(const QString& prix);
 // Caption of an audio track and its tag (language key, "-", sound-type key).
 QString LegendePiste(const QString& langue, const QString& son);
 QString TagPiste(qint64 langue, qint64 son);

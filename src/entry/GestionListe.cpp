@@ -18,9 +18,6 @@ Issue echec(const QString& debut, const QString& raison) {
   return i;
 }
 
-// The name as a list stores it: on one line, without outer blanks.
-QString nomSaisi(const QString& texte) { return General::SurUneLigne(texte).trimmed(); }
-
 Issue dejaPris(const QString& nom) {
   Issue i;
   i.etat = Issue::Etat::Refuse;
@@ -37,7 +34,7 @@ int doublon(const QVector<QString>& textes, const QString& saisie) {
 
 Issue inserer(int mode, const QString& texte) {
   const ModesChoix::Mode& m = ModesChoix::mode(mode);
-  const QString nom = nomSaisi(texte);
+  const QString nom = General::NomDeListe(texte);
   if (!(m.gestion & ModesChoix::Ajouter) || nom.isEmpty()) return {};
   const QString table = m.table, cle = m.cle;
   try {
@@ -59,7 +56,7 @@ Issue inserer(int mode, const QString& texte) {
 
 Issue renommer(int mode, qint32 cle, const QString& texte, bool langue) {
   const ModesChoix::Mode& m = ModesChoix::mode(mode);
-  const QString nom = nomSaisi(texte);
+  const QString nom = General::NomDeListe(texte);
   // A blank name is never stored: the language list is shared with the countries and subtitles.
   if (!(m.gestion & ModesChoix::Renommer) || nom.isEmpty()) return {};
   const bool pays = langue && mode == 20;

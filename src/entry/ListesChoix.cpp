@@ -103,8 +103,10 @@ PositionPrix positionPrix(const QString& legende) {
     unitesTexte = legende.left(virgule);
     centimesTexte = legende.mid(virgule + 1, 2);
     chercherCentimes = true;
-  } else {
+  } else if (legende.size() < 4 || !legende.at(3).isDigit()) {
     unitesTexte = legende.left(3);
+  } else {
+    unitesTexte = legende;  // whole euros of four digits or more ("1524€ Euro"): no item holds them
   }
   // The units written with at least three digits; a text that is no number stays as it is.
   bool ok = false;

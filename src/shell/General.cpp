@@ -140,6 +140,8 @@ QString SurUneLigne(const QString& texte) {
   return t;
 }
 
+QString NomDeListe(const QString& saisi) { return SurUneLigne(saisi).trimmed(); }
+
 QString CleElement(qint32 numero) { return QStringLiteral("N ") + QString::number(numero); }
 
 qint32 NumeroCle(const QString& cle) {

@@ -64,6 +64,10 @@ QString SansControles(const QString& texte);
 // one blank. Returns the text itself when it holds none. The story, the comments, the biography
 // and the observations keep their lines.
 QString SurUneLigne(const QString& texte);
+// A name typed for a list's value or record (a genre, a person, a title renamed in place or from
+// the value chooser) as the list stores it: on one line, without outer blanks. Both roads of a
+// rename take it from here.
+QString NomDeListe(const QString& saisi);
 
 // Puts every variable back to its starting value (used between tests).
 void Reinitialiser();

@@ -212,6 +212,30 @@ class TestPanneauDetail : public QObject {
     QCOMPARE(tag(p.Cadre), "0");
   }
 
+  // The purchase price as the panel shows it: the value chooser's form with the chosen currency,
+  // any other whole number as whole euros (the conversion from francs writes four and five
+  // digits).
+  void prixAffiche_data() {
+    QTest::addColumn<QString>("prix");
+    QTest::addColumn<QString>("legende");
+    QTest::newRow("1524") << "1524" << "1524€ Euro";
+    QTest::newRow("15245") << "15245" << "15245€ Euro";
+    QTest::newRow("forme du choix") << "105245" << "52,45 ($US Dollar américain)";
+    QTest::newRow("120") << "120" << "120€ Euro";
+  }
+  void prixAffiche() {
+    QFETCH(QString, prix);
+    QFETCH(QString, legende);
+    Environnement env;
+    Reglages::ecrire(Reglage::TMonnaie, QStringLiteral("$US Dollar américain"));
+    Constructeur c;
+    const qint32 n = c.ajouter(DescFilm("Nikita").surSupport("DVD 7", "DVD").champSupport("PrixAchat", prix));
+    PanneauDetail p;
+    p.ReTailler(8000, 6975);
+    p.ChargerFilm(n);
+    QCOMPARE(p.PrixA->text(), legende);
+  }
+
   // Each new record shows every page from its top; the same record shown again keeps its place.
   void defilementRemisEnHaut() {
     Environnement env;

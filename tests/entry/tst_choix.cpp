@@ -152,6 +152,8 @@ class TestChoix : public QObject {
     QTest::newRow("12,50") << "12,50 (€ Euro)" << 11 << 50;
     QTest::newRow("12,99") << "12,99 (€ Euro)" << 11 << 99;
     QTest::newRow("vide") << General::MarqueurVide() << 0 << 0;
+    // Whole euros beyond the units on offer: no item is theirs.
+    QTest::newRow("1524 €") << "1524€ Euro" << 0 << 0;
   }
   void positionPrix() {
     QFETCH(QString, legende);
@@ -164,6 +166,8 @@ class TestChoix : public QObject {
 
   void formats() {
     QCOMPARE(AppliquerChoix::prixStocke("  012", "05"), QStringLiteral("101205"));
+    // What the chooser stores is what the readers and the euro conversion take as its form.
+    for (const char* unites : {"  001", "  500"}) QVERIFY(ChargerData::PrixDuChoix(AppliquerChoix::prixStocke(unites, "99")));
     QCOMPARE(AppliquerChoix::legendePrix("  012", "05", "€ Euro"), QStringLiteral("12,05 (€ Euro)"));
     QCOMPARE(AppliquerChoix::legendePrix("  001", "00", "€ Euro"), QStringLiteral("01,00 (€ Euro)"));
     QCOMPARE(AppliquerChoix::legendePrix("  120", "10", "FS Franc suisse"), QStringLiteral("120,10 (FS Franc suisse)"));

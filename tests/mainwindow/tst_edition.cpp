@@ -995,6 +995,8 @@ class TestEdition : public QObject {
     QTest::newRow("9999 F") << "9999" << "1524";
     QTest::newRow("1000 F") << "1000" << "152";
     QTest::newRow("99999 F") << "99999" << "15245";
+    QTest::newRow("12500 F") << "12500" << "1906";
+    QTest::newRow("10000 F") << "10000" << "1524";
     QTest::newRow("zero devant") << "0655" << "100";
     QTest::newRow("six chiffres hors forme du choix") << "250000" << "38112";
     QTest::newRow("forme du choix") << "101250" << "101250";

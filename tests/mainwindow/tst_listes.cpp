@@ -1,6 +1,8 @@
 #include "Constructeur.h"
+#include "DisquePlein.h"
 #include "Environnement.h"
 #include "catalogue/Catalogue.h"
+#include "entry/GestionListe.h"
 #include "mainwindow/lists/Disposition.h"
 #include "mainwindow/lists/InstanceUnique.h"
 #include "mainwindow/lists/ModeleListe.h"
@@ -234,6 +236,29 @@ class TestListes : public QObject {
     } else {
       QVERIFY(r.raison.contains(QStringLiteral("n'existe plus")));
     }
+  }
+
+  // A rename the disk has no room for says why, by either road: in place in a list, or from the
+  // value chooser.
+  void renommageSurDisquePlein_data() {
+    QTest::addColumn<bool>("enPlace");
+    QTest::newRow("en place") << true;
+    QTest::newRow("choix") << false;
+  }
+  void renommageSurDisquePlein() {
+    QFETCH(bool, enPlace);
+    Environnement env;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Titre")).avec(QStringLiteral("Genre"), {QStringLiteral("Drame")}));
+    const qint32 drame = c.valeur(QStringLiteral("Genre"), QStringLiteral("Drame"));
+    const ResultatEnfant r = surDisquePlein(1024, [=] {
+      const QString nom = QStringLiteral("Mélodrame");
+      if (enPlace) return RequetesListes::renommer(QStringLiteral("Genre"), QStringLiteral("NGenre"), drame, nom).raison;
+      return GestionListe::renommer(4, drame, nom).message;
+    });
+    QVERIFY(r.termine);
+    QVERIFY2(r.texte.contains(QStringLiteral("le disque est plein"), Qt::CaseInsensitive), qPrintable(r.texte));
+    QCOMPARE(nomDe(QStringLiteral("Genre"), QStringLiteral("NGenre"), drame), QStringLiteral("Drame"));
   }
 
   // A window of 1024 x 768 pixels, and the restored size.

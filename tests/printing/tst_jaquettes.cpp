@@ -280,6 +280,8 @@ class TestJaquettes : public QObject {
     QTest::newRow("Q2112 texte 6") << "Q2112" << "texte 6" << false << V{{20, 140, 72, 41}} << s1;
     QTest::newRow("Q2112 texte 11") << "Q2112" << "texte 11" << false << V{{108, 237, 72, 41}} << s1;
     QTest::newRow("Q2112 texte 5") << "Q2112" << "texte 5" << false << V{{28, 113.5, 145, 21}} << s1;
+    // A printer of 1200 dpi: the label is drawn at 600 dpi, no finer.
+    QTest::newRow("Q2112 texte 6 à 1200 dpi") << "Q2112" << "texte 6 1200" << false << V{{20, 140, 72, 41}} << s1;
     QTest::newRow("Q2113 dos haut") << "Q2113" << "" << false << V{{25, 23, 150, 118}} << s1;
     QTest::newRow("Q2113 dos bas") << "Q2113" << "jaquette bas" << false << V{{25, 150, 150, 118}} << s1;
     QTest::newRow("Q2113 livret") << "Q2113" << "livret" << true << V{{26, 40, 120, 120}, {146, 40, 120, 120}} << s2;
@@ -300,7 +302,7 @@ class TestJaquettes : public QObject {
     Reglages::ecrireBooleen(Reglage::EtiquetteDVDLivret, variante != QLatin1String("livret"));
     Reglages::ecrire(Reglage::DvdVhs, variante == QLatin1String("vhs") ? 1 : 0);
     Reglages::ecrire(Reglage::RectoVerso, variante == QLatin1String("recto verso") ? 1 : 0);
-    const int numero = variante.section(QLatin1Char(' '), 1).toInt();
+    const int numero = variante.section(QLatin1Char(' '), 1, 1).toInt();
     Reglages::ecrire(Reglage::NumEtiquette, numero);
     Jaquettes* j = onglet();
     if (variante == QLatin1String("etiquette bas")) j->Etiqu[1]->setChecked(true);
@@ -313,6 +315,11 @@ class TestJaquettes : public QObject {
       j->STexte_Click(0);
       j->NbLigne_Click(numero < 6 ? 1 : 2);
     }
+    // "... <n>" after the label's number: the printer's resolution (kResolution otherwise), and the
+    // finest the pictures are drawn at.
+    const int resolution = variante.section(QLatin1Char(' '), 2, 2).toInt();
+    if (resolution) Impression::imprimante().setResolution(resolution);
+    const int dpi = resolution ? qMin(resolution, 600) : kResolution;
     QVERIFY(j->Impr2[1]->isEnabled());
     j->Impr2_Click(1);
     QVERIFY2(dialogues->messages.isEmpty(), qPrintable(dialogues->messages.value(0).texte));
@@ -325,7 +332,7 @@ class TestJaquettes : public QObject {
       const QRectF attendu = attendus[i].translated(-3, 2);
       QVERIFY2(proche(page.images[i].mm, attendu),
                qPrintable(texteRect(page.images[i].mm) + QStringLiteral(" au lieu de ") + texteRect(attendu)));
-      const QSize pixels(qRound(attendu.width() * kResolution / 25.4), qRound(attendu.height() * kResolution / 25.4));
+      const QSize pixels(qRound(attendu.width() * dpi / 25.4), qRound(attendu.height() * dpi / 25.4));
       QCOMPARE(page.images[i].pixels, pixels);
     }
     // The set-up keeps its margins for the next print.

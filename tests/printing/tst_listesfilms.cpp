@@ -198,6 +198,14 @@ class TestListes : public QObject {
     s.tableau.lignes.removeLast();
     standard = ecrire(false, s);
     QVERIFY(!standard.startsWith("\xEF\xBB\xBF") && standard.contains("\r\n\xC9t\xE9\r\n"));
+    // A support type the code page lacks is enough too, the titles fitting it.
+    ContenuListe t;
+    t.type = TypeListe::ParSupport;
+    t.typeSupport = QStringLiteral("Blu-ray 蓝光");
+    t.titres = {QStringLiteral("Été")};
+    const QByteArray parType = ecrire(false, t);
+    QVERIFY(parType.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(QString::fromUtf8(parType.mid(3)).contains(QStringLiteral("(trié par Type de support : Blu-ray 蓝光)\r\n")));
   }
 
   void morceaux_data() {

@@ -32,6 +32,9 @@ class TestGeneral : public QObject {
       QTest::addRow("hors page à %d", position) << t << false;
     }
     QTest::newRow("contrôle C1") << ascii + QChar(0x80) << false;
+    // C1 controls with no byte of their own, met by the eight-at-a-time check of the first units.
+    QTest::newRow("U+0080 parmi les 16 premiers") << ascii.left(2) + QChar(0x80) + ascii << false;
+    QTest::newRow("U+0092 parmi les 16 premiers") << ascii.left(13) + QChar(0x92) + ascii << false;
     QTest::newRow("astral") << ascii.left(9) + QStringLiteral("😀") << false;
   }
   void tient1252() {

@@ -239,6 +239,39 @@ class TestFenetresOutils : public QObject {
     QVERIFY(!texteEnCouleur(p->LPret, p->LPret->topLevelItem(0), selection));
   }
 
+  // A borrower removed beside one who holds films: the list does not pass the choice on to that
+  // neighbour, so the loans list stays empty while nobody is chosen.
+  void pretsApresUnRetrait_data() {
+    QTest::addColumn<QString>("retire");
+    QTest::addColumn<QStringList>("restent");
+    QTest::newRow("voisin suivant") << "ANNE" << QStringList({"BRUNO", "ZOE"});
+    QTest::newRow("voisin précédent") << "ZOE" << QStringList({"ANNE", "BRUNO"});
+  }
+  void pretsApresUnRetrait() {
+    QFETCH(QString, retire);
+    QFETCH(QStringList, restent);
+    Constructeur c;
+    for (const char* t : {"Alpha", "Beta", "Gamma"}) c.ajouter(DescFilm(QString::fromUtf8(t)));
+    sql(QStringLiteral("INSERT INTO Pret VALUES (1, 'Anne'), (2, 'Bruno'), (3, 'Zoe')"));
+    // Whoever stays beside the borrower removed holds films.
+    sql(QStringLiteral("UPDATE Film SET PPret = 2, DPret = '01/02/2024' WHERE NFilm IN (1, 2)"));
+    sql(QStringLiteral("UPDATE Film SET PPret = %1, DPret = '03/04/2024' WHERE NFilm = 3").arg(retire == "ANNE" ? 3 : 1));
+    DialoguesScriptes d;
+    Pret* p = instanceDe<Pret>();
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p));
+    cliquerSouris(p->LPers, retire);
+    QVERIFY(p->LPret->topLevelItemCount() == 0 && p->Del->isEnabled());
+    d.reponses << Dialogues::Reponse::Oui;
+    QTest::mouseClick(p->Del, Qt::LeftButton);
+    QCOMPARE(textes(p->LPers), restent);
+    QVERIFY(p->LPers->selectedItems().isEmpty() && !p->LPers->currentItem());
+    QCOMPARE(textes(p->LPret), QStringList());
+    QVERIFY(!p->Del->isEnabled());
+    QCOMPARE(p->modeDel(), QString());
+    QCOMPARE(lignes("SELECT count(*) FROM Pret"), QStringList({"2"}));
+  }
+
   void reparation() {
     construireCatalogueAbime();
     Reglages::ecrire(Reglage::Tris, 5);

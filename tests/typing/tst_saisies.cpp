@@ -492,6 +492,9 @@ class TestSaisies : public QObject {
     QTest::newRow("liste renommer genre") << "Liste" << "Drame" << "tout" << "Mélodrame" << "Mélodrame";
     QTest::newRow("liste renommer en capitales") << "Liste" << "Drame" << "tout" << "DRAME" << "DRAME";
     QTest::newRow("choix renommer en capitales") << "Choix Genre renommer" << "Drame" << "tout" << "DRAME" << "DRAME";
+    // Both roads of a rename store the same name: blanks around it go.
+    QTest::newRow("liste renommer entre blancs") << "Liste" << "Drame" << "tout" << "  Mélodrame  " << "Mélodrame";
+    QTest::newRow("choix renommer entre blancs") << "Choix Genre renommer" << "Drame" << "tout" << "  Mélodrame  " << "Mélodrame";
   }
   void taper() {
     QFETCH(QString, champ);

@@ -1,8 +1,8 @@
 #include "mainwindow/editing/ConversionEuro.h"
 
 #include "catalogue/Catalogue.h"
+#include "detail/ChargerData.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <sqlcipher/sqlite3.h>
 
@@ -16,10 +16,7 @@ qint64 enEuros(double francs) {
 
 std::optional<double> prixEnFrancs(const QString& prix) {
   QString p = prix.trimmed();
-  if (p.isEmpty()) return std::nullopt;
-  // The chooser's form: "1", the units on three digits, the cents on two.
-  static const QRegularExpression formeDuChoix(QStringLiteral("^1\\d{5}$"));
-  if (formeDuChoix.match(p).hasMatch()) return std::nullopt;
+  if (p.isEmpty() || ChargerData::PrixDuChoix(p)) return std::nullopt;
   p.replace(QLatin1Char(','), QLatin1Char('.'));
   bool ok = false;
   const double v = p.toDouble(&ok);

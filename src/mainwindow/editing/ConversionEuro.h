@@ -14,7 +14,7 @@ constexpr double kTaux = 6.55957;  // francs for one euro
 qint64 enEuros(double francs);
 
 // The francs of a stored price; nothing for an empty, non-numeric price, and for the value
-// chooser's own form ("1", three digits of units, two of cents: six digits in all), which
+// chooser's own form (ChargerData::PrixDuChoix: "1", three digits of units, two of cents), which
 // carries its currency. Any other whole number is francs, whatever its number of digits.
 std::optional<double> prixEnFrancs(const QString& prix);
 

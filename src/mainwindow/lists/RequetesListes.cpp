@@ -98,13 +98,16 @@ int longueurNom(const QString& table) {
 
 Renommage renommer(const QString& table, const QString& cle, qint32 numero, const QString& saisi) {
   Renommage res;
-  const QString texte = General::SurUneLigne(saisi);
-  if (texte.trimmed().isEmpty()) {
+  const QString texte = General::NomDeListe(saisi);
+  if (texte.isEmpty()) {
     // A list row without a name is never stored: the old name stays.
     res.annule = true;
     return res;
   }
   try {
+    // One scope for the check and the write: what the disk refuses at the end is told with its
+    // cause.
+    Transaction t;
     const QString colonne = Schema::table(table) ? Schema::table(table)->colonnes.at(1).nom : QString();
     res.texte = Schema::couper(table, colonne, texte);
     // Film titles and medium names may repeat (a remake, media named after their film); a value
@@ -116,8 +119,11 @@ Renommage renommer(const QString& table, const QString& cle, qint32 numero, cons
       res.existe = true;
       return res;
     }
-    res.ecrit = AccesBase::ModifierValeur(table, cle, numero, 1, res.texte);
-    if (res.ecrit) return res;
+    if (AccesBase::ModifierValeur(table, cle, numero, 1, res.texte)) {
+      t.valider();
+      res.ecrit = true;
+      return res;
+    }
     Requete existe(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
                        .arg(Schema::sqlTable(table), Schema::sqlColonne(table, cle)),
                    {numero});

@@ -97,9 +97,11 @@ struct Renommage {
 // The most characters a name of `table` takes (its column 1), 0 for no limit.
 int longueurNom(const QString& table);
 
-// Gives record `numero` of `table` (key column `cle`) the name `texte`, on one line, in column 1.
-// A text longer than the column allows is cut to it; a value of a list other than the films and
-// the media is not given a name another value bears in any capitals. Never throws.
+// Gives record `numero` of `table` (key column `cle`) the name `texte` as a list stores it (on one
+// line, without outer blanks, as the value chooser renames), in column 1. A text longer than the
+// column allows is cut to it; a value of a list other than the films and the media is not given a
+// name another value bears in any capitals; a write the catalogue refuses is told with its cause
+// (a full disk...). Never throws.
 Renommage renommer(const QString& table, const QString& cle, qint32 numero, const QString& texte);
 
 }  // namespace RequetesListes

@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace kinorell {
@@ -91,20 +92,19 @@ QTreeWidgetItem* Pret::ajouterElement(QTreeWidget* l, qint32 numero, const QStri
   return item;
 }
 
-// The item removed took the selection away with it: no neighbour is chosen in its place, as
-// nothing of that neighbour is shown.
-void Pret::aucunChoix(QTreeWidget* l) {
-  l->clearSelection();
-  l->setCurrentItem(nullptr);
-}
-
+// The item of `numero` leaves the list, and nothing stays chosen: the list would choose a
+// neighbour in its place and the window would then show that neighbour's films (or act on that
+// neighbour's loan) while nobody was chosen by the user.
 void Pret::retirerElement(QTreeWidget* l, qint32 numero) {
+  const QSignalBlocker sansReaction(l);
   const QString cle = General::CleElement(numero);
   for (int i = 0; i < l->topLevelItemCount(); ++i)
     if (l->topLevelItem(i)->data(0, kRoleCle).toString() == cle) {
       delete l->takeTopLevelItem(i);
-      return;
+      break;
     }
+  l->clearSelection();
+  l->setCurrentItem(nullptr);
 }
 
 void Pret::LPers_Click() {
@@ -165,14 +165,12 @@ void Pret::Del_Click() {
         retirerElement(LPers, cleDel_);
         surlignePers_ = 0;
         AppliquerPoliceListe(LPers, 0);
-        aucunChoix(LPers);
       }
     } else {
       Prets::terminerPret(cleDel_);
       retirerElement(LPret, cleDel_);
       surlignePret_ = 0;
       AppliquerPoliceListe(LPret, 0);
-      aucunChoix(LPret);
     }
   } catch (const ErreurCatalogue& e) {
     Dialogues::erreur(e.message());

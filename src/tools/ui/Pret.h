@@ -38,7 +38,6 @@ class Pret : public FenetreSecondaire {
  private:
   static QTreeWidgetItem* ajouterElement(QTreeWidget* liste, qint32 numero, const QString& texte);
   static void retirerElement(QTreeWidget* liste, qint32 numero);
-  static void aucunChoix(QTreeWidget* liste);
   QString modeDel_;
   qint32 cleDel_ = 0;
   int surlignePers_ = 0;
