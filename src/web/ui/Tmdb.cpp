@@ -215,7 +215,7 @@ void Tmdb::ParametreCouleur() {
 void Tmdb::ChargerFichiers() {
   Lstfichiers->clear();
   for (const FicheEnregistree& f : SourceTmdb::fichesEnregistrees()) {
-    auto* item = new QListWidgetItem(f.titre, Lstfichiers);
+    auto* item = new QListWidgetItem(f.libelle, Lstfichiers);
     item->setData(Qt::UserRole, f.chemin);
   }
 }
