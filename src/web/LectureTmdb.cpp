@@ -128,6 +128,11 @@ bool identifiantValide(const QString& id) {
 
 QString NettoyerNomFichier(const QString& titre) { return Dossiers::nomSur(titre, Dossiers::kNomTmdb); }
 
+QString annee(const QString& date) {
+  const QDate sortie = QDate::fromString(date.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  return sortie.isValid() ? QString::number(sortie.year()) : date.trimmed();
+}
+
 QStringList lignesFiche(const Fiche& f) {
   QStringList l;
   for (const QString& d : f.Datas) {
@@ -153,8 +158,7 @@ FilmAEcrire versFilmAEcrire(const Fiche& s, const QString& couverture) {
   FilmAEcrire f;
   f.titre = s.Datas[0].trimmed();
   f.titreOriginal = s.Datas[9].trimmed();
-  const QDate sortie = QDate::fromString(s.Datas[2].trimmed(), QStringLiteral("dd/MM/yyyy"));
-  f.annee = sortie.isValid() ? QString::number(sortie.year()) : s.Datas[2].trimmed();
+  f.annee = annee(s.Datas[2]);
   f.duree = s.Datas[5].trimmed();
   f.standard = QStringLiteral("PAL");
   f.histoire = s.Datas[7].trimmed();

@@ -48,6 +48,9 @@ bool lireCasting(const QByteArray& json, Fiche& fiche);
 
 // "2012-05-04" gives "04/05/2012"; a text that is not such a date is returned unchanged.
 QString dateFr(const QString& date);
+// The year of a release date as the sheet holds it: the year of "dd/mm/yyyy", else the text
+// itself, trimmed (a year alone, as some sheets hold).
+QString annee(const QString& date);
 // The pieces of a text joined by ",", trimmed, the empty ones left out.
 QStringList morceaux(const QString& texte);
 // A TMDb identifier: one to eighteen ASCII digits.

@@ -102,14 +102,41 @@ QVector<FicheEnregistree> SourceTmdb::fichesEnregistrees() {
       const QStringList l = FichierFilm::lireLignes(chemin, LectureTmdb::kLignesFiche);
       if (anciennes && l.size() < LectureTmdb::kLignesFiche) continue;
       const QString titre = l.value(0).trimmed();
-      fiches.push_back({titre.isEmpty() ? f.left(f.size() - 5) : titre, chemin});
+      QString annee = LectureTmdb::annee(l.value(2));
+      if (annee.size() > 4 || !LectureTmdb::identifiantValide(annee)) annee.clear();  // a year or nothing
+      fiches.push_back({titre.isEmpty() ? f.left(f.size() - 5) : titre, chemin, annee, QString()});
     }
   };
   ajouter(QStringLiteral("Tmdb"), false);
   ajouter(QStringLiteral("movies"), true);
+  const auto memeTitre = [](const FicheEnregistree& a, const FicheEnregistree& b) {
+    return a.titre.compare(b.titre, Qt::CaseInsensitive) == 0;
+  };
   std::stable_sort(fiches.begin(), fiches.end(), [](const FicheEnregistree& a, const FicheEnregistree& b) {
-    return a.titre.compare(b.titre, Qt::CaseInsensitive) < 0;
+    const int t = a.titre.compare(b.titre, Qt::CaseInsensitive);
+    return t != 0 ? t < 0 : a.annee < b.annee;
   });
+  // Sheets of one title (next to each other now) are told apart by their year, and by their id
+  // where the year does not do it.
+  for (qsizetype debut = 0, fin = 0; debut < fiches.size(); debut = fin) {
+    fin = debut + 1;
+    while (fin < fiches.size() && memeTitre(fiches[debut], fiches[fin])) ++fin;
+    for (qsizetype i = debut; i < fin; ++i) {
+      FicheEnregistree& f = fiches[i];
+      f.libelle = f.titre;
+      if (fin - debut == 1) continue;
+      QStringList marques;
+      if (!f.annee.isEmpty()) marques << f.annee;
+      const bool anneeSeule = !f.annee.isEmpty() && std::count_if(fiches.begin() + debut, fiches.begin() + fin,
+                                                                  [&](const FicheEnregistree& g) { return g.annee == f.annee; }) == 1;
+      if (!anneeSeule) {
+        const QFileInfo fichier(f.chemin);
+        const bool tmdb = fichier.dir().dirName().compare(QLatin1String("Tmdb"), Qt::CaseInsensitive) == 0;
+        marques << (tmdb ? QStringLiteral("n° ") + fichier.completeBaseName() : QStringLiteral("ancienne fiche"));
+      }
+      f.libelle += QStringLiteral(" (") + marques.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+  }
   return fiches;
 }
 

@@ -35,10 +35,14 @@ struct IssueTmdb {
   QString message;  // French reason of a failure, or what a loaded sheet lacks (empty: nothing)
 };
 
-// A sheet saved earlier: its title (first line) and its file.
+// A sheet saved earlier: its title (first line), its file, the film's year, and what the list
+// shows: the title, followed where titles repeat by what tells the sheets apart, the year
+// ("Fight Club (1999)"), and where the year does not, the sheet's TMDb id ("(1999, n° 550)").
 struct FicheEnregistree {
   QString titre;
   QString chemin;
+  QString annee;
+  QString libelle;
 };
 
 class SourceTmdb {
@@ -75,7 +79,7 @@ class SourceTmdb {
   // A sheet saved under its title by an earlier version.
   static QString cheminAncienneFiche(const QString& nom);
   // The TMDb sheets saved: those of `Tmdb`, and the eleven-line sheets earlier versions left in
-  // `movies`; sorted by title (MovieCovers sheets are not among them).
+  // `movies`; sorted by title, then year (MovieCovers sheets are not among them).
   static QVector<FicheEnregistree> fichesEnregistrees();
   // The cover of a saved sheet: the file its eleventh line names in `covers`, or for a sheet of
   // `movies` without one, the cover named after the sheet's file; empty when there is none.

@@ -206,6 +206,61 @@ class TestFrmModif : public QObject {
     QCOMPARE(e->tag(), ChargerData::TagPiste(en, mono));
   }
 
+  // A sound type without its language is no track: confirming says what is missing, writes
+  // nothing and leaves the chooser open; with the language chosen, the track is written.
+  void pisteIncomplete_data() {
+    QTest::addColumn<QString>("legende");  // the element's caption
+    QTest::addColumn<QString>("geste");    // how the sound type is chosen and confirmed
+    QTest::newRow("piste vide, clic puis Valider") << General::MarqueurVide() << "clic";
+    QTest::newRow("piste vide, double clic") << General::MarqueurVide() << "double clic";
+    QTest::newRow("piste vide, son ajouté puis Valider") << General::MarqueurVide() << "ajout";
+    QTest::newRow("langue inconnue de la liste, clic puis Valider") << "(KLINGON) - (STÉRÉO)" << "clic";
+  }
+  void pisteIncomplete() {
+    QFETCH(QString, legende);
+    QFETCH(QString, geste);
+    Constructeur c;
+    General::NumSelection = c.ajouter(DescFilm("Léon").piste("Français", "Stéréo"));
+    const qint32 fr = c.valeur("Pays", "Français"), stereo = c.valeur("TSonore", "Stéréo");
+    const qint32 en = c.valeur("Pays", "Anglais");
+    c.valeur("TSonore", "Mono");
+    const bool vide = General::EstVide(legende);
+    BoutonImage* e = element("Piste", 0, legende, vide ? QString() : ChargerData::TagPiste(fr, stereo));
+    ouvrir(e);
+    QVERIFY(QTest::qWaitForWindowExposed(f.data()));
+    QVERIFY(f->Saisie2->text().isEmpty());
+    QVERIFY(!f->Valider->isEnabled());
+    const QString pistes = QStringLiteral("SELECT group_concat(NLangue || '-' || NTSonore) FROM LangueFilms WHERE NFilm = ?");
+    const QString avant = valeur(pistes, {General::NumSelection});
+    if (geste == QLatin1String("double clic")) {
+      doubleCliquer(f->Liste, ligneDe(f->modele, "Mono"));
+    } else {
+      if (geste == QLatin1String("ajout")) {
+        f->Saisie->setFocus();
+        QTest::keyClicks(f->Saisie, QStringLiteral("Dolby"));
+        presser(f->Menu[0]);
+      } else {
+        cliquer(f->Liste, ligneDe(f->modele, "Mono"));
+      }
+      QVERIFY(f->Valider->isEnabled());
+      QTest::mouseClick(f->Valider, Qt::LeftButton);
+    }
+    QCOMPARE(dialogues->messages.size(), 1);
+    QCOMPARE(dialogues->messages[0].texte,
+             QStringLiteral("Choisissez aussi la langue de la piste audio, dans la liste du bas."));
+    QVERIFY(!fermee());
+    QCOMPARE(valeur(pistes, {General::NumSelection}), avant);
+    QCOMPARE(e->text(), legende);
+    // The language chosen, the track is complete.
+    const QString son = geste == QLatin1String("ajout") ? QStringLiteral("Dolby") : QStringLiteral("Mono");
+    cliquer(f->Liste2, ligneDe(f->modele2, "Anglais"));
+    QTest::mouseClick(f->Valider, Qt::LeftButton);
+    QVERIFY(fermee());
+    QCOMPARE(dialogues->messages.size(), 1);
+    QVERIFY(valeur(pistes, {General::NumSelection}).split(',').contains(
+        QStringLiteral("%1-%2").arg(en).arg(valeur("SELECT NTSonore FROM TSonore WHERE Nom = ?", {son}))));
+  }
+
   void duree() {
     Constructeur c;
     General::NumSelection = c.ajouter(DescFilm("Le Grand Bleu").champ("Duree", 95));

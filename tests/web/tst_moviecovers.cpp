@@ -11,6 +11,7 @@
 #include "shell/General.h"
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
+#include "shell/Theme.h"
 #include "web/ui/FenetresWeb.h"
 #include "shell/Reglages.h"
 #include "shell/ui/BoutonImage.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QStyle>
 #include <QTreeView>
 #include <QtTest>
 
@@ -256,7 +258,68 @@ class TstMovieCovers : public QObject {
     QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("ZIP/LES AMANTS.zip"))));
     QVERIFY(!QFileInfo::exists(env->chemin(QStringLiteral("movies/LES AMANTS.film"))));
     QVERIFY(f->Fond->isEnabled());
-    QVERIFY(f->Annuler->isHidden());
+    QVERIFY(f->FConnect->isHidden() && !f->Annuler->isVisible());
+  }
+
+  // The status panel while a transfer runs, as the user sees it: "Annuler" drawn inside the
+  // panel, on its plate, and no caption of the sheet cut by the panel or under the button.
+  void panneauStatut_data() {
+    QTest::addColumn<bool>("film");
+    QTest::newRow("fiche d'un film (double clic)") << true;
+    QTest::newRow("liste des films") << false;
+  }
+  void panneauStatut() {
+    QFETCH(bool, film);
+    serveur->route(film ? "/getzip.html/LES%20AMANTS.zip" : "/DATA/movies.zip", archive(QStringLiteral("LES AMANTS")))
+        .goutteMs = 20;
+    ouvrir();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QRect panneau, annuler;
+    QStringList coupees, sousAnnuler, pixels;
+    serveur->surRequete = [&](const ServeurHttpTest::RequeteRecue&) {
+      QTimer::singleShot(100, f, [&] {
+        panneau = f->FConnect->isVisible() ? f->FConnect->geometry() : QRect();
+        annuler = QRect(f->Annuler->mapTo(f, QPoint(0, 0)), f->Annuler->size());
+        for (QLabel* l : f->Detail->findChildren<QLabel*>()) {
+          if (l->text().isEmpty() || !l->isVisibleTo(f)) continue;
+          const QRect texte = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                                  l->fontMetrics().size(0, l->text()), l->contentsRect())
+                                  .translated(l->mapTo(f, QPoint(0, 0)));
+          if (panneau.intersects(texte) && !panneau.contains(texte)) coupees << l->text();
+          if (!panneau.contains(texte) && texte.intersects(annuler)) sousAnnuler << l->text();
+        }
+        // Around the button, 3 pixels out: the panel's plate.
+        const QImage image = f->grab().toImage();
+        const QRect tour = annuler.adjusted(-3, -3, 3, 3);
+        for (int x = tour.left(); x <= tour.right(); ++x)
+          for (int y : {tour.top(), tour.bottom()})
+            if (image.pixelColor(x, y) != Theme::Creme) pixels << QStringLiteral("%1,%2").arg(x).arg(y);
+        for (int y = tour.top(); y <= tour.bottom(); ++y)
+          for (int x : {tour.left(), tour.right()})
+            if (image.pixelColor(x, y) != Theme::Creme) pixels << QStringLiteral("%1,%2").arg(x).arg(y);
+        QTest::mouseClick(f->Annuler, Qt::LeftButton);
+      });
+    };
+    if (film) {
+      f->selectionner(0);
+      const QPoint p = f->Liste1->visualRect(f->modele()->index(0)).center();
+      QTest::mouseClick(f->Liste1->viewport(), Qt::LeftButton, {}, p);
+      QTest::mouseDClick(f->Liste1->viewport(), Qt::LeftButton, {}, p);
+    } else {
+      QTest::mouseClick(f->ListeMovies, Qt::LeftButton);
+    }
+    QVERIFY(!panneau.isNull());
+    QVERIFY2(panneau.adjusted(2, 2, -2, -2).contains(annuler),
+             qPrintable(QStringLiteral("Annuler en (%1, %2, %3 x %4), hors du panneau (%5, %6, %7 x %8)")
+                            .arg(annuler.x()).arg(annuler.y()).arg(annuler.width()).arg(annuler.height())
+                            .arg(panneau.x()).arg(panneau.y()).arg(panneau.width()).arg(panneau.height())));
+    QVERIFY2(coupees.isEmpty(), qPrintable(coupees.join(QStringLiteral(", "))));
+    QVERIFY2(sousAnnuler.isEmpty(), qPrintable(sousAnnuler.join(QStringLiteral(", "))));
+    QVERIFY2(pixels.isEmpty(), qPrintable(pixels.mid(0, 5).join(QStringLiteral(" "))));
+    // Cancelled: nothing said, the panel gone.
+    QVERIFY(dialogues->messages.isEmpty());
+    QVERIFY(f->FConnect->isHidden() && !f->Annuler->isVisible());
   }
 
   void recherche() {

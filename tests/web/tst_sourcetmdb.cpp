@@ -564,6 +564,10 @@ class TstSourceTmdb : public QObject {
     QCOMPARE(LectureTmdb::lignesFiche(h), LectureTmdb::lignesFiche(f));
     QVERIFY(serveur->requetes.isEmpty());
     QCOMPARE(titres(SourceTmdb::fichesEnregistrees()), QStringList({QStringLiteral("Paris, Texas"), QStringLiteral("Paris, Texas")}));
+    // Listed apart, by their years.
+    QStringList libelles;
+    for (const auto& e : SourceTmdb::fichesEnregistrees()) libelles << e.libelle;
+    QCOMPARE(libelles, QStringList({QStringLiteral("Paris, Texas (1984)"), QStringLiteral("Paris, Texas (2021)")}));
   }
 
   // A sheet an earlier version saved under the title is still read, for the film whose details

@@ -238,6 +238,54 @@ class TstTmdb : public QObject {
     QCOMPARE(r.valeur(1).toString(), env->chemin(QStringLiteral("covers/Zazie.jpg")));
   }
 
+  // Saved sheets of one title are told apart in the list: by their year, and by their id where
+  // the year does not do it; a click on each opens its own sheet.
+  void fichesDeMemeTitre_data() {
+    QTest::addColumn<QStringList>("fiches");  // id|title|release date|what the list shows
+    QTest::addColumn<QStringList>("liste");
+    QTest::newRow("années différentes")
+        << QStringList{"9655|Paris, Texas|02/03/2021|Paris, Texas (2021)", "655|Paris, Texas|19/05/1984|Paris, Texas (1984)",
+                       "1|Zazie|28/10/1960|Zazie"}
+        << QStringList{"Paris, Texas (1984)", "Paris, Texas (2021)", "Zazie"};
+    QTest::newRow("même année")
+        << QStringList{"655|Fight Club|15/10/1999|Fight Club (1999, n° 655)", "550|Fight Club|10/11/1999|Fight Club (1999, n° 550)"}
+        << QStringList{"Fight Club (1999, n° 550)", "Fight Club (1999, n° 655)"};
+    QTest::newRow("sans date") << QStringList{"550|Fight Club|10/11/1999|Fight Club (1999)", "655|Fight Club||Fight Club (n° 655)"}
+                               << QStringList{"Fight Club (n° 655)", "Fight Club (1999)"};
+    QTest::newRow("autres capitales")
+        << QStringList{"550|Fight Club|10/11/1999|Fight Club (1999)", "655|FIGHT CLUB|02/03/2021|FIGHT CLUB (2021)"}
+        << QStringList{"Fight Club (1999)", "FIGHT CLUB (2021)"};
+  }
+  void fichesDeMemeTitre() {
+    QFETCH(QStringList, fiches);
+    QFETCH(QStringList, liste);
+    QDir().mkpath(env->chemin(QStringLiteral("Tmdb")));
+    for (const QString& d : fiches) {
+      const QStringList p = d.split(QLatin1Char('|'));
+      QStringList lignes(LectureTmdb::kLignesFiche);
+      lignes[0] = p[1];
+      lignes[2] = p[2];
+      lignes[9] = p[1];
+      QVERIFY(FichierFilm::ecrireLignes(env->chemin(QStringLiteral("Tmdb/%1.film").arg(p[0])), lignes));
+    }
+    ouvrir();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QStringList vus;
+    for (int i = 0; i < f->Lstfichiers->count(); ++i) vus << f->Lstfichiers->item(i)->text();
+    QCOMPARE(vus, liste);
+    for (const QString& d : fiches) {
+      const QStringList p = d.split(QLatin1Char('|'));
+      const int i = int(vus.indexOf(p[3]));
+      QVERIFY2(i >= 0, qPrintable(p[3]));
+      QTest::mouseClick(f->Lstfichiers->viewport(), Qt::LeftButton, {},
+                        f->Lstfichiers->visualItemRect(f->Lstfichiers->item(i)).center());
+      QCOMPARE(f->texteDatas(0), p[1]);
+      QCOMPARE(f->texteDatas(2), p[2]);
+    }
+    QVERIFY(serveur->requetes.isEmpty());
+  }
+
   // While an answer drips, the window answers: "Annuler" stops the search, and the deadline ends
   // it; nothing is written, the list stays as it was.
   void rechercheLente() {

@@ -511,7 +511,11 @@ void FrmModif::Valider_Click() {
   c.bras = AppliquerChoix::brasDuTitre(titre_);
   if (c.mode == 20 && c.bras != AppliquerChoix::Bras::Champ) {
     const int l2 = ligneChoisie(Liste2);
-    if (l2 < 0) return;
+    if (l2 < 0) {
+      // A track is a sound type with its language: the choice is not complete yet.
+      Dialogues::information(QStringLiteral("Choisissez aussi la langue de la piste audio, dans la liste du bas."));
+      return;
+    }
     c.cle2 = modele2->numero(l2);
     c.texte2 = modele2->texte(l2);
   }

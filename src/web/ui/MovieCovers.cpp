@@ -159,16 +159,9 @@ MovieCovers::MovieCovers() : FenetreSecondaire(CodeFenetre::MovieCovers, Taille:
   connect(Dezipper, &QAbstractButton::clicked, this, [this] { Dezipper_Click(); });
   Export->setEnabled(false);
 
-  FConnect = new QLabel(this);
-  FConnect->setAlignment(Qt::AlignCenter);
-  FConnect->setWordWrap(true);
-  FConnect->setStyleSheet(Theme::feuille(QStringLiteral("background: @creme; color: @bordeaux; font-weight: bold;"
-                                         " border: 2px solid @bordeauxClair; border-radius: 5px; padding: 6px;")));
-  FConnect->resize(twips(5400), twips(900));
-  FConnect->hide();
-  Annuler = boutonTexte(this, QStringLiteral("Annuler"));
-  Annuler->resize(twips(1500), twips(420));
-  Annuler->hide();
+  // The status panel, tall enough to cover the sheet's captions it reaches rather than cut them.
+  FConnect = new PanneauProgression(this, false, 5400, 1800);
+  Annuler = FConnect->Annuler;
   connect(Annuler, &QAbstractButton::clicked, this, [this] { annulation_.annuler(); });
 }
 
@@ -304,25 +297,11 @@ void MovieCovers::placerPhoto() {
   Photo->setPixmap(image.scaled(Photo->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void MovieCovers::afficherStatut(const QString& texte) {
-  FConnect->setText(texte);
-  FConnect->repaint();
-}
+void MovieCovers::afficherStatut(const QString& texte) { FConnect->setText(texte); }
 
-void MovieCovers::montrerPanneau(int decalageTwips) {
-  FConnect->move((width() - FConnect->width()) / 2, (height() - FConnect->height()) / 2 - twips(decalageTwips));
-  FConnect->show();
-  FConnect->raise();
-  FConnect->repaint();
-  Annuler->move((width() - Annuler->width()) / 2, FConnect->geometry().bottom() + twips(60));
-  Annuler->show();
-  Annuler->raise();
-}
+void MovieCovers::montrerPanneau(int decalageTwips) { FConnect->montrer(decalageTwips); }
 
-void MovieCovers::cacherPanneau() {
-  FConnect->hide();
-  Annuler->hide();
-}
+void MovieCovers::cacherPanneau() { FConnect->hide(); }
 
 void MovieCovers::Liste1_DblClick() {
   const int ligne = selection();

@@ -3,13 +3,14 @@
 // downloaded), a search box under them, the shown film's sheet and cover on the right; a double
 // click downloads a film's archive, buttons fetch the list again, import an archive saved on
 // disk, and add the shown film to the catalogue. While a transfer runs, the window still answers:
-// "Annuler" under the status panel stops it, and so does closing the window.
+// "Annuler" on the status panel stops it, and so does closing the window.
 //
 // Closed, the window only hides: its list and sheet stay for the next opening.
 
 #include "shell/ui/FenetreSecondaire.h"
 #include "web/FichierFilm.h"
 #include "web/Telechargeur.h"
+#include "web/ui/PanneauProgression.h"
 
 #include <array>
 
@@ -58,8 +59,8 @@ class MovieCovers : public FenetreSecondaire {
   BoutonImage* Export = nullptr;
   BoutonImage* Dezipper = nullptr;
   BoutonImage* ListeMovies = nullptr;
-  QLabel* FConnect = nullptr;
-  // Stops the transfer running (shown under the status panel).
+  // The status panel of the downloads, with "Annuler", which stops the transfer running.
+  PanneauProgression* FConnect = nullptr;
   BoutonImage* Annuler = nullptr;
   QLabel* NbFilm = nullptr;
   QLabel* Label1 = nullptr;

@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +26,6 @@
 #include <QTreeWidget>
 #include <QFontMetrics>
 #include <algorithm>
-#include <QVBoxLayout>
 
 namespace kinorell {
 
@@ -154,26 +152,12 @@ Tmdb::Tmdb() : FenetreSecondaire(CodeFenetre::Tmdb, Taille::Grande, 12000, 9000)
   connect(static_cast<QLineEdit*>(Datas[0]), &QLineEdit::textChanged, this, [this] { majExport(); });
 
   // The progress panel.
-  Chargement = new QFrame(this);
-  Chargement->setStyleSheet(Theme::feuille(QStringLiteral("QFrame { background: @creme; border: 2px solid @bordeauxClair; border-radius: 5px; }"
-                                           " QLabel { border: none; background: transparent; }"
-                                           " QProgressBar { border: 1px solid @sable; border-radius: 3px; background: white;"
-                                           " color: @encre; text-align: center; }"
-                                           " QProgressBar::chunk { background: @or; }")));
-  auto* couche = new QVBoxLayout(Chargement);
-  LChargement = new QLabel(Chargement);
-  LChargement->setAlignment(Qt::AlignCenter);
+  Chargement = new PanneauProgression(this, true, 4800, 1600);
+  LChargement = Chargement->Texte;
   LChargement->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-  BP = new QProgressBar(Chargement);
-  BP->setRange(0, 100);
-  couche->addWidget(LChargement);
-  couche->addWidget(BP);
-  Annuler = boutonTexte(Chargement, QStringLiteral("Annuler"));
-  Annuler->setFixedSize(twips(1500), twips(420));
-  couche->addWidget(Annuler, 0, Qt::AlignHCenter);
+  BP = Chargement->Jauge;
+  Annuler = Chargement->Annuler;
   connect(Annuler, &QAbstractButton::clicked, this, [this] { annulation_.annuler(); });
-  Chargement->resize(twips(4800), twips(1600));
-  Chargement->hide();
 
   source_.progres = [this](int p, const QString& t) { progression(p, t); };
   source_.annulation = &annulation_;
@@ -234,7 +218,7 @@ void Tmdb::ParametreCouleur() {
 void Tmdb::ChargerFichiers() {
   Lstfichiers->clear();
   for (const FicheEnregistree& f : SourceTmdb::fichesEnregistrees()) {
-    auto* item = new QListWidgetItem(f.titre, Lstfichiers);
+    auto* item = new QListWidgetItem(f.libelle, Lstfichiers);
     item->setData(Qt::UserRole, f.chemin);
   }
 }
@@ -247,14 +231,9 @@ void Tmdb::majAvisCle() {
 }
 
 void Tmdb::progression(int pourcent, const QString& texte) {
-  if (!Chargement->isVisible()) {
-    Chargement->move((width() - Chargement->width()) / 2, (height() - Chargement->height()) / 2);
-    Chargement->show();
-    Chargement->raise();
-  }
+  if (!Chargement->isVisible()) Chargement->montrer();
   BP->setValue(pourcent);
-  LChargement->setText(texte);
-  Chargement->repaint();
+  Chargement->setText(texte);
 }
 
 void Tmdb::TRecherche_KeyUp() {

@@ -10,10 +10,10 @@
 #include "shell/ui/FenetreSecondaire.h"
 #include "web/LectureTmdb.h"
 #include "web/SourceTmdb.h"
+#include "web/ui/PanneauProgression.h"
 
 #include <array>
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -59,7 +59,7 @@ class Tmdb : public FenetreSecondaire {
   QLabel* Photo = nullptr;
   QLabel* Titre1 = nullptr;
   QLabel* Titre2 = nullptr;
-  QFrame* Chargement = nullptr;
+  PanneauProgression* Chargement = nullptr;
   QProgressBar* BP = nullptr;
   QLabel* LChargement = nullptr;
   // Stops the transfers running (on the progress panel).
