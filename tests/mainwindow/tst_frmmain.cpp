@@ -18,8 +18,10 @@
 #include "shell/Restauration.h"
 #include "shell/StyleListe.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/Pop.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -47,8 +49,9 @@ class TestFrmmain : public QObject {
   qint32 films_[3] = {};
   qint32 drame_ = 0;
 
-  // Three films, two of them dramas; the window started on list kind `tris`.
-  void ouvrir(int tris, bool remplir = true) {
+  // Three films, two of them dramas; the window started on list kind `tris` (with the launcher
+  // on its first layout pass when `lanceur`).
+  void ouvrir(int tris, bool remplir = true, bool lanceur = false) {
     env_ = std::make_unique<Environnement>();
     dialogues_ = std::make_unique<DialoguesScriptes>();
     if (remplir) {
@@ -60,7 +63,7 @@ class TestFrmmain : public QObject {
       drame_ = c.valeur(QStringLiteral("Genre"), QStringLiteral("Drame"));
     }
     Reglages::ecrire(Reglage::Tris, tris);
-    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, lanceur);
     f_ = std::make_unique<Frmmain>();
     f_->Form_Load();
   }
@@ -261,6 +264,38 @@ class TestFrmmain : public QObject {
     QCOMPARE(General::TexteSelection, m->texte(ligne));
     QCOMPARE(General::TypeFiche, QStringLiteral("Film"));
     QCOMPARE(General::AffichageHaut, !basse);
+  }
+
+  // The keys work at once after a start, on the upper list, whichever window opened first: the
+  // task-bar window, shown after the main window, or the launcher, closed with a key.
+  void demarrageAuClavier_data() {
+    QTest::addColumn<bool>("lanceur");
+    QTest::newRow("sans le lanceur") << false;
+    QTest::newRow("après le lanceur") << true;
+  }
+  void demarrageAuClavier() {
+    QFETCH(bool, lanceur);
+    const auto fin = qScopeGuard([] {
+      Pop::instance()->hide();
+      Restauration::installer(nullptr);
+    });
+    // As the program starts: the task-bar window is shown by every layout pass.
+    FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
+    RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [] {
+      QDialog d;
+      QTimer::singleShot(0, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); });
+      d.exec();
+    });
+    ouvrir(0, true, lanceur);
+    QVERIFY(Pop::instance()->isVisible());
+    QTRY_VERIFY(QGuiApplication::focusWindow());
+    // Keys go where the keyboard is, as a user's do.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), f_->Liste);
+    QCOMPARE(f_->modeleHaut()->surligne(), 1);
+    QCOMPARE(affiche(), QStringLiteral("film %1").arg(f_->modeleHaut()->numero(1)));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f_->detail()->Btn_Detail_Film[0]);
   }
 
   // Tab goes from the lists to the menu and the window's buttons, each showing its focus frame.
