@@ -319,9 +319,9 @@ class TestFrmmain : public QObject {
     QCOMPARE(QApplication::focusWidget(), f_->Liste);
   }
 
-  // Tab goes from the lists to the detail panel's page buttons, then through the fields of the
-  // page on view (scrolled into view) to the menu; Enter or Space on a page button shows its page,
-  // on a field does what a click does.
+  // Tab goes from the lists to the detail panel's page buttons, as they stand on the bar from the
+  // top, then through the fields of the page on view (scrolled into view) to the menu; Enter or
+  // Space on a page button shows its page, on a field does what a click does.
   void panneauAuClavier_data() {
     QTest::addColumn<int>("touche");
     QTest::newRow("Entrée") << int(Qt::Key_Return);
@@ -346,7 +346,13 @@ class TestFrmmain : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       return QApplication::focusWidget();
     };
-    for (BoutonImage* b : p->Btn_Detail_Film) QCOMPARE(tab(), b);
+    // The page buttons as the screen shows them, one under the other.
+    QList<BoutonImage*> boutons(p->Btn_Detail_Film.begin(), p->Btn_Detail_Film.end());
+    std::stable_sort(boutons.begin(), boutons.end(), [&](QWidget* a, QWidget* b) {
+      return a->mapTo(f_.get(), QPoint()).y() < b->mapTo(f_.get(), QPoint()).y();
+    });
+    QCOMPARE(boutons[1]->toolTip(), QStringLiteral("Bande(s) annonce, liens, etc ..."));
+    for (BoutonImage* b : boutons) QCOMPARE(tab(), b);
     for (QWidget* w : {p->Rectoverso[0], p->Rectoverso[1], p->Loops}) QCOMPARE(tab(), w);
     QCOMPARE(tab(), f_->Menu[0]);
     for (int page = 1; page <= 6; ++page) {
@@ -359,7 +365,7 @@ class TestFrmmain : public QObject {
       // Pressed again, the page stays.
       QTest::keyClick(b, Qt::Key(touche));
       QVERIFY(b->isChecked());
-      for (int i = page + 1; i < 7; ++i) QCOMPARE(tab(), p->Btn_Detail_Film[size_t(i)]);
+      for (qsizetype i = boutons.indexOf(b) + 1; i < boutons.size(); ++i) QCOMPARE(tab(), boutons[i]);
       QList<QWidget*> champs;
       QScrollArea* defile = p->SSScroll[size_t(page - 1)];
       for (QWidget* w = tab(); w != f_->Menu[0] && champs.size() < 100; w = tab()) {

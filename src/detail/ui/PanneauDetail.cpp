@@ -940,7 +940,9 @@ BoutonImage* PanneauDetail::element(const QString& controle, int index) const {
 }
 
 QList<QWidget*> PanneauDetail::ordreTabulation() const {
-  QList<QWidget*> o(Btn_Detail_Film.begin(), Btn_Detail_Film.end());
+  QList<QWidget*> o;
+  // The page buttons as they stand on the bar, from the top.
+  for (int i : PreparerInfos::ordreBoutonsPages()) o << Btn_Detail_Film[size_t(i)];
   o << Rectoverso[0] << Rectoverso[1] << Loops;
   auto elements = [&o](const std::vector<BoutonImage*>& t) {
     for (BoutonImage* b : t) o << b;

@@ -142,9 +142,9 @@ class PanneauDetail : public QWidget {
   // 0), nullptr when none or when the field is not a value button.
   BoutonImage* element(const QString& controle, int index) const;
 
-  // The panel's controls in their Tab order: the page buttons, then each page's fields as they
-  // read (only the page on view is reached) and its in-place editor. Elements added to a list
-  // later follow its last one.
+  // The panel's controls in their Tab order: the page buttons from the top of the bar, then each
+  // page's fields as they read (only the page on view is reached) and its in-place editor.
+  // Elements added to a list later follow its last one.
   QList<QWidget*> ordreTabulation() const;
 
  signals:
