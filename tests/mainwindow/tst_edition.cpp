@@ -27,6 +27,7 @@
 #include "catalogue/Schema.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/FenetreSecondaire.h"
 #include "shell/ui/Splash.h"
 
 #include <QApplication>
@@ -561,6 +562,50 @@ class TestEdition : public QObject {
     QVERIFY(!p()->Saisie[size_t(slot)]->isVisible());
     QCOMPARE(f_->PopMenus->tag, QString());
     QVERIFY(dialogues_->messages.isEmpty());
+  }
+
+  // The in-place editor looks as usable as it is: its text box as the panel's other text boxes
+  // (greyed only while its button chooses a file), its button as the program's push buttons.
+  void editeurALAirActif_data() {
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("saisissable");
+    QTest::newRow("titre") << "TOriginal" << 1 << true;
+    QTest::newRow("musique") << "Mus" << 6 << false;
+  }
+  void editeurALAirActif() {
+    QFETCH(QString, champ);
+    QFETCH(int, page);
+    QFETCH(bool, saisissable);
+    ouvrir();
+    montrer(bleu_);
+    auto proches = [](const QColor& a, const QColor& b) {
+      return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
+    };
+    // Where a text box shows no text: its right end, half way down.
+    auto fond = [](QWidget* w) {
+      const QImage i = w->grab().toImage();
+      return i.pixelColor(i.width() - 5, i.height() / 2);
+    };
+    auto moyenne = [](QWidget* w) {
+      const QImage i = w->grab().toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      return i.pixelColor(0, 0);
+    };
+    p()->AfficherPage(1);
+    const QColor boiteActive = fond(p()->Infos);
+    p()->AfficherPage(page);
+    QTest::mouseClick(p()->element(champ, 0), Qt::LeftButton);
+    const int slot = page - 1;
+    QVERIFY(p()->Saisie[size_t(slot)]->isVisible());
+    QLineEdit* t = p()->TSaisie[size_t(slot)];
+    BoutonImage* v = p()->Valider[size_t(slot)];
+    QCOMPARE(t->isEnabled(), saisissable);
+    QVERIFY2(proches(fond(t), boiteActive) == saisissable, qPrintable(fond(t).name() + QLatin1Char(' ') + boiteActive.name()));
+    QVERIFY(v->isEnabled());
+    std::unique_ptr<BoutonImage> bouton(FenetreSecondaire::boutonTexte(nullptr, v->text()));
+    bouton->setFont(v->font());
+    bouton->resize(v->size());
+    QVERIFY2(proches(moyenne(v), moyenne(bouton.get())), qPrintable(moyenne(v).name() + QLatin1Char(' ') + moyenne(bouton.get()).name()));
   }
 
   // A cancelled file dialog leaves the stored path and the caption as they were.
