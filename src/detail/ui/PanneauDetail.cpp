@@ -144,9 +144,11 @@ void curseurAuRepos(QPlainTextEdit* t, bool auRepos) {
   t->setTextCursor(c);
 }
 
-// The text of a memo, shown from its start. The document takes the text directly: the editor's
-// own setPlainText lays a long text out again for a selection, a format and the cursor.
-void texteMemo(QPlainTextEdit* t, const QString& texte) {
+}  // namespace
+
+// The document takes the text directly: the editor's own setPlainText lays a long text out again
+// for a selection, a format and the cursor.
+void PanneauDetail::texteMemo(QPlainTextEdit* t, const QString& texte) {
   QTextDocument* d = t->document();
   if (d->characterCount() - 1 == texte.size() && d->toPlainText() == texte) return;
   const bool auRepos = t->textCursor().keepPositionOnInsert();
@@ -162,6 +164,8 @@ void texteMemo(QPlainTextEdit* t, const QString& texte) {
   t->verticalScrollBar()->setValue(0);
   t->horizontalScrollBar()->setValue(0);
 }
+
+namespace {
 
 void couleurTexte(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   QPalette p = w->palette();

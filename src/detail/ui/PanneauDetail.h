@@ -78,6 +78,8 @@ class PanneauDetail : public QWidget {
   void AjusterPhoto();
   // The quality bar's width (twips) and tool tip.
   void definirQualite(int largeur, const QString& bulle);
+  // Puts `texte` in the memo box `t`, shown from its start.
+  static void texteMemo(QPlainTextEdit* t, const QString& texte);
 
   // The page layouts; they read no catalogue data and can run again at any moment.
   void PlacerDetailFilm();
