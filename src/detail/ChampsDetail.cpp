@@ -55,6 +55,12 @@ ChampDetail fichier(ChampDetail c, const char* titre, const char* filtre) {
   return c;
 }
 
+// The field `c` with the caption that names it in a refusal.
+ChampDetail nomme(ChampDetail c, const QString& libelle) {
+  c.libelle = libelle;
+  return c;
+}
+
 std::vector<ChampDetail> construire() {
   using C = CibleChamp;
   using L = ListeFilm;
@@ -68,7 +74,8 @@ std::vector<ChampDetail> construire() {
   t.push_back({s("Photo"), GenreChamp::Image, 0, -1, C::FicheAffichee, s("LFilms"), {s("Photo1"), s("Photo2")}, {},
                {}, {}, {}, {}, 0, s("Photo"), M::Photo, E::Photo});
   // Page 1
-  t.push_back(valeur("TOriginal", 1, C::Film, "Film", "TOriginal", 0, "TOriginal", M::Modifier, E::Saisie));
+  t.push_back(nomme(valeur("TOriginal", 1, C::Film, "Film", "TOriginal", 0, "TOriginal", M::Modifier, E::Saisie),
+                    QStringLiteral("Titre original")));
   t.push_back(choix(valeur("Duree", 1, C::Film, "Film", "Duree", 2, "Duree", M::Modifier), D::Numerique));
   t.push_back(choix(valeur("Annee", 1, C::Film, "Film", "DSalle", 3, "Annee", M::Modifier), D::Numerique));
   t.push_back({s("Qualite"), GenreChamp::Barre, 1, -1, C::Film, s("Film"), {s("QualiteFilm")}, {}, {}, {}, {}, {}, 0,
@@ -83,7 +90,8 @@ std::vector<ChampDetail> construire() {
   t.push_back(texte("Infos", 1, C::LFilms, "LFilms", "Commentaire",
                     {s("commentaire1"), s("commentaire2"), s("commentaire3"), s("commentaire4")}, "Film"));
   // Page 2
-  t.push_back(valeur("Nom", 2, C::Support, "Support", "Nom", 0, "Nom", M::Modifier, E::Saisie));
+  t.push_back(nomme(valeur("Nom", 2, C::Support, "Support", "Nom", 0, "Nom", M::Modifier, E::Saisie),
+                    QStringLiteral("Nom du média")));
   t.push_back(
       choix(valeur("TSupport", 2, C::Support, "Support", "NTSupport", 27, "", M::Modifier, E::Aucun, "TSupport"),
             D::ListeSeule));
@@ -129,7 +137,7 @@ std::vector<ChampDetail> construire() {
   t.push_back(choix(liste("Bonus", 6, "BonusFilms", L::Bonus, 1), D::Liste, toutes, true));
   t.push_back(
       choix(valeur("DNaiss", 6, C::Personne, "Acteur", "DateNaiss", 23, "DateNaiss", M::ListeFixe), D::Calendrier));
-  t.push_back(texte("Lieu", 6, C::Personne, "Acteur", "LieuNaiss", {}, ""));
+  t.push_back(nomme(texte("Lieu", 6, C::Personne, "Acteur", "LieuNaiss", {}, ""), QStringLiteral("Lieu de naissance")));
   t.push_back(texte("Biog", 6, C::Personne, "Acteur", "Bio", {s("Bio1"), s("Bio2")}, "Acteur"));
   t.push_back(texte("Obs", 6, C::Personne, "Acteur", "Observ", {s("Observ1"), s("Observ2")}, "Acteur"));
   return t;

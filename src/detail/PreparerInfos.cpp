@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace kinorell::PreparerInfos {
 
@@ -170,6 +171,19 @@ PagePhoto PlacerPagePhoto(double W, double H) {
   return p;
 }
 
+namespace {
+// The page buttons' tops on the tab bar, by page: from the top, photos, extras, medium, film,
+// actors, directors, crew.
+constexpr double kHautsBoutonsPages[7] = {120, 2280, 1560, 3000, 3720, 4440, 840};
+}  // namespace
+
+std::array<int, 7> ordreBoutonsPages() {
+  std::array<int, 7> o{};
+  std::iota(o.begin(), o.end(), 0);
+  std::stable_sort(o.begin(), o.end(), [](int a, int b) { return kHautsBoutonsPages[a] < kHautsBoutonsPages[b]; });
+  return o;
+}
+
 RegionDetail PlacerRegion(double largeur, double hauteur) {
   constexpr double bande = 300, barre = 855;
   RegionDetail r;
@@ -177,9 +191,7 @@ RegionDetail PlacerRegion(double largeur, double hauteur) {
   r.LTDroit = {0, 15, largeur, 240};
   r.BDroit = {0, std::max(0.0, hauteur - bande), std::max(0.0, largeur - 30), bande};
   r.BarreVert = {0, bande, barre, std::max(0.0, hauteur - 2 * bande)};
-  // Tab order from the top: photos, extras, medium, film, actors, directors, crew.
-  static const double tops[7] = {120, 2280, 1560, 3000, 3720, 4440, 840};
-  for (int i = 0; i < 7; ++i) r.Btn_Detail_Film[i] = {170, tops[i], 615, 615};
+  for (int i = 0; i < 7; ++i) r.Btn_Detail_Film[i] = {170, kHautsBoutonsPages[i], 615, 615};
   r.Detail_Film = {barre, bande, std::max(0.0, largeur - barre), r.BarreVert.height};
   r.SSScroll = {10, 300, std::max(0.0, r.Detail_Film.width - 50), std::max(0.0, r.BarreVert.height - 300)};
   r.largeurContenu = std::max(0.0, r.SSScroll.width - 300);

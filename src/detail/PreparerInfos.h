@@ -4,6 +4,7 @@
 // per element, the last one being the empty slot. The procedures read no catalogue data and can
 // be run again at any moment: with unchanged counts and heights they give the same positions.
 
+#include <array>
 #include <vector>
 
 namespace kinorell {
@@ -108,6 +109,9 @@ struct RegionDetail {
   double largeurContenu = 0;  // width of a scroll container's content
 };
 RegionDetail PlacerRegion(double largeur, double hauteur);
+// The page buttons' indexes as they stand on the tab bar, from the top down: the order Tab
+// visits them in.
+std::array<int, 7> ordreBoutonsPages();
 
 }  // namespace PreparerInfos
 }  // namespace kinorell

@@ -27,6 +27,7 @@
 #include "catalogue/Schema.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/FenetreSecondaire.h"
 #include "shell/ui/Splash.h"
 
 #include <QApplication>
@@ -282,6 +283,67 @@ class TestEdition : public QObject {
     QVERIFY(m->geometry().bottom() < f_->height());
   }
 
+  // A popup opened with the right button closes with Escape, wherever the keyboard is; and a
+  // right click on another field, or list item, straight under the first one, where the popup's
+  // margin lies over it, opens that one's popup at once.
+  void popupALaSouris_data() {
+    QTest::addColumn<QString>("cible");  // the upper list, or a field element (its page shown)
+    QTest::addColumn<bool>("echap");     // Escape, or a right click on the next element
+    QTest::newRow("acteur, Échap") << "Acteur" << true;
+    QTest::newRow("liste, Échap") << "Liste" << true;
+    QTest::newRow("acteur, clic droit sur le suivant") << "Acteur" << false;
+    QTest::newRow("liste, clic droit sur la suivante") << "Liste" << false;
+  }
+  void popupALaSouris() {
+    QFETCH(QString, cible);
+    QFETCH(bool, echap);
+    ouvrir();
+    QApplication::setActiveWindow(f_.get());
+    const bool liste = cible == QLatin1String("Liste");
+    // The two elements' middles, in the window.
+    QPoint premier, second;
+    if (liste) {
+      VueListe* v = f_->Liste;
+      premier = v->viewport()->mapTo(f_.get(), v->rectLigne(0).center());
+      second = v->viewport()->mapTo(f_.get(), v->rectLigne(1).center());
+    } else {
+      montrer(bleu_);
+      p()->AfficherPage(3);
+      premier = p()->Acteur[0]->mapTo(f_.get(), p()->Acteur[0]->rect().center());
+      second = p()->Acteur[1]->mapTo(f_.get(), p()->Acteur[1]->rect().center());
+    }
+    // Clicks go to whatever the window shows at that point, as a user's do.
+    auto clicDroit = [&](QPoint ici) {
+      QTest::mousePress(f_->windowHandle(), Qt::RightButton, {}, ici);
+      QTest::mouseRelease(f_->windowHandle(), Qt::RightButton, {}, ici);
+    };
+    QWidget* clavier = QApplication::focusWidget();
+    CadrePopup* m = f_->PopMenus;
+    clicDroit(premier);
+    QVERIFY(m->isVisible());
+    QCOMPARE(m->tag, cible == QLatin1String("Liste") ? QStringLiteral("Liste1") : cible);
+    if (echap) {
+      QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+      QVERIFY(!m->isVisible());
+      QCOMPARE(QApplication::focusWidget(), clavier);
+      return;
+    }
+    // Straight down the next element, on the popup's margin.
+    second.setX(m->geometry().left());
+    QVERIFY(m->geometry().contains(second));
+    clicDroit(second);
+    QVERIFY(m->isVisible());
+    QCOMPARE(m->pos(), second);
+    if (liste) {
+      QCOMPARE(m->tag, QStringLiteral("Liste1"));
+      QCOMPARE(f_->modeleHaut()->surligne(), 1);
+      QCOMPARE(p()->numeroAffiche(), f_->modeleHaut()->numero(1));
+    } else {
+      QCOMPARE(m->tag, QStringLiteral("Acteur"));
+      QCOMPARE(m->legende, QStringLiteral("1"));
+    }
+  }
+
   // The Menu key and Shift+F10 on a list item or a field open the popup of a right click, at the
   // same place, with the keyboard in it: the arrows go round its buttons, Escape closes it back to
   // the control, Enter presses the button reached.
@@ -500,6 +562,50 @@ class TestEdition : public QObject {
     QVERIFY(!p()->Saisie[size_t(slot)]->isVisible());
     QCOMPARE(f_->PopMenus->tag, QString());
     QVERIFY(dialogues_->messages.isEmpty());
+  }
+
+  // The in-place editor looks as usable as it is: its text box as the panel's other text boxes
+  // (greyed only while its button chooses a file), its button as the program's push buttons.
+  void editeurALAirActif_data() {
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("saisissable");
+    QTest::newRow("titre") << "TOriginal" << 1 << true;
+    QTest::newRow("musique") << "Mus" << 6 << false;
+  }
+  void editeurALAirActif() {
+    QFETCH(QString, champ);
+    QFETCH(int, page);
+    QFETCH(bool, saisissable);
+    ouvrir();
+    montrer(bleu_);
+    auto proches = [](const QColor& a, const QColor& b) {
+      return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
+    };
+    // Where a text box shows no text: its right end, half way down.
+    auto fond = [](QWidget* w) {
+      const QImage i = w->grab().toImage();
+      return i.pixelColor(i.width() - 5, i.height() / 2);
+    };
+    auto moyenne = [](QWidget* w) {
+      const QImage i = w->grab().toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      return i.pixelColor(0, 0);
+    };
+    p()->AfficherPage(1);
+    const QColor boiteActive = fond(p()->Infos);
+    p()->AfficherPage(page);
+    QTest::mouseClick(p()->element(champ, 0), Qt::LeftButton);
+    const int slot = page - 1;
+    QVERIFY(p()->Saisie[size_t(slot)]->isVisible());
+    QLineEdit* t = p()->TSaisie[size_t(slot)];
+    BoutonImage* v = p()->Valider[size_t(slot)];
+    QCOMPARE(t->isEnabled(), saisissable);
+    QVERIFY2(proches(fond(t), boiteActive) == saisissable, qPrintable(fond(t).name() + QLatin1Char(' ') + boiteActive.name()));
+    QVERIFY(v->isEnabled());
+    std::unique_ptr<BoutonImage> bouton(FenetreSecondaire::boutonTexte(nullptr, v->text()));
+    bouton->setFont(v->font());
+    bouton->resize(v->size());
+    QVERIFY2(proches(moyenne(v), moyenne(bouton.get())), qPrintable(moyenne(v).name() + QLatin1Char(' ') + moyenne(bouton.get()).name()));
   }
 
   // A cancelled file dialog leaves the stored path and the caption as they were.

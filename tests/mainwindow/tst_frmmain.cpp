@@ -18,8 +18,10 @@
 #include "shell/Restauration.h"
 #include "shell/StyleListe.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/Pop.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -47,8 +49,9 @@ class TestFrmmain : public QObject {
   qint32 films_[3] = {};
   qint32 drame_ = 0;
 
-  // Three films, two of them dramas; the window started on list kind `tris`.
-  void ouvrir(int tris, bool remplir = true) {
+  // Three films, two of them dramas; the window started on list kind `tris` (with the launcher
+  // on its first layout pass when `lanceur`).
+  void ouvrir(int tris, bool remplir = true, bool lanceur = false) {
     env_ = std::make_unique<Environnement>();
     dialogues_ = std::make_unique<DialoguesScriptes>();
     if (remplir) {
@@ -60,7 +63,7 @@ class TestFrmmain : public QObject {
       drame_ = c.valeur(QStringLiteral("Genre"), QStringLiteral("Drame"));
     }
     Reglages::ecrire(Reglage::Tris, tris);
-    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, lanceur);
     f_ = std::make_unique<Frmmain>();
     f_->Form_Load();
   }
@@ -263,6 +266,38 @@ class TestFrmmain : public QObject {
     QCOMPARE(General::AffichageHaut, !basse);
   }
 
+  // The keys work at once after a start, on the upper list, whichever window opened first: the
+  // task-bar window, shown after the main window, or the launcher, closed with a key.
+  void demarrageAuClavier_data() {
+    QTest::addColumn<bool>("lanceur");
+    QTest::newRow("sans le lanceur") << false;
+    QTest::newRow("après le lanceur") << true;
+  }
+  void demarrageAuClavier() {
+    QFETCH(bool, lanceur);
+    const auto fin = qScopeGuard([] {
+      Pop::instance()->hide();
+      Restauration::installer(nullptr);
+    });
+    // As the program starts: the task-bar window is shown by every layout pass.
+    FenetresVoisines::afficherTache = [] { Pop::instance()->montrerNormal(); };
+    RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [] {
+      QDialog d;
+      QTimer::singleShot(0, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); });
+      d.exec();
+    });
+    ouvrir(0, true, lanceur);
+    QVERIFY(Pop::instance()->isVisible());
+    QTRY_VERIFY(QGuiApplication::focusWindow());
+    // Keys go where the keyboard is, as a user's do.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), f_->Liste);
+    QCOMPARE(f_->modeleHaut()->surligne(), 1);
+    QCOMPARE(affiche(), QStringLiteral("film %1").arg(f_->modeleHaut()->numero(1)));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f_->detail()->Btn_Detail_Film[0]);
+  }
+
   // Tab goes from the lists to the menu and the window's buttons, each showing its focus frame.
   void tabulation() {
     ouvrir(5);
@@ -284,9 +319,9 @@ class TestFrmmain : public QObject {
     QCOMPARE(QApplication::focusWidget(), f_->Liste);
   }
 
-  // Tab goes from the lists to the detail panel's page buttons, then through the fields of the
-  // page on view (scrolled into view) to the menu; Enter or Space on a page button shows its page,
-  // on a field does what a click does.
+  // Tab goes from the lists to the detail panel's page buttons, as they stand on the bar from the
+  // top, then through the fields of the page on view (scrolled into view) to the menu; Enter or
+  // Space on a page button shows its page, on a field does what a click does.
   void panneauAuClavier_data() {
     QTest::addColumn<int>("touche");
     QTest::newRow("Entrée") << int(Qt::Key_Return);
@@ -311,7 +346,13 @@ class TestFrmmain : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       return QApplication::focusWidget();
     };
-    for (BoutonImage* b : p->Btn_Detail_Film) QCOMPARE(tab(), b);
+    // The page buttons as the screen shows them, one under the other.
+    QList<BoutonImage*> boutons(p->Btn_Detail_Film.begin(), p->Btn_Detail_Film.end());
+    std::stable_sort(boutons.begin(), boutons.end(), [&](QWidget* a, QWidget* b) {
+      return a->mapTo(f_.get(), QPoint()).y() < b->mapTo(f_.get(), QPoint()).y();
+    });
+    QCOMPARE(boutons[1]->toolTip(), QStringLiteral("Bande(s) annonce, liens, etc ..."));
+    for (BoutonImage* b : boutons) QCOMPARE(tab(), b);
     for (QWidget* w : {p->Rectoverso[0], p->Rectoverso[1], p->Loops}) QCOMPARE(tab(), w);
     QCOMPARE(tab(), f_->Menu[0]);
     for (int page = 1; page <= 6; ++page) {
@@ -324,7 +365,7 @@ class TestFrmmain : public QObject {
       // Pressed again, the page stays.
       QTest::keyClick(b, Qt::Key(touche));
       QVERIFY(b->isChecked());
-      for (int i = page + 1; i < 7; ++i) QCOMPARE(tab(), p->Btn_Detail_Film[size_t(i)]);
+      for (qsizetype i = boutons.indexOf(b) + 1; i < boutons.size(); ++i) QCOMPARE(tab(), boutons[i]);
       QList<QWidget*> champs;
       QScrollArea* defile = p->SSScroll[size_t(page - 1)];
       for (QWidget* w = tab(); w != f_->Menu[0] && champs.size() < 100; w = tab()) {

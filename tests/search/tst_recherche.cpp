@@ -182,18 +182,23 @@ class TestRecherche : public QObject {
     QVERIFY(r->estFermee());
   }
 
-  // From the keyboard alone: the results are a few Tabs from the text to search, and Enter or
-  // Space on a result shows it as a double click does.
+  // From the keyboard alone: the results are a few Tabs from the text to search, the search puts
+  // the keyboard on the first result, marked as selected, and Enter or Space on a result shows it
+  // as a double click does.
   void resultatAuClavier_data() {
     QTest::addColumn<int>("touche");
     QTest::addColumn<int>("modificateurs");  // the keypad's Enter comes with its modifier
-    QTest::newRow("Entrée") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("Entrée pavé") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-    QTest::newRow("Espace") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::addColumn<bool>("aussitot");      // pressed at once on the first result
+    QTest::newRow("Entrée") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("Entrée pavé") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+    QTest::newRow("Espace") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+    QTest::newRow("Entrée aussitôt") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("Espace aussitôt") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
   }
   void resultatAuClavier() {
     QFETCH(int, touche);
     QFETCH(int, modificateurs);
+    QFETCH(bool, aussitot);
     const auto modifs = Qt::KeyboardModifiers(modificateurs);
     ouvrir(0);
     auto* r = new Recherche;
@@ -212,6 +217,25 @@ class TestRecherche : public QObject {
     QTest::keyClick(r->Menu[2], Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), r->TreeView);
     QCOMPARE(r->modele->rowCount(r->modele->racine()), 2);
+    // The keyboard is on the first result, which shows the selection's colour, the second not.
+    const QModelIndex premier = r->modele->noeud(0);
+    QCOMPARE(r->TreeView->currentIndex(), premier);
+    const QImage vue = r->TreeView->viewport()->grab().toImage();
+    auto fondLigne = [&](const QModelIndex& i) {
+      const QRect l = r->TreeView->visualRect(i);
+      return vue.pixelColor(l.right() - 2, l.center().y());
+    };
+    auto selection = [](const QColor& c) {
+      return std::abs(c.red() - 0xe8) + std::abs(c.green() - 0xd5) + std::abs(c.blue() - 0x94) < 12;
+    };
+    QVERIFY2(selection(fondLigne(premier)), qPrintable(fondLigne(premier).name()));
+    QVERIFY(!selection(fondLigne(r->modele->noeud(1))));
+    if (aussitot) {
+      QTest::keyClick(r->TreeView, Qt::Key(touche), modifs);
+      QVERIFY(r->estFermee());
+      QCOMPARE(f_->modeleHaut()->numero(ligneSelectionnee()), premier.data(ModeleResultats::NumeroRole).toInt());
+      return;
+    }
     // The root answers no key; the second film is shown.
     QTest::keyClick(r->TreeView, Qt::Key_Home);
     QTest::keyClick(r->TreeView, Qt::Key(touche), modifs);

@@ -510,8 +510,9 @@ class TestSaisies : public QObject {
     QVERIFY(dialogues_->messages.isEmpty());
   }
 
-  // What a box cannot take is refused with a message, and the value stored stays as it was: a
-  // text longer than its column, a name that another value of its list bears in other capitals.
+  // What a box cannot take is refused with a message naming the field as the window shows it,
+  // and the value stored stays as it was (a text box left on view shows it again): a text longer
+  // than its column, a name that another value of its list bears in other capitals.
   void refuser_data() {
     QTest::addColumn<QString>("champ");
     QTest::addColumn<QString>("avant");
@@ -519,9 +520,11 @@ class TestSaisies : public QObject {
     QTest::addColumn<QString>("message");
     const QString trop(60, QLatin1Char('x'));
     QTest::newRow("lieu de naissance au-delà de 50") << "Lieu" << "Paris" << trop
-                                                     << "Le texte n'a pas été enregistré : Le texte est trop long pour le champ LieuNaiss : 50 caractères au plus.";
+                                                     << "Le texte n'a pas été enregistré : Le texte est trop long pour le champ « Lieu de naissance » : 50 caractères au plus.";
     QTest::newRow("titre original au-delà de 50") << "TOriginal" << "The Big Blue" << trop
-                                                  << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ TOriginal : 50 caractères au plus.";
+                                                  << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Titre original » : 50 caractères au plus.";
+    QTest::newRow("nom du média au-delà de 50") << "Nom" << "DVD 12" << trop
+                                                << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Nom du média » : 50 caractères au plus.";
     QTest::newRow("liste renommer comme un autre genre") << "Liste" << "Drame" << "policier" << "Cette information existe déjà ! ";
     QTest::newRow("choix renommer comme un autre genre") << "Choix Genre renommer" << "Drame" << "policier"
                                                          << "Cette information existe déjà ! ";
@@ -541,6 +544,14 @@ class TestSaisies : public QObject {
     QCOMPARE(e.resultat(), stocke);
     QCOMPARE(dialogues_->messages.size(), 1);
     QCOMPARE(dialogues_->messages.first().texte, message);
+    // A text box that stays on view shows what is stored again; left once more, it says nothing.
+    if (auto* t = qobject_cast<QPlainTextEdit*>(e.boite)) {
+      QCOMPARE(t->toPlainText(), stocke);
+      cliquer(t);
+      e.quitter();
+      QCOMPARE(dialogues_->messages.size(), 1);
+      QCOMPARE(e.resultat(), stocke);
+    }
   }
 
  private:

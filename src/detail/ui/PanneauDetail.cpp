@@ -10,6 +10,7 @@
 #include "shell/StyleListe.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/FenetreSecondaire.h"
 #include "shell/ui/ImageEtiree.h"
 #include "shell/Lisibilite.h"
 #include "shell/Theme.h"
@@ -46,6 +47,9 @@ namespace {
 
 const QString kImages = QStringLiteral(":/images/detail/");
 QString image(const char* nom) { return kImages + QLatin1String(nom); }
+
+// The panel's text boxes: the memos and the in-place editors, light cream in a sand edge.
+const char* const kBoiteTexte = "background: @cremeClair; border: 1px solid #b8995a; border-radius: 3px;";
 
 // A strip or a frame: one picture stretched over the widget.
 ImageEtiree* bande(QWidget* parent, const QString& chemin) {
@@ -140,9 +144,11 @@ void curseurAuRepos(QPlainTextEdit* t, bool auRepos) {
   t->setTextCursor(c);
 }
 
-// The text of a memo, shown from its start. The document takes the text directly: the editor's
-// own setPlainText lays a long text out again for a selection, a format and the cursor.
-void texteMemo(QPlainTextEdit* t, const QString& texte) {
+}  // namespace
+
+// The document takes the text directly: the editor's own setPlainText lays a long text out again
+// for a selection, a format and the cursor.
+void PanneauDetail::texteMemo(QPlainTextEdit* t, const QString& texte) {
   QTextDocument* d = t->document();
   if (d->characterCount() - 1 == texte.size() && d->toPlainText() == texte) return;
   const bool auRepos = t->textCursor().keepPositionOnInsert();
@@ -158,6 +164,8 @@ void texteMemo(QPlainTextEdit* t, const QString& texte) {
   t->verticalScrollBar()->setValue(0);
   t->horizontalScrollBar()->setValue(0);
 }
+
+namespace {
 
 void couleurTexte(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   QPalette p = w->palette();
@@ -218,7 +226,7 @@ QPlainTextEdit* PanneauDetail::creerTexte(QWidget* parent, const QString& nom, d
   t->setTabChangesFocus(true);
   curseurAuRepos(t, true);
   t->installEventFilter(this);
-  t->setStyleSheet(Theme::feuille(QStringLiteral("QPlainTextEdit { background: @cremeClair; border: 1px solid #b8995a; border-radius: 3px; }")));
+  t->setStyleSheet(Theme::feuille(QStringLiteral("QPlainTextEdit { %1 }").arg(QLatin1String(kBoiteTexte))));
   conception_[t] = {0, 0, l, h};
   placer(t, conception_[t]);
   return t;
@@ -305,11 +313,10 @@ void PanneauDetail::construirePages() {
     t->setObjectName(QStringLiteral("TSaisie"));
     conception_[t] = {0, 0, 1335, 285};
     placer(t, conception_[t]);
-    auto* v = new BoutonImage(f, BoutonImage::Genre::Poussoir);
+    // The program's own push button, as every window has it.
+    auto* v = FenetreSecondaire::boutonTexte(f, QStringLiteral("Valider"));
     v->setObjectName(QStringLiteral("Valider"));
     v->setProperty("index", k);
-    v->definirImages(image("valider_n.svg"), image("valider_s.svg"), image("valider_e.svg"));
-    v->setText(QStringLiteral("Valider"));
     conception_[v] = {1560, 0, 855, 375};
     placer(v, conception_[v]);
     Saisie.push_back(f);
@@ -940,7 +947,9 @@ BoutonImage* PanneauDetail::element(const QString& controle, int index) const {
 }
 
 QList<QWidget*> PanneauDetail::ordreTabulation() const {
-  QList<QWidget*> o(Btn_Detail_Film.begin(), Btn_Detail_Film.end());
+  QList<QWidget*> o;
+  // The page buttons as they stand on the bar, from the top.
+  for (int i : PreparerInfos::ordreBoutonsPages()) o << Btn_Detail_Film[size_t(i)];
   o << Rectoverso[0] << Rectoverso[1] << Loops;
   auto elements = [&o](const std::vector<BoutonImage*>& t) {
     for (BoutonImage* b : t) o << b;
@@ -994,12 +1003,16 @@ void PanneauDetail::AppliquerPolices() {
                                                        : QPalette::ButtonText,
                  qobject_cast<QLabel*>(w) ? legendes : texte);
   };
+  // The in-place editors take the saved font only: black text in the panel's text box (greyed
+  // while it cannot be typed in), beside the program's push button.
   for (size_t k = 0; k < TSaisie.size(); ++k) {
     TSaisie[k]->setFont(police);
-    TSaisie[k]->setStyleSheet(QStringLiteral("QLineEdit { background: #c0c0c0; color: black; }"));
-    Saisie[k]->setStyleSheet(QStringLiteral("QFrame#Saisie { background: #c0c0c0; color: black; }"));
+    TSaisie[k]->setStyleSheet(
+        Theme::feuille(QStringLiteral("QLineEdit { %1 color: black; }"
+                                      "QLineEdit:disabled { background: @plaqueGrise; color: @grise; border-color: @sable; }")
+                           .arg(QLatin1String(kBoiteTexte))));
+    Saisie[k]->setStyleSheet(Theme::feuille("QFrame#Saisie { background: @creme; }"));
     Valider[k]->setFont(police);
-    couleurTexte(Valider[k], QPalette::ButtonText, Qt::white);
   }
   for (const ChampDetail& champ : ChampsDetail::tous())
     if (const auto* t = tableau(champ.controle))

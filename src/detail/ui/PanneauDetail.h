@@ -78,6 +78,8 @@ class PanneauDetail : public QWidget {
   void AjusterPhoto();
   // The quality bar's width (twips) and tool tip.
   void definirQualite(int largeur, const QString& bulle);
+  // Puts `texte` in the memo box `t`, shown from its start.
+  static void texteMemo(QPlainTextEdit* t, const QString& texte);
 
   // The page layouts; they read no catalogue data and can run again at any moment.
   void PlacerDetailFilm();
@@ -142,9 +144,9 @@ class PanneauDetail : public QWidget {
   // 0), nullptr when none or when the field is not a value button.
   BoutonImage* element(const QString& controle, int index) const;
 
-  // The panel's controls in their Tab order: the page buttons, then each page's fields as they
-  // read (only the page on view is reached) and its in-place editor. Elements added to a list
-  // later follow its last one.
+  // The panel's controls in their Tab order: the page buttons from the top of the bar, then each
+  // page's fields as they read (only the page on view is reached) and its in-place editor.
+  // Elements added to a list later follow its last one.
   QList<QWidget*> ordreTabulation() const;
 
  signals:

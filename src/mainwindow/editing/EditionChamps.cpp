@@ -35,6 +35,12 @@ int mettreAJour(const QString& table, qint64 numero, const QStringList& colonnes
   return r.modifications();
 }
 
+// Refuses a text longer than the field's column allows, the field named as the panel shows it.
+void verifierLongueur(const Cible& x, const QVariant& valeur) {
+  if (!x.libelle.isEmpty())
+    Schema::verifierLongueur(QStringLiteral("« %1 »").arg(x.libelle), Schema::limite(x.table, x.colonne), valeur);
+}
+
 // A caption's number: its leading digits (0 when none).
 int nombreEnTete(const QString& texte) {
   int i = 0;
@@ -65,6 +71,7 @@ Cible cible(const QString& controle, int index, const QString& typeFiche, qint32
   }
   x.cle = Schema::cle(x.table);
   x.colonne = c->colonnes.value(qBound(0, index, int(c->colonnes.size()) - 1));
+  x.libelle = c->libelle;
   return x;
 }
 
@@ -73,6 +80,7 @@ Ecriture ecrire(const QString& controle, int index, const QString& typeFiche, qi
     Transaction t;
     const Cible x = cible(controle, index, typeFiche, numero);
     if (!x.valide()) return {false, x.raison};
+    verifierLongueur(x, valeur);
     if (mettreAJour(x.table, x.numero, {x.colonne}, {valeur}) == 0) return {false, ligneAbsente()};
     t.valider();
     return {true, {}};
@@ -106,6 +114,7 @@ Ecriture ecrireTexte(const QString& controle, const QString& typeFiche, qint32 n
     // A box whose column has a limit (the birthplace) holds one line, and a text over the limit
     // is refused with its reason, never cut without a word.
     const QString valeur = Schema::limite(x.table, x.colonne) > 0 ? General::SurUneLigne(texte) : texte;
+    verifierLongueur(x, valeur);
     if (mettreAJour(x.table, x.numero, {x.colonne}, {valeur}) == 0) return {false, ligneAbsente()};
     t.valider();
     return {true, {}};

@@ -26,6 +26,7 @@ struct Cible {
   QString table, cle, colonne;
   qint64 numero = 0;
   QString raison;  // not empty when the field has no place to be written (a film without a medium)
+  QString libelle;  // the field's caption, which names it when a text is too long (empty: its column)
   bool valide() const { return raison.isEmpty(); }
 };
 // `controle` a field of ChampsDetail stored in a column (not a link), `index` its element.

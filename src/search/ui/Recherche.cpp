@@ -378,12 +378,10 @@ void Recherche::LancerRecherche() {
   Pb->hide();
   const QModelIndex racine = modele->racine();
   TreeView->expand(racine);
-  if (Sell[7]->isChecked() || !Criteres::genreDe(ListeTri->currentText())) {
-    // The films found: the last one in view.
-    const int n = modele->rowCount(racine);
-    if (n > 0) TreeView->scrollTo(modele->noeud(n - 1));
-  } else if (modele->rowCount(racine) > 0) {
+  // The keyboard on the first result, selected and in view: Enter shows it at once.
+  if (modele->rowCount(racine) > 0) {
     TreeView->setCurrentIndex(modele->noeud(0));
+    TreeView->scrollTo(modele->noeud(0));
   }
   QApplication::restoreOverrideCursor();
 }

@@ -27,6 +27,9 @@ Pop::Pop() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   setWindowIcon(QIcon(QStringLiteral(":/images/commun/icone.svg")));
   // Out of sight: a pixel above and left of the screen.
   setGeometry(twips(-1000), twips(-1000), 1, 1);
+  // It stands for the program on the task bar and never takes the keyboard from the window on
+  // view when it is shown.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   // The program ends only through the quit question.
   QApplication::setQuitOnLastWindowClosed(false);
 }

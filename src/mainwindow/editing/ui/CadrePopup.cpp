@@ -11,7 +11,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <algorithm>
 
 namespace kinorell {
@@ -94,6 +96,8 @@ CadrePopup::CadrePopup(QWidget* parent) : QWidget(parent) {
   for (QPushButton* b : {Visu, Voir, Ecoute})
     connect(b, &QPushButton::clicked, this, [this] { hide(); emit ouvrir(etat.texteOuvert); });
   for (QPushButton* b : {Ajout, Modif, Supp, Consult, Visu, Voir, Ecoute}) b->installEventFilter(this);
+  // Escape closes the popup however it was opened, wherever the keyboard is in the window.
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::hide);
 }
 
 void CadrePopup::paintEvent(QPaintEvent*) {
@@ -131,7 +135,6 @@ bool CadrePopup::eventFilter(QObject* objet, QEvent* e) {
       case Qt::Key_Enter:
         if (!k->isAutoRepeat()) static_cast<QPushButton*>(objet)->click();
         return true;
-      case Qt::Key_Escape: hide(); return true;
       default: break;
     }
   }
@@ -169,6 +172,28 @@ bool CadrePopup::focusNextPrevChild(bool suivant) {
     return true;
   }
   return QWidget::focusNextPrevChild(suivant);
+}
+
+void CadrePopup::mousePressEvent(QMouseEvent* e) {
+  // A right press beside the buttons (the groups' margins show the texture, as the window under
+  // them does) is meant for what lies under the popup: the popup closes and that control gets
+  // the right click, which opens its own popup at once.
+  const QWidget* contenu = childAt(e->position().toPoint());
+  if (e->button() != Qt::RightButton || qobject_cast<const QPushButton*>(contenu) || qobject_cast<const QLabel*>(contenu))
+    return QWidget::mousePressEvent(e);
+  e->accept();
+  hide();
+  QWidget* fenetre = window();
+  const QPoint ici = mapTo(fenetre, e->position().toPoint());
+  QWidget* sous = fenetre->childAt(ici);
+  if (!sous) sous = fenetre;
+  const QPointF dansSous = sous->mapFrom(fenetre, QPointF(ici));
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent clic(type, dansSous, e->globalPosition(), Qt::RightButton,
+                     type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::RightButton) : Qt::MouseButtons(),
+                     e->modifiers());
+    QApplication::sendEvent(sous, &clic);
+  }
 }
 
 void CadrePopup::hideEvent(QHideEvent* e) {

@@ -6,8 +6,9 @@
 // offers comes from MenuPopup; the actions are the window's (signals).
 //
 // Opened from the keyboard (the Menu key or Shift+F10 on a list item or a field), it takes the
-// focus: the arrows and Tab go round its enabled buttons, Enter or Space presses one, Escape
-// closes it; the focus then goes back to the control it came from.
+// focus: the arrows and Tab go round its enabled buttons, Enter or Space presses one; the focus
+// goes back to the control it came from when it closes. Escape closes it however it was opened,
+// and a right click beside its buttons goes on to what lies under it.
 
 #include "mainwindow/editing/MenuPopup.h"
 
@@ -74,6 +75,7 @@ class CadrePopup : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   bool focusNextPrevChild(bool suivant) override;
 

@@ -303,10 +303,19 @@ bool EditionDetail::eventFilter(QObject* objet, QEvent* e) {
 void EditionDetail::ecrireMemo(QPlainTextEdit* t, Memo& m) {
   const QString texte = t->toPlainText();
   if (texte == m.tag || m.typeFiche.isEmpty()) return;
-  m.tag = texte;
   // Written for the record that was shown when the box took the focus.
   const EditionChamps::Ecriture e = EditionChamps::ecrireTexte(t->objectName(), m.typeFiche, m.numero, texte);
-  if (!e.ecrit) Dialogues::erreur(e.message);
+  if (e.ecrit) {
+    m.tag = texte;
+    return;
+  }
+  // Refused: the box shows again the text it had when it took the focus, the one stored, so
+  // that what it shows is what the catalogue holds.
+  if (typeFiche() == m.typeFiche && numero() == m.numero)
+    PanneauDetail::texteMemo(t, m.tag);
+  else
+    m.tag = texte;
+  Dialogues::erreur(e.message);
 }
 
 void EditionDetail::memoQuitte(QPlainTextEdit* t) {

@@ -457,6 +457,12 @@ void Frmmain::ReTailler() {
         ficheMontree = false;
       }
     }
+    // The keyboard starts on the upper list, in this window, whichever window opened first: the
+    // task-bar window shown after this one or the launcher closed meanwhile keeps none of it.
+    if (isVisible() && !isMinimized()) {
+      activateWindow();
+      Liste->setFocus(Qt::OtherFocusReason);
+    }
   }
   Reglages::ecrire(Reglage::FirstTime, QStringLiteral("1"));
   if (!ficheMontree) {
