@@ -835,6 +835,7 @@ class TestJaquettes : public QObject {
     j->Impr2_Click(1);
     QCOMPARE(dialogues->messages.size(), 1);
     QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("L'impression n'a pas pu commencer")));
+    QCOMPARE(dialogues->messages[0].icone, Dialogues::Icone::Information);
     QVERIFY(!j->Impr2[1]->isDown());
     // A picture missing from the page is an error, never a blank print.
     QPdfWriter w(pdf());
@@ -866,6 +867,7 @@ class TestJaquettes : public QObject {
     j->Impr2_Click(1);
     QCOMPARE(dialogues->messages.size(), 1);
     QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("L'impression n'a pas pu commencer")));
+    QCOMPARE(dialogues->messages[0].icone, Dialogues::Icone::Information);
     QPrinter& p = Impression::imprimante();
     QCOMPARE(p.printerState(), QPrinter::Idle);
     QCOMPARE(p.resolution(), kResolution);
@@ -910,6 +912,7 @@ class TestJaquettes : public QObject {
     QCOMPARE(demandes, apres ? QList<bool>({false, true}) : QList<bool>({false}));
     QCOMPARE(dialogues->messages.size(), 1);
     QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("« Bureau » refuse")));
+    QCOMPARE(dialogues->messages[0].icone, Dialogues::Icone::Information);
     QCOMPARE(QFileInfo::exists(pdf()), apres);  // nothing drawn for a queue known to refuse
     QVERIFY(!j->Impr2[1]->isDown());
     // A PDF file is never taken for a refusing queue.

@@ -828,7 +828,9 @@ void Jaquettes::Impr2_Click(int index) {
   }
   if (index != 1) return;
   QString erreur;
-  if (!imprimer(&erreur)) Dialogues::erreur(erreur);
+  // What kept the page from the printer is told as information: the user can set it right and
+  // print again.
+  if (!imprimer(&erreur)) Dialogues::information(erreur);
   Impr2[1]->setDown(false);
 }
 
