@@ -32,6 +32,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -600,6 +601,66 @@ class TestJaquettes : public QObject {
     QCOMPARE(General::NumSelection, autre);
     QVERIFY(!j->Impr2[1]->isEnabled());
     QVERIFY(j->Dataa[1]->text().isEmpty() && j->TitreDVD->text().isEmpty());
+  }
+
+  // Captions too long for their place at a large jacket size end with "…" where they leave it,
+  // as the values do, never cut through a letter, on screen and drawn at the printer's
+  // resolution; at the usual size they show whole.
+  void legendes_data() {
+    QTest::addColumn<QString>("produit");
+    QTest::addColumn<int>("premiere");  // the first of the eight captions of the preview shown
+    QTest::addColumn<QString>("taille");
+    QTest::addColumn<bool>("raccourcies");
+    QTest::newRow("Q2111 14") << "Q2111" << 0 << "14" << true;
+    QTest::newRow("Q2101 14") << "Q2101" << 8 << "14" << true;
+    QTest::newRow("Q2111 10") << "Q2111" << 0 << "10" << false;
+  }
+  void legendes() {
+    QFETCH(QString, produit);
+    QFETCH(int, premiere);
+    QFETCH(QString, taille);
+    QFETCH(bool, raccourcies);
+    Reglages::ecrire(Reglage::ChoixPaper, produit);
+    Reglages::ecrire(Reglage::ChoixCateg, CataloguePapier::produit(produit)->categorie);
+    Reglages::ecrire(Reglage::JaqPoliceSize, taille);
+    montrerFilm();
+    Jaquettes* j = onglet();
+    const QString entieres[8] = {QStringLiteral("Réalisateur(s)"), QStringLiteral("Année"), QStringLiteral("Distributeur(s)"),
+                                 QStringLiteral("Genre"), QStringLiteral("Durée"), QStringLiteral("Histoire"),
+                                 QStringLiteral("Acteur(s)"), QStringLiteral("Pays")};
+    QStringList defauts;
+    int nombre = 0;
+    for (int i = 0; i < 8; ++i) {
+      QLabel* l = j->Lib[size_t(premiere + i)];
+      QVERIFY(l->isVisibleTo(j));
+      const QString t = l->text();
+      const QFontMetricsF fm(l->font());
+      const int place = l->contentsRect().width();
+      if (fm.horizontalAdvance(entieres[i]) <= place) {
+        if (t != entieres[i]) defauts << QStringLiteral("« %1 » montrée « %2 »").arg(entieres[i], t);
+      } else {
+        ++nombre;
+        if (!t.endsWith(QStringLiteral("\u2026")) || !entieres[i].startsWith(t.chopped(1)) || fm.horizontalAdvance(t) > place)
+          defauts << QStringLiteral("« %1 » coupée « %2 »").arg(entieres[i], t);
+      }
+      // Drawn as on the screen and as on the page: no letter runs into the label's edge.
+      for (const double echelle : {1.0, kResolution / 96.0}) {
+        QImage image((QSizeF(l->size()) * echelle).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.scale(echelle, echelle);
+        l->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        p.end();
+        const int x = image.width() - 1;
+        for (int y = 0; y < image.height(); ++y)
+          if (qGray(image.pixel(x, y)) < 160) {
+            defauts << QStringLiteral("« %1 » touche son bord à l'échelle %2").arg(t).arg(echelle);
+            break;
+          }
+      }
+    }
+    QCOMPARE(nombre > 0, raccourcies);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QStringLiteral("; "))));
   }
 
   // Catalogue text shown as it stands: markup and ampersands in a title, a name or a story are

@@ -122,6 +122,7 @@ Boite boite(const QRect& r) {
 // The options and buttons beside the previews, clear of the window's right edge.
 constexpr int kColonneOptions = 10680;
 
+// The captions of the big jacket, Lib(0) to Lib(7), and of the CD preview, Lib(8) to Lib(15).
 const QString kLegendes[8] = {QStringLiteral("Réalisateur(s)"), QStringLiteral("Année"),
                               QStringLiteral("Distributeur(s)"), QStringLiteral("Genre"),
                               QStringLiteral("Durée"), QStringLiteral("Histoire"),
@@ -385,9 +386,11 @@ void Jaquettes::viderPhotos() {
 void Jaquettes::AppliquerStyleJaquette() {
   style_ = StyleJaquette::lire();
   DVD->setUpdatesEnabled(false);
-  for (QLabel* l : Lib) {
-    colorer(l, style_.lib);
-    l->setFont(style_.policeLib());
+  for (size_t i = 0; i < Lib.size(); ++i) {
+    colorer(Lib[i], style_.lib);
+    Lib[i]->setFont(style_.policeLib());
+    // At a large size a caption ends with "…" where it leaves its place, as a value does.
+    poserTexte(Lib[i], kLegendes[i % 8]);
   }
   for (QLabel* l : Dataa) {
     colorer(l, style_.dataa);
