@@ -23,6 +23,7 @@
 #include "shell/Reglages.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/DialoguesQt.h"
 #include "shell/ui/ImageEtiree.h"
 #include "shell/ui/Principale.h"
 #include "shell/ui/Splash.h"
@@ -31,7 +32,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -523,6 +526,81 @@ class TestJaquettes : public QObject {
     d->Quit_Click();
     QVERIFY(Reglages::texte(Reglage::JaqTitre, QStringLiteral("absent")) == QLatin1String("absent"));
     QCOMPARE(j->styleApplique().titre, QColor(Qt::black));
+  }
+
+  // The jacket's font dialog offers a face and a size, nothing else: bold and italic are the style
+  // window's own boxes, and an effect the jacket does not draw is not offered. What is chosen
+  // there is what the jacket takes; a cancelled choice changes nothing.
+  void dialoguePolice_data() {
+    QTest::addColumn<bool>("valider");
+    QTest::addColumn<QString>("nom");  // the face typed; none: the stored one, or what is drawn for it
+    QTest::newRow("choisie") << true << "DejaVu Serif";
+    QTest::newRow("taille seule") << true << "";
+    QTest::newRow("annulée") << false << "";
+  }
+  void dialoguePolice() {
+    QFETCH(bool, valider);
+    QFETCH(QString, nom);
+    Jaquettes* j = onglet();
+    auto* d = new ConfImp(j);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    DialoguesQt vrais;
+    Dialogues::installer(&vrais);
+    QStringList offerts;
+    QString echec;
+    QTimer::singleShot(0, [&] {
+      QDialog* b = nullptr;
+      if (!QTest::qWaitFor([&] {
+            b = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return b && b != d && b->isVisible();
+          })) {
+        echec = QStringLiteral("pas de dialogue");
+        return;
+      }
+      // What it offers: boxes to tick, and the lists (a face's and a size's).
+      for (QAbstractButton* c : b->findChildren<QAbstractButton*>())
+        if (c->isVisibleTo(b) && c->isCheckable()) offerts << c->text();
+      int listes = 0;
+      for (QAbstractItemView* v : b->findChildren<QAbstractItemView*>())
+        if (v->isVisibleTo(b)) ++listes;
+      if (listes != 2) offerts << QStringLiteral("%1 listes").arg(listes);
+      auto* saisieNom = b->findChild<QLineEdit*>(QStringLiteral("nomPolice"));
+      auto* taille = b->findChild<QLineEdit*>(QStringLiteral("taillePolice"));
+      if (!saisieNom || !taille) {
+        echec = QStringLiteral("ni nom ni taille à saisir");
+        b->reject();
+        return;
+      }
+      if (!valider) {
+        QTest::keyClick(b, Qt::Key_Escape);
+        return;
+      }
+      if (!nom.isEmpty()) {
+        QTest::mouseClick(saisieNom, Qt::LeftButton);
+        QTest::keyClick(saisieNom, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(saisieNom, nom);
+      }
+      QTest::mouseClick(taille, Qt::LeftButton);
+      QTest::keyClick(taille, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(taille, QStringLiteral("14"));
+      QTest::mouseClick(b->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+      if (b->isVisible()) {
+        echec = QStringLiteral("le choix n'est pas accepté");
+        b->reject();
+      }
+    });
+    QTest::mouseClick(d->Polices, Qt::LeftButton);
+    Dialogues::installer(dialogues.get());
+    QVERIFY2(offerts.isEmpty(), qPrintable(offerts.join(QStringLiteral(", "))));
+    QVERIFY2(echec.isEmpty(), qPrintable(echec));
+    QTest::mouseClick(d->Valider, Qt::LeftButton);
+    // The stored face when it is installed, else the one drawn in its place.
+    const QString gardee = QFontInfo(QFont(QStringLiteral("Verdana"))).family();
+    const QString attendue = !valider ? QStringLiteral("Verdana") : nom.isEmpty() ? gardee : nom;
+    QCOMPARE(Reglages::texte(Reglage::JaqPoliceName), attendue);
+    QCOMPARE(Reglages::texte(Reglage::JaqPoliceSize), valider ? QStringLiteral("14") : QStringLiteral("10"));
+    if (valider) QCOMPARE(j->Dataa[3]->font().family(), attendue);
   }
 
   // The style button opens the dialog and comes up when it closes.
