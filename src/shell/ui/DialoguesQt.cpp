@@ -9,11 +9,13 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +23,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kinorell {
 
@@ -55,6 +61,50 @@ void habiller(QDialog* d) {
   f.setFamily(QStringLiteral("DejaVu Sans"));
   f.setPointSize(Theme::kPointsLegende);
   d->setFont(f);
+}
+
+// Each column of a file chooser's detailed list as wide as its heading and, past the name, as
+// what it shows (a long type or a date); the chooser, once on view, wide enough to show them all.
+void elargirColonnes(QFileDialog* d) {
+  auto* vue = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!vue) return;
+  const auto elargir = [d, vue] {
+    QHeaderView* h = vue->header();
+    for (int c = 0; c < h->count(); ++c) {
+      const int avant = h->sectionSize(c);
+      // Past the name, the heading and what the column shows (the view measures both).
+      if (c > 0) vue->resizeColumnToContents(c);
+      const int largeur = std::max({avant, h->sectionSize(c), h->sectionSizeHint(c)});
+      if (largeur != h->sectionSize(c)) h->resizeSection(c, largeur);
+    }
+    const int manque = h->length() - vue->viewport()->width();
+    if (d->isVisible() && manque > 0) {
+      const int ecran = d->screen() ? d->screen()->availableGeometry().width() : d->width() + manque;
+      d->resize(std::min(d->width() + manque + 2, ecran), d->height());
+    }
+  };
+  elargir();
+  // Again once on view, and when a folder's entries have arrived.
+  QTimer::singleShot(0, vue, elargir);
+  if (auto* modele = d->findChild<QFileSystemModel*>())
+    QObject::connect(modele, &QFileSystemModel::directoryLoaded, vue, [vue, elargir] { QTimer::singleShot(0, vue, elargir); });
+}
+
+// Qt's own file chooser, the same on every desktop and in the program's French.
+QString choisirFichier(const QString& titre, const QString& filtre, const QString& chemin, bool enregistrer) {
+  QFileDialog d(parent(), titre, chemin, Dialogues::filtreQt(filtre));
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  if (enregistrer) {
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    // The question about replacing a file is the program's own (Dialogues::fichierAEcrire).
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    d.setFileMode(QFileDialog::ExistingFile);
+  }
+  elargirColonnes(&d);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  return d.selectedFiles().constFirst();
 }
 
 // A face and a size, shown on a sample: what the callers of choisirPolice take of a font (bold and
@@ -228,13 +278,11 @@ std::optional<QString> DialoguesQt::saisie(const QString& invite, const QString&
 }
 
 QString DialoguesQt::ouvrirFichier(const QString& titre, const QString& filtre, const QString& dossier) {
-  return QFileDialog::getOpenFileName(parent(), titre, dossier, Dialogues::filtreQt(filtre));
+  return choisirFichier(titre, filtre, dossier, false);
 }
 
 QString DialoguesQt::enregistrerFichier(const QString& titre, const QString& filtre, const QString& nom) {
-  // The question about replacing a file is the program's own (Dialogues::fichierAEcrire).
-  return QFileDialog::getSaveFileName(parent(), titre, nom, Dialogues::filtreQt(filtre), nullptr,
-                                      QFileDialog::DontConfirmOverwrite);
+  return choisirFichier(titre, filtre, nom, true);
 }
 
 std::optional<QColor> DialoguesQt::choisirCouleur(const QColor& initiale, const QString& titre) {
