@@ -8,7 +8,6 @@
 #include "mainwindow/lists/ui/FenetresVoisines.h"
 #include "mainwindow/lists/ui/Frmmain.h"
 #include "mainwindow/lists/ui/VueListe.h"
-#include "printing/TraductionImpression.h"
 #include "printing/ui/EnregistrementImpression.h"
 #include "scanning/ui/FenetresScanning.h"
 #include "search/ui/FenetresRecherche.h"
@@ -17,6 +16,7 @@
 #include "shell/General.h"
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
+#include "shell/TraductionQt.h"
 #include "shell/ui/DialoguesQt.h"
 #include "shell/ui/Pop.h"
 #include "shell/ui/FenetresShell.h"
@@ -27,10 +27,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdlib>
 
 using namespace kinorell;
@@ -79,12 +77,8 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
 
-  QTranslator qtFr;
-  if (qtFr.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtFr);
-  // The printer set-up's texts that Qt's French catalogue leaves in English.
-  TraductionImpression traductionImpression;
-  QApplication::installTranslator(&traductionImpression);
+  // Qt's dialogs in French, with the texts Qt's French catalogue leaves in English.
+  TraductionQt::installer();
 
   DialoguesQt dialogues;
   Dialogues::installer(&dialogues);

@@ -139,10 +139,18 @@ QColor lisibleSur(const QColor& voulue, const QList<QImage>& fonds) {
   for (int pas = 1; pas <= 50; ++pas) {
     const double l = assombrir ? hsl.lightnessF() * (1.0 - pas / 50.0)
                                : hsl.lightnessF() + (1.0 - hsl.lightnessF()) * pas / 50.0;
-    const QColor c = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), l).toRgb();
-    if (contrastePire(c) >= kContrasteMinimal) return c;
+    // Measured as it is drawn, in whole 8-bit channels, with a little to spare: the thin strokes
+    // of small text are drawn a shade paler at their anti-aliased edges.
+    const QColor c(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), l).rgb());
+    if (contrastePire(c) >= kContrasteMinimal + 0.3) return c;
   }
   return assombrir ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor lisibleSur(const QColor& voulue, const QColor& fond) {
+  QImage uni(1, 1, QImage::Format_RGB32);
+  uni.fill(fond.rgb());
+  return lisibleSur(voulue, QList<QImage>{uni});
 }
 
 double contrasteTexte(const QImage& avec, const QImage& sans) {

@@ -30,8 +30,13 @@ QImage voiler(const QImage& fond, const QColor& texte, const QColor& accent = {}
 QImage sousBande(const QImage& fond, const QColor& bande);
 
 // `voulue` when it is readable over every picture; else the same hue, darker or lighter
-// (whichever the pictures call for), as little changed as it can be.
+// (whichever the pictures call for), as little changed as it can be while passing the least
+// contrast with a little to spare (small text's thin strokes are drawn a shade paler).
 QColor lisibleSur(const QColor& voulue, const QList<QImage>& fonds);
+// The same on a ground of one colour (a list's or a field's plate): every window's lists and
+// value fields show the chosen list colour through this rule, as the main window's lists do on
+// their veil.
+QColor lisibleSur(const QColor& voulue, const QColor& fond);
 
 // The contrast of the text drawn in `avec` over what `sans` shows at the same place without it:
 // the ink (the drawn pixel that stands out most from what is under it) against the pixels under

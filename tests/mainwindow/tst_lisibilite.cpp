@@ -49,11 +49,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
+#include <QAbstractSpinBox>
 #include <QStyleOptionGroupBox>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 
@@ -170,6 +175,108 @@ QStringList defauts(QWidget* fenetre) {
       if (place > 0 && fm.horizontalAdvance(t) + 4 > place) d << QStringLiteral("en-tête \"%1\" coupé (%2 > %3)").arg(t).arg(fm.horizontalAdvance(t) + 4).arg(place);
     }
   }
+  return d;
+}
+
+// Draws a list's rows without their text, as its own delegate would draw them otherwise.
+class SansTexte : public QStyledItemDelegate {
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text.clear();
+  }
+};
+
+// The contrast of what `w` shows in `r` (its own coordinates) with its text and without it:
+// `effacer` takes the text away, `rendre` gives it back.
+double contrasteSans(QWidget* w, const QRect& r, const std::function<void()>& effacer, const std::function<void()>& rendre) {
+  QWidget* f = w->window();
+  const QRect zone(w->mapTo(f, r.topLeft()), r.size());
+  const QImage avec = f->grab(zone).toImage();
+  effacer();
+  const QImage sans = f->grab(zone).toImage();
+  rendre();
+  return Lisibilite::contrasteTexte(avec, sans);
+}
+
+// The text of the lists, drop-downs (closed and open) and fields of `fenetre` too pale on their
+// ground: a few rows of each list in view (neither chosen nor highlighted), the text a drop-down
+// shows, and a word typed into each empty field. `mesures` counts what was measured.
+QStringList defautsListes(QWidget* fenetre, int* mesures) {
+  QStringList d;
+  const auto noter = [&](QWidget* w, const QString& texte, double c) {
+    ++*mesures;
+    if (c < Lisibilite::kContrasteMinimal)
+      d << QStringLiteral("%1 \"%2\" contraste %3").arg(QString::fromLatin1(w->metaObject()->className()), texte.left(30)).arg(c, 0, 'f', 2);
+  };
+  const auto lignes = [&](QAbstractItemView* v) {
+    QAbstractItemModel* m = v->model();
+    if (!m) return;
+    SansTexte blanc;
+    int vues = 0;
+    for (int r = 0; r < m->rowCount(v->rootIndex()) && vues < 3; ++r) {
+      const QModelIndex i = m->index(r, 0, v->rootIndex());
+      const QString texte = i.data().toString();
+      if (texte.trimmed().isEmpty() || i.data(Qt::ForegroundRole).isValid() || i == v->currentIndex() ||
+          (v->selectionModel() && v->selectionModel()->isSelected(i)))
+        continue;
+      // A whole row in view, with nothing over it (an open drop-down's scroll arrows).
+      const QRect rect = v->visualRect(i) & v->viewport()->rect();
+      if (rect.height() < v->visualRect(i).height() || rect.width() < 4 ||
+          v->window()->childAt(v->viewport()->mapTo(v->window(), rect.center())) != v->viewport())
+        continue;
+      QAbstractItemDelegate* sien = v->itemDelegate();
+      if (m->setData(i, QString())) {
+        m->setData(i, texte);
+        noter(v, texte, contrasteSans(v->viewport(), rect, [&] { m->setData(i, QString()); }, [&] { m->setData(i, texte); }));
+      } else if (qobject_cast<QStyledItemDelegate*>(sien)) {
+        noter(v, texte, contrasteSans(v->viewport(), rect, [&] { v->setItemDelegate(&blanc); }, [&] { v->setItemDelegate(sien); }));
+      } else {
+        continue;
+      }
+      ++vues;
+    }
+  };
+  for (QAbstractItemView* v : fenetre->findChildren<QAbstractItemView*>()) {
+    if (v->isVisibleTo(fenetre) && v->isEnabled()) lignes(v);
+  }
+  for (QComboBox* c : fenetre->findChildren<QComboBox*>()) {
+    if (!c->isVisibleTo(fenetre) || !c->isEnabled() || c->count() == 0) continue;
+    if (!c->isEditable() && !c->currentText().trimmed().isEmpty()) {
+      const int i = c->currentIndex();
+      const QString texte = c->itemText(i);
+      noter(c, texte, contrasteSans(c, c->rect(), [&] { c->setItemText(i, QString()); }, [&] { c->setItemText(i, texte); }));
+    }
+    c->showPopup();
+    if (QTest::qWaitFor([c] { return c->view()->isVisible(); })) lignes(c->view());
+    c->hidePopup();
+  }
+  // Typed, then taken away with the keys; measured with the focus elsewhere (no caret).
+  const auto taper = [&](QWidget* champ, QWidget* zone, const std::function<QString()>& texte) {
+    QTest::mouseClick(zone, Qt::LeftButton, {}, QPoint(6, zone->height() / 2));
+    QTest::keyClicks(champ, QStringLiteral("Essai"));
+    const QString tape = texte();
+    champ->clearFocus();
+    if (tape.isEmpty()) return;
+    noter(champ, tape, contrasteSans(zone, zone->rect(), [&] {
+            champ->setFocus();
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(champ, Qt::Key_Backspace);
+            champ->clearFocus();
+          }, [] {}));
+  };
+  for (QLineEdit* e : fenetre->findChildren<QLineEdit*>())
+    if (e->isVisibleTo(fenetre) && e->isEnabled() && !e->isReadOnly() && e->text().isEmpty() &&
+        !qobject_cast<QAbstractSpinBox*>(e->parentWidget())) {
+      // Measured against the empty field, not its hint.
+      const QString indication = e->placeholderText();
+      e->setPlaceholderText(QString());
+      taper(e, e, [e] { return e->text(); });
+      e->setPlaceholderText(indication);
+    }
+  for (QPlainTextEdit* e : fenetre->findChildren<QPlainTextEdit*>())
+    if (e->isVisibleTo(fenetre) && e->isEnabled() && !e->isReadOnly() && e->toPlainText().isEmpty())
+      taper(e, e->viewport(), [e] { return e->toPlainText(); });
   return d;
 }
 
@@ -290,6 +397,81 @@ class TestLisibilite : public QObject {
       d << defauts(f.get());
       QVERIFY(capturer(f.get(), QStringLiteral("lisibilite-%1-fin").arg(QString::fromUtf8(QTest::currentDataTag()))));
     }
+    QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
+  }
+
+  // A light list colour (chosen for a dark texture) on every window whose lists, drop-downs and
+  // fields take the list style: their text keeps its contrast on their own ground.
+  void listesLisibles_data() {
+    QTest::addColumn<Fabrique>("fabrique");
+    QTest::addColumn<QString>("texture");
+    QTest::addColumn<int>("mode");
+    const QStringList deux{QString(), QStringLiteral("Bois")};
+    const QList<int> premier{0};
+    // Sheets shown empty: a few names in their lists, once the window is on view.
+    const auto avecNoms = [](const Fabrique& f, const std::function<void(QWidget*)>& remplir) {
+      return Fabrique([f, remplir] {
+        QWidget* w = f();
+        QTimer::singleShot(0, w, [w, remplir] { remplir(w); });
+        return w;
+      });
+    };
+    const auto noms = [](QListWidget* l) {
+      if (l) l->addItems({QStringLiteral("Jean Reno"), QStringLiteral("Élise Dupont")});
+    };
+    lignes("Textures", simple<Textures>(), deux, premier);
+    lignes("Pret", Fabrique([] {
+             Constructeur c;
+             c.ajouter(DescFilm("Atlantis").champ("PPret", c.valeur("Pret", "Élise Dupont")));
+             c.ajouter(DescFilm("Brazil").champ("PPret", c.valeur("Pret", "Paul Martin")));
+             auto* f = new Pret;
+             f->Form_Load();
+             f->LPers->setCurrentItem(f->LPers->topLevelItem(0));
+             f->LPers_Click();
+             return static_cast<QWidget*>(f);
+           }),
+           deux, premier);
+    lignes("Manuelle", simple<Manuelle>(), deux, premier);
+    lignes("Polices", simple<Polices>(), deux, premier);
+    lignes("Impression", Fabrique([] {
+             Impression* f = instanceDe<Impression>();
+             f->Impr_Click(0);
+             f->Marge[1]->click();  // the papers' lists
+             return static_cast<QWidget*>(f);
+           }),
+           deux, premier);
+    lignes("MovieCovers", avecNoms(chargee<MovieCovers>(), [noms](QWidget* w) {
+             for (QListWidget* l : static_cast<MovieCovers*>(w)->Liste) noms(l);
+           }),
+           deux, premier);
+    lignes("Tmdb", avecNoms(chargee<Tmdb>(), [noms](QWidget* w) {
+             auto* t = static_cast<Tmdb*>(w);
+             for (QListWidget* l : {t->Liste[1], t->Liste[2], t->Lstfichiers}) noms(l);
+             new QTreeWidgetItem(t->Liste1, {QStringLiteral("603"), QStringLiteral("Matrix")});
+           }),
+           deux, premier);
+    lignes("Facile", avecNoms(simple<Facile>(), [noms](QWidget* w) {
+             auto* f = static_cast<Facile*>(w);
+             f->ParametreCouleur();  // as its load does
+             for (QListWidget* l : f->ListeFiche) noms(l);
+           }),
+           deux, premier);
+  }
+  void listesLisibles() {
+    QFETCH(Fabrique, fabrique);
+    QFETCH(QString, texture);
+    QFETCH(int, mode);
+    preparer(texture, mode);
+    StyleListe s;
+    s.couleur = 0x80ffff;  // light yellow, #ffff80
+    s.ecrire();
+    std::unique_ptr<QWidget> f(fabrique());
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    int mesures = 0;
+    const QStringList d = defautsListes(f.get(), &mesures);
+    QVERIFY(capturer(f.get(), QStringLiteral("listes-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    QVERIFY(mesures > 0);
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
   }
 

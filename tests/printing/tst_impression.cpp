@@ -7,7 +7,7 @@
 #include "Fixtures.h"
 #include "PrincipaleFactice.h"
 #include "printing/ModeleApercu.h"
-#include "printing/TraductionImpression.h"
+#include "shell/TraductionQt.h"
 #include "printing/ui/EnregistrementImpression.h"
 #include "printing/ui/Impression.h"
 #include "shell/Bureau.h"
@@ -458,7 +458,7 @@ class TestImpression : public QObject {
   void dialogueImprimanteEnFrancais() {
     QTranslator qt;
     QVERIFY(qt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    TraductionImpression nous;
+    TraductionQt nous;
     QCoreApplication::installTranslator(&qt);
     QCoreApplication::installTranslator(&nous);
     QPrinter imprimante;

@@ -23,6 +23,7 @@
 #include "shell/Reglages.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/ui/DialoguesQt.h"
 #include "shell/ui/ImageEtiree.h"
 #include "shell/ui/Principale.h"
 #include "shell/ui/Splash.h"
@@ -32,7 +33,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -532,6 +536,81 @@ class TestJaquettes : public QObject {
     QCOMPARE(j->styleApplique().titre, QColor(Qt::black));
   }
 
+  // The jacket's font dialog offers a face and a size, nothing else: bold and italic are the style
+  // window's own boxes, and an effect the jacket does not draw is not offered. What is chosen
+  // there is what the jacket takes; a cancelled choice changes nothing.
+  void dialoguePolice_data() {
+    QTest::addColumn<bool>("valider");
+    QTest::addColumn<QString>("nom");  // the face typed; none: the stored one, or what is drawn for it
+    QTest::newRow("choisie") << true << "DejaVu Serif";
+    QTest::newRow("taille seule") << true << "";
+    QTest::newRow("annulée") << false << "";
+  }
+  void dialoguePolice() {
+    QFETCH(bool, valider);
+    QFETCH(QString, nom);
+    Jaquettes* j = onglet();
+    auto* d = new ConfImp(j);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    DialoguesQt vrais;
+    Dialogues::installer(&vrais);
+    QStringList offerts;
+    QString echec;
+    QTimer::singleShot(0, [&] {
+      QDialog* b = nullptr;
+      if (!QTest::qWaitFor([&] {
+            b = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return b && b != d && b->isVisible();
+          })) {
+        echec = QStringLiteral("pas de dialogue");
+        return;
+      }
+      // What it offers: boxes to tick, and the lists (a face's and a size's).
+      for (QAbstractButton* c : b->findChildren<QAbstractButton*>())
+        if (c->isVisibleTo(b) && c->isCheckable()) offerts << c->text();
+      int listes = 0;
+      for (QAbstractItemView* v : b->findChildren<QAbstractItemView*>())
+        if (v->isVisibleTo(b)) ++listes;
+      if (listes != 2) offerts << QStringLiteral("%1 listes").arg(listes);
+      auto* saisieNom = b->findChild<QLineEdit*>(QStringLiteral("nomPolice"));
+      auto* taille = b->findChild<QLineEdit*>(QStringLiteral("taillePolice"));
+      if (!saisieNom || !taille) {
+        echec = QStringLiteral("ni nom ni taille à saisir");
+        b->reject();
+        return;
+      }
+      if (!valider) {
+        QTest::keyClick(b, Qt::Key_Escape);
+        return;
+      }
+      if (!nom.isEmpty()) {
+        QTest::mouseClick(saisieNom, Qt::LeftButton);
+        QTest::keyClick(saisieNom, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(saisieNom, nom);
+      }
+      QTest::mouseClick(taille, Qt::LeftButton);
+      QTest::keyClick(taille, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(taille, QStringLiteral("14"));
+      QTest::mouseClick(b->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+      if (b->isVisible()) {
+        echec = QStringLiteral("le choix n'est pas accepté");
+        b->reject();
+      }
+    });
+    QTest::mouseClick(d->Polices, Qt::LeftButton);
+    Dialogues::installer(dialogues.get());
+    QVERIFY2(offerts.isEmpty(), qPrintable(offerts.join(QStringLiteral(", "))));
+    QVERIFY2(echec.isEmpty(), qPrintable(echec));
+    QTest::mouseClick(d->Valider, Qt::LeftButton);
+    // The stored face when it is installed, else the one drawn in its place.
+    const QString gardee = QFontInfo(QFont(QStringLiteral("Verdana"))).family();
+    const QString attendue = !valider ? QStringLiteral("Verdana") : nom.isEmpty() ? gardee : nom;
+    QCOMPARE(Reglages::texte(Reglage::JaqPoliceName), attendue);
+    QCOMPARE(Reglages::texte(Reglage::JaqPoliceSize), valider ? QStringLiteral("14") : QStringLiteral("10"));
+    if (valider) QCOMPARE(j->Dataa[3]->font().family(), attendue);
+  }
+
   // The style button opens the dialog and comes up when it closes.
   void boutonStyle() {
     Jaquettes* j = onglet();
@@ -608,6 +687,66 @@ class TestJaquettes : public QObject {
     QCOMPARE(General::NumSelection, autre);
     QVERIFY(!j->Impr2[1]->isEnabled());
     QVERIFY(j->Dataa[1]->text().isEmpty() && j->TitreDVD->text().isEmpty());
+  }
+
+  // Captions too long for their place at a large jacket size end with "…" where they leave it,
+  // as the values do, never cut through a letter, on screen and drawn at the printer's
+  // resolution; at the usual size they show whole.
+  void legendes_data() {
+    QTest::addColumn<QString>("produit");
+    QTest::addColumn<int>("premiere");  // the first of the eight captions of the preview shown
+    QTest::addColumn<QString>("taille");
+    QTest::addColumn<bool>("raccourcies");
+    QTest::newRow("Q2111 14") << "Q2111" << 0 << "14" << true;
+    QTest::newRow("Q2101 14") << "Q2101" << 8 << "14" << true;
+    QTest::newRow("Q2111 10") << "Q2111" << 0 << "10" << false;
+  }
+  void legendes() {
+    QFETCH(QString, produit);
+    QFETCH(int, premiere);
+    QFETCH(QString, taille);
+    QFETCH(bool, raccourcies);
+    Reglages::ecrire(Reglage::ChoixPaper, produit);
+    Reglages::ecrire(Reglage::ChoixCateg, CataloguePapier::produit(produit)->categorie);
+    Reglages::ecrire(Reglage::JaqPoliceSize, taille);
+    montrerFilm();
+    Jaquettes* j = onglet();
+    const QString entieres[8] = {QStringLiteral("Réalisateur(s)"), QStringLiteral("Année"), QStringLiteral("Distributeur(s)"),
+                                 QStringLiteral("Genre"), QStringLiteral("Durée"), QStringLiteral("Histoire"),
+                                 QStringLiteral("Acteur(s)"), QStringLiteral("Pays")};
+    QStringList defauts;
+    int nombre = 0;
+    for (int i = 0; i < 8; ++i) {
+      QLabel* l = j->Lib[size_t(premiere + i)];
+      QVERIFY(l->isVisibleTo(j));
+      const QString t = l->text();
+      const QFontMetricsF fm(l->font());
+      const int place = l->contentsRect().width();
+      if (fm.horizontalAdvance(entieres[i]) <= place) {
+        if (t != entieres[i]) defauts << QStringLiteral("« %1 » montrée « %2 »").arg(entieres[i], t);
+      } else {
+        ++nombre;
+        if (!t.endsWith(QStringLiteral("\u2026")) || !entieres[i].startsWith(t.chopped(1)) || fm.horizontalAdvance(t) > place)
+          defauts << QStringLiteral("« %1 » coupée « %2 »").arg(entieres[i], t);
+      }
+      // Drawn as on the screen and as on the page: no letter runs into the label's edge.
+      for (const double echelle : {1.0, kResolution / 96.0}) {
+        QImage image((QSizeF(l->size()) * echelle).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.scale(echelle, echelle);
+        l->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        p.end();
+        const int x = image.width() - 1;
+        for (int y = 0; y < image.height(); ++y)
+          if (qGray(image.pixel(x, y)) < 160) {
+            defauts << QStringLiteral("« %1 » touche son bord à l'échelle %2").arg(t).arg(echelle);
+            break;
+          }
+      }
+    }
+    QCOMPARE(nombre > 0, raccourcies);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QStringLiteral("; "))));
   }
 
   // Catalogue text shown as it stands: markup and ampersands in a title, a name or a story are
@@ -875,6 +1014,7 @@ class TestJaquettes : public QObject {
     j->Impr2_Click(1);
     QCOMPARE(dialogues->messages.size(), 1);
     QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("L'impression n'a pas pu commencer")));
+    QCOMPARE(dialogues->messages[0].icone, Dialogues::Icone::Information);
     QVERIFY(!j->Impr2[1]->isDown());
     // A picture missing from the page is an error, never a blank print.
     QPdfWriter w(pdf());
@@ -906,6 +1046,7 @@ class TestJaquettes : public QObject {
     j->Impr2_Click(1);
     QCOMPARE(dialogues->messages.size(), 1);
     QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("L'impression n'a pas pu commencer")));
+    QCOMPARE(dialogues->messages[0].icone, Dialogues::Icone::Information);
     QPrinter& p = Impression::imprimante();
     QCOMPARE(p.printerState(), QPrinter::Idle);
     QCOMPARE(p.resolution(), kResolution);
@@ -950,6 +1091,7 @@ class TestJaquettes : public QObject {
     QCOMPARE(demandes, apres ? QList<bool>({false, true}) : QList<bool>({false}));
     QCOMPARE(dialogues->messages.size(), 1);
     QVERIFY(dialogues->messages[0].texte.contains(QStringLiteral("« Bureau » refuse")));
+    QCOMPARE(dialogues->messages[0].icone, Dialogues::Icone::Information);
     QCOMPARE(QFileInfo::exists(pdf()), apres);  // nothing drawn for a queue known to refuse
     QVERIFY(!j->Impr2[1]->isDown());
     // A PDF file is never taken for a refusing queue.

@@ -9,6 +9,8 @@
 #include "shell/Reglages.h"
 #include "shell/RegistreFenetres.h"
 #include "shell/Restauration.h"
+#include "shell/TraductionQt.h"
+#include "shell/ui/DialoguesQt.h"
 #include "shell/ui/BoutonImage.h"
 #include "shell/ui/FenetresShell.h"
 #include "shell/ui/Polices.h"
@@ -19,8 +21,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTranslator>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -641,6 +651,102 @@ class TestFenetres : public QObject {
     QCOMPARE(principale->polices, 1);
     QVERIFY(p->isVisible() && !p->estFermee());  // the dialog stays open
     QCOMPARE(p->echantillon().taille, 8.0);
+  }
+
+  // The file choosers speak French, the types of their detailed list included (a folder is a
+  // "Dossier"), show each column's heading whole and each type whole, and give back the file
+  // chosen.
+  void choixDeFichiers_data() {
+    QTest::addColumn<bool>("enregistrer");
+    QTest::newRow("ouvrir") << false;
+    QTest::newRow("enregistrer") << true;
+  }
+  void choixDeFichiers() {
+    QFETCH(bool, enregistrer);
+    QTranslator qt;
+    QVERIFY(qt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    TraductionQt nous;
+    QCoreApplication::installTranslator(&qt);
+    QCoreApplication::installTranslator(&nous);
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QTemporaryDir dossier;
+    QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("Affiches")));
+    const QString fichier = dossier.filePath(QStringLiteral("jaquette.jpg"));
+    {
+      QFile f(fichier);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("\xff\xd8\xff\xe0");
+    }
+    DialoguesQt vrais;
+    Dialogues::installer(&vrais);
+    QStringList defauts;
+    ensuite([&] {
+      QFileDialog* d = nullptr;
+      if (!QTest::qWaitFor([&] { return (d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) && d->isVisible(); })) {
+        defauts << QStringLiteral("pas de dialogue");
+        return;
+      }
+      auto* vue = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+      auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!vue || !nom) {
+        defauts << QStringLiteral("pas de liste détaillée");
+        d->reject();
+        return;
+      }
+      if (!vue->isVisible()) QTest::mouseClick(d->findChild<QToolButton*>(QStringLiteral("detailModeButton")), Qt::LeftButton);
+      // What the detailed list shows of the folder, once read: the headings, then each row's type.
+      const auto lire = [vue](QStringList* d) {
+        const QAbstractItemModel* m = vue->model();
+        QHeaderView* h = vue->header();
+        const QFontMetrics fm(h->font());
+        const int marges = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        // Each heading whole in the part of its section that shows.
+        for (int c = 0; c < h->count(); ++c) {
+          const QString t = m->headerData(c, Qt::Horizontal).toString();
+          const int place = std::min(h->sectionSize(c), h->viewport()->width() - h->sectionViewportPosition(c));
+          if (!h->isSectionHidden(c) && fm.horizontalAdvance(t) + marges > place)
+            *d << QStringLiteral("en-tête « %1 » coupé (%2 > %3)").arg(t).arg(fm.horizontalAdvance(t) + marges).arg(place);
+        }
+        QStringList types;
+        const QFontMetrics fv(vue->font());
+        for (int r = 0; r < m->rowCount(vue->rootIndex()); ++r) {
+          const QString type = m->index(r, 2, vue->rootIndex()).data().toString();
+          const QString n = m->index(r, 0, vue->rootIndex()).data().toString();
+          types << n + QLatin1Char('=') + type;
+          if (fv.horizontalAdvance(type) + marges > h->sectionSize(2)) *d << QStringLiteral("type « %1 » coupé").arg(type);
+        }
+        if (!types.contains(QStringLiteral("Affiches=Dossier"))) *d << QStringLiteral("types : ") + types.join(QStringLiteral(", "));
+        return m->rowCount(vue->rootIndex()) == 2;
+      };
+      // Read again until the folder is in and the columns are laid out (or the time is up).
+      QStringList vus;
+      const bool bien = QTest::qWaitFor([&] {
+        vus.clear();
+        return lire(&vus) && vus.isEmpty();
+      });
+      if (!bien) defauts << (vus.isEmpty() ? QStringList{QStringLiteral("dossier non lu")} : vus);
+      if (enregistrer) {
+        // The name proposed is the file's.
+        if (nom->text() != QStringLiteral("jaquette.jpg")) defauts << QStringLiteral("nom proposé « %1 »").arg(nom->text());
+      } else {
+        QTest::mouseClick(nom, Qt::LeftButton);
+        QTest::keyClicks(nom, QStringLiteral("jaquette.jpg"));
+      }
+      QTest::keyClick(nom, Qt::Key_Return);
+      if (d->isVisible()) d->reject();
+    });
+    const QString choisi = enregistrer
+                               ? Dialogues::courant().enregistrerFichier(QStringLiteral("Enregistrer la jaquette"),
+                                                                         QStringLiteral("Images JPEG|*.jpg"), fichier)
+                               : Dialogues::courant().ouvrirFichier(QStringLiteral("Ouvrir une jaquette"),
+                                                                    QStringLiteral("Images JPEG|*.jpg"), dossier.path());
+    Dialogues::installer(nullptr);
+    QLocale::setDefault(avant);
+    QCoreApplication::removeTranslator(&nous);
+    QCoreApplication::removeTranslator(&qt);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QStringLiteral("; "))));
+    QCOMPARE(choisi, fichier);
   }
 
   // The frame takes the stored skin mode when the window is built, and again when it is shown.

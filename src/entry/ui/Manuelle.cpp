@@ -309,6 +309,8 @@ void Manuelle::SauvegarderPosition() {
 }
 
 void Manuelle::ParametreCouleur() {
+  // The saved style on the lists and fields: on their cream plates the chosen colour shows in its
+  // readable shade there, whatever it is (the cream itself included).
   QList<QWidget*> controles;
   for (QComboBox* l : Liste) controles << l;
   controles << FormatCinema << Saisie[0] << Saisie[1] << Infos << Histoire << L_Totale;
@@ -319,20 +321,6 @@ void Manuelle::ParametreCouleur() {
   for (QPalette::ColorRole r : {QPalette::Text, QPalette::ButtonText}) grise.setColor(QPalette::Disabled, r, QColor(0x8a, 0x80, 0x70));
   grise.setColor(QPalette::Disabled, QPalette::Button, QColor(0xe4, 0xdc, 0xcb));
   L_Totale->setPalette(grise);
-  // A text colour equal to the fields' own background: the fields take the grey of disabled
-  // text, so that what is typed stays readable.
-  if (Histoire->palette().color(QPalette::Text) == Histoire->palette().color(QPalette::Base)) {
-    const QColor gris = Histoire->palette().color(QPalette::Disabled, QPalette::Text);
-    controles.removeAll(L_Totale);
-    controles << Liste[0]->lineEdit();
-    for (QWidget* w : std::as_const(controles)) {
-      if (!w) continue;
-      QPalette p = w->palette();
-      p.setColor(QPalette::Base, gris);
-      p.setColor(QPalette::Button, gris);
-      w->setPalette(p);
-    }
-  }
 }
 
 void Manuelle::Liste_Click(int index) {

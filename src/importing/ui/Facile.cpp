@@ -4,6 +4,7 @@
 #include "importing/ModeleTitres.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
+#include "shell/Lisibilite.h"
 #include "shell/Unites.h"
 #include "shell/Reglages.h"
 #include "shell/RegistreFenetres.h"
@@ -256,7 +257,10 @@ void Facile::changerBase(int origine) {
 
 void Facile::ParametreCouleur() {
   const StyleListe style = LireStyleEtSurlignage();
-  modele_->definirCouleurs(style.couleurTexte(), couleurDe(General::CouleurSelection));
+  const QColor creme = Theme::CremeClair;
+  const QColor choisie = style.couleurTexte();
+  // The titles on their cream: the chosen colour in its readable shade there.
+  modele_->definirCouleurs(Lisibilite::lisibleSur(choisie, creme), couleurDe(General::CouleurSelection));
   QFont police = Liste->font();
   police = style.police(police, false);
   Liste->setFont(police);
@@ -270,11 +274,12 @@ void Facile::ParametreCouleur() {
   for (QWidget* w : std::as_const(feuille)) AppliquerPoliceSansTaille(w);
   AppliquerPoliceSansTaille(TRecherche);
   // A text colour equal to the fields' cream would not show: the fields take the system's
-  // grey-text colour as their background. The colour goes in the style sheet too, as the sheet's
-  // rules are drawn over the palette.
-  const QColor creme = Theme::CremeClair;
-  const QColor texte = style.couleurTexte();
-  const QColor fond = texte == creme ? QColor(0x6d, 0x6d, 0x6d) : creme;
+  // grey-text colour as their background. Any other colour shows on the cream in its readable
+  // shade there. The colour goes in the style sheet too, as the sheet's rules are drawn over the
+  // palette.
+  const bool commeLeFond = choisie == creme;
+  const QColor fond = commeLeFond ? QColor(0x6d, 0x6d, 0x6d) : creme;
+  const QColor texte = commeLeFond ? choisie : Lisibilite::lisibleSur(choisie, creme);
   const QString style1 = Theme::feuille(QString::fromLatin1(kStyleChamp)).replace(creme.name(), fond.name()) +
                          QStringLiteral(" color: %1;").arg(texte.name());
   for (QWidget* w : std::as_const(feuille))

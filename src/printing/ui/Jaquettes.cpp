@@ -122,6 +122,7 @@ Boite boite(const QRect& r) {
 // The options and buttons beside the previews, clear of the window's right edge.
 constexpr int kColonneOptions = 10680;
 
+// The captions of the big jacket, Lib(0) to Lib(7), and of the CD preview, Lib(8) to Lib(15).
 const QString kLegendes[8] = {QStringLiteral("Réalisateur(s)"), QStringLiteral("Année"),
                               QStringLiteral("Distributeur(s)"), QStringLiteral("Genre"),
                               QStringLiteral("Durée"), QStringLiteral("Histoire"),
@@ -385,9 +386,11 @@ void Jaquettes::viderPhotos() {
 void Jaquettes::AppliquerStyleJaquette() {
   style_ = StyleJaquette::lire();
   DVD->setUpdatesEnabled(false);
-  for (QLabel* l : Lib) {
-    colorer(l, style_.lib);
-    l->setFont(style_.policeLib());
+  for (size_t i = 0; i < Lib.size(); ++i) {
+    colorer(Lib[i], style_.lib);
+    Lib[i]->setFont(style_.policeLib());
+    // At a large size a caption ends with "…" where it leaves its place, as a value does.
+    poserTexte(Lib[i], kLegendes[i % 8]);
   }
   for (QLabel* l : Dataa) {
     colorer(l, style_.dataa);
@@ -829,9 +832,18 @@ void Jaquettes::Impr2_Click(int index) {
   }
   if (index != 1) return;
   QString erreur;
+  // What kept the page from the printer is told as information: the user can set it right and
+  // print again. A capture that could not be kept after a page went out is an error.
   QStringList messages;
-  if (!imprimer(&erreur, &messages)) messages.prepend(erreur);
-  if (!messages.isEmpty()) Dialogues::erreur(messages.join(QStringLiteral("\n\n")));
+  const bool imprime = imprimer(&erreur, &messages);
+  if (!imprime) messages.prepend(erreur);
+  if (!messages.isEmpty()) {
+    const QString texte = messages.join(QStringLiteral("\n\n"));
+    if (imprime)
+      Dialogues::erreur(texte);
+    else
+      Dialogues::information(texte);
+  }
   Impr2[1]->setDown(false);
 }
 

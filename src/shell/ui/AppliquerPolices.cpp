@@ -1,15 +1,20 @@
 #include "shell/ui/AppliquerPolices.h"
 
 #include "shell/General.h"
+#include "shell/Lisibilite.h"
 #include "shell/StyleListe.h"
 #include "shell/Unites.h"
 #include "shell/Theme.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -32,11 +37,47 @@ class SansSelection : public QStyledItemDelegate {
   }
 };
 
+// What a control draws its text on when that ground is its own: a list's or a field's base, the
+// face of a drop-down that cannot be typed into. Null for a caption, drawn on whatever is behind
+// it, for a see-through base, and for a ground its style sheet paints (its window gives the text
+// its shade there).
+QImage fondDuTexte(const QWidget* controle) {
+  if (controle->styleSheet().contains(QLatin1String("background"))) return {};
+  if (const auto* c = qobject_cast<const QComboBox*>(controle); c && !c->isEditable() && !c->size().isEmpty()) {
+    // The face as the style draws it (shaded from the button colour), where the text goes.
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = false;
+    QImage face(c->size(), QImage::Format_RGB32);
+    face.fill(c->palette().color(QPalette::Button));
+    QPainter p(&face);
+    c->style()->drawComplexControl(QStyle::CC_ComboBox, &o, &p, c);
+    p.end();
+    return face.copy(c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c));
+  }
+  QPalette::ColorRole role = QPalette::Base;
+  if (const auto* c = qobject_cast<const QComboBox*>(controle)) {
+    if (!c->isEditable()) role = QPalette::Button;
+  } else if (!qobject_cast<const QAbstractScrollArea*>(controle) && !qobject_cast<const QLineEdit*>(controle)) {
+    return {};
+  }
+  const QBrush b = controle->palette().brush(role);
+  if (b.style() == Qt::TexturePattern) return b.textureImage();
+  if (b.style() != Qt::SolidPattern || b.color().alpha() < 255) return {};
+  QImage uni(1, 1, QImage::Format_RGB32);
+  uni.fill(b.color().rgb());
+  return uni;
+}
+
 void appliquer(QWidget* controle, bool avecTaille) {
   if (!controle) return;
   const StyleListe s = LireStyleEtSurlignage();
+  // On a list's or a field's own ground, the chosen colour or its readable shade there (a light
+  // colour chosen for dark textures stays readable on a cream list).
+  QColor texte = s.couleurTexte();
+  if (const QImage fond = fondDuTexte(controle); !fond.isNull()) texte = Lisibilite::lisibleSur(texte, QList<QImage>{fond});
   QPalette p = controle->palette();
-  for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(r, s.couleurTexte());
+  for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(r, texte);
   controle->setPalette(p);
   controle->setFont(s.police(controle->font(), avecTaille));
   AjusterALaLargeur(controle);

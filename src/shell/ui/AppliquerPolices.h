@@ -12,7 +12,9 @@ class QWidget;
 
 namespace kinorell {
 
-// Any control: text colour and font.
+// Any control: text colour and font. A control that draws its text on a ground of its own (a
+// list, a drop-down, a field) takes the colour's readable shade on that ground (its palette's
+// base, or its button face for a drop-down that cannot be typed into): set the ground first.
 void AppliquerPolice(QWidget* controle);
 // The same without the font size.
 void AppliquerPoliceSansTaille(QWidget* controle);

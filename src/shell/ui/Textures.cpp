@@ -62,8 +62,9 @@ Textures::Textures() : FenetreSecondaire(CodeFenetre::Textures, Taille::Petite, 
     auto* item = new QTreeWidgetItem(ListeFond, {t.titre});
     item->setData(0, kRoleFichier, t.fichier);
   }
-  AppliquerPoliceListe(ListeFond, surligne_);
+  // The ground first: the list's text takes a readable shade on it.
   peindreFondListe(ListeFond);
+  AppliquerPoliceListe(ListeFond, surligne_);
 }
 
 void Textures::ListeFond_Click() {
@@ -130,6 +131,7 @@ void Textures::Valider_Click() {
   Fond->definirImage(QPixmap());
   fichierFond_.clear();
   peindreFondListe(ListeFond);
+  AppliquerPoliceListe(ListeFond, surligne_);
   rafraichirFonds();
 }
 

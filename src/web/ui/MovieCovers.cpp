@@ -4,6 +4,7 @@
 #include "shell/BorneSaisie.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
+#include "shell/Lisibilite.h"
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/StyleListe.h"
@@ -197,20 +198,23 @@ void MovieCovers::ParametreCouleur() {
   AppliquerPoliceSansTaille(TRecherche);
   AppliquerPoliceSansTaille(Liste1);
   const StyleListe style = StyleListe::lire();
-  const QColor texte = style.couleurTexte();
-  const bool blanc = texte == QColor(Qt::white);
-  // The fields keep the saved text colour, on white, or on grey when that colour is white.
-  const QString fondChamp = blanc ? QStringLiteral("#808080") : QStringLiteral("white");
+  const QColor choisie = style.couleurTexte();
+  const bool blanc = choisie == QColor(Qt::white);
+  // The fields keep the saved text colour on grey when that colour is white; on their white, any
+  // other colour shows in its readable shade there.
+  const QColor fondChamp = blanc ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white);
+  const QColor texte = blanc ? choisie : Lisibilite::lisibleSur(choisie, fondChamp);
   for (QWidget* s : Saisie)
     s->setStyleSheet(Theme::feuille(QStringLiteral("background: %1; color: %2; border: 1px solid @sable; border-radius: 2px;")
-                         .arg(fondChamp, texte.name())));
+                         .arg(fondChamp.name(), texte.name())));
   for (QListWidget* l : Liste)
     l->setStyleSheet(Theme::feuille(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid @sable; }")
-                         .arg(fondChamp, texte.name())));
+                         .arg(fondChamp.name(), texte.name())));
   // The selected title keeps the highlight's colour on a light gold band.
   Liste1->setStyleSheet(Theme::feuille(QStringLiteral("QTreeView { background: @cremeClair; color: %1; border: 1px solid @or;"
                                        " selection-background-color: @selection; selection-color: %2; }")
-                            .arg(texte.name(), couleurVb(General::CouleurSelection).name())));
+                            .arg(Lisibilite::lisibleSur(choisie, Theme::CremeClair).name(),
+                                 couleurVb(General::CouleurSelection).name())));
   // The search box: white text on black whatever the style.
   TRecherche->setStyleSheet(Theme::feuille(QStringLiteral("background: black; color: white; border: 1px solid @or;")));
 }

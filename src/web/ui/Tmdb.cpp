@@ -4,6 +4,7 @@
 #include "shell/BorneSaisie.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
+#include "shell/Lisibilite.h"
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/StyleListe.h"
@@ -193,25 +194,30 @@ void Tmdb::ParametreCouleur() {
   for (QWidget* d : Datas) AppliquerPoliceSansTaille(d);
   AppliquerPoliceSansTaille(TRecherche);
   AppliquerPoliceSansTaille(Liste1);
-  const QColor texte = StyleListe::lire().couleurTexte();
-  // The fields keep the saved text colour, on white, or on grey when that colour is white.
-  const QString fond = texte == QColor(Qt::white) ? QStringLiteral("#808080") : QStringLiteral("white");
+  const QColor choisie = StyleListe::lire().couleurTexte();
+  const bool blanc = choisie == QColor(Qt::white);
+  // The fields keep the saved text colour on grey when that colour is white; on their white, any
+  // other colour shows in its readable shade there.
+  const QColor fond = blanc ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white);
+  const QColor texte = blanc ? choisie : Lisibilite::lisibleSur(choisie, fond);
   for (QWidget* d : Datas)
     d->setStyleSheet(Theme::feuille(QStringLiteral("background: %1; color: %2; border: 1px solid @sable; border-radius: 2px;")
-                         .arg(fond, texte.name())));
+                         .arg(fond.name(), texte.name())));
   // The original title on its grey band.
-  Datas[9]->setStyleSheet(Theme::feuille(QStringLiteral("background: #d8d2c6; color: %1; border: 1px solid @sable; border-radius: 2px;")
-                              .arg(texte.name())));
+  const QColor bandeGrise(0xd8, 0xd2, 0xc6);
+  Datas[9]->setStyleSheet(Theme::feuille(QStringLiteral("background: %1; color: %2; border: 1px solid @sable; border-radius: 2px;")
+                              .arg(bandeGrise.name(), Lisibilite::lisibleSur(choisie, bandeGrise).name())));
   for (int i : {1, 2})
     Liste[size_t(i)]->setStyleSheet(Theme::feuille(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid @sable; }")
-                                        .arg(fond, texte.name())));
+                                        .arg(fond.name(), texte.name())));
   const QString selection = couleurVb(General::CouleurSelection).name();
+  const QString surCreme = Lisibilite::lisibleSur(choisie, Theme::CremeClair).name();
   Liste1->setStyleSheet(Theme::feuille(QStringLiteral("QTreeWidget { background: @cremeClair; color: %1; border: 1px solid @or;"
                                        " selection-background-color: @selection; selection-color: %2; }")
-                            .arg(texte.name(), selection)));
+                            .arg(surCreme, selection)));
   Lstfichiers->setStyleSheet(Theme::feuille(QStringLiteral("QListWidget { background: @cremeClair; color: %1; border: 1px solid @or;"
                                             " selection-background-color: @selection; selection-color: %2; }")
-                                 .arg(texte.name(), selection)));
+                                 .arg(surCreme, selection)));
   TRecherche->setStyleSheet(Theme::feuille(QStringLiteral("background: black; color: white; border: 1px solid @or;")));
 }
 

@@ -1,11 +1,28 @@
-#include "printing/TraductionImpression.h"
+#include "shell/TraductionQt.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 
 namespace kinorell {
 
-QString TraductionImpression::translate(const char* contexte, const char* source, const char*, int) const {
-  static const QHash<QByteArray, QString> textes = {
+namespace {
+
+// The printer set-up's texts, in its several contexts (QPrintDialog, QUnixPrintWidget, QCupsJobWidget...).
+bool contexteImpression(QByteArrayView c) {
+  return c.startsWith("QPrint") || c.startsWith("QUnixPrint") || c.startsWith("QPageSetup") || c.startsWith("QCups");
+}
+
+}  // namespace
+
+QString TraductionQt::translate(const char* contexte, const char* source, const char*, int) const {
+  // The file chooser's type of a folder, a drive, or an entry of no known kind.
+  static const QHash<QByteArray, QString> typesFichiers = {
+      {"Folder", QStringLiteral("Dossier")},
+      {"Drive", QStringLiteral("Disque")},
+      {"Unknown", QStringLiteral("Inconnu")},
+  };
+  static const QHash<QByteArray, QString> impression = {
       {"Printer Properties", QStringLiteral("Propriétés de l'imprimante")},
       {"Advanced", QStringLiteral("Avancé")},
       {"Double Sided Printing", QStringLiteral("Impression recto verso")},
@@ -35,9 +52,18 @@ QString TraductionImpression::translate(const char* contexte, const char* source
   };
   if (!contexte || !source) return {};
   const QByteArrayView c(contexte);
-  if (!c.startsWith("QPrint") && !c.startsWith("QUnixPrint") && !c.startsWith("QPageSetup") && !c.startsWith("QCups"))
-    return {};
-  return textes.value(QByteArray(source));
+  if (c == "QAbstractFileIconProvider") return typesFichiers.value(QByteArray(source));
+  if (contexteImpression(c)) return impression.value(QByteArray(source));
+  return {};
+}
+
+void TraductionQt::installer() {
+  static QTranslator qt;
+  if (qt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qt);
+  // Installed last, asked first: it answers only what the catalogue leaves in English.
+  static TraductionQt complement;
+  QCoreApplication::installTranslator(&complement);
 }
 
 }  // namespace kinorell
