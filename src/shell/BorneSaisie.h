@@ -5,7 +5,9 @@
 // blanks typed before a title of 60 characters leave 50 of them, not 48.
 //
 // Set on a box with `boite->setValidator(new BorneSaisie(limite, boite))`, in place of
-// `setMaxLength`: a text typed, pasted or set by the program past the limit is cut there.
+// `setMaxLength`: what is typed or pasted past the limit is left out, as `setMaxLength` leaves it
+// out (the characters just before the cursor, so that a full title typed into keeps its end); a
+// text set by the program is cut at the limit.
 
 #include <QValidator>
 

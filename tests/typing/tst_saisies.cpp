@@ -488,6 +488,13 @@ class TestSaisies : public QObject {
     QTest::newRow("saisie manuelle original, blancs devant") << "Manuelle original" << "" << "fin" << blancsPuis60 << cinquante;
     QTest::newRow("saisie manuelle média, blancs devant") << "Manuelle media" << "" << "fin" << blancsPuis60 << cinquante;
     QTest::newRow("tmdb titre de la fiche, blancs devant") << "Tmdb fiche" << "" << "tout" << blancsPuis60 << cinquante;
+    // Typed or pasted inside a full title: what the box has no room for is left out of what is
+    // typed, never cut from the title's end.
+    const QString parisPlein = QStringLiteral("PARIS") + QString(38, QLatin1Char('Y')) + QStringLiteral(", TEXAS");
+    QTest::newRow("tmdb titre de la fiche, tapé au milieu au-delà de 50")
+        << "Tmdb fiche" << "" << "milieu 5" << QString(40, QLatin1Char('Y')) << parisPlein;
+    QTest::newRow("tmdb titre de la fiche, collé au milieu au-delà de 50")
+        << "Tmdb fiche" << "" << "milieu 5 coller" << QString(40, QLatin1Char('Y')) << parisPlein;
     // A value renamed in place: the header follows; its own name in other capitals is a rename.
     QTest::newRow("liste renommer genre") << "Liste" << "Drame" << "tout" << "Mélodrame" << "Mélodrame";
     QTest::newRow("liste renommer en capitales") << "Liste" << "Drame" << "tout" << "DRAME" << "DRAME";
@@ -611,7 +618,7 @@ class TestSaisies : public QObject {
     } else {
       if (!qobject_cast<QLineEdit*>(w)) QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
       QTest::keyClick(w, Qt::Key_Home);
-      for (int i = geste.section(QLatin1Char(' '), 1).toInt(); i > 0; --i) QTest::keyClick(w, Qt::Key_Right);
+      for (int i = place.section(QLatin1Char(' '), 1).toInt(); i > 0; --i) QTest::keyClick(w, Qt::Key_Right);
     }
     if (coller) {
       // Through the clipboard, as a text copied from elsewhere arrives.
