@@ -128,7 +128,8 @@ std::vector<ChampDetail> construire() {
   t.push_back(liste("Cost", 5, "CostumeFilms", L::Costume, 13));
   t.push_back(liste("Eff", 5, "EffetsFilms", L::Effets, 14));
   // Page 6
-  t.push_back(elements("Liens", C::FicheAffichee, "LFilms", "Lien1", "Lien2", M::Lien, E::Saisie));
+  t.push_back(nomme(elements("Liens", C::FicheAffichee, "LFilms", "Lien1", "Lien2", M::Lien, E::Saisie),
+                    QStringLiteral("Liens internet")));
   t.push_back(fichier(elements("BA", C::FicheAffichee, "LFilms", "BandeAnnonce1", "BandeAnnonce2", M::Lien, E::Fichier),
                       "Chercher une bande annonce",
                       "Bande annonce (*.mpg;*.avi;*.mov;*.mpeg;*.asf)|*.mpg;*.avi;*.mov;*.mpeg;*.asf"));

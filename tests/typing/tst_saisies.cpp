@@ -532,6 +532,8 @@ class TestSaisies : public QObject {
                                                   << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Titre original » : 50 caractères au plus.";
     QTest::newRow("nom du média au-delà de 50") << "Nom" << "DVD 12" << trop
                                                 << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Nom du média » : 50 caractères au plus.";
+    QTest::newRow("lien au-delà de 255") << "Liens" << "http://exemple.fr" << QString(300, QLatin1Char('x'))
+                                         << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Liens internet » : 255 caractères au plus.";
     QTest::newRow("liste renommer comme un autre genre") << "Liste" << "Drame" << "policier" << "Cette information existe déjà ! ";
     QTest::newRow("choix renommer comme un autre genre") << "Choix Genre renommer" << "Drame" << "policier"
                                                          << "Cette information existe déjà ! ";
