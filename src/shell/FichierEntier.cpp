@@ -1,6 +1,8 @@
 #include "shell/FichierEntier.h"
 
 #include "catalogue/Connexion.h"
+#include "shell/Dossiers.h"
+#include "shell/Reglages.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +40,15 @@ void liberer(const QString& partiel) {
   libere.wakeAll();
 }
 
+// The remembered list is read, changed and written under this lock, by writers of any thread and
+// by the clean-up.
+QMutex verrouListe;
+
+// A name the list may hold: only a partial file's, given whole.
+bool nomRetenable(const QString& partiel) {
+  return QDir::isAbsolutePath(partiel) && partiel.endsWith(FichierEntier::partiel(QString()));
+}
+
 // A file system that cannot force its data to the disk (some network and user-space ones) says so
 // with these codes: the bytes were written all the same, as every checked write showed.
 bool syncSansObjet(int code) { return code == EINVAL || code == ENOTSUP || code == EOPNOTSUPP; }
@@ -57,13 +68,35 @@ FichierEntier::FichierEntier(const QString& chemin, Disque disque) : chemin_(che
 
 FichierEntier::~FichierEntier() { abandonner(); }
 
-// Gives up what was begun, follows a link and takes the partial file's name for this writer.
+// Gives up what was begun, follows a link and takes the partial file's name for this writer,
+// remembered when the start would not find it on its own.
 void FichierEntier::commencer() {
   abandonner();
   code_ = 0;
   chemin_ = cible(chemin_);
   reserver(partiel(chemin_));
   reserve_ = true;
+  retenir();
+}
+
+// Remembers the partial file's name, on the disk, before the file is created. The write goes on
+// when the settings cannot be written: the file matters more than its clean-up.
+void FichierEntier::retenir() {
+  const QString p = partiel(chemin_);
+  if (!nomRetenable(p) || Dossiers::partielsRetiresAuDemarrage(QFileInfo(p).path())) return;
+  QMutexLocker l(&verrouListe);
+  QStringList retenus = Reglages::liste(Reglage::PartielsEnCours);
+  if (!retenus.contains(p)) Reglages::ecrireListe(Reglage::PartielsEnCours, retenus << p);
+  retenu_ = true;
+}
+
+// Forgets the name once the partial file is gone (put in place or removed).
+void FichierEntier::oublier() {
+  if (!retenu_) return;
+  retenu_ = false;
+  QMutexLocker l(&verrouListe);
+  QStringList retenus = Reglages::liste(Reglage::PartielsEnCours);
+  if (retenus.removeAll(partiel(chemin_))) Reglages::ecrireListe(Reglage::PartielsEnCours, retenus);
 }
 
 // A file replaced keeps its permissions.
@@ -156,6 +189,7 @@ bool FichierEntier::valider() {
   }
   cree_ = false;
   parBibliotheque_ = false;
+  oublier();
   liberer(p);
   reserve_ = false;
   return true;
@@ -173,6 +207,7 @@ void FichierEntier::abandonner() {
   }
   parBibliotheque_ = false;
   if (isOpen()) QIODevice::close();
+  oublier();
   if (reserve_) {
     liberer(p);
     reserve_ = false;
@@ -182,6 +217,26 @@ void FichierEntier::abandonner() {
 void FichierEntier::retirerReste(const QString& partiel) {
   QMutexLocker l(&verrou);
   if (!enCours.contains(partiel)) ::unlink(QFile::encodeName(partiel).constData());
+}
+
+void FichierEntier::retirerRestesRetenus() {
+  QMutexLocker l(&verrouListe);
+  const QStringList retenus = Reglages::liste(Reglage::PartielsEnCours);
+  QStringList gardes;
+  for (const QString& p : retenus) {
+    // A name that is not a partial file's (a hand-edited setting) is forgotten, its file untouched.
+    if (!nomRetenable(p) || gardes.contains(p)) continue;
+    const QByteArray nom = QFile::encodeName(p);
+    struct stat s {};
+    if (::lstat(nom.constData(), &s) == 0 && S_ISREG(s.st_mode)) retirerReste(p);
+    if (::lstat(nom.constData(), &s) == 0) {
+      // Still there: being written by this run, or not removable now (a disk mounted read-only).
+      if (S_ISREG(s.st_mode)) gardes << p;
+    } else if (!QFileInfo(QFileInfo(p).path()).isDir()) {
+      gardes << p;
+    }
+  }
+  if (gardes != retenus) Reglages::ecrireListe(Reglage::PartielsEnCours, gardes);
 }
 
 QString FichierEntier::raison() const { return raisonSysteme(code_ ? code_ : EIO, Operation::Ecriture); }

@@ -4,6 +4,11 @@
 // by one rename (a link is written through: the file it leads to is replaced). Until that rename the file in place is untouched; after any failure the partial
 // file is removed and the file in place stays as it was.
 //
+// A partial file written outside the folders whose partial files the start removes on its own (a
+// backup's destination, a picture saved where the user chose) has its name remembered in the
+// settings, on the disk, before it is created, and forgotten once the file is in place or given
+// up; the start removes what a run stopped meanwhile left there (retirerRestesRetenus).
+//
 // It is a device, so writers that take a QIODevice (PageTexte, QImageWriter) write through it;
 // nothing is buffered, so a refused write shows at the call that made it.
 
@@ -54,6 +59,10 @@ class FichierEntier : public QIODevice {
   static QString cible(const QString& chemin);
   // Removes `partiel`, a partial file left by a run that stopped, unless this run is writing it.
   static void retirerReste(const QString& partiel);
+  // Removes the partial files whose names are remembered, unless this run is writing them: each
+  // exact name, only a file (never a link, nor what a link leads to). A name whose folder is
+  // absent (a disk not mounted) stays remembered for a later time; the others are forgotten.
+  static void retirerRestesRetenus();
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
@@ -61,6 +70,8 @@ class FichierEntier : public QIODevice {
 
  private:
   void commencer();
+  void retenir();
+  void oublier();
   void garderDroits();
   void echec(int code);
 
@@ -70,6 +81,7 @@ class FichierEntier : public QIODevice {
   int code_ = 0;
   bool cree_ = false;
   bool reserve_ = false;
+  bool retenu_ = false;  // the partial file's name is in the remembered list
   bool parBibliotheque_ = false;  // the partial file is written by a library, by its name
 };
 

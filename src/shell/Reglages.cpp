@@ -75,7 +75,7 @@ constexpr std::array<DefinitionReglage, size_t(Reglage::Nombre_)> kDefinitions =
     {"Presaisis", "DvdZone1", "Térolia"},
     {"Presaisis", "DvdZone2", "BrunélaTorax"},
     {"Presaisis", "Films", "Tarp"},
-    {"Base", "SauvegardeEnCours", ""},
+    {"Fichiers", "PartielsEnCours", ""},
     {"Settings", "GenreNom", ""},
     {"Settings", "LangueNom", ""},
     {"Settings", "STitreNom", ""},
@@ -84,6 +84,14 @@ constexpr std::array<DefinitionReglage, size_t(Reglage::Nombre_)> kDefinitions =
     {"Settings", "SVideoNom", ""},
     {"Settings", "TSuportNom", ""},
 }};
+
+// The configuration folder of this moment (each test has its own).
+QString dossierConfiguration() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+
+// The user's file of the store, as QSettings names it for the organisation and the program below.
+QString fichierUtilisateur() {
+  return dossierConfiguration() + QStringLiteral("/Kinorell/Kinorell V2.0.ini");
+}
 
 QSettings& store() {
   // Reopened when the configuration folder changes (each test has its own).
@@ -94,8 +102,7 @@ QSettings& store() {
     delete s;
     dossier = actuel;
     // Qt reads the configuration folder once per process; follow its changes.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossierConfiguration());
     s = new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kinorell"),
                       QStringLiteral("Kinorell V2.0"));
   }
@@ -169,6 +176,21 @@ void ecrire(Reglage r, const QString& valeur) { store().setValue(cleComplete(def
 void ecrire(Reglage r, int valeur) { ecrire(r, QString::number(valeur)); }
 void ecrireBooleen(Reglage r, bool valeur) {
   ecrire(r, valeur ? QStringLiteral("Vrai") : QStringLiteral("Faux"));
+}
+
+QStringList liste(Reglage r) {
+  const QSettings s(fichierUtilisateur(), QSettings::IniFormat);
+  return s.value(cleComplete(definition(r))).toStringList();
+}
+
+bool ecrireListe(Reglage r, const QStringList& valeurs) {
+  QSettings s(fichierUtilisateur(), QSettings::IniFormat);
+  if (valeurs.isEmpty())
+    s.remove(cleComplete(definition(r)));
+  else
+    s.setValue(cleComplete(definition(r)), valeurs);
+  s.sync();
+  return s.status() == QSettings::NoError;
 }
 
 QString lire(const QString& section, const QString& cle, const QString& defaut) {

@@ -3,6 +3,7 @@
 // Every key the program reads is listed once, with its default, in Reglages.cpp.
 
 #include <QString>
+#include <QStringList>
 
 namespace kinorell {
 
@@ -31,9 +32,9 @@ enum class Reglage {
   // Keys of our own
   MotDePasse, WebMovieCovers, WebPageAuteur, WebTmdbApi, WebTmdbImages, TmdbCle, WebDelai,
   PresaisiZone1, PresaisiZone2, PresaisiFilms,
-  // The destination of a backup whose copy is not in place yet (its partial file is removed at the
-  // next start or backup)
-  SauvegardeEnCours,
+  // The partial files being written outside the folders the start cleans (a backup's destination,
+  // a picture saved where the user chose), a list kept by the whole-file writer
+  PartielsEnCours,
   // Settings: the value chosen beside each remembered position of manual entry
   GenreNom, LangueNom, STitreNom, PaysNom, VersionNom, SVideoNom, TSuportNom,
   Nombre_
@@ -67,6 +68,13 @@ bool vraiStrict(Reglage r);
 void ecrire(Reglage r, const QString& valeur);
 void ecrire(Reglage r, int valeur);
 void ecrireBooleen(Reglage r, bool valeur);  // "Vrai" / "Faux"
+
+// A list of texts kept under one key (an empty list removes the key). These use a store object of
+// their own at each call, so any thread may call them (callers that read, change and write a list
+// serialise that themselves); ecrireListe() writes to the disk before it returns, false when the
+// store could not be written.
+QStringList liste(Reglage r);
+bool ecrireListe(Reglage r, const QStringList& valeurs);
 
 // Keys built at run time (the print list's columns): section and key given as texts.
 QString lire(const QString& section, const QString& cle, const QString& defaut = {});

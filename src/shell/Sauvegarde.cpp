@@ -5,7 +5,6 @@
 #include "shell/Dialogues.h"
 #include "shell/Dossiers.h"
 #include "shell/FichierEntier.h"
-#include "shell/Reglages.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,25 +83,9 @@ QStringList journauxDe(const QString& fichier) {
   return {journal, journal.chopped(4) + QStringLiteral("-shm")};
 }
 
-// A backup writes its partial copy beside its destination, which may be anywhere: the destination
-// is remembered until the copy is in place, so that a run stopped meanwhile leaves nothing there
-// for good. Removes the partial copy of the remembered destination, and forgets it once that copy
-// is gone (a disk that is not mounted keeps it remembered).
-void retirerSauvegardeInterrompue() {
-  const QString destination = Reglages::texte(Reglage::SauvegardeEnCours);
-  if (destination.isEmpty()) return;
-  const QString reste = FichierEntier::partiel(destination);
-  FichierEntier::retirerReste(reste);
-  const QFileInfo f(reste);
-  if (f.exists() || f.isSymLink() || !f.absoluteDir().exists()) return;
-  Reglages::ecrire(Reglage::SauvegardeEnCours, QString());
-  Reglages::synchroniser();
-}
-
 }  // namespace
 
 void retirerRestesSauvegarde() {
-  retirerSauvegardeInterrompue();
   // The restore's copy, beside the catalogue's file (and beside its name, where earlier versions
   // made it), and the partial files of the copies a restore writes there.
   for (const QString& fichier : {Catalogue::chemin(), fichierCatalogue()}) {
@@ -144,14 +127,10 @@ QString SauvegarderBase(const QString& destination) {
   if (QString refus = refusCatalogue(destination); !refus.isEmpty()) return refus;
   ConnexionFermee fermee;
   if (QString refus = refusJournal(fermee); !refus.isEmpty()) return refus;
-  // A partial copy an earlier run left is removed; this one's destination is remembered, on the
-  // disk, until its copy is in place or given up.
-  retirerSauvegardeInterrompue();
-  Reglages::ecrire(Reglage::SauvegardeEnCours, FichierEntier::cible(destination));
-  Reglages::synchroniser();
-  const QString erreur = copierFichier(Catalogue::chemin(), destination);
-  retirerSauvegardeInterrompue();
-  return erreur;
+  // The partial copy a stopped backup left (wherever it went: the writer remembers the name of a
+  // partial file outside the data folder) takes no room from this one.
+  FichierEntier::retirerRestesRetenus();
+  return copierFichier(Catalogue::chemin(), destination);
 }
 
 void SauvegarderBase() {

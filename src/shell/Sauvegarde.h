@@ -21,9 +21,9 @@ void SauvegarderBase();
 // that the live catalogue is as it was.
 QString RestaurerBase(const QString& source);
 
-// Removes what a backup or a restore stopped in the middle left behind: the partial copy of the
-// last backup whose copy was not put in place, wherever it was written, and the restore's copies
-// beside the catalogue's file (the file its link leads to). Called at every start.
+// Removes what a restore stopped in the middle left behind: its copies beside the catalogue's file
+// (the file its link leads to). Called at every start, which also removes, through the whole-file
+// writer, the partial copy a stopped backup left at its destination.
 void retirerRestesSauvegarde();
 
 // Asks for the file to restore and restores it; a refusal or a failure is told to the user.

@@ -227,6 +227,7 @@ class TestListes : public QObject {
 
   // A file that cannot be written: reported, and whatever was there stays as it was.
   void fichierImpossible() {
+    Environnement env(false);  // the writer may remember its partial file in the settings
     QTemporaryDir d;
     QVERIFY(QDir(d.path()).mkdir(QStringLiteral("Liste.htm")));
     QString erreur;

@@ -246,6 +246,7 @@ class TestFichierEntier : public QObject {
   }
   void miseEnPlaceRefusee() {
     QFETCH(bool, classeur);
+    Environnement env(false);  // the writer may remember its partial file in the settings
     QTemporaryDir d;
     const QString chemin = d.filePath(QStringLiteral("Liste.xlsx"));
     poser(chemin + QStringLiteral("/dedans.txt"), "à garder");
@@ -261,6 +262,7 @@ class TestFichierEntier : public QObject {
 
   // A partial file a stopped run left, longer than the new content, leaves nothing of its tail.
   void resteLongRemplace() {
+    Environnement env(false);  // the writer may remember its partial file in the settings
     QTemporaryDir d;
     const QString chemin = d.filePath(QStringLiteral("movies.txt"));
     poser(FichierEntier::partiel(chemin), QByteArray(4096, 'x'));
@@ -272,6 +274,7 @@ class TestFichierEntier : public QObject {
   // Two writers of the same file at once (the image tool's worker and the window): each write
   // succeeds and the file is always one of them whole, never a mix.
   void deuxEcrivains() {
+    Environnement env(false);  // the writer may remember its partial file in the settings
     QTemporaryDir d;
     const QString chemin = d.filePath(QStringLiteral("temp.bmp"));
     const QByteArray a(256 * 1024, 'a'), b(256 * 1024, 'b');
@@ -301,6 +304,7 @@ class TestFichierEntier : public QObject {
   void parUnLien() {
     QFETCH(bool, cibleExiste);
     QFETCH(bool, classeur);
+    Environnement env(false);  // the writer may remember its partial file in the settings
     QTemporaryDir d;
     QVERIFY(QDir(d.path()).mkdir(QStringLiteral("ailleurs")));
     const QString cible = d.filePath(QStringLiteral("ailleurs/Video.mdb"));
@@ -317,6 +321,72 @@ class TestFichierEntier : public QObject {
     }
     QVERIFY(QFileInfo(lien).isSymLink());
     QCOMPARE(QDir(d.filePath(QStringLiteral("ailleurs"))).entryList(QDir::Files), QStringList{"Video.mdb"});
+  }
+
+  // The names of partial files the writer remembered, written outside the folders the start
+  // cleans: each exact name goes when it is a file, never a link nor what it leads to; a name whose
+  // folder is absent (a disk not mounted) stays remembered, the others are forgotten. A partial file
+  // this run is writing stays, and its name is forgotten once the file is in place; one written
+  // where the start looks on its own is never remembered.
+  void restesRetenus_data() {
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("dossier");  // where the file is written: elsewhere, or in the data folder
+    QTest::addColumn<bool>("retire");      // nothing is left at the name
+    QTest::addColumn<bool>("garde");       // the name stays remembered
+    QTest::newRow("fichier laissé") << "fichier" << "" << true << false;
+    QTest::newRow("lien") << "lien" << "" << false << false;
+    QTest::newRow("dossier") << "dossier" << "" << false << false;
+    QTest::newRow("déjà retiré") << "absent" << "" << true << false;
+    QTest::newRow("disque non monté") << "sansDossier" << "" << true << true;
+    QTest::newRow("nom d'un autre fichier") << "autreNom" << "" << false << false;
+    QTest::newRow("en cours d'écriture") << "enCours" << "" << false << true;
+    QTest::newRow("en cours, dossier des données") << "enCours" << "print" << false << false;
+    QTest::newRow("en cours, dossier d'extraction") << "enCours" << "extraction" << false << false;
+  }
+  void restesRetenus() {
+    QFETCH(QString, genre);
+    QFETCH(QString, dossier);
+    QFETCH(bool, retire);
+    QFETCH(bool, garde);
+    Environnement env(false);
+    QTemporaryDir d;
+    const auto extraction = Dossiers::dossierExtraction();
+    QString base = d.path();
+    if (dossier == QLatin1String("print")) base = env.chemin(dossier);
+    if (dossier == QLatin1String("extraction")) base = extraction->filePath(QStringLiteral("contenu"));
+    QVERIFY(QDir().mkpath(base));
+    const QString cible = base + QStringLiteral("/photo.bmp");
+    QString nom = FichierEntier::partiel(cible);
+    const QString autre = d.filePath(QStringLiteral("autre.bmp"));
+    poser(autre, "à moi");
+    FichierEntier ecrivain(cible);
+    if (genre == QLatin1String("fichier"))
+      poser(nom, "reste");
+    else if (genre == QLatin1String("lien"))
+      QVERIFY(QFile::link(autre, nom));
+    else if (genre == QLatin1String("dossier"))
+      QVERIFY(QDir().mkdir(nom));
+    else if (genre == QLatin1String("sansDossier"))
+      nom = d.filePath(QStringLiteral("disque/photo.bmp.partiel"));
+    else if (genre == QLatin1String("autreNom"))
+      nom = autre;
+    if (genre == QLatin1String("enCours"))
+      QVERIFY(ecrivain.ouvrir() && ecrivain.ecrire("nouveau"));
+    else
+      QVERIFY(Reglages::ecrireListe(Reglage::PartielsEnCours, {nom}));
+    const bool retenu = garde || genre != QLatin1String("enCours");
+    QCOMPARE(Reglages::liste(Reglage::PartielsEnCours), retenu ? QStringList{nom} : QStringList());
+
+    FichierEntier::retirerRestesRetenus();
+    const QFileInfo reste(nom);
+    QCOMPARE(reste.exists() || reste.isSymLink(), !retire);
+    QCOMPARE(lire(autre), QByteArray("à moi"));
+    QCOMPARE(Reglages::liste(Reglage::PartielsEnCours), garde ? QStringList{nom} : QStringList());
+    if (genre == QLatin1String("enCours")) {
+      QVERIFY(ecrivain.valider());
+      QCOMPARE(lire(cible), QByteArray("nouveau"));
+      QCOMPARE(Reglages::liste(Reglage::PartielsEnCours), QStringList());
+    }
   }
 
   // The files a start creates when they are missing (the help page, the built-in textures) are

@@ -3,13 +3,16 @@
 #include "Environnement.h"
 #include "LimiteTaille.h"
 #include "catalogue/Catalogue.h"
+#include "scanning/OutilImage.h"
 #include "shell/Dossiers.h"
 #include "shell/FondsEcran.h"
 #include "shell/Reglages.h"
 #include "shell/Sauvegarde.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QCryptographicHash>
 #include <QtTest>
 
@@ -346,34 +349,59 @@ class TestSauvegarde : public QObject {
   }
 
   // A backup stopped in the middle of its copy (the program killed) leaves its partial copy beside
-  // the destination, wherever that is: the next start, or the next backup, removes it. The user's
-  // files of like names stay.
+  // the destination, wherever that is: the next start, or the next backup, removes it. So does a
+  // picture the image tool was saving where the user chose. The user's files of like names stay.
   void sauvegardeInterrompue_data() {
     QTest::addColumn<bool>("demarrage");  // else the next backup, elsewhere
-    QTest::newRow("démarrage suivant") << true;
-    QTest::newRow("sauvegarde suivante") << false;
+    QTest::addColumn<QString>("nom");     // the file written: a backup (.mdb) or a picture (.bmp)
+    QTest::newRow("démarrage suivant") << true << "sauve.mdb";
+    QTest::newRow("sauvegarde suivante") << false << "sauve.mdb";
+    QTest::newRow("image enregistrée, démarrage suivant") << true << "photo.bmp";
   }
   void sauvegardeInterrompue() {
     QFETCH(bool, demarrage);
+    QFETCH(QString, nom);
     Environnement env;
     QTemporaryDir ailleurs, autre;
-    grossir(60);
-    Catalogue::instance().fermer();
-    const QString destination = ailleurs.filePath(QStringLiteral("sauve.mdb"));
+    const bool image = nom.endsWith(QLatin1String(".bmp"));
+    QImage photo(700, 700, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    qint64 taille = 0;
+    if (image) {
+      QBuffer b;
+      b.open(QIODevice::WriteOnly);
+      QVERIFY(QImageWriter(&b, "bmp").write(photo));
+      taille = b.size();
+    } else {
+      grossir(60);
+      Catalogue::instance().fermer();
+      taille = QFileInfo(Catalogue::chemin()).size();
+    }
+    const QString destination = ailleurs.filePath(nom);
     const QString reste = destination + QStringLiteral(".partiel");
-    const QStringList aGarder{ailleurs.filePath(QStringLiteral("autre.mdb.partiel")), ailleurs.filePath(QStringLiteral("sauve.partiel"))};
+    const QString suffixe = QFileInfo(nom).suffix();
+    const QStringList aGarder{ailleurs.filePath(QStringLiteral("autre.%1.partiel").arg(suffixe)),
+                              ailleurs.filePath(QFileInfo(nom).completeBaseName() + QStringLiteral(".partiel"))};
     for (const QString& f : aGarder) ecrire(f, "à moi");
     Reglages::synchroniser();
-    const qint64 moitie = QFileInfo(Catalogue::chemin()).size() / 2;
+    const qint64 moitie = taille / 2;
     const pid_t fils = fork();
     if (fils == 0) {
-      // Killed as the copy reaches half the catalogue.
+      // Killed as the write reaches half the file.
       rlimit r{};
       getrlimit(RLIMIT_FSIZE, &r);
       r.rlim_cur = rlim_t(moitie);
       setrlimit(RLIMIT_FSIZE, &r);
       std::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
-      SauvegarderBase(destination);
+      if (image) {
+        DialoguesScriptes d;
+        d.fichiers << destination;
+        OutilImage outil;
+        outil.recevoirAcquisition(photo);
+        outil.Outil(OutilImage::Sauvegarder);
+      } else {
+        SauvegarderBase(destination);
+      }
       _exit(0);
     }
     int etat = 0;
@@ -388,11 +416,11 @@ class TestSauvegarde : public QObject {
       QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
       QThreadPool::globalInstance()->waitForDone();
     } else {
-      QCOMPARE(SauvegarderBase(autre.filePath(QStringLiteral("sauve.mdb"))), QString());
+      QCOMPARE(SauvegarderBase(autre.filePath(nom)), QString());
     }
     QVERIFY(!QFileInfo::exists(reste));
     for (const QString& f : aGarder) QVERIFY2(QFileInfo::exists(f), qPrintable(f));
-    QCOMPARE(Reglages::texte(Reglage::SauvegardeEnCours), QString());
+    QCOMPARE(Reglages::liste(Reglage::PartielsEnCours), QStringList());
   }
 
   // A journal left beside a catalogue that is gone is set aside, never applied to the catalogue
