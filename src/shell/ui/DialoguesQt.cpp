@@ -55,6 +55,8 @@ void habiller(QDialog* d) {
                        "QPushButton { background: %2; color: %3; border: 1px solid %1; border-radius: 3px;"
                        " padding: 4px 16px; min-width: 64px; }"
                        "QPushButton:hover { background: %4; }"
+                       // A button that cannot be used shows it, as the windows' plates do.
+                       "QPushButton:disabled { background: @plaqueGrise; color: @grise; border-color: @sable; }"
                        "QPushButton:default { font-weight: bold; }")
                        .arg(h.accent.name(), h.cadreMilieu.name(), texteBouton.name(), h.bandeHaut.name())));
   QFont f = d->font();
@@ -154,13 +156,14 @@ class ChoixPolice : public QDialog {
       if (!f.isEmpty() && nom_->text() != f) nom_->setText(f);
       montrer();
     });
-    // Typing a face chooses the first whose name starts with what is typed.
+    // Typing a face chooses the one it names, else the first whose name starts with what is
+    // typed; what starts no name leaves none chosen.
     connect(nom_, &QLineEdit::textEdited, this, [this](const QString& t) {
-      if (QListWidgetItem* i = premiere(familles_, t)) {
-        const QSignalBlocker bloque(familles_);
-        familles_->setCurrentItem(i);
-        familles_->scrollToItem(i);
-      }
+      QListWidgetItem* i = premiere(familles_, t.trimmed(), true);
+      if (!i) i = premiere(familles_, t.trimmed());
+      const QSignalBlocker bloque(familles_);
+      familles_->setCurrentItem(i);
+      if (i) familles_->scrollToItem(i);
       montrer();
     });
     connect(tailles_, &QListWidget::currentTextChanged, this, [this](const QString& t) {
@@ -190,10 +193,12 @@ class ChoixPolice : public QDialog {
     resize(440, 380);
   }
 
-  // The face as the list spells it; empty when what is typed names none.
+  // The face chosen in the list, as the list spells it, when what is typed is its name or the
+  // start of it; empty when what is typed names none.
   QString famille() const {
-    const QListWidgetItem* i = premiere(familles_, nom_->text().trimmed(), true);
-    return i ? i->text() : QString();
+    const QListWidgetItem* i = familles_->currentItem();
+    const QString t = nom_->text().trimmed();
+    return i && !t.isEmpty() && i->text().startsWith(t, Qt::CaseInsensitive) ? i->text() : QString();
   }
   // The size typed or chosen, in points (either decimal separator); 0 when it is not one.
   double taille() const { return lireTaille(taille_->text()); }
