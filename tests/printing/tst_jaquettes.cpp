@@ -916,16 +916,20 @@ class TestJaquettes : public QObject {
     QCOMPARE(j->ImgRecto->text(), QStringLiteral("Photo N° 01"));
   }
 
-  // A capture that cannot be saved (a folder bears its name) is told in French; the crop and the
-  // page are made all the same.
+  // A capture that cannot be saved (a folder bears its name) is told in French, as an error, in the
+  // one box that tells a printer's refusal too; the crop and the page are made all the same.
   void captureRefusee_data() {
     QTest::addColumn<bool>("impression");
-    QTest::newRow("découpe") << false;
-    QTest::newRow("impression") << true;
+    QTest::addColumn<bool>("imprimee");  // the page reaches the printer
+    QTest::newRow("découpe") << false << false;
+    QTest::newRow("impression") << true << true;
+    QTest::newRow("impression refusée") << true << false;
   }
   void captureRefusee() {
     QFETCH(bool, impression);
+    QFETCH(bool, imprimee);
     montrerFilm();
+    if (impression && !imprimee) imprimerVers(env->chemin(QStringLiteral("absent/dossier/page.pdf")));
     Reglages::ecrire(Reglage::ChoixPaper, impression ? QStringLiteral("Q2110") : QStringLiteral("Q2112"));
     Reglages::ecrire(Reglage::ChoixCateg, CataloguePapier::produit(impression ? QStringLiteral("Q2110") : QStringLiteral("Q2112"))->categorie);
     QVERIFY(QDir().mkpath(Dossiers::fichier(QStringLiteral("sel.bmp"))));
@@ -934,7 +938,7 @@ class TestJaquettes : public QObject {
     if (impression) {
       QVERIFY(j->Impr2[1]->isEnabled());
       QTest::mouseClick(j->Impr2[1], Qt::LeftButton);
-      QVERIFY(lirePdf(pdf()).lue);
+      QCOMPARE(lirePdf(pdf()).lue, imprimee);
     } else {
       QTest::mousePress(j->Photo1, Qt::LeftButton, {}, QPoint(20, 20));
       QTest::mouseMove(j->Photo1, QPoint(140, 100));
@@ -945,6 +949,8 @@ class TestJaquettes : public QObject {
     const QString texte = dialogues->messages.first().texte;
     QVERIFY2(texte.contains(QStringLiteral("« sel.bmp »")) && texte.contains(QStringLiteral("un dossier porte ce nom")),
              qPrintable(texte));
+    QCOMPARE(texte.contains(QStringLiteral("L'impression n'a pas pu commencer")), impression && !imprimee);
+    QCOMPARE(dialogues->messages.first().icone, Dialogues::Icone::Critique);
     QVERIFY(QFileInfo(Dossiers::fichier(QStringLiteral("sel.bmp"))).isDir());
   }
 
