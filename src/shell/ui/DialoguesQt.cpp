@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,10 +93,32 @@ void elargirColonnes(QFileDialog* d) {
     QObject::connect(modele, &QFileSystemModel::directoryLoaded, vue, [vue, elargir] { QTimer::singleShot(0, vue, elargir); });
 }
 
+// The size and date of a file chooser's entries in the program's French: the file system model
+// writes them in the desktop's language ("336 bytes", "13 Dec 2026").
+class TaillesEtDates : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* m = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (m && role == Qt::DisplayRole && index.isValid()) {
+      const QModelIndex source = mapToSource(index);
+      if (index.column() == kTaille && !m->isDir(source)) return QLocale().formattedDataSize(m->size(source));
+      if (index.column() == kDate) return QLocale().toString(m->lastModified(source), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+ private:
+  // The file system model's columns.
+  static constexpr int kTaille = 1;
+  static constexpr int kDate = 3;
+};
+
 // Qt's own file chooser, the same on every desktop and in the program's French.
 QString choisirFichier(const QString& titre, const QString& filtre, const QString& chemin, bool enregistrer) {
   QFileDialog d(parent(), titre, chemin, Dialogues::filtreQt(filtre));
   d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setProxyModel(new TaillesEtDates(&d));
   if (enregistrer) {
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
