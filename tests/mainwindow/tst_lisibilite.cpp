@@ -201,7 +201,8 @@ double contrasteSans(QWidget* w, const QRect& r, const std::function<void()>& ef
 
 // The text of the lists, drop-downs (closed and open) and fields of `fenetre` too pale on their
 // ground: a few rows of each list in view (neither chosen nor highlighted), the text a drop-down
-// shows, and a word typed into each empty field. `mesures` counts what was measured.
+// shows, a word typed into each empty field and the text of each read-only box in view. `mesures`
+// counts what was measured.
 QStringList defautsListes(QWidget* fenetre, int* mesures) {
   QStringList d;
   const auto noter = [&](QWidget* w, const QString& texte, double c) {
@@ -277,6 +278,14 @@ QStringList defautsListes(QWidget* fenetre, int* mesures) {
   for (QPlainTextEdit* e : fenetre->findChildren<QPlainTextEdit*>())
     if (e->isVisibleTo(fenetre) && e->isEnabled() && !e->isReadOnly() && e->toPlainText().isEmpty())
       taper(e, e->viewport(), [e] { return e->toPlainText(); });
+  // A text shown in a read-only box wholly in view, measured against the box emptied.
+  for (QPlainTextEdit* e : fenetre->findChildren<QPlainTextEdit*>()) {
+    const QString texte = e->toPlainText();
+    if (e->isVisibleTo(fenetre) && e->isReadOnly() && !texte.trimmed().isEmpty() &&
+        e->viewport()->visibleRegion().boundingRect() == e->viewport()->rect())
+      noter(e, texte, contrasteSans(e->viewport(), e->viewport()->rect(), [&] { e->setPlainText(QString()); },
+                                    [&] { e->setPlainText(texte); }));
+  }
   return d;
 }
 
@@ -338,14 +347,7 @@ class TestLisibilite : public QObject {
            }),
            deux, premier);
     lignes("Recherche", simple<Recherche>(), deux, premier);
-    lignes("FicheFilm", Fabrique([] {
-             Constructeur c;
-             General::NumSelection = c.ajouter(filmComplet());
-             auto* f = new consultation::FicheFilm;
-             f->ChargerFilm();
-             return static_cast<QWidget*>(f);
-           }),
-           deux, premier);
+    lignes("FicheFilm", ficheFilm(), deux, premier);
     lignes("FicheActReal", Fabrique([] {
              return static_cast<QWidget*>(
                  new consultation::FicheActReal(QStringLiteral("Fiche de l'acteur"), QStringLiteral("Acteur")));
@@ -450,6 +452,7 @@ class TestLisibilite : public QObject {
              new QTreeWidgetItem(t->Liste1, {QStringLiteral("603"), QStringLiteral("Matrix")});
            }),
            deux, premier);
+    lignes("FicheFilm", ficheFilm(), deux, premier);
     lignes("Facile", avecNoms(simple<Facile>(), [noms](QWidget* w) {
              auto* f = static_cast<Facile*>(w);
              f->ParametreCouleur();  // as its load does
@@ -548,6 +551,16 @@ class TestLisibilite : public QObject {
   }
 
  private:
+  // The sheet of a film with every field filled.
+  static Fabrique ficheFilm() {
+    return Fabrique([] {
+      Constructeur c;
+      General::NumSelection = c.ajouter(filmComplet());
+      auto* f = new consultation::FicheFilm;
+      f->ChargerFilm();
+      return static_cast<QWidget*>(f);
+    });
+  }
   static Fabrique choixPrix() {
     return Fabrique([] {
              auto* panneau = new QWidget;

@@ -538,17 +538,26 @@ class TestJaquettes : public QObject {
 
   // The jacket's font dialog offers a face and a size, nothing else: bold and italic are the style
   // window's own boxes, and an effect the jacket does not draw is not offered. What is chosen
-  // there is what the jacket takes; a cancelled choice changes nothing.
+  // there is what the jacket takes; a cancelled choice changes nothing. The start of a face's name,
+  // typed, chooses the face the list shows chosen, and Enter takes it; what names no face is
+  // refused, the OK button greyed where it can be seen.
   void dialoguePolice_data() {
     QTest::addColumn<bool>("valider");
     QTest::addColumn<QString>("nom");  // the face typed; none: the stored one, or what is drawn for it
-    QTest::newRow("choisie") << true << "DejaVu Serif";
-    QTest::newRow("taille seule") << true << "";
-    QTest::newRow("annulée") << false << "";
+    QTest::addColumn<QString>("retenue");  // the face taken when it is not the one typed; "-": none
+    QTest::addColumn<bool>("parEntree");  // confirmed with Enter rather than a click on OK
+    QTest::newRow("choisie") << true << "DejaVu Serif" << "" << false;
+    QTest::newRow("taille seule") << true << "" << "" << false;
+    QTest::newRow("annulée") << false << "" << "" << false;
+    QTest::newRow("début du nom") << true << "dejavu se" << "DejaVu Serif" << true;
+    QTest::newRow("nom inconnu") << true << "Zzz inconnue" << "-" << true;
   }
   void dialoguePolice() {
     QFETCH(bool, valider);
     QFETCH(QString, nom);
+    QFETCH(QString, retenue);
+    QFETCH(bool, parEntree);
+    const bool refusee = retenue == QLatin1String("-");
     Jaquettes* j = onglet();
     auto* d = new ConfImp(j);
     d->show();
@@ -584,6 +593,10 @@ class TestJaquettes : public QObject {
         QTest::keyClick(b, Qt::Key_Escape);
         return;
       }
+      QPushButton* ok = b->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+      // The plate of the button, left of its picture and text.
+      const auto plaque = [ok] { return ok->grab().toImage().pixel(4, ok->height() / 2); };
+      const QRgb actif = plaque();
       if (!nom.isEmpty()) {
         QTest::mouseClick(saisieNom, Qt::LeftButton);
         QTest::keyClick(saisieNom, Qt::Key_A, Qt::ControlModifier);
@@ -592,8 +605,15 @@ class TestJaquettes : public QObject {
       QTest::mouseClick(taille, Qt::LeftButton);
       QTest::keyClick(taille, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClicks(taille, QStringLiteral("14"));
-      QTest::mouseClick(b->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-      if (b->isVisible()) {
+      if (refusee && (ok->isEnabled() || plaque() == actif))
+        echec = QStringLiteral("un nom qui n'est celui d'aucune police laisse OK %1").arg(ok->isEnabled() ? "actif" : "d'aspect actif");
+      if (parEntree)
+        QTest::keyClick(taille, Qt::Key_Return);
+      else
+        QTest::mouseClick(ok, Qt::LeftButton);
+      if (refusee && b->isVisible()) {
+        QTest::keyClick(b, Qt::Key_Escape);
+      } else if (b->isVisible()) {
         echec = QStringLiteral("le choix n'est pas accepté");
         b->reject();
       }
@@ -605,10 +625,11 @@ class TestJaquettes : public QObject {
     QTest::mouseClick(d->Valider, Qt::LeftButton);
     // The stored face when it is installed, else the one drawn in its place.
     const QString gardee = QFontInfo(QFont(QStringLiteral("Verdana"))).family();
-    const QString attendue = !valider ? QStringLiteral("Verdana") : nom.isEmpty() ? gardee : nom;
+    const bool prise = valider && !refusee;
+    const QString attendue = !prise ? QStringLiteral("Verdana") : !retenue.isEmpty() ? retenue : nom.isEmpty() ? gardee : nom;
     QCOMPARE(Reglages::texte(Reglage::JaqPoliceName), attendue);
-    QCOMPARE(Reglages::texte(Reglage::JaqPoliceSize), valider ? QStringLiteral("14") : QStringLiteral("10"));
-    if (valider) QCOMPARE(j->Dataa[3]->font().family(), attendue);
+    QCOMPARE(Reglages::texte(Reglage::JaqPoliceSize), prise ? QStringLiteral("14") : QStringLiteral("10"));
+    if (prise) QCOMPARE(j->Dataa[3]->font().family(), attendue);
   }
 
   // The style button opens the dialog and comes up when it closes.
@@ -895,16 +916,20 @@ class TestJaquettes : public QObject {
     QCOMPARE(j->ImgRecto->text(), QStringLiteral("Photo N° 01"));
   }
 
-  // A capture that cannot be saved (a folder bears its name) is told in French; the crop and the
-  // page are made all the same.
+  // A capture that cannot be saved (a folder bears its name) is told in French, as an error, in the
+  // one box that tells a printer's refusal too; the crop and the page are made all the same.
   void captureRefusee_data() {
     QTest::addColumn<bool>("impression");
-    QTest::newRow("découpe") << false;
-    QTest::newRow("impression") << true;
+    QTest::addColumn<bool>("imprimee");  // the page reaches the printer
+    QTest::newRow("découpe") << false << false;
+    QTest::newRow("impression") << true << true;
+    QTest::newRow("impression refusée") << true << false;
   }
   void captureRefusee() {
     QFETCH(bool, impression);
+    QFETCH(bool, imprimee);
     montrerFilm();
+    if (impression && !imprimee) imprimerVers(env->chemin(QStringLiteral("absent/dossier/page.pdf")));
     Reglages::ecrire(Reglage::ChoixPaper, impression ? QStringLiteral("Q2110") : QStringLiteral("Q2112"));
     Reglages::ecrire(Reglage::ChoixCateg, CataloguePapier::produit(impression ? QStringLiteral("Q2110") : QStringLiteral("Q2112"))->categorie);
     QVERIFY(QDir().mkpath(Dossiers::fichier(QStringLiteral("sel.bmp"))));
@@ -913,7 +938,7 @@ class TestJaquettes : public QObject {
     if (impression) {
       QVERIFY(j->Impr2[1]->isEnabled());
       QTest::mouseClick(j->Impr2[1], Qt::LeftButton);
-      QVERIFY(lirePdf(pdf()).lue);
+      QCOMPARE(lirePdf(pdf()).lue, imprimee);
     } else {
       QTest::mousePress(j->Photo1, Qt::LeftButton, {}, QPoint(20, 20));
       QTest::mouseMove(j->Photo1, QPoint(140, 100));
@@ -924,6 +949,8 @@ class TestJaquettes : public QObject {
     const QString texte = dialogues->messages.first().texte;
     QVERIFY2(texte.contains(QStringLiteral("« sel.bmp »")) && texte.contains(QStringLiteral("un dossier porte ce nom")),
              qPrintable(texte));
+    QCOMPARE(texte.contains(QStringLiteral("L'impression n'a pas pu commencer")), impression && !imprimee);
+    QCOMPARE(dialogues->messages.first().icone, Dialogues::Icone::Critique);
     QVERIFY(QFileInfo(Dossiers::fichier(QStringLiteral("sel.bmp"))).isDir());
   }
 

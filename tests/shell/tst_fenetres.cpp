@@ -654,8 +654,8 @@ class TestFenetres : public QObject {
   }
 
   // The file choosers speak French, the types of their detailed list included (a folder is a
-  // "Dossier"), show each column's heading whole and each type whole, and give back the file
-  // chosen.
+  // "Dossier"), and its sizes and dates whatever the desktop's language, show each column's
+  // heading whole and each type whole, and give back the file chosen.
   void choixDeFichiers_data() {
     QTest::addColumn<bool>("enregistrer");
     QTest::newRow("ouvrir") << false;
@@ -696,7 +696,7 @@ class TestFenetres : public QObject {
       }
       if (!vue->isVisible()) QTest::mouseClick(d->findChild<QToolButton*>(QStringLiteral("detailModeButton")), Qt::LeftButton);
       // What the detailed list shows of the folder, once read: the headings, then each row's type.
-      const auto lire = [vue](QStringList* d) {
+      const auto lire = [vue, &fichier](QStringList* d) {
         const QAbstractItemModel* m = vue->model();
         QHeaderView* h = vue->header();
         const QFontMetrics fm(h->font());
@@ -715,6 +715,13 @@ class TestFenetres : public QObject {
           const QString n = m->index(r, 0, vue->rootIndex()).data().toString();
           types << n + QLatin1Char('=') + type;
           if (fv.horizontalAdvance(type) + marges > h->sectionSize(2)) *d << QStringLiteral("type « %1 » coupé").arg(type);
+          if (n == QFileInfo(fichier).fileName()) {
+            const QString taille = m->index(r, 1, vue->rootIndex()).data().toString();
+            const QString date = m->index(r, 3, vue->rootIndex()).data().toString();
+            if (taille != QStringLiteral("4 octets") ||
+                date != QLocale().toString(QFileInfo(fichier).lastModified(), QLocale::ShortFormat))
+              *d << QStringLiteral("taille « %1 », date « %2 »").arg(taille, date);
+          }
         }
         if (!types.contains(QStringLiteral("Affiches=Dossier"))) *d << QStringLiteral("types : ") + types.join(QStringLiteral(", "));
         return m->rowCount(vue->rootIndex()) == 2;

@@ -833,16 +833,17 @@ void Jaquettes::Impr2_Click(int index) {
   if (index != 1) return;
   QString erreur;
   // What kept the page from the printer is told as information: the user can set it right and
-  // print again. A capture that could not be kept after a page went out is an error.
+  // print again. A capture that could not be kept is an error, whether the page went out or not.
+  QStringList captures;
   QStringList messages;
-  const bool imprime = imprimer(&erreur, &messages);
-  if (!imprime) messages.prepend(erreur);
+  if (!imprimer(&erreur, &captures)) messages << erreur;
+  messages << captures;
   if (!messages.isEmpty()) {
     const QString texte = messages.join(QStringLiteral("\n\n"));
-    if (imprime)
-      Dialogues::erreur(texte);
-    else
+    if (captures.isEmpty())
       Dialogues::information(texte);
+    else
+      Dialogues::erreur(texte);
   }
   Impr2[1]->setDown(false);
 }

@@ -6,6 +6,7 @@
 #include "search/ui/FenetresRecherche.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
+#include "shell/Lisibilite.h"
 #include "shell/Reglages.h"
 #include "shell/Restauration.h"
 #include "shell/Unites.h"
@@ -124,11 +125,22 @@ QLabel* FicheBase::titre(int index, const QString& texte, int left, int top, int
   return l;
 }
 
+QColor FicheBase::plaqueTexte() {
+  QColor c = Theme::Creme;
+  c.setAlpha(200);
+  return c;
+}
+
 QPlainTextEdit* FicheBase::texte(int left, int top, int largeur, int hauteur) {
   auto* t = new QPlainTextEdit(corps);
   t->setReadOnly(true);
-  t->setStyleSheet(Theme::feuille(QStringLiteral("QPlainTextEdit { background: rgba(243, 234, 214, 200); border: 1px solid @or;"
-                                  " border-radius: 3px; }")));
+  const QColor plaque = plaqueTexte();
+  t->setStyleSheet(Theme::feuille(QStringLiteral("QPlainTextEdit { background: rgba(%1, %2, %3, %4); border: 1px solid @or;"
+                                                 " border-radius: 3px; }")
+                                      .arg(plaque.red())
+                                      .arg(plaque.green())
+                                      .arg(plaque.blue())
+                                      .arg(plaque.alpha())));
   placerCorps(t, left, top, largeur, hauteur);
   return t;
 }
@@ -254,6 +266,14 @@ void FicheFilm::ParametreCouleur() {
                                                     Studio, FVideo, Couleur, FCinema, Standard, Prix, Audio[0],
                                                     STitre[0], Bonus[0]})
     colorerSurTexture(w, texte);
+  // The story and the comment on their see-through plate over the texture: the chosen colour, or
+  // its readable shade there.
+  const QImage plaque = Lisibilite::sousBande(imageFondCommune().toImage(), plaqueTexte());
+  for (QPlainTextEdit* t : {Hist, Compl}) {
+    QPalette p = t->palette();
+    p.setColor(QPalette::Text, Theme::lisibleSur(texte, plaque));
+    t->setPalette(p);
+  }
 }
 
 void FicheFilm::lignes(std::vector<QLabel*>& l, const QStringList& textes) {

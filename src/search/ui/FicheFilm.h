@@ -60,7 +60,9 @@ class FicheBase : public FenetreSecondaire {
  protected:
   QLabel* label(int left, int top, int largeur, int hauteur, bool retour = false);
   QLabel* titre(int index, const QString& texte, int left, int top, int largeur, int hauteur = 330);
+  // A text box on a see-through cream plate (plaqueTexte) over the texture.
   QPlainTextEdit* texte(int left, int top, int largeur, int hauteur);
+  static QColor plaqueTexte();
   void definirEtendue(int twips);
   // The twips geometry of a body control, as placed.
   static void placerCorps(QWidget* w, int left, int top, int largeur, int hauteur);

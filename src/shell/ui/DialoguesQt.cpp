@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,8 @@ void habiller(QDialog* d) {
                        "QPushButton { background: %2; color: %3; border: 1px solid %1; border-radius: 3px;"
                        " padding: 4px 16px; min-width: 64px; }"
                        "QPushButton:hover { background: %4; }"
+                       // A button that cannot be used shows it, as the windows' plates do.
+                       "QPushButton:disabled { background: @plaqueGrise; color: @grise; border-color: @sable; }"
                        "QPushButton:default { font-weight: bold; }")
                        .arg(h.accent.name(), h.cadreMilieu.name(), texteBouton.name(), h.bandeHaut.name())));
   QFont f = d->font();
@@ -90,10 +93,32 @@ void elargirColonnes(QFileDialog* d) {
     QObject::connect(modele, &QFileSystemModel::directoryLoaded, vue, [vue, elargir] { QTimer::singleShot(0, vue, elargir); });
 }
 
+// The size and date of a file chooser's entries in the program's French: the file system model
+// writes them in the desktop's language ("336 bytes", "13 Dec 2026").
+class TaillesEtDates : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* m = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (m && role == Qt::DisplayRole && index.isValid()) {
+      const QModelIndex source = mapToSource(index);
+      if (index.column() == kTaille && !m->isDir(source)) return QLocale().formattedDataSize(m->size(source));
+      if (index.column() == kDate) return QLocale().toString(m->lastModified(source), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+ private:
+  // The file system model's columns.
+  static constexpr int kTaille = 1;
+  static constexpr int kDate = 3;
+};
+
 // Qt's own file chooser, the same on every desktop and in the program's French.
 QString choisirFichier(const QString& titre, const QString& filtre, const QString& chemin, bool enregistrer) {
   QFileDialog d(parent(), titre, chemin, Dialogues::filtreQt(filtre));
   d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setProxyModel(new TaillesEtDates(&d));
   if (enregistrer) {
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
@@ -154,13 +179,14 @@ class ChoixPolice : public QDialog {
       if (!f.isEmpty() && nom_->text() != f) nom_->setText(f);
       montrer();
     });
-    // Typing a face chooses the first whose name starts with what is typed.
+    // Typing a face chooses the one it names, else the first whose name starts with what is
+    // typed; what starts no name leaves none chosen.
     connect(nom_, &QLineEdit::textEdited, this, [this](const QString& t) {
-      if (QListWidgetItem* i = premiere(familles_, t)) {
-        const QSignalBlocker bloque(familles_);
-        familles_->setCurrentItem(i);
-        familles_->scrollToItem(i);
-      }
+      QListWidgetItem* i = premiere(familles_, t.trimmed(), true);
+      if (!i) i = premiere(familles_, t.trimmed());
+      const QSignalBlocker bloque(familles_);
+      familles_->setCurrentItem(i);
+      if (i) familles_->scrollToItem(i);
       montrer();
     });
     connect(tailles_, &QListWidget::currentTextChanged, this, [this](const QString& t) {
@@ -190,10 +216,12 @@ class ChoixPolice : public QDialog {
     resize(440, 380);
   }
 
-  // The face as the list spells it; empty when what is typed names none.
+  // The face chosen in the list, as the list spells it, when what is typed is its name or the
+  // start of it; empty when what is typed names none.
   QString famille() const {
-    const QListWidgetItem* i = premiere(familles_, nom_->text().trimmed(), true);
-    return i ? i->text() : QString();
+    const QListWidgetItem* i = familles_->currentItem();
+    const QString t = nom_->text().trimmed();
+    return i && !t.isEmpty() && i->text().startsWith(t, Qt::CaseInsensitive) ? i->text() : QString();
   }
   // The size typed or chosen, in points (either decimal separator); 0 when it is not one.
   double taille() const { return lireTaille(taille_->text()); }
