@@ -148,7 +148,8 @@ class TestSaisies : public QObject {
     return p;
   }
 
-  // A text box of the detail panel: saved when the user clicks in the next box.
+  // A text box of the detail panel: saved when the user clicks in the next box, which then shows
+  // what was stored.
   Essai memo(const QString& nom, const QString& avant) {
     const bool film = nom == QLatin1String("Hist") || nom == QLatin1String("Infos");
     PanneauDetail* p = detail(film ? 0 : 1, avant);
@@ -158,7 +159,8 @@ class TestSaisies : public QObject {
     const qint32 cle = film ? film_ : personne_;
     const QString sql = QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3 = ?")
                             .arg(c->colonnes.value(0), c->table, film ? QStringLiteral("NFilm") : QStringLiteral("NActeur"));
-    return {boite, [suivante] { cliquer(suivante); }, [sql, cle] { return lire(sql, {cle}); }};
+    return {boite, [suivante] { cliquer(suivante); }, [sql, cle] { return lire(sql, {cle}); },
+            [boite] { return boite->toPlainText(); }};
   }
 
   // An in-place editor of the panel (original title, medium name, first link): opened by a
