@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace kinorell {
 
@@ -481,6 +482,7 @@ QStringList Connexion::ecarterJournaux(const QString& fichier) {
 }
 
 QStringList Connexion::mettreEnPlace(const QString& chemin, const QString& destination) {
+  garderDroits(chemin, destination);
   const QStringList ecartes = ecarterJournaux(destination);
   // rename(2) replaces the destination in one step: there is never a moment without a file.
   if (renommer(QFile::encodeName(chemin).constData(), QFile::encodeName(destination).constData()) != 0) {
@@ -491,6 +493,12 @@ QStringList Connexion::mettreEnPlace(const QString& chemin, const QString& desti
                               .arg(natif(destination), raisonSysteme(code, Operation::Ecriture)));
   }
   return ecartes;
+}
+
+void garderDroits(const QString& nouveau, const QString& remplace) {
+  struct stat s {};
+  if (::stat(QFile::encodeName(remplace).constData(), &s) == 0)
+    ::chmod(QFile::encodeName(nouveau).constData(), s.st_mode & 07777);
 }
 
 QString journalDe(const QString& fichier) {

@@ -111,6 +111,7 @@ class Connexion {
   // Puts `chemin` in place of `destination` in one rename, after setting aside the write-ahead
   // journal and shared-memory files left beside `destination` (ecarterJournaux): they belong to
   // the file being replaced (or to a file gone since) and must never be applied to the new one.
+  // The file put in place takes the permissions of the file it replaces.
   // Returns the names they were set aside as. Throws ErreurCatalogue; on failure `destination`
   // is as it was, its journals under their own names again.
   static QStringList mettreEnPlace(const QString& chemin, const QString& destination);
@@ -156,6 +157,10 @@ class Connexion {
 // The write-ahead journal the engine keeps for `fichier`: beside the file itself, so beside the
 // target of a link (`fichier` + "-wal" when it does not exist).
 QString journalDe(const QString& fichier);
+
+// A file put in place of another keeps its permissions: gives `nouveau` those of `remplace` (of
+// the file its link leads to), when it exists.
+void garderDroits(const QString& nouveau, const QString& remplace);
 
 // The French words for a system error number (errno) met while reading or writing a file, as the
 // end of a sentence: "le disque est plein.", "le dossier est protégé en écriture."... The one

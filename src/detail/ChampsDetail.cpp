@@ -130,11 +130,14 @@ std::vector<ChampDetail> construire() {
   // Page 6
   t.push_back(nomme(elements("Liens", C::FicheAffichee, "LFilms", "Lien1", "Lien2", M::Lien, E::Saisie),
                     QStringLiteral("Liens internet")));
-  t.push_back(fichier(elements("BA", C::FicheAffichee, "LFilms", "BandeAnnonce1", "BandeAnnonce2", M::Lien, E::Fichier),
-                      "Chercher une bande annonce",
-                      "Bande annonce (*.mpg;*.avi;*.mov;*.mpeg;*.asf)|*.mpg;*.avi;*.mov;*.mpeg;*.asf"));
-  t.push_back(fichier(elements("Mus", C::LFilms, "LFilms", "Musique1", "Musique2", M::Ecoute, E::Fichier),
-                      "Chercher une musique de film", "Musique de film (*.mp3;*.wav)|*.mp3;*.wav"));
+  t.push_back(nomme(fichier(elements("BA", C::FicheAffichee, "LFilms", "BandeAnnonce1", "BandeAnnonce2", M::Lien,
+                                     E::Fichier),
+                            "Chercher une bande annonce",
+                            "Bande annonce (*.mpg;*.avi;*.mov;*.mpeg;*.asf)|*.mpg;*.avi;*.mov;*.mpeg;*.asf"),
+                    QStringLiteral("Bande(s) annonce")));
+  t.push_back(nomme(fichier(elements("Mus", C::LFilms, "LFilms", "Musique1", "Musique2", M::Ecoute, E::Fichier),
+                            "Chercher une musique de film", "Musique de film (*.mp3;*.wav)|*.mp3;*.wav"),
+                    QStringLiteral("Musique(s) du film")));
   t.push_back(choix(liste("Bonus", 6, "BonusFilms", L::Bonus, 1), D::Liste, toutes, true));
   t.push_back(
       choix(valeur("DNaiss", 6, C::Personne, "Acteur", "DateNaiss", 23, "DateNaiss", M::ListeFixe), D::Calendrier));

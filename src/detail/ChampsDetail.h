@@ -113,8 +113,8 @@ struct ChampDetail {
   EditeurChamp editeur = EditeurChamp::Aucun;  // what a left click does
   ChoixChamp choix;                            // the value chooser's part, for a field with a mode
   QString titreFichier, filtreFichier;         // Fichier: the file dialog's title and filter ("Texte (*.x)|*.x")
-  // The caption the panel shows for a field typed into (not chosen) whose column has a length
-  // limit: a refused text names the field by it, never by its column.
+  // The caption the panel shows for a field typed into, or filled from a file dialog, whose
+  // column has a length limit: a refused text names the field by it, never by its column.
   QString libelle;
 };
 

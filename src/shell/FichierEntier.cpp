@@ -99,12 +99,6 @@ void FichierEntier::oublier() {
   if (retenus.removeAll(partiel(chemin_))) Reglages::ecrireListe(Reglage::PartielsEnCours, retenus);
 }
 
-// A file replaced keeps its permissions.
-void FichierEntier::garderDroits() {
-  struct stat s {};
-  if (::stat(QFile::encodeName(chemin_).constData(), &s) == 0) ::fchmod(fd_, s.st_mode & 07777);
-}
-
 bool FichierEntier::ouvrir() {
   commencer();
   const QByteArray nom = QFile::encodeName(partiel(chemin_));
@@ -115,7 +109,7 @@ bool FichierEntier::ouvrir() {
     return false;
   }
   cree_ = true;
-  garderDroits();
+  garderDroits(partiel(chemin_), chemin_);
   QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
   return true;
 }
@@ -161,7 +155,7 @@ bool FichierEntier::valider() {
     if (fd_ < 0)
       echec(errno);
     else
-      garderDroits();
+      garderDroits(partiel(chemin_), chemin_);
   }
   if (fd_ < 0 || code_) {
     if (fd_ < 0 && !code_) echec(EBADF);

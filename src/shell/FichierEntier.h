@@ -72,7 +72,6 @@ class FichierEntier : public QIODevice {
   void commencer();
   void retenir();
   void oublier();
-  void garderDroits();
   void echec(int code);
 
   QString chemin_;

@@ -148,8 +148,7 @@ void SauvegarderBase() {
 QString RestaurerBase(const QString& source) {
   if (source.contains(QLatin1String("database.dat")))
     return QStringLiteral("Vous ne devriez pas restaurer ce fichier (database.dat)  !!!");
-  const QString live = Catalogue::chemin();
-  if (memeFichier(source, live)) return QStringLiteral("Ce fichier est déjà le catalogue en service.");
+  if (memeFichier(source, Catalogue::chemin())) return QStringLiteral("Ce fichier est déjà le catalogue en service.");
   QString raison;
   if (!Catalogue::verifierFichier(source, Catalogue::motDePasse(), &raison)) {
     // The reason names the file itself when it can: the path is said once.
@@ -181,8 +180,8 @@ QString RestaurerBase(const QString& source) {
         garde = erreur.isEmpty();
       }
     }
-    // One rename puts the checked copy in place; the journals beside the file are set aside first
-    // and come back if the rename fails. Once the restored file is in place, the replaced file's
+    // One rename puts the checked copy in place, with the permissions of the file it replaces; the
+    // journals beside the file are set aside first and come back if the rename fails. Once the restored file is in place, the replaced file's
     // journals, kept beside its copy, go; those of a catalogue already gone stay set aside.
     if (erreur.isEmpty()) {
       try {

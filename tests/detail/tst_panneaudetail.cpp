@@ -2,6 +2,7 @@
 #include "Captures.h"
 #include "Constructeur.h"
 #include "Environnement.h"
+#include "catalogue/Schema.h"
 #include "detail/AjusterPhoto.h"
 #include "detail/ChampsDetail.h"
 #include "detail/ui/PanneauDetail.h"
@@ -285,10 +286,21 @@ class TestPanneauDetail : public QObject {
 
   // Every field the field table describes is a control of that name on its page; the panel finds
   // the buttons of each value field by its name, and a field edited in place has its page's editor.
+  // A field the user fills (typed, or a file chosen) whose column has a length limit carries the
+  // caption its page shows, which names it when a text is refused.
   void champsDecrits() {
     Environnement env;
     PanneauDetail p;
     for (const ChampDetail& ch : ChampsDetail::tous()) {
+      const bool rempli = ch.editeur == EditeurChamp::Saisie || ch.editeur == EditeurChamp::Fichier ||
+                          ch.genre == GenreChamp::Texte;
+      const bool borne = std::any_of(ch.colonnes.cbegin(), ch.colonnes.cend(),
+                                     [&](const QString& col) { return Schema::limite(ch.table, col) > 0; });
+      if (rempli && borne) {
+        QStringList legendes;
+        for (const QLabel* l : p.Detail_Film[size_t(ch.page)]->findChildren<QLabel*>()) legendes << l->text();
+        QVERIFY2(!ch.libelle.isEmpty() && legendes.contains(ch.libelle), qPrintable(ch.controle));
+      }
       const auto trouves = p.Detail_Film[size_t(ch.page)]->findChildren<QWidget*>(ch.controle);
       QVERIFY2(!trouves.isEmpty(), qPrintable(ch.controle));
       if (ch.saisie >= 0) QCOMPARE(ch.saisie, ch.page - 1);

@@ -124,10 +124,15 @@ class TestSauvegarde : public QObject {
     QCOMPARE(SauvegarderBase(copie), QString());
     c.ajouter(DescFilm(QStringLiteral("Après")));
     QCOMPARE(titres(), (QStringList{QStringLiteral("Avant"), QStringLiteral("Après")}));
+    // A catalogue kept private stays so: the restored file takes the permissions of the file it
+    // replaces.
+    const auto prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(QFile::setPermissions(fichier, prive));
 
     QCOMPARE(RestaurerBase(copie), QString());
     QCOMPARE(titres(), QStringList{QStringLiteral("Avant")});
     QCOMPARE(QFileInfo(Catalogue::chemin()).isSymLink(), lien);
+    QCOMPARE(QFile::permissions(fichier) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), prive);
     Catalogue::instance().fermer();
     QVERIFY(Catalogue::verifierFichier(fichier, Catalogue::motDePasse(), nullptr));
     // The replaced catalogue is kept beside the live one.

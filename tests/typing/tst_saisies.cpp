@@ -133,6 +133,8 @@ class TestSaisies : public QObject {
                           .surSupport(avant.isEmpty() ? QStringLiteral("DVD 1") : avant)
                           .champ(QStringLiteral("TOriginal"), avant)
                           .champ(QStringLiteral("Lien1"), avant)
+                          .champ(QStringLiteral("BandeAnnonce1"), avant)
+                          .champ(QStringLiteral("Musique1"), avant)
                           .champ(QStringLiteral("Histoire"), avant)
                           .champ(QStringLiteral("Commentaire"), avant));
     personne_ = c.personne(QStringLiteral("Acteur"), QStringLiteral("Jean Reno"),
@@ -148,7 +150,8 @@ class TestSaisies : public QObject {
     return p;
   }
 
-  // A text box of the detail panel: saved when the user clicks in the next box.
+  // A text box of the detail panel: saved when the user clicks in the next box, which then shows
+  // what was stored.
   Essai memo(const QString& nom, const QString& avant) {
     const bool film = nom == QLatin1String("Hist") || nom == QLatin1String("Infos");
     PanneauDetail* p = detail(film ? 0 : 1, avant);
@@ -158,24 +161,30 @@ class TestSaisies : public QObject {
     const qint32 cle = film ? film_ : personne_;
     const QString sql = QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3 = ?")
                             .arg(c->colonnes.value(0), c->table, film ? QStringLiteral("NFilm") : QStringLiteral("NActeur"));
-    return {boite, [suivante] { cliquer(suivante); }, [sql, cle] { return lire(sql, {cle}); }};
+    return {boite, [suivante] { cliquer(suivante); }, [sql, cle] { return lire(sql, {cle}); },
+            [boite] { return boite->toPlainText(); }};
   }
 
   // An in-place editor of the panel (original title, medium name, first link): opened by a
-  // click on the field, confirmed by Enter.
+  // click on the field, confirmed by Enter. For a file's path (first trailer, first music), its
+  // "Rechercher" button: the path comes from the file dialog it opens.
   Essai editeurEnPlace(const QString& nom, const QString& avant) {
     PanneauDetail* p = detail(0, avant);
     const ChampDetail* c = ChampsDetail::parControle(nom);
     QTest::mouseClick(p->Btn_Detail_Film[size_t(c->page)], Qt::LeftButton);
-    BoutonImage* champ = nom == QLatin1String("Nom") ? p->Nom : nom == QLatin1String("Liens") ? p->Liens[0] : p->TOriginal;
-    QTest::mouseClick(champ, Qt::LeftButton);
-    QLineEdit* boite = p->TSaisie[size_t(c->saisie)];
-    EXIGER(boite->isVisible());
+    QTest::mouseClick(p->element(nom, 0), Qt::LeftButton);
+    QLineEdit* saisie = p->TSaisie[size_t(c->saisie)];
+    EXIGER(saisie->isVisible());
     const QString sql = nom == QLatin1String("Nom")
                             ? QStringLiteral("SELECT s.Nom FROM Support s JOIN SupportFilms l ON l.NSupport = s.nsupport WHERE l.NFilm = ?")
                             : QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE NFilm = ?").arg(c->colonnes.value(0), c->table);
     const qint32 f = film_;
-    return {boite, [boite] { QTest::keyClick(boite, Qt::Key_Return); }, [sql, f] { return lire(sql, {f}); }};
+    if (c->editeur == EditeurChamp::Fichier) {
+      BoutonImage* chercher = p->Valider[size_t(c->saisie)];
+      EXIGER(chercher->text() == QLatin1String("Rechercher"));
+      return {chercher, [] {}, [sql, f] { return lire(sql, {f}); }};
+    }
+    return {saisie, [saisie] { QTest::keyClick(saisie, Qt::Key_Return); }, [sql, f] { return lire(sql, {f}); }};
   }
 
   // The manual-entry window: the other required boxes typed too (the colour box is ticked from
@@ -464,6 +473,7 @@ class TestSaisies : public QObject {
     QTest::newRow("tmdb titre de la fiche") << "Tmdb fiche" << "" << "fin" << " (version longue)"
                                             << "PARIS, TEXAS (VERSION LONGUE)";
     QTest::newRow("ligne de jaquette") << "Jaquette" << "Ligne 0" << "tout" << "Mon texte" << "Mon texte";
+    QTest::newRow("bande annonce choisie") << "BA" << "" << "" << "/films/ba.avi" << "/films/ba.avi";
     // A line break pasted into a one-line field becomes one blank; the texts keep theirs.
     QTest::newRow("titre original collé sur deux lignes") << "TOriginal" << "The Big" << "coller" << " \nBlue" << "The Big Blue";
     QTest::newRow("nom du média collé") << "Nom" << "DVD" << "coller" << "\r\n12" << "DVD 12";
@@ -534,6 +544,12 @@ class TestSaisies : public QObject {
                                                 << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Nom du média » : 50 caractères au plus.";
     QTest::newRow("lien au-delà de 255") << "Liens" << "http://exemple.fr" << QString(300, QLatin1Char('x'))
                                          << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Liens internet » : 255 caractères au plus.";
+    // A path chosen in the file dialog, deep in folders.
+    const QString profond = QStringLiteral("/films") + QStringLiteral("/dossier").repeated(40);
+    QTest::newRow("bande annonce au-delà de 255") << "BA" << "/films/ba.avi" << profond + QStringLiteral("/ba.avi")
+                                                  << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Bande(s) annonce » : 255 caractères au plus.";
+    QTest::newRow("musique au-delà de 255") << "Mus" << "/films/theme.mp3" << profond + QStringLiteral("/theme.mp3")
+                                            << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Musique(s) du film » : 255 caractères au plus.";
     QTest::newRow("liste renommer comme un autre genre") << "Liste" << "Drame" << "policier" << "Cette information existe déjà ! ";
     QTest::newRow("choix renommer comme un autre genre") << "Choix Genre renommer" << "Drame" << "policier"
                                                          << "Cette information existe déjà ! ";
@@ -603,8 +619,16 @@ class TestSaisies : public QObject {
     return e;
   }
 
-  // The gesture made and `texte` typed (or pasted), then the user's next step.
+  // The gesture made and `texte` typed (or pasted), then the user's next step. A button in place
+  // of a box chooses a file: `texte` is the path the dialog answers.
   void faire(const Essai& e, const QString& geste, const QString& texte) {
+    if (auto* b = qobject_cast<QAbstractButton*>(e.boite)) {
+      dialogues_->fichiers << texte;
+      QTest::mouseClick(b, Qt::LeftButton);
+      QVERIFY(dialogues_->fichiers.isEmpty());
+      e.quitter();
+      return;
+    }
     if (!e.boite->hasFocus()) cliquer(e.boite);
     QVERIFY(e.boite->hasFocus());
     QWidget* w = QApplication::focusWidget();

@@ -117,7 +117,7 @@ Ecriture ecrireTexte(const QString& controle, const QString& typeFiche, qint32 n
     verifierLongueur(x, valeur);
     if (mettreAJour(x.table, x.numero, {x.colonne}, {valeur}) == 0) return {false, ligneAbsente()};
     t.valider();
-    return {true, {}};
+    return {true, {}, valeur};
   } catch (const ErreurCatalogue& e) {
     return {false, QStringLiteral("Le texte n'a pas été enregistré : ") + e.message()};
   }

@@ -15,7 +15,7 @@ namespace kinorell::EditionChamps {
 struct Ecriture {
   bool ecrit = false;
   QString message;  // why nothing was written
-  QString texte;    // ecrireSaisie: the text as stored (on one line)
+  QString texte;    // ecrireSaisie, ecrireTexte: the text as stored (a one-line field's on one line)
 };
 
 // The record shown's medium (its first SupportFilms row), 0 when it has none.

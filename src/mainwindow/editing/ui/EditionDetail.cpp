@@ -305,17 +305,15 @@ void EditionDetail::ecrireMemo(QPlainTextEdit* t, Memo& m) {
   if (texte == m.tag || m.typeFiche.isEmpty()) return;
   // Written for the record that was shown when the box took the focus.
   const EditionChamps::Ecriture e = EditionChamps::ecrireTexte(t->objectName(), m.typeFiche, m.numero, texte);
-  if (e.ecrit) {
-    m.tag = texte;
-    return;
-  }
-  // Refused: the box shows again the text it had when it took the focus, the one stored, so
-  // that what it shows is what the catalogue holds.
-  if (typeFiche() == m.typeFiche && numero() == m.numero)
+  // What the box shows is what the catalogue holds: the text as stored (a one-line box's pasted
+  // lines on one line), or, when refused, the text it had when it took the focus.
+  if (typeFiche() == m.typeFiche && numero() == m.numero) {
+    if (e.ecrit) m.tag = e.texte;
     PanneauDetail::texteMemo(t, m.tag);
-  else
+  } else {
     m.tag = texte;
-  Dialogues::erreur(e.message);
+  }
+  if (!e.ecrit) Dialogues::erreur(e.message);
 }
 
 void EditionDetail::memoQuitte(QPlainTextEdit* t) {
