@@ -25,6 +25,38 @@ using namespace kinorell::test;
 
 namespace {
 void executer(const QString& sql, const QVariantList& v = {}) { Requete(sql, v).executer(); }
+
+// The data folder's disk as a start finds it.
+enum Disque { Libre, Plein, Protege };
+
+// The lock taken as a second start takes it: in a child process, on a disk with room, on a full
+// disk (no file may grow), or in a data folder `racine` it may read but not write in (root writes
+// anywhere: the child drops its rights, and the temporary folder above is opened to it).
+// -1 when the child could not tell.
+int verrouillerAuDemarrage(const QString& racine, Disque disque) {
+  if (disque == Plein) {
+    const ResultatEnfant r = surDisquePlein(0, [] { return QString::number(int(InstanceUnique::verrouiller())); });
+    return r.termine ? r.texte.toInt() : -1;
+  }
+  const QString dessus = QFileInfo(racine).absolutePath();
+  const QFile::Permissions droits = QFileInfo(racine).permissions(), droitsDessus = QFileInfo(dessus).permissions();
+  const QFile::Permissions lire = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                  QFile::ReadOther | QFile::ExeOther;
+  if (disque == Protege) {
+    QFile::setPermissions(dessus, droitsDessus | lire);
+    QFile::setPermissions(racine, lire);
+  }
+  const pid_t fils = fork();
+  if (fils == 0) {
+    if (disque == Protege && geteuid() == 0 && setuid(65534) != 0) _exit(99);
+    _exit(int(InstanceUnique::verrouiller()));
+  }
+  int etat = 0;
+  waitpid(fils, &etat, 0);
+  QFile::setPermissions(racine, droits);
+  QFile::setPermissions(dessus, droitsDessus);
+  return WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+}
 }  // namespace
 
 class TestListes : public QObject {
@@ -382,53 +414,51 @@ class TestListes : public QObject {
   // child process without the rights to write in the folder (root writes anywhere).
   void verrouImpossible() {
     Environnement env;
-    QVERIFY(QFile::setPermissions(env.racine(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                                    QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
-    const pid_t fils = fork();
-    if (fils == 0) {
-      if (geteuid() == 0 && setuid(65534) != 0) _exit(9);
-      _exit(int(InstanceUnique::verrouiller()));
-    }
-    int etat = 0;
-    waitpid(fils, &etat, 0);
-    QFile::setPermissions(env.racine(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(WIFEXITED(etat));
-    QCOMPARE(WEXITSTATUS(etat), int(InstanceUnique::Verrou::Impossible));
+    QCOMPARE(verrouillerAuDemarrage(env.racine(), Protege), int(InstanceUnique::Verrou::Impossible));
     QVERIFY(InstanceUnique::messageDossierProtege(env.racine()).contains(env.racine()));
     // Writable again: the lock is taken.
     QCOMPARE(InstanceUnique::verrouiller(), InstanceUnique::Verrou::Obtenu);
   }
 
   // The lock file found at start: taken over unless it names a copy still running (a file a
-  // crash on a full disk left empty or cut names nobody). Tried in a child process, as a second
-  // start would.
+  // crash on a full disk left empty or cut names nobody; a number another program now has, or one
+  // given before the machine last started, names no copy). Where the disk is full or the folder
+  // protected, a lock that names no running copy cannot be taken: the start says why (Impossible)
+  // rather than that a copy runs. Tried in a child process, as a second start would.
   void verrouTrouve_data() {
     QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<int>("disque");
     QTest::addColumn<int>("attendu");
-    const int obtenu = int(InstanceUnique::Verrou::Obtenu), ouvert = int(InstanceUnique::Verrou::DejaOuvert);
+    const int obtenu = int(InstanceUnique::Verrou::Obtenu), ouvert = int(InstanceUnique::Verrou::DejaOuvert),
+              impossible = int(InstanceUnique::Verrou::Impossible);
     const QByteArray hote = QSysInfo::machineHostName().toUtf8();
     // The program's name as the system knows its process: a lock naming another is taken over.
     const QByteArray programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
-    QTest::newRow("vide") << QByteArray() << obtenu;
-    QTest::newRow("coupé") << QByteArray("12") << obtenu;
-    QTest::newRow("copie terminée") << QByteArray("999999\nkinorell\n" + hote + "\n") << obtenu;
-    QTest::newRow("copie en cours") << QByteArray(QByteArray::number(qint64(getpid())) + "\n" + programme + "\n" + hote + "\n")
-                                    << ouvert;
+    const QByteArray enCours = QByteArray::number(qint64(getpid())) + "\n" + programme + "\n" + hote + "\n";
+    const QByteArray terminee = "999999\nkinorell\n" + hote + "\n";
+    QTest::newRow("vide") << QByteArray() << int(Libre) << obtenu;
+    QTest::newRow("coupé") << QByteArray("12") << int(Libre) << obtenu;
+    QTest::newRow("copie terminée") << terminee << int(Libre) << obtenu;
+    QTest::newRow("copie en cours") << enCours << int(Libre) << ouvert;
+    QTest::newRow("copie terminée, disque plein") << terminee << int(Plein) << impossible;
+    QTest::newRow("copie terminée, dossier protégé") << terminee << int(Protege) << impossible;
+    QTest::newRow("vide, dossier protégé") << QByteArray() << int(Protege) << impossible;
+    QTest::newRow("numéro d'un autre programme, disque plein")
+        << QByteArray(QByteArray::number(qint64(getpid())) + "\nkinorell\n" + hote + "\n") << int(Plein) << impossible;
+    QTest::newRow("avant le dernier démarrage, disque plein")
+        << QByteArray(enCours + QSysInfo::machineUniqueId() + "\n00000000-0000-0000-0000-000000000000\n") << int(Plein)
+        << impossible;
   }
   void verrouTrouve() {
     QFETCH(QByteArray, contenu);
+    QFETCH(int, disque);
     QFETCH(int, attendu);
     Environnement env;
     QFile f(env.racine() + QStringLiteral("/Kinorell.lock"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(contenu);
     f.close();
-    const pid_t fils = fork();
-    if (fils == 0) _exit(int(InstanceUnique::verrouiller()));
-    int etat = 0;
-    waitpid(fils, &etat, 0);
-    QVERIFY(WIFEXITED(etat));
-    QCOMPARE(int(WEXITSTATUS(etat)), attendu);
+    QCOMPARE(verrouillerAuDemarrage(env.racine(), Disque(disque)), attendu);
   }
 
   // The lock file cannot be written: the message gives the cause, a full disk or a protected folder.

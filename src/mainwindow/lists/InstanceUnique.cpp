@@ -4,11 +4,61 @@
 #include "shell/General.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStorageInfo>
+#include <QSysInfo>
+#include <cerrno>
+#include <csignal>
 #include <memory>
+#include <unistd.h>
 
 namespace kinorell::InstanceUnique {
+
+namespace {
+
+// The file name of the program process `pid` runs, read as QLockFile reads it; empty when the
+// system cannot tell (no /proc), "/" (no program's name) when the process is gone or hidden.
+QString programmeDu(qint64 pid) {
+  if (!QFileInfo::exists(QStringLiteral("/proc/self/exe"))) return QString();
+  const QByteArray lien = "/proc/" + QByteArray::number(pid) + "/exe";
+  char cible[4096];
+  const ssize_t n = ::readlink(lien.constData(), cible, sizeof cible);
+  if (n <= 0) return QStringLiteral("/");
+  QByteArray chemin(cible, int(n));
+  if (chemin.endsWith(" (deleted)")) chemin.chop(10);
+  return QFileInfo(QFile::decodeName(chemin)).fileName();
+}
+
+// Whether the lock file `chemin` names a copy of the program still running, judged as QLockFile
+// judges a lock before taking it over: a lock written on another machine is held; on this one, a
+// lock written before the machine last started, or naming a process that is gone or whose number
+// another program now has, holds nobody. A file naming no process (left empty or cut by a full
+// disk) holds nobody.
+bool tenuParUneCopie(const QString& chemin) {
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  const auto ligne = [&f] {
+    QByteArray l = f.readLine();
+    l.chop(1);
+    return l;
+  };
+  const QByteArray numero = ligne(), programme = ligne(), hote = ligne(), machine = ligne(), demarrage = ligne();
+  bool lu = false;
+  const qint64 pid = numero.toLongLong(&lu);
+  if (!lu || pid <= 0) return false;
+  bool ici = hote.isEmpty() || QString::fromUtf8(hote) == QSysInfo::machineHostName();
+  const QByteArray notreMachine = QSysInfo::machineUniqueId();
+  if (!machine.isEmpty() && !notreMachine.isEmpty()) ici = machine == notreMachine;
+  if (!ici) return true;
+  if (!demarrage.isEmpty() && demarrage != QSysInfo::bootUniqueId()) return false;
+  if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH) return false;
+  const QString nom = programmeDu(pid);
+  return nom.isEmpty() || nom == QFileInfo(QString::fromUtf8(programme)).fileName();
+}
+
+}  // namespace
 
 Verrou verrouiller() {
   static std::unique_ptr<QLockFile> verrou;
@@ -21,12 +71,14 @@ Verrou verrouiller() {
   verrou->setStaleLockTime(0);
   if (verrou->tryLock(0)) return Verrou::Obtenu;
   if (verrou->error() != QLockFile::LockFailedError) return Verrou::Impossible;
-  // A running copy has written its process into the file. A file that names none was left by a
-  // copy that could not write it (a full disk, a crash): it holds nobody, it is taken over. The
-  // removal refuses a file another copy still holds.
-  qint64 pid = 0;
-  QString hote, programme;
-  if (verrou->getLockInfo(&pid, &hote, &programme) || !verrou->removeStaleLockFile()) return Verrou::DejaOuvert;
+  // The file stayed. Either a running copy holds it, or its copy ended without releasing it and
+  // tryLock could not take it over: it never takes a file naming no process, and it first writes
+  // a file of its own beside it, which a full or protected folder refuses.
+  if (tenuParUneCopie(chemin)) return Verrou::DejaOuvert;
+  // Held by nobody: removed, then taken. The removal refuses a file another copy holds open; a
+  // folder that cannot be written keeps the file, and the start then says why.
+  if (!verrou->removeStaleLockFile() && QFileInfo::exists(chemin))
+    return tenuParUneCopie(chemin) ? Verrou::DejaOuvert : Verrou::Impossible;
   if (verrou->tryLock(0)) return Verrou::Obtenu;
   return verrou->error() == QLockFile::LockFailedError ? Verrou::DejaOuvert : Verrou::Impossible;
 }

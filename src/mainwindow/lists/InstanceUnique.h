@@ -9,7 +9,8 @@ enum class Verrou { Obtenu, DejaOuvert, Impossible };
 
 // Takes the lock: DejaOuvert when another running copy holds it, Impossible when the lock file
 // cannot be written (a full or read-only data folder). A lock left by a copy that ended without
-// releasing it is taken over, also when that copy could not write it whole (it names no program).
+// releasing it is taken over, also when that copy could not write it whole (it names no program);
+// where the folder cannot take it over, that is Impossible too, never DejaOuvert.
 Verrou verrouiller();
 
 // The message shown to a second copy before it ends.
