@@ -735,8 +735,13 @@ int main(int argc, char** argv) {
   f.open(QIODevice::WriteOnly);
   f.write(R"({"screens":[{"name":"E","x":0,"y":0,"width":1280,"height":1024,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
   f.close();
-  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toUtf8());
+  // Qt reads the platform's options as Latin-1: the file is named from its own folder, so that
+  // a temporary folder whose path holds an accented letter reaches the platform whole.
+  const QString ici = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=ecran.json");
   QApplication app(argc, argv);
+  QDir::setCurrent(ici);
   TestFrmmain t;
   return QTest::qExec(&t, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "Frappe.h"
 #include "PdfLu.h"
 #include "PrincipaleFactice.h"
 #include "printing/CataloguePapier.h"
@@ -1158,7 +1159,7 @@ class TestJaquettes : public QObject {
       QTest::keyClick(imprimantes, Qt::Key_End);
       choix = imprimantes->currentText();
       QTest::keyClick(nom, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(nom, fichier);
+      frapper(nom, fichier);
       QTest::mouseClick(ok, Qt::LeftButton);
       if (d->isVisible()) d->reject();
     };

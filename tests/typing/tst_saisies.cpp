@@ -6,6 +6,7 @@
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "Frappe.h"
 #include "../importing/Fixtures.h"
 #include "../web/DonneesTmdb.h"
 #include "PrincipaleFactice.h"
@@ -66,17 +67,6 @@ QString lire(const QString& sql, const QVariantList& v = {}) {
 void cliquer(QWidget* w, QPoint p = QPoint(6, 6)) {
   if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) w = a->viewport();
   QTest::mouseClick(w, Qt::LeftButton, {}, p);
-}
-
-// Types `texte` key by key into `w`; letters beyond ASCII as the keyboard sends them (their key
-// code and their text).
-void frapper(QWidget* w, const QString& texte) {
-  for (const QChar c : texte) {
-    if (c.unicode() < 128)
-      QTest::keyClick(w, char(c.unicode()));
-    else
-      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-  }
 }
 
 // The main window as the print window opened from its button bar sees it.

@@ -6,6 +6,7 @@
 #include "DialoguesScriptes.h"
 #include "DonneesTmdb.h"
 #include "Environnement.h"
+#include "Frappe.h"
 #include "PrincipaleFactice.h"
 #include "ServeurHttpTest.h"
 #include "shell/General.h"
@@ -353,9 +354,7 @@ class TstTmdb : public QObject {
   void texteRetenu() {
     ouvrir();
     f->TRecherche->setText(QString());
-    QTest::keyClicks(f->TRecherche, QStringLiteral("  Am"));
-    QTest::sendKeyEvent(QTest::Click, f->TRecherche, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
-    QTest::keyClicks(f->TRecherche, QStringLiteral("lie "));
+    frapper(f->TRecherche, QStringLiteral("  Amélie "));
     QCOMPARE(Reglages::texte(Reglage::FormRecherche), QStringLiteral("Amélie"));
     delete f;
     ouvrir();
