@@ -156,9 +156,13 @@ int limite(const QString& nomT, const QString& colonne) {
   return c ? c->limite : 0;
 }
 
-QString couper(const QString& t, const QString& c, const QString& texte) {
-  const int l = limite(t, c);
-  return (l > 0 && texte.size() > l) ? texte.left(l) : texte;
+QString couper(const QString& t, const QString& c, const QString& texte) { return couper(texte, limite(t, c)); }
+
+QString couper(const QString& texte, int limite) {
+  if (limite <= 0 || texte.size() <= limite) return texte;
+  qsizetype n = limite;
+  if (texte.at(n - 1).isHighSurrogate() && texte.at(n).isLowSurrogate()) --n;
+  return texte.left(n);
 }
 
 void verifierLongueur(const QString& t, const QString& c, const QVariant& v) { verifierLongueur(c, limite(t, c), v); }

@@ -69,6 +69,9 @@ int limite(const QString& table, const QString& colonne);
 
 // A text cut to its column's limit (titles to 50 characters, other texts to 255).
 QString couper(const QString& table, const QString& colonne, const QString& texte);
+// A text cut to `limite` characters as a column counts them (UTF-16 units), never inside a
+// surrogate pair: a character the limit would halve is left out whole. No limit when 0.
+QString couper(const QString& texte, int limite);
 
 // Refuses, with ErreurCatalogue and a French message, a text longer than its column allows.
 void verifierLongueur(const QString& table, const QString& colonne, const QVariant& valeur);

@@ -199,6 +199,15 @@ QString tableEcrite(const ChampDetail& champ, const QString& typeFiche) {
   }
 }
 
+QString colonne(const ChampDetail& champ, int index) {
+  return champ.colonnes.value(qBound(0, index, int(champ.colonnes.size()) - 1));
+}
+
+int limite(const ChampDetail& champ, int index, const QString& typeFiche) {
+  if (champ.cible == CibleChamp::Lien || champ.cible == CibleChamp::Pistes) return 0;
+  return Schema::limite(tableEcrite(champ, typeFiche), colonne(champ, index));
+}
+
 QString cleValeurs(const ChampDetail& champ) {
   const Table* t = champ.tableValeurs.isEmpty() ? nullptr : Schema::table(champ.tableValeurs);
   return t ? t->colonnes.front().nom : QString();

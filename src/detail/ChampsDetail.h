@@ -139,6 +139,11 @@ QString tableEcrite(const ChampDetail& champ, const QString& typeFiche);
 QString tablePersonne(const QString& typeFiche);
 // The key column of the field's lookup table (its first column), empty when it has none.
 QString cleValeurs(const ChampDetail& champ);
+// The column of element `index` of a field (its last one for a greater index).
+QString colonne(const ChampDetail& champ, int index);
+// The most characters the column of element `index` of a field takes for the record shown
+// (`typeFiche` as for tableEcrite); 0 when it has no limit or the field is stored as links.
+int limite(const ChampDetail& champ, int index, const QString& typeFiche);
 
 }  // namespace ChampsDetail
 }  // namespace kinorell

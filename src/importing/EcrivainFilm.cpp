@@ -190,7 +190,7 @@ qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options, QStringL
 }
 
 ErreurCatalogue echecFilm(const FilmAEcrire& f, const ErreurCatalogue& e) {
-  const QString titre = f.titre.trimmed().toUpper().left(50);
+  const QString titre = Schema::couper(QStringLiteral("LFilms"), QStringLiteral("TFilm"), f.titre.trimmed().toUpper());
   return ErreurCatalogue(QStringLiteral("Le film « %1 » n'a pas pu être ajouté au catalogue : rien n'a été "
                                         "enregistré pour lui.\n%2")
                              .arg(titre.isEmpty() ? QStringLiteral("(sans titre)") : titre, e.message()),
@@ -200,7 +200,8 @@ ErreurCatalogue echecFilm(const FilmAEcrire& f, const ErreurCatalogue& e) {
 qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* laisses) {
   // The one-line fields on one line, whatever the source: a break inside a title or a name
   // becomes a blank.
-  const QString titre = General::SurUneLigne(f.titre).trimmed().toUpper().left(50);
+  const QString titre =
+      Schema::couper(QStringLiteral("LFilms"), QStringLiteral("TFilm"), General::SurUneLigne(f.titre).trimmed().toUpper());
   const QHash<QString, qint64> prochainesAvant = e_->prochaine;
   e_->enCours.clear();
   try {
@@ -208,7 +209,8 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
     if (e_->portee == Portee::ParFilm) transaction.emplace();
     const qint64 film = prochaine(QStringLiteral("Film"));
     const qint64 minutesFilm = minutes(f.duree);
-    QString original = General::SurUneLigne(f.titreOriginal).trimmed().left(50);
+    QString original =
+        Schema::couper(QStringLiteral("Film"), QStringLiteral("TOriginal"), General::SurUneLigne(f.titreOriginal).trimmed());
     if (original.isEmpty()) original = o.vide;
     QString histoire = f.histoire;
     if (o.videHistoire && histoire.trimmed().isEmpty()) histoire = o.vide;
@@ -260,7 +262,8 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
       support = *f.support.existant;
     } else {
       support = prochaine(QStringLiteral("Support"));
-      const QString nom = (f.support.nom.isEmpty() ? titre : General::SurUneLigne(f.support.nom)).left(50);
+      const QString nom = Schema::couper(QStringLiteral("Support"), QStringLiteral("Nom"),
+                                         f.support.nom.isEmpty() ? titre : General::SurUneLigne(f.support.nom));
       Requete(QStringLiteral("INSERT INTO \"Support\" (\"nsupport\",\"Nom\",\"dtotale\",\"drestante\",\"Standard\","
                              "\"Photo1\",\"Photo2\",\"NTSupport\",\"NbDisks\",\"NbFaces\",\"NbCouche\",\"Zone\","
                              "\"ccaption\",\"DateAchat\",\"PrixAchat\",\"NbChapitre\",\"cavclv\") "

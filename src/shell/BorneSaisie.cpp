@@ -1,5 +1,7 @@
 #include "shell/BorneSaisie.h"
 
+#include "catalogue/Schema.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -27,9 +29,7 @@ QString BorneSaisie::couper(const QString& texte, int limite) {
   if (limite <= 0) return texte;  // no limit
   const auto [debut, fin] = partieGardee(texte);
   if (fin - debut <= limite) return texte;
-  qsizetype n = debut + limite;
-  if (texte.at(n - 1).isHighSurrogate()) --n;
-  return texte.left(n);
+  return texte.left(debut) + Schema::couper(texte.mid(debut), limite);
 }
 
 QValidator::State BorneSaisie::validate(QString& texte, int& position) const {

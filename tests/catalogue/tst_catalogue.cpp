@@ -314,6 +314,9 @@ class TestCatalogue : public QObject {
     }
     QVERIFY(refuse);
     QCOMPARE(Schema::couper(QStringLiteral("LFilms"), QStringLiteral("TFilm"), QString(60, QLatin1Char('y'))).size(), 50);
+    // A character of two UTF-16 units astride the limit is left out whole, never halved.
+    QCOMPARE(Schema::couper(QStringLiteral("LFilms"), QStringLiteral("TFilm"), QString(49, QLatin1Char('y')) + QStringLiteral("\U0001F3AC")),
+             QString(49, QLatin1Char('y')));
     // The engine refuses too, whatever path the text takes.
     QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, Requete(QStringLiteral("UPDATE LFilms SET TFilm = ?"),
                                                       {QString(51, QLatin1Char('z'))}).executer());

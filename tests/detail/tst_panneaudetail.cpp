@@ -11,6 +11,7 @@
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +171,27 @@ class TestPanneauDetail : public QObject {
     p.ChargerFilm(n);
     QVERIFY(!p.Btn_Detail_Film[3]->isHidden());
     QVERIFY(!p.personneAffichee() && p.LDNaiss->isHidden() && !p.LBonus->isHidden());
+  }
+
+  // The birthplace box holds no more than its column: a paste past the limit and what the limit
+  // leaves out of it are one step, which Ctrl+Z takes back whole.
+  void lieuBorneAnnulable() {
+    Environnement env;
+    Constructeur c;
+    PanneauDetail p;
+    p.ReTailler(8000, 6975);
+    p.ChargerPersonne("Acteur", c.personne("Acteur", "Jean Reno", {{"LieuNaiss", "Paris"}}));
+    p.AfficherPage(6);
+    p.Lieu->setReadOnly(false);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QTest::mouseClick(p.Lieu->viewport(), Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::keyClick(p.Lieu, Qt::Key_End, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QString(60, QLatin1Char('x')));
+    QTest::keyClick(p.Lieu, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(p.Lieu->toPlainText(), QStringLiteral("Paris") + QString(45, QLatin1Char('x')));
+    QTest::keyClick(p.Lieu, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p.Lieu->toPlainText(), QStringLiteral("Paris"));
   }
 
   void videEtPhoto() {

@@ -146,6 +146,15 @@ class TestEcrivainFilm : public QObject {
     QTest::newRow("acteur") << "acteur" << "Harry Dean\u2028Stanton" << "SELECT Nom FROM Acteur" << "Harry Dean Stanton";
     QTest::newRow("histoire") << "histoire" << "Un.\r\nDeux." << "SELECT Histoire FROM LFilms" << "Un.\r\nDeux.";
     QTest::newRow("commentaire") << "commentaire" << "Un.\nDeux." << "SELECT Commentaire FROM LFilms" << "Un.\nDeux.";
+    // Cut to its column, a character of two UTF-16 units (an emoji) astride the limit left out
+    // whole: never half of it stored.
+    const QString clap = QStringLiteral("\U0001F3AC");
+    const QString a49(49, QLatin1Char('a'));
+    QTest::newRow("titre, emoji à la limite") << "titre" << a49 + clap << "SELECT TFilm FROM LFilms" << a49.toUpper();
+    QTest::newRow("titre original, emoji à la limite") << "titreOriginal" << a49 + clap << "SELECT TOriginal FROM Film" << a49;
+    QTest::newRow("nom du média, emoji à la limite") << "support" << a49 + clap << "SELECT Nom FROM Support" << a49;
+    QTest::newRow("genre, emoji à la limite") << "genre" << QString(254, QLatin1Char('a')) + clap
+                                              << "SELECT Nom FROM Genre ORDER BY NGenre DESC" << QString(254, QLatin1Char('a'));
   }
   void surUneLigne() {
     QFETCH(QString, champ);

@@ -503,7 +503,7 @@ class TestEdition : public QObject {
     QTest::addColumn<QString>("colonne");
     QTest::addColumn<QString>("stocke");
     QTest::newRow("titre avec blancs") << "TOriginal" << 0 << false << "  L'Été « x » " << "Film" << "TOriginal"
-                                       << "  L'Été « x » ";
+                                       << "L'Été « x »";
     QTest::newRow("titre de blancs") << "TOriginal" << 0 << false << "   " << "Film" << "TOriginal" << "";
     QTest::newRow("lien 2 du film") << "Liens" << 1 << false << "http://b.fr" << "LFilms" << "Lien2" << "http://b.fr";
     QTest::newRow("lien 2 d'un acteur") << "Liens" << 1 << true << "http://reno.fr" << "Acteur" << "Lien2"
@@ -672,12 +672,15 @@ class TestEdition : public QObject {
       QCOMPARE(b->text(), l);
     }
     QCOMPARE(dialogues_->messages.size(), 3);
-    // A title longer than its column is refused, not cut.
+    // A title longer than its column never reaches the catalogue: the editor holds its first 50
+    // characters, which are stored.
     QTest::mouseClick(p()->TOriginal, Qt::LeftButton);
     p()->TSaisie[0]->setText(QString(60, QLatin1Char('x')));
     QTest::keyClick(p()->TSaisie[0], Qt::Key_Return);
-    QCOMPARE(dialogues_->messages.size(), 4);
-    QCOMPARE(p()->TOriginal->text(), General::MarqueurVide());
+    QCOMPARE(dialogues_->messages.size(), 3);
+    QCOMPARE(p()->TOriginal->text(), QString(50, QLatin1Char('x')));
+    QCOMPARE(lire(QStringLiteral("Film"), QStringLiteral("TOriginal"), QStringLiteral("NFilm"), zorro_),
+             QString(50, QLatin1Char('x')));
   }
 
   // Pressing the confirm button with a context that names no editor field writes nothing and
@@ -813,20 +816,23 @@ class TestEdition : public QObject {
     QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Commentaire"), QStringLiteral("NFilm"), bleu_),
              QStringLiteral("Pour le bleu"));
     QCOMPARE(lire(QStringLiteral("LFilms"), QStringLiteral("Commentaire"), QStringLiteral("NFilm"), zorro_), QString());
-    // The birthplace over its 50 characters is refused with the reason, for the person table shown.
+    // The birthplace box holds no more than its 50 characters, which go to the person table
+    // shown; a longer text that reaches the catalogue all the same is refused with the reason.
     f_->ChargerTypeListe(1);
     f_->montrerLigne(true, f_->modeleHaut()->ligneDe(reno_));
     p()->AfficherPage(6);
     p()->Lieu->setFocus();
     p()->Lieu->setPlainText(QString(60, QLatin1Char('L')));
+    QCOMPARE(p()->Lieu->toPlainText(), QString(50, QLatin1Char('L')));
     dialogues_->messages.clear();
     p()->Biog->setFocus();
-    QCOMPARE(lire(QStringLiteral("Acteur"), QStringLiteral("LieuNaiss"), QStringLiteral("NActeur"), reno_), QString());
-    QCOMPARE(dialogues_->messages.size(), 1);
-    QVERIFY(dialogues_->messages[0].texte.endsWith(QStringLiteral("50 caractères au plus.")));
-    p()->Lieu->setFocus();
-    p()->Lieu->setPlainText(QString(50, QLatin1Char('L')));
-    p()->Biog->setFocus();
+    QCOMPARE(lire(QStringLiteral("Acteur"), QStringLiteral("LieuNaiss"), QStringLiteral("NActeur"), reno_),
+             QString(50, QLatin1Char('L')));
+    QVERIFY(dialogues_->messages.isEmpty());
+    const EditionChamps::Ecriture e =
+        EditionChamps::ecrireTexte(QStringLiteral("Lieu"), QStringLiteral("Acteur"), reno_, QString(51, QLatin1Char('M')));
+    QVERIFY(!e.ecrit);
+    QVERIFY(e.message.endsWith(QStringLiteral("50 caractères au plus.")));
     QCOMPARE(lire(QStringLiteral("Acteur"), QStringLiteral("LieuNaiss"), QStringLiteral("NActeur"), reno_),
              QString(50, QLatin1Char('L')));
   }

@@ -470,7 +470,8 @@ class TestFrmmain : public QObject {
     QVERIFY(!f_->PopMenus->isVisible());
     auto* editeur = f_->Liste->findChild<QLineEdit*>();
     QVERIFY(editeur);
-    QCOMPARE(editeur->maxLength(), 50);  // a film title's column
+    editeur->setText(QString(51, QLatin1Char('z')));
+    QCOMPARE(editeur->text().size(), 50);  // a film title's column
     editeur->setText(saisi);
     QTest::keyClick(editeur, Qt::Key_Return);  // the view takes the text on its next turn
     QTest::qWait(20);

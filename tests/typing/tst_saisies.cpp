@@ -156,8 +156,9 @@ class TestSaisies : public QObject {
   }
 
   // An in-place editor of the panel (original title, medium name, first link): opened by a
-  // click on the field, confirmed by Enter. For a file's path (first trailer, first music), its
-  // "Rechercher" button: the path comes from the file dialog it opens.
+  // click on the field, confirmed by Enter; the field then shows what was stored. For a file's
+  // path (first trailer, first music), its "Rechercher" button: the path comes from the file
+  // dialog it opens.
   Essai editeurEnPlace(const QString& nom, const QString& avant) {
     PanneauDetail* p = detail(0, avant);
     const ChampDetail* c = ChampsDetail::parControle(nom);
@@ -169,12 +170,14 @@ class TestSaisies : public QObject {
                             ? QStringLiteral("SELECT s.Nom FROM Support s JOIN SupportFilms l ON l.NSupport = s.nsupport WHERE l.NFilm = ?")
                             : QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE NFilm = ?").arg(c->colonnes.value(0), c->table);
     const qint32 f = film_;
+    BoutonImage* champ = p->element(nom, 0);
+    const auto montre = [champ] { return champ->text(); };
     if (c->editeur == EditeurChamp::Fichier) {
       BoutonImage* chercher = p->Valider[size_t(c->saisie)];
       EXIGER(chercher->text() == QLatin1String("Rechercher"));
-      return {chercher, [] {}, [sql, f] { return lire(sql, {f}); }};
+      return {chercher, [] {}, [sql, f] { return lire(sql, {f}); }, montre};
     }
-    return {saisie, [saisie] { QTest::keyClick(saisie, Qt::Key_Return); }, [sql, f] { return lire(sql, {f}); }};
+    return {saisie, [saisie] { QTest::keyClick(saisie, Qt::Key_Return); }, [sql, f] { return lire(sql, {f}); }, montre};
   }
 
   // The manual-entry window: the other required boxes typed too (the colour box is ticked from
@@ -495,6 +498,45 @@ class TestSaisies : public QObject {
         << "Tmdb fiche" << "" << "milieu 5" << QString(40, QLatin1Char('Y')) << parisPlein;
     QTest::newRow("tmdb titre de la fiche, collé au milieu au-delà de 50")
         << "Tmdb fiche" << "" << "milieu 5 coller" << QString(40, QLatin1Char('Y')) << parisPlein;
+    // The boxes of the detail panel alike: what is typed past the limit is left out as it is
+    // typed, what the box holds is stored, nothing is lost on leaving it.
+    const QString soixante(60, QLatin1Char('x'));
+    const QString parisTexas = QStringLiteral("Paris") + QString(38, QLatin1Char('Y')) + QStringLiteral(", Texas");
+    QTest::newRow("lieu de naissance au-delà de 50") << "Lieu" << "Paris" << "tout" << soixante << soixante.left(50);
+    QTest::newRow("lieu de naissance tapé à la fin au-delà de 50")
+        << "Lieu" << "Paris" << "fin" << soixante << QStringLiteral("Paris") + soixante.left(45);
+    QTest::newRow("lieu de naissance collé au milieu au-delà de 50")
+        << "Lieu" << "Paris, Texas" << "milieu 5 coller" << QString(40, QLatin1Char('Y')) << parisTexas;
+    QTest::newRow("lieu de naissance, blancs devant") << "Lieu" << "Paris" << "tout" << blancsPuis60 << cinquante;
+    QTest::newRow("titre original au-delà de 50") << "TOriginal" << "The Big Blue" << "tout" << soixante << soixante.left(50);
+    QTest::newRow("titre original collé au milieu au-delà de 50")
+        << "TOriginal" << "Paris, Texas" << "milieu 5 coller" << QString(40, QLatin1Char('Y')) << parisTexas;
+    QTest::newRow("titre original, blancs devant") << "TOriginal" << "The Big Blue" << "tout" << blancsPuis60 << cinquante;
+    QTest::newRow("nom du média au-delà de 50") << "Nom" << "DVD 12" << "tout" << soixante << soixante.left(50);
+    QTest::newRow("lien au-delà de 255") << "Liens" << "http://exemple.fr" << "tout" << QString(300, QLatin1Char('x'))
+                                         << QString(255, QLatin1Char('x'));
+    // A one-line value typed in the panel is stored without the blanks around it.
+    const QString entreBlancs = QStringLiteral("  Nouveau titre original  ");
+    QTest::newRow("titre original entre blancs") << "TOriginal" << "The Big Blue" << "tout" << entreBlancs << entreBlancs.trimmed();
+    QTest::newRow("nom du média entre blancs") << "Nom" << "DVD 12" << "tout" << QStringLiteral(" DVD 13 ") << "DVD 13";
+    QTest::newRow("lien entre blancs") << "Liens" << "http://a.fr" << "fin" << QStringLiteral("/film  ") << "http://a.fr/film";
+    QTest::newRow("lieu de naissance entre blancs") << "Lieu" << "Paris" << "tout" << QStringLiteral("  Lyon ") << "Lyon";
+    // A character of two UTF-16 units (an emoji) astride the limit is left out whole, typed or
+    // pasted: never half of it stored.
+    const QString emoji = QString(49, QLatin1Char('x')) + QStringLiteral("\U0001F3AC");
+    const QString quaranteNeuf(49, QLatin1Char('x'));
+    QTest::newRow("lieu de naissance, emoji à la limite") << "Lieu" << "Paris" << "tout" << emoji << quaranteNeuf;
+    QTest::newRow("lieu de naissance, emoji à la limite collé") << "Lieu" << "Paris" << "tout coller" << emoji << quaranteNeuf;
+    QTest::newRow("titre original, emoji à la limite") << "TOriginal" << "The Big Blue" << "tout" << emoji << quaranteNeuf;
+    QTest::newRow("titre original, emoji à la limite collé")
+        << "TOriginal" << "The Big Blue" << "tout coller" << emoji << quaranteNeuf;
+    QTest::newRow("nom du média, emoji à la limite collé") << "Nom" << "DVD 12" << "tout coller" << emoji << quaranteNeuf;
+    QTest::newRow("saisie manuelle titre, emoji à la limite") << "Manuelle titre" << "" << "fin" << emoji << quaranteNeuf.toUpper();
+    QTest::newRow("saisie manuelle titre, emoji à la limite collé")
+        << "Manuelle titre" << "" << "coller" << emoji << quaranteNeuf.toUpper();
+    QTest::newRow("liste renommer, emoji à la limite collé")
+        << "Liste" << "Drame" << "tout coller" << QString(254, QLatin1Char('x')) + QStringLiteral("\U0001F3AC")
+        << QString(254, QLatin1Char('x'));
     // A value renamed in place: the header follows; its own name in other capitals is a rename.
     QTest::newRow("liste renommer genre") << "Liste" << "Drame" << "tout" << "Mélodrame" << "Mélodrame";
     QTest::newRow("liste renommer en capitales") << "Liste" << "Drame" << "tout" << "DRAME" << "DRAME";
@@ -525,16 +567,8 @@ class TestSaisies : public QObject {
     QTest::addColumn<QString>("avant");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("message");
-    const QString trop(60, QLatin1Char('x'));
-    QTest::newRow("lieu de naissance au-delà de 50") << "Lieu" << "Paris" << trop
-                                                     << "Le texte n'a pas été enregistré : Le texte est trop long pour le champ « Lieu de naissance » : 50 caractères au plus.";
-    QTest::newRow("titre original au-delà de 50") << "TOriginal" << "The Big Blue" << trop
-                                                  << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Titre original » : 50 caractères au plus.";
-    QTest::newRow("nom du média au-delà de 50") << "Nom" << "DVD 12" << trop
-                                                << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Nom du média » : 50 caractères au plus.";
-    QTest::newRow("lien au-delà de 255") << "Liens" << "http://exemple.fr" << QString(300, QLatin1Char('x'))
-                                         << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Liens internet » : 255 caractères au plus.";
-    // A path chosen in the file dialog, deep in folders.
+    // A path chosen in the file dialog, deep in folders (a box typed into takes no more than its
+    // column holds: see taper).
     const QString profond = QStringLiteral("/films") + QStringLiteral("/dossier").repeated(40);
     QTest::newRow("bande annonce au-delà de 255") << "BA" << "/films/ba.avi" << profond + QStringLiteral("/ba.avi")
                                                   << "La valeur n'a pas été enregistrée : Le texte est trop long pour le champ « Bande(s) annonce » : 255 caractères au plus.";

@@ -4,6 +4,7 @@
 #include "catalogue/Schema.h"
 #include "detail/AjusterPhoto.h"
 #include "detail/ChampsDetail.h"
+#include "shell/BorneSaisie.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -29,6 +30,7 @@
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <algorithm>
+#include <memory>
 
 namespace kinorell {
 
@@ -144,6 +146,41 @@ void curseurAuRepos(QPlainTextEdit* t, bool auRepos) {
   t->setTextCursor(c);
 }
 
+// Holds a text box to a validator as a line box is held: after each change the validator sees the
+// text and the cursor, and what it leaves out goes from the box in the same undo step as the
+// typing or the paste.
+void borner(QPlainTextEdit* t, QValidator* v) {
+  auto enCours = std::make_shared<bool>(false);
+  QObject::connect(t->document(), &QTextDocument::contentsChanged, v, [t, v, enCours] {
+    if (*enCours) return;
+    const QString avant = t->toPlainText();
+    QString texte = avant;
+    QTextCursor curseur = t->textCursor();
+    int position = curseur.position();
+    v->validate(texte, position);
+    if (texte == avant) return;
+    // What changed: the part the two texts do not share at their start and end (never between
+    // the two halves of a character).
+    const qsizetype commun = std::min(avant.size(), texte.size());
+    qsizetype debut = 0;
+    while (debut < commun && avant.at(debut) == texte.at(debut)) ++debut;
+    if (debut > 0 && avant.at(debut - 1).isHighSurrogate()) --debut;
+    qsizetype fin = 0;
+    while (fin < commun - debut && avant.at(avant.size() - 1 - fin) == texte.at(texte.size() - 1 - fin)) ++fin;
+    if (fin > 0 && avant.at(avant.size() - fin).isLowSurrogate()) --fin;
+    *enCours = true;
+    QTextCursor c(t->document());
+    c.joinPreviousEditBlock();
+    c.setPosition(int(debut));
+    c.setPosition(int(avant.size() - fin), QTextCursor::KeepAnchor);
+    c.insertText(texte.mid(debut, texte.size() - fin - debut));
+    c.endEditBlock();
+    *enCours = false;
+    curseur.setPosition(std::clamp(position, 0, int(texte.size())));
+    t->setTextCursor(curseur);
+  });
+}
+
 }  // namespace
 
 // The document takes the text directly: the editor's own setPlainText lays a long text out again
@@ -227,6 +264,9 @@ QPlainTextEdit* PanneauDetail::creerTexte(QWidget* parent, const QString& nom, d
   curseurAuRepos(t, true);
   t->installEventFilter(this);
   t->setStyleSheet(Theme::feuille(QStringLiteral("QPlainTextEdit { %1 }").arg(QLatin1String(kBoiteTexte))));
+  // A box whose column has a limit (the birthplace) takes no more as it is typed or pasted.
+  if (const ChampDetail* c = ChampsDetail::parControle(nom))
+    if (const int n = ChampsDetail::limite(*c, 0, c->table); n > 0) borner(t, new BorneSaisie(n, t));
   conception_[t] = {0, 0, l, h};
   placer(t, conception_[t]);
   return t;
@@ -311,6 +351,9 @@ void PanneauDetail::construirePages() {
     f->hide();
     auto* t = new QLineEdit(f);
     t->setObjectName(QStringLiteral("TSaisie"));
+    // Its limit is that of the field it is laid over (limiterSaisie).
+    bornes_.push_back(new BorneSaisie(0, t));
+    t->setValidator(bornes_.back());
     conception_[t] = {0, 0, 1335, 285};
     placer(t, conception_[t]);
     // The program's own push button, as every window has it.
@@ -877,6 +920,10 @@ void PanneauDetail::Loops_Click() {
   Loops->setToolTip(loupe ? QStringLiteral("Rétrécir la photo") : QStringLiteral("Agrandir la photo"));
   Reglages::ecrireBooleen(Reglage::Loop, loupe);
   AjusterPhoto();
+}
+
+void PanneauDetail::limiterSaisie(int k, int limite) {
+  if (k >= 0 && k < int(bornes_.size())) bornes_[size_t(k)]->definirLimite(limite);
 }
 
 void PanneauDetail::definirQualite(int largeur, const QString& bulle) {

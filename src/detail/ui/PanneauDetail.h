@@ -26,6 +26,7 @@ class QScrollArea;
 
 namespace kinorell {
 
+class BorneSaisie;
 class BoutonImage;
 class PageDetail;
 
@@ -80,6 +81,9 @@ class PanneauDetail : public QWidget {
   void definirQualite(int largeur, const QString& bulle);
   // Puts `texte` in the memo box `t`, shown from its start.
   static void texteMemo(QPlainTextEdit* t, const QString& texte);
+  // The in-place editor of slot `k` takes, as it is typed or pasted, no more than `limite`
+  // characters besides the blanks around them (0: no limit).
+  void limiterSaisie(int k, int limite);
 
   // The page layouts; they read no catalogue data and can run again at any moment.
   void PlacerDetailFilm();
@@ -191,6 +195,7 @@ class PanneauDetail : public QWidget {
   QHash<const QWidget*, Boite> conception_;  // design sizes
   QHash<const BoutonImage*, std::vector<BoutonImage*>> reserve_;  // spare elements, by element 0
   std::vector<PageDetail*> pages_;
+  std::vector<BorneSaisie*> bornes_;  // the limits of the in-place editors, by slot
   std::vector<QWidget*> contenus_;
   std::vector<double> etendues_;
   QImage imagePhoto_;

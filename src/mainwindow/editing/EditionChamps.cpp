@@ -70,7 +70,7 @@ Cible cible(const QString& controle, int index, const QString& typeFiche, qint32
     if (x.numero == 0) x.raison = kNonEnregistre + QStringLiteral("ce film n'est rangé sur aucun média.");
   }
   x.cle = Schema::cle(x.table);
-  x.colonne = c->colonnes.value(qBound(0, index, int(c->colonnes.size()) - 1));
+  x.colonne = ChampsDetail::colonne(*c, index);
   x.libelle = c->libelle;
   return x;
 }
@@ -93,8 +93,12 @@ bool estVide(const QString& texte) { return texte.trimmed().isEmpty(); }
 
 Ecriture ecrireSaisie(const QString& controle, int index, const QString& typeFiche, qint32 numero,
                       const QString& texte) {
-  // Every in-place editor holds a one-line field: a pasted line break is stored as a blank.
-  const QString t = General::SurUneLigne(texte);
+  // Every in-place editor holds a one-line field: a pasted line break is stored as a blank. What
+  // is typed is stored without the blanks around it, as manual entry stores its titles; a path
+  // chosen in the file dialog is stored as chosen.
+  const ChampDetail* c = ChampsDetail::parControle(controle);
+  const QString ligne = General::SurUneLigne(texte);
+  const QString t = c && c->editeur == EditeurChamp::Fichier ? ligne : ligne.trimmed();
   Ecriture e = ecrire(controle, index, typeFiche, numero, estVide(t) ? QString() : t);
   e.texte = t;
   return e;
@@ -111,9 +115,9 @@ Ecriture ecrireTexte(const QString& controle, const QString& typeFiche, qint32 n
           c->tableAnciennes == QLatin1String("Film") ? QStringLiteral("Film") : ChampsDetail::tablePersonne(typeFiche);
       mettreAJour(anciennes, numero, c->anciennes, QVariantList(c->anciennes.size(), QString()));
     }
-    // A box whose column has a limit (the birthplace) holds one line, and a text over the limit
-    // is refused with its reason, never cut without a word.
-    const QString valeur = Schema::limite(x.table, x.colonne) > 0 ? General::SurUneLigne(texte) : texte;
+    // A box whose column has a limit (the birthplace) holds one line, stored without the blanks
+    // around it, and a text over the limit is refused with its reason, never cut without a word.
+    const QString valeur = Schema::limite(x.table, x.colonne) > 0 ? General::SurUneLigne(texte).trimmed() : texte;
     verifierLongueur(x, valeur);
     if (mettreAJour(x.table, x.numero, {x.colonne}, {valeur}) == 0) return {false, ligneAbsente()};
     t.valider();

@@ -38,13 +38,14 @@ Ecriture ecrire(const QString& controle, int index, const QString& typeFiche, qi
 
 // A text of blanks only is an empty value.
 bool estVide(const QString& texte);
-// The in-place editor's commit: the text as typed, on one line, or the empty text for an empty
-// value.
+// The in-place editor's commit: the text typed, on one line and without the blanks around it (a
+// path chosen in the file dialog as chosen), or the empty text for an empty value.
 Ecriture ecrireSaisie(const QString& controle, int index, const QString& typeFiche, qint32 numero,
                       const QString& texte);
 
 // A text box (Hist, Infos, Biog, Obs, Lieu): its older piece columns emptied and the text written
-// to its memo column, in one transaction (the birthplace: on one line, refused over 50 characters).
+// to its memo column, in one transaction (the birthplace: on one line without the blanks around
+// it, refused over 50 characters).
 Ecriture ecrireTexte(const QString& controle, const QString& typeFiche, qint32 numero, const QString& texte);
 
 // One step of a cycling field: the new caption and the code stored.

@@ -136,6 +136,9 @@ void EditionDetail::PlacerSaisie(BoutonImage* champ, int slot, bool montrer, con
       s->width() / 2);
   t->setGeometry(0, 0, std::max(0, s->width() - largeurBouton - 2), h);
   v->setGeometry(s->width() - largeurBouton, 0, largeurBouton, h);
+  // The editor takes what the column of the field laid under it holds, as it is typed or pasted.
+  if (const ChampDetail* c = ChampsDetail::parControle(nom))
+    p->limiterSaisie(slot, ChampsDetail::limite(*c, index.toInt(), typeFiche()));
   t->setText(General::EstVide(champ->text()) ? QString() : champ->text());
   s->setVisible(montrer);
   s->raise();

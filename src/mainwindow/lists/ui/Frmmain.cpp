@@ -1,4 +1,5 @@
 #include "mainwindow/lists/ui/Frmmain.h"
+#include "shell/BorneSaisie.h"
 #include "shell/Bureau.h"
 
 #include "catalogue/Catalogue.h"
@@ -60,9 +61,10 @@ class DelegueListe : public QStyledItemDelegate {
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
     QWidget* e = QStyledItemDelegate::createEditor(parent, o, i);
-    // The editor takes no more than the column holds.
+    // The editor takes no more than the column holds, the blanks around a name (never stored)
+    // not counted, and never half of a character.
     if (auto* ligne = qobject_cast<QLineEdit*>(e); ligne && longueur_)
-      if (const int n = longueur_(); n > 0) ligne->setMaxLength(n);
+      if (const int n = longueur_(); n > 0) ligne->setValidator(new BorneSaisie(n, ligne));
     return e;
   }
 
