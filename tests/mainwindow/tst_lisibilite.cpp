@@ -68,6 +68,11 @@ using namespace kinorell::test;
 
 namespace {
 
+// List colours (&H00BBGGRR) a user may choose for a dark texture: light yellow, #ffff80 (1.13:1 on
+// cream), and mid grey, #a0a0a0 (2.19:1).
+constexpr qint64 kJauneClair = 0x80ffff;
+constexpr qint64 kGris = 0xa0a0a0;
+
 // A main window that shows a texture of the test's choice.
 struct PrincipaleTexturee : PrincipaleFactice {
   QPixmap fond;
@@ -302,11 +307,16 @@ class TestLisibilite : public QObject {
     Reglages::ecrire(Reglage::SplashMode, mode);
   }
 
-  static void lignes(const QString& nom, const Fabrique& f, const QStringList& textures, const QList<int>& modes) {
+  // A row for each texture and look (and each list colour, &H00BBGGRR, when `couleurs` names some).
+  static void lignes(const QString& nom, const Fabrique& f, const QStringList& textures, const QList<int>& modes,
+                     const QList<qint64>& couleurs = {}) {
     for (const QString& t : textures)
-      for (int m : modes)
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(nom, t.isEmpty() ? QStringLiteral("défaut") : t).arg(m)))
-            << f << t << m;
+      for (int m : modes) {
+        const QString ligne = QStringLiteral("%1 %2 %3").arg(nom, t.isEmpty() ? QStringLiteral("défaut") : t).arg(m);
+        if (couleurs.isEmpty()) QTest::newRow(qPrintable(ligne)) << f << t << m;
+        for (qint64 c : couleurs)
+          QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(ligne, couleurVb(c).name()))) << f << t << m << c;
+      }
   }
 
   static QStringList toutesTextures() { return QStringList{QString()} + FondsEcran::nomsIntegres(); }
@@ -402,14 +412,17 @@ class TestLisibilite : public QObject {
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
   }
 
-  // A light list colour (chosen for a dark texture) on every window whose lists, drop-downs and
-  // fields take the list style: their text keeps its contrast on their own ground.
+  // A light list colour (chosen for a dark texture) on every window whose lists, drop-downs,
+  // fields and captions take the list style: their text keeps its contrast on its own ground.
   void listesLisibles_data() {
     QTest::addColumn<Fabrique>("fabrique");
     QTest::addColumn<QString>("texture");
     QTest::addColumn<int>("mode");
+    QTest::addColumn<qint64>("couleur");
     const QStringList deux{QString(), QStringLiteral("Bois")};
     const QList<int> premier{0};
+    // Light yellow (#ffff80) and mid grey (#a0a0a0): unreadable on cream as they are.
+    const QList<qint64> jaune{kJauneClair}, deuxCouleurs{kJauneClair, kGris};
     // Sheets shown empty: a few names in their lists, once the window is on view.
     const auto avecNoms = [](const Fabrique& f, const std::function<void(QWidget*)>& remplir) {
       return Fabrique([f, remplir] {
@@ -421,7 +434,7 @@ class TestLisibilite : public QObject {
     const auto noms = [](QListWidget* l) {
       if (l) l->addItems({QStringLiteral("Jean Reno"), QStringLiteral("Élise Dupont")});
     };
-    lignes("Textures", simple<Textures>(), deux, premier);
+    lignes("Textures", simple<Textures>(), deux, premier, jaune);
     lignes("Pret", Fabrique([] {
              Constructeur c;
              c.ajouter(DescFilm("Atlantis").champ("PPret", c.valeur("Pret", "Élise Dupont")));
@@ -432,47 +445,50 @@ class TestLisibilite : public QObject {
              f->LPers_Click();
              return static_cast<QWidget*>(f);
            }),
-           deux, premier);
-    lignes("Manuelle", simple<Manuelle>(), deux, premier);
-    lignes("Polices", simple<Polices>(), deux, premier);
+           deux, premier, jaune);
+    lignes("Manuelle", simple<Manuelle>(), deux, premier, jaune);
+    lignes("Polices", simple<Polices>(), deux, premier, deuxCouleurs);
     lignes("Impression", Fabrique([] {
              Impression* f = instanceDe<Impression>();
              f->Impr_Click(0);
              f->Marge[1]->click();  // the papers' lists
              return static_cast<QWidget*>(f);
            }),
-           deux, premier);
+           deux, premier, jaune);
     lignes("MovieCovers", avecNoms(chargee<MovieCovers>(), [noms](QWidget* w) {
              for (QListWidget* l : static_cast<MovieCovers*>(w)->Liste) noms(l);
            }),
-           deux, premier);
+           deux, premier, jaune);
     lignes("Tmdb", avecNoms(chargee<Tmdb>(), [noms](QWidget* w) {
              auto* t = static_cast<Tmdb*>(w);
              for (QListWidget* l : {t->Liste[1], t->Liste[2], t->Lstfichiers}) noms(l);
              new QTreeWidgetItem(t->Liste1, {QStringLiteral("603"), QStringLiteral("Matrix")});
            }),
-           deux, premier);
-    lignes("FicheFilm", ficheFilm(), deux, premier);
+           deux, premier, jaune);
+    lignes("FicheFilm", ficheFilm(), deux, premier, jaune);
     lignes("Facile", avecNoms(simple<Facile>(), [noms](QWidget* w) {
              auto* f = static_cast<Facile*>(w);
              f->ParametreCouleur();  // as its load does
              for (QListWidget* l : f->ListeFiche) noms(l);
            }),
-           deux, premier);
+           deux, premier, jaune);
   }
   void listesLisibles() {
     QFETCH(Fabrique, fabrique);
     QFETCH(QString, texture);
     QFETCH(int, mode);
+    QFETCH(qint64, couleur);
     preparer(texture, mode);
     StyleListe s;
-    s.couleur = 0x80ffff;  // light yellow, #ffff80
+    s.couleur = couleur;
     s.ecrire();
     std::unique_ptr<QWidget> f(fabrique());
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     int mesures = 0;
-    const QStringList d = defautsListes(f.get(), &mesures);
+    QStringList d = defautsListes(f.get(), &mesures);
+    // The captions that take the list colour (frames, options, the font window's sample) too.
+    d << defauts(f.get());
     QVERIFY(capturer(f.get(), QStringLiteral("listes-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
     QVERIFY(mesures > 0);
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
