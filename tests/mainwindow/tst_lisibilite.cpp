@@ -466,6 +466,7 @@ class TestLisibilite : public QObject {
            }),
            deux, premier, jaune);
     lignes("FicheFilm", ficheFilm(), deux, premier, jaune);
+    lignes("Recherche", simple<Recherche>(), deux, premier, deuxCouleurs);
     lignes("Facile", avecNoms(simple<Facile>(), [noms](QWidget* w) {
              auto* f = static_cast<Facile*>(w);
              f->ParametreCouleur();  // as its load does
