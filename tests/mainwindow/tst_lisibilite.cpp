@@ -14,6 +14,7 @@
 #include "importing/ui/Facile.h"
 #include "mainwindow/editing/ui/CadrePopup.h"
 #include "mainwindow/lists/ui/Frmmain.h"
+#include "mainwindow/lists/ui/VueListe.h"
 #include "printing/ui/ConfImp.h"
 #include "printing/ui/Impression.h"
 #include "printing/ui/Jaquettes.h"
@@ -493,6 +494,65 @@ class TestLisibilite : public QObject {
     QVERIFY(capturer(f.get(), QStringLiteral("listes-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
     QVERIFY(mesures > 0);
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
+  }
+
+  // A name typed in place over a row of the main window's list, just after another colour was
+  // chosen and applied in the font window: readable at once on the list's new ground, and stored.
+  void editeurApresAppliquer_data() {
+    QTest::addColumn<qint64>("avant");
+    QTest::addColumn<qint64>("choisie");
+    QTest::newRow("noir puis jaune clair") << qint64(0) << kJauneClair;
+    QTest::newRow("noir puis gris") << qint64(0) << kGris;
+    QTest::newRow("jaune clair puis noir") << kJauneClair << qint64(0);
+  }
+  void editeurApresAppliquer() {
+    QFETCH(qint64, avant);
+    QFETCH(qint64, choisie);
+    StyleListe s;
+    s.couleur = avant;
+    s.ecrire();
+    Constructeur c;
+    const qint32 film = c.ajouter(DescFilm(QStringLiteral("Amélie")));
+    Reglages::ecrire(Reglage::Tris, 0);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    Frmmain f;
+    f.Form_Load();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    // The colour chosen and applied with the mouse; the font window stays open.
+    dialogues_->couleurs << QVariant(couleurVb(choisie));
+    std::unique_ptr<Polices> polices(instanceDe<Polices>());
+    polices->show();
+    QVERIFY(QTest::qWaitForWindowExposed(polices.get()));
+    QTest::mouseClick(polices->Couleur, Qt::LeftButton);
+    QTest::mouseClick(polices->Valider, Qt::LeftButton);
+    QCOMPARE(Reglages::texte(Reglage::Forecolor), QString::number(choisie));
+    polices->hide();
+
+    // The row renamed from its popup.
+    const QPoint ligne = f.Liste->rectLigne(0).center();
+    QTest::mousePress(f.Liste->viewport(), Qt::RightButton, {}, ligne);
+    QTest::mouseRelease(f.Liste->viewport(), Qt::RightButton, {}, ligne);
+    QVERIFY(f.PopMenus->isVisible());
+    QTest::mouseClick(f.PopMenus->Modif, Qt::LeftButton);
+    auto* editeur = f.Liste->findChild<QLineEdit*>();
+    QVERIFY(editeur && editeur->isVisible());
+    const QString nom = QStringLiteral("Le Fabuleux Destin");
+    QTest::keyClicks(editeur, nom);
+    QCOMPARE(editeur->text(), nom);
+    // The text against the box emptied with the keys, the caret at the start in both.
+    QTest::keyClick(editeur, Qt::Key_Home);
+    const double contraste = contrasteSans(editeur, editeur->rect(), [&] {
+      QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(editeur, Qt::Key_Backspace);
+    }, [&] {
+      QTest::keyClicks(editeur, nom);
+      QTest::keyClick(editeur, Qt::Key_Home);
+    });
+    QVERIFY(capturer(&f, QStringLiteral("editeur-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    QVERIFY2(contraste >= Lisibilite::kContrasteMinimal, qPrintable(QString::number(contraste, 'f', 2)));
+    QTest::keyClick(editeur, Qt::Key_Return);
+    QTRY_COMPARE(nomDe(QStringLiteral("LFilms"), QStringLiteral("NFilm"), film), nom);
   }
 
   // The chooser's currency list and message boxes open over the chooser, where the chooser placed
