@@ -107,9 +107,11 @@ bool lisibleVoile(const QImage& resultat, const QColor& texte, const QColor& acc
 }
 }  // namespace
 
+QColor voilePour(const QColor& texte) { return luminance(texte) < 0.18 ? kVoileClair : kVoileSombre; }
+
 QImage voiler(const QImage& fond, const QColor& texte, const QColor& accent, const QColor& bande) {
   if (fond.isNull()) return fond;
-  const QColor voile = luminance(texte) < 0.18 ? kVoileClair : kVoileSombre;
+  const QColor voile = voilePour(texte);
   const QImage source = fond.convertToFormat(QImage::Format_RGB32);
   // The opacity is looked for on the grid's points alone, then checked on the whole picture.
   const QImage points = grille(source);

@@ -19,6 +19,10 @@ double contraste(const QColor& a, const QColor& b);
 // The worst contrast of `texte` over the pixels of the pictures (a grid of them on large ones).
 double contrastePire(const QList<QImage>& fonds, const QColor& texte);
 
+// The colour of the veil voiler() lays under `texte`: cream under dark text, dark brown under
+// light text.
+QColor voilePour(const QColor& texte);
+
 // `fond` under a veil of cream (for dark text) or of dark brown (for light text), just opaque
 // enough for `texte` to reach the least contrast over every pixel, with or without the band
 // `bande` (a selected row's, drawn over the veil) over it, and for `accent` (the highlight) to

@@ -14,6 +14,7 @@
 #include "importing/ui/Facile.h"
 #include "mainwindow/editing/ui/CadrePopup.h"
 #include "mainwindow/lists/ui/Frmmain.h"
+#include "mainwindow/lists/ui/VueListe.h"
 #include "printing/ui/ConfImp.h"
 #include "printing/ui/Impression.h"
 #include "printing/ui/Jaquettes.h"
@@ -67,6 +68,11 @@ using namespace kinorell::test;
 
 
 namespace {
+
+// List colours (&H00BBGGRR) a user may choose for a dark texture: light yellow, #ffff80 (1.13:1 on
+// cream), and mid grey, #a0a0a0 (2.19:1).
+constexpr qint64 kJauneClair = 0x80ffff;
+constexpr qint64 kGris = 0xa0a0a0;
 
 // A main window that shows a texture of the test's choice.
 struct PrincipaleTexturee : PrincipaleFactice {
@@ -302,11 +308,16 @@ class TestLisibilite : public QObject {
     Reglages::ecrire(Reglage::SplashMode, mode);
   }
 
-  static void lignes(const QString& nom, const Fabrique& f, const QStringList& textures, const QList<int>& modes) {
+  // A row for each texture and look (and each list colour, &H00BBGGRR, when `couleurs` names some).
+  static void lignes(const QString& nom, const Fabrique& f, const QStringList& textures, const QList<int>& modes,
+                     const QList<qint64>& couleurs = {}) {
     for (const QString& t : textures)
-      for (int m : modes)
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(nom, t.isEmpty() ? QStringLiteral("défaut") : t).arg(m)))
-            << f << t << m;
+      for (int m : modes) {
+        const QString ligne = QStringLiteral("%1 %2 %3").arg(nom, t.isEmpty() ? QStringLiteral("défaut") : t).arg(m);
+        if (couleurs.isEmpty()) QTest::newRow(qPrintable(ligne)) << f << t << m;
+        for (qint64 c : couleurs)
+          QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(ligne, couleurVb(c).name()))) << f << t << m << c;
+      }
   }
 
   static QStringList toutesTextures() { return QStringList{QString()} + FondsEcran::nomsIntegres(); }
@@ -402,14 +413,17 @@ class TestLisibilite : public QObject {
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
   }
 
-  // A light list colour (chosen for a dark texture) on every window whose lists, drop-downs and
-  // fields take the list style: their text keeps its contrast on their own ground.
+  // A light list colour (chosen for a dark texture) on every window whose lists, drop-downs,
+  // fields and captions take the list style: their text keeps its contrast on its own ground.
   void listesLisibles_data() {
     QTest::addColumn<Fabrique>("fabrique");
     QTest::addColumn<QString>("texture");
     QTest::addColumn<int>("mode");
+    QTest::addColumn<qint64>("couleur");
     const QStringList deux{QString(), QStringLiteral("Bois")};
     const QList<int> premier{0};
+    // Light yellow (#ffff80) and mid grey (#a0a0a0): unreadable on cream as they are.
+    const QList<qint64> jaune{kJauneClair}, deuxCouleurs{kJauneClair, kGris};
     // Sheets shown empty: a few names in their lists, once the window is on view.
     const auto avecNoms = [](const Fabrique& f, const std::function<void(QWidget*)>& remplir) {
       return Fabrique([f, remplir] {
@@ -421,7 +435,7 @@ class TestLisibilite : public QObject {
     const auto noms = [](QListWidget* l) {
       if (l) l->addItems({QStringLiteral("Jean Reno"), QStringLiteral("Élise Dupont")});
     };
-    lignes("Textures", simple<Textures>(), deux, premier);
+    lignes("Textures", simple<Textures>(), deux, premier, jaune);
     lignes("Pret", Fabrique([] {
              Constructeur c;
              c.ajouter(DescFilm("Atlantis").champ("PPret", c.valeur("Pret", "Élise Dupont")));
@@ -432,50 +446,113 @@ class TestLisibilite : public QObject {
              f->LPers_Click();
              return static_cast<QWidget*>(f);
            }),
-           deux, premier);
-    lignes("Manuelle", simple<Manuelle>(), deux, premier);
-    lignes("Polices", simple<Polices>(), deux, premier);
+           deux, premier, jaune);
+    lignes("Manuelle", simple<Manuelle>(), deux, premier, jaune);
+    lignes("Polices", simple<Polices>(), deux, premier, deuxCouleurs);
     lignes("Impression", Fabrique([] {
              Impression* f = instanceDe<Impression>();
              f->Impr_Click(0);
              f->Marge[1]->click();  // the papers' lists
              return static_cast<QWidget*>(f);
            }),
-           deux, premier);
+           deux, premier, jaune);
     lignes("MovieCovers", avecNoms(chargee<MovieCovers>(), [noms](QWidget* w) {
              for (QListWidget* l : static_cast<MovieCovers*>(w)->Liste) noms(l);
            }),
-           deux, premier);
+           deux, premier, jaune);
     lignes("Tmdb", avecNoms(chargee<Tmdb>(), [noms](QWidget* w) {
              auto* t = static_cast<Tmdb*>(w);
              for (QListWidget* l : {t->Liste[1], t->Liste[2], t->Lstfichiers}) noms(l);
              new QTreeWidgetItem(t->Liste1, {QStringLiteral("603"), QStringLiteral("Matrix")});
            }),
-           deux, premier);
-    lignes("FicheFilm", ficheFilm(), deux, premier);
+           deux, premier, jaune);
+    lignes("FicheFilm", ficheFilm(), deux, premier, jaune);
+    lignes("Recherche", simple<Recherche>(), deux, premier, deuxCouleurs);
     lignes("Facile", avecNoms(simple<Facile>(), [noms](QWidget* w) {
              auto* f = static_cast<Facile*>(w);
              f->ParametreCouleur();  // as its load does
              for (QListWidget* l : f->ListeFiche) noms(l);
            }),
-           deux, premier);
+           deux, premier, jaune);
   }
   void listesLisibles() {
     QFETCH(Fabrique, fabrique);
     QFETCH(QString, texture);
     QFETCH(int, mode);
+    QFETCH(qint64, couleur);
     preparer(texture, mode);
     StyleListe s;
-    s.couleur = 0x80ffff;  // light yellow, #ffff80
+    s.couleur = couleur;
     s.ecrire();
     std::unique_ptr<QWidget> f(fabrique());
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     int mesures = 0;
-    const QStringList d = defautsListes(f.get(), &mesures);
+    QStringList d = defautsListes(f.get(), &mesures);
+    // The captions that take the list colour (frames, options, the font window's sample) too.
+    d << defauts(f.get());
     QVERIFY(capturer(f.get(), QStringLiteral("listes-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
     QVERIFY(mesures > 0);
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
+  }
+
+  // A name typed in place over a row of the main window's list, just after another colour was
+  // chosen and applied in the font window: readable at once on the list's new ground, and stored.
+  void editeurApresAppliquer_data() {
+    QTest::addColumn<qint64>("avant");
+    QTest::addColumn<qint64>("choisie");
+    QTest::newRow("noir puis jaune clair") << qint64(0) << kJauneClair;
+    QTest::newRow("noir puis gris") << qint64(0) << kGris;
+    QTest::newRow("jaune clair puis noir") << kJauneClair << qint64(0);
+  }
+  void editeurApresAppliquer() {
+    QFETCH(qint64, avant);
+    QFETCH(qint64, choisie);
+    StyleListe s;
+    s.couleur = avant;
+    s.ecrire();
+    Constructeur c;
+    const qint32 film = c.ajouter(DescFilm(QStringLiteral("Amélie")));
+    Reglages::ecrire(Reglage::Tris, 0);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    Frmmain f;
+    f.Form_Load();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    // The colour chosen and applied with the mouse; the font window stays open.
+    dialogues_->couleurs << QVariant(couleurVb(choisie));
+    std::unique_ptr<Polices> polices(instanceDe<Polices>());
+    polices->show();
+    QVERIFY(QTest::qWaitForWindowExposed(polices.get()));
+    QTest::mouseClick(polices->Couleur, Qt::LeftButton);
+    QTest::mouseClick(polices->Valider, Qt::LeftButton);
+    QCOMPARE(Reglages::texte(Reglage::Forecolor), QString::number(choisie));
+    polices->hide();
+
+    // The row renamed from its popup.
+    const QPoint ligne = f.Liste->rectLigne(0).center();
+    QTest::mousePress(f.Liste->viewport(), Qt::RightButton, {}, ligne);
+    QTest::mouseRelease(f.Liste->viewport(), Qt::RightButton, {}, ligne);
+    QVERIFY(f.PopMenus->isVisible());
+    QTest::mouseClick(f.PopMenus->Modif, Qt::LeftButton);
+    auto* editeur = f.Liste->findChild<QLineEdit*>();
+    QVERIFY(editeur && editeur->isVisible());
+    const QString nom = QStringLiteral("Le Fabuleux Destin");
+    QTest::keyClicks(editeur, nom);
+    QCOMPARE(editeur->text(), nom);
+    // The text against the box emptied with the keys, the caret at the start in both.
+    QTest::keyClick(editeur, Qt::Key_Home);
+    const double contraste = contrasteSans(editeur, editeur->rect(), [&] {
+      QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(editeur, Qt::Key_Backspace);
+    }, [&] {
+      QTest::keyClicks(editeur, nom);
+      QTest::keyClick(editeur, Qt::Key_Home);
+    });
+    QVERIFY(capturer(&f, QStringLiteral("editeur-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    QVERIFY2(contraste >= Lisibilite::kContrasteMinimal, qPrintable(QString::number(contraste, 'f', 2)));
+    QTest::keyClick(editeur, Qt::Key_Return);
+    QTRY_COMPARE(nomDe(QStringLiteral("LFilms"), QStringLiteral("NFilm"), film), nom);
   }
 
   // The chooser's currency list and message boxes open over the chooser, where the chooser placed

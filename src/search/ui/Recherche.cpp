@@ -193,11 +193,13 @@ Recherche::Recherche() : FenetreSecondaire(CodeFenetre::Recherche, Taille::Grand
   } catch (const ErreurCatalogue& e) {
     Dialogues::erreur(QStringLiteral("Les listes de la recherche n'ont pas pu être lues : ") + e.message());
   }
-  for (QGroupBox* g : Frames) AppliquerPolice(g);
+  // The frames' titles, options and boxes on the frames' cream: the chosen colour, or its readable
+  // shade there.
+  for (QGroupBox* g : Frames) AppliquerPolice(g, Theme::Creme);
   for (QWidget* w : {static_cast<QWidget*>(OptRec[0]), static_cast<QWidget*>(OptRec[1]),
                      static_cast<QWidget*>(FVideo[0]), static_cast<QWidget*>(FVideo[1]),
                      static_cast<QWidget*>(Couleur[0]), static_cast<QWidget*>(Couleur[1])}) {
-    AppliquerPolice(w);
+    AppliquerPolice(w, Theme::Creme);
     // A disabled option still reads as disabled, whatever the chosen text colour.
     QPalette p = w->palette();
     for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

@@ -69,13 +69,18 @@ QImage fondDuTexte(const QWidget* controle) {
   return uni;
 }
 
-void appliquer(QWidget* controle, bool avecTaille) {
+// `plaque`: the colour of the ground the control's window paints under its text, when it is not
+// invalid.
+void appliquer(QWidget* controle, bool avecTaille, const QColor& plaque = {}) {
   if (!controle) return;
   const StyleListe s = LireStyleEtSurlignage();
-  // On a list's or a field's own ground, the chosen colour or its readable shade there (a light
-  // colour chosen for dark textures stays readable on a cream list).
+  // On a list's or a field's own ground, or on the plate under a caption, the chosen colour or its
+  // readable shade there (a light colour chosen for dark textures stays readable on cream).
   QColor texte = s.couleurTexte();
-  if (const QImage fond = fondDuTexte(controle); !fond.isNull()) texte = Lisibilite::lisibleSur(texte, QList<QImage>{fond});
+  if (plaque.isValid())
+    texte = Lisibilite::lisibleSur(texte, plaque);
+  else if (const QImage fond = fondDuTexte(controle); !fond.isNull())
+    texte = Lisibilite::lisibleSur(texte, QList<QImage>{fond});
   QPalette p = controle->palette();
   for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(r, texte);
   controle->setPalette(p);
@@ -135,6 +140,8 @@ void AjusterALaLargeur(QWidget* controle) {
 }
 
 void AppliquerPolice(QWidget* controle) { appliquer(controle, true); }
+
+void AppliquerPolice(QWidget* controle, const QColor& plaque) { appliquer(controle, true, plaque); }
 
 void AppliquerPoliceSansTaille(QWidget* controle) { appliquer(controle, false); }
 

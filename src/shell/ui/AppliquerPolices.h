@@ -3,6 +3,7 @@
 // the settings again and sets General::CouleurSelection from the text colour.
 
 class QAbstractItemView;
+class QColor;
 class QFont;
 class QString;
 class QTreeView;
@@ -16,6 +17,9 @@ namespace kinorell {
 // list, a drop-down, a field) takes the colour's readable shade on that ground (its palette's
 // base, or its button face for a drop-down that cannot be typed into): set the ground first.
 void AppliquerPolice(QWidget* controle);
+// The same for a caption (a frame's title, an option button, a check box) on a plate of one colour
+// that its window paints: the chosen colour or its readable shade on `plaque`.
+void AppliquerPolice(QWidget* controle, const QColor& plaque);
 // The same without the font size.
 void AppliquerPoliceSansTaille(QWidget* controle);
 

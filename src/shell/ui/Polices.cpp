@@ -2,6 +2,7 @@
 
 #include "shell/Dialogues.h"
 #include "shell/General.h"
+#include "shell/Lisibilite.h"
 #include "shell/Restauration.h"
 #include "shell/Unites.h"
 #include "shell/ui/BoutonImage.h"
@@ -61,6 +62,7 @@ Polices::Polices() : FenetreSecondaire(CodeFenetre::Polices, Taille::Petite, 880
   placer(SSFrame1, 5760, 240, 2535, 2175);
   TExemple = new QLabel(QStringLiteral("Exemple"), SSFrame1);
   TExemple->setAlignment(Qt::AlignCenter);
+  TExemple->setAutoFillBackground(true);
   placer(TExemple, 60, 240, 2415, 1860);
 
   Options = {caseACocher(Fond, QStringLiteral("Gras")), caseACocher(Fond, QStringLiteral("Italic"))};
@@ -121,8 +123,14 @@ void Polices::ChargerPolices() {
 
 void Polices::montrerEchantillon() {
   TExemple->setFont(echantillon_.police());
+  // On the ground the main window's lists give the colour (their veil: cream under dark text, dark
+  // brown under light text), in the colour itself, or in its readable shade where it would not
+  // read there.
+  const QColor choisie = couleurVb(echantillon_.couleur);
+  const QColor fond = Lisibilite::voilePour(choisie);
   QPalette p = TExemple->palette();
-  p.setColor(QPalette::WindowText, couleurVb(echantillon_.couleur));
+  p.setColor(QPalette::Window, fond);
+  p.setColor(QPalette::WindowText, Lisibilite::lisibleSur(choisie, fond));
   TExemple->setPalette(p);
 }
 

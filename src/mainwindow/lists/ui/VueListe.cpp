@@ -192,6 +192,9 @@ void AppliquerPoliceListe(VueListe* liste, int) {
     liste->fondVoile_ = l.voile;
     QPalette pal = liste->palette();
     pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(liste->fondVoile_)));
+    // The view's own text (a name typed in place) in the rows' shade on this veil: the veil
+    // follows the colour, so the shade AppliquerPolice found on the ground it had may not read here.
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(r, l.texte);
     liste->setPalette(pal);
     texte = l.texte;
     surlignage = l.accent;
