@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kinorell {
 
@@ -552,8 +553,12 @@ QStringList Connexion::mettreEnPlace(const QString& chemin, const QString& desti
     const int code = errno;
     // The file in place stays whole with its journal, which may hold its last writes.
     remettreJournaux(ecartes);
-    throw ErreurCatalogue(QStringLiteral("Impossible de mettre en place le fichier « %1 » : %2")
-                              .arg(natif(destination), raisonSysteme(code, Operation::Ecriture)));
+    // In a folder open to writing, a refusal comes from the file in place (another user's, locked).
+    const bool dossierOuvert =
+        ::access(QFile::encodeName(QFileInfo(destination).absolutePath()).constData(), W_OK) == 0;
+    throw ErreurCatalogue(
+        QStringLiteral("Impossible de mettre en place le fichier « %1 » : %2")
+            .arg(natif(destination), raisonSysteme(code, dossierOuvert ? Operation::Remplacement : Operation::Ecriture)));
   }
   return ecartes;
 }
@@ -570,7 +575,10 @@ QString journalDe(const QString& fichier) {
 }
 
 QString raisonSysteme(int code, Operation operation) {
-  const bool ecriture = operation == Operation::Ecriture;
+  const bool ecriture = operation != Operation::Lecture;
+  if (operation == Operation::Remplacement && (code == EACCES || code == EPERM))
+    return QStringLiteral("ce fichier est protégé contre le remplacement (il appartient à un autre utilisateur, ou il "
+                          "est verrouillé).");
   switch (code) {
     case ENOSPC:
 #ifdef EDQUOT

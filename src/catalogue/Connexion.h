@@ -173,8 +173,9 @@ QString colonnesNommees(const QStringList& colonnes);
 
 // The French words for a system error number (errno) met while reading or writing a file, as the
 // end of a sentence: "le disque est plein.", "le dossier est protégé en écriture."... The one
-// place where a system error becomes words shown to the user.
-enum class Operation { Lecture, Ecriture };
+// place where a system error becomes words shown to the user. `Remplacement`: a file put in place
+// of another in a folder open to writing, where a refusal comes from the file in place itself.
+enum class Operation { Lecture, Ecriture, Remplacement };
 QString raisonSysteme(int code, Operation operation = Operation::Lecture);
 
 }  // namespace kinorell
