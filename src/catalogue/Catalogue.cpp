@@ -65,6 +65,11 @@ bool Catalogue::verifierFichier(const QString& c, const QString& motDePasse, QSt
     // Read every page once: a truncated or damaged file shows here.
     Requete r(connexion, QStringLiteral("PRAGMA quick_check"));
     if (!r.suivante() || r.texte(0) != QLatin1String("ok")) manque = QStringLiteral("Le catalogue est endommagé.");
+    // Every column the program reads and writes, but those the schema upgrade appends to the file
+    // in place (the tables were checked as it opened).
+    if (manque.isEmpty())
+      if (const QStringList absentes = connexion.colonnesAbsentes(false); !absentes.isEmpty())
+        manque = QStringLiteral("Ce n'est pas un catalogue complet : il y manque %1.").arg(colonnesNommees(absentes));
     if (raison) *raison = manque;
     return manque.isEmpty();
   } catch (const ErreurCatalogue& e) {

@@ -33,8 +33,9 @@ class Catalogue : public Connexion {
   // file, so an interrupted creation leaves nothing behind). Throws ErreurCatalogue.
   static void creer(const QString& chemin, const QString& motDePasse);
 
-  // Whether the file at `chemin` opens with the password and holds the catalogue's tables.
-  // `erreur` receives the French reason when it does not.
+  // Whether the file at `chemin` opens with the password, is whole and holds the catalogue's
+  // tables with their columns (but the columns the schema upgrade appends). `erreur` receives the
+  // French reason, naming what is missing, when it does not.
   static bool verifierFichier(const QString& chemin, const QString& motDePasse, QString* erreur);
 
  protected:

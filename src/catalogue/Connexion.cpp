@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kinorell {
 
@@ -85,9 +86,40 @@ bool manqueDePlace(int code) {
   return code == ENOSPC || code == EFBIG;
 }
 
+// The columns of `tables` that the file open as `db` lacks, as "Table.Colonne"; those the schema
+// upgrade appends only when `avecAjouts`. A table the file lacks is passed over (the open refuses
+// it). `rc` receives the engine's code of a failed read, SQLITE_OK otherwise.
+QStringList absentes(sqlite3* db, const std::vector<Table>& tables, bool avecAjouts, int* rc) {
+  *rc = SQLITE_OK;
+  QStringList manquantes;
+  for (const Table& t : tables) {
+    QSet<QString> presentes;
+    sqlite3_stmt* st = nullptr;
+    // The name comes from the connection's own list, never from outside.
+    const QByteArray sql = "PRAGMA table_info(\"" + t.nom.toUtf8() + "\")";
+    int r = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    if (r == SQLITE_OK)
+      while ((r = sqlite3_step(st)) == SQLITE_ROW)
+        presentes.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))).toLower());
+    sqlite3_finalize(st);
+    if (r != SQLITE_DONE) {
+      *rc = r;
+      return {};
+    }
+    if (presentes.isEmpty()) continue;
+    for (const Colonne& c : t.colonnes)
+      if ((avecAjouts || !c.ajouteeParMiseAJour) && !presentes.contains(c.nom.toLower()))
+        manquantes << t.nom + QLatin1Char('.') + c.nom;
+  }
+  return manquantes;
+}
+
 // The French message of an engine result code. `catalogue`: the file is the catalogue, named so.
 // The engine's own (English) text goes to the log only; the message gives the cause in French.
-ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool catalogue) {
+// `tables`, when given, are the tables and columns the file should hold: a missing column of the
+// catalogue is then named by its table, as the schema spells it.
+ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool catalogue,
+                             const std::vector<Table>* tables = nullptr) {
   const int errnoAppel = errno;
   const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
   if (!detail.isEmpty()) qWarning("Moteur (%d) sur %s : %s", rc, qPrintable(natif(chemin)), qPrintable(detail));
@@ -99,13 +131,26 @@ ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool ca
   static const QRegularExpression manque(QStringLiteral("^no such (table|column): *(.+)$"));
   if (const QRegularExpressionMatch m = manque.match(detail); (rc & 0xff) == SQLITE_ERROR && m.hasMatch()) {
     const QString nom = m.captured(2).trimmed();
-    const QString quoi = m.captured(1) == QLatin1String("table") ? QStringLiteral("la table « %1 »").arg(nom)
-                                                                  : QStringLiteral("la colonne « %1 »").arg(nom);
-    return ErreurCatalogue(catalogue ? QStringLiteral("Le catalogue n'a pas le contenu attendu : il y manque %1. "
-                                                      "Lancez la réparation ou restaurez une sauvegarde.")
-                                           .arg(quoi)
-                                     : QStringLiteral("%1 n'a pas le contenu attendu : il y manque %2.").arg(fichier, quoi),
-                           rc);
+    const bool table = m.captured(1) == QLatin1String("table");
+    // The statement names a column by its alias ("f.Vitesse"): the catalogue's own structure says
+    // which columns of which tables are missing.
+    int lu = SQLITE_OK;
+    QStringList colonnes;
+    if (!table && catalogue && tables && db) colonnes = absentes(db, *tables, true, &lu);
+    const bool plusieurs = colonnes.size() > 1;
+    const QString quoi = table               ? QStringLiteral("la table « %1 »").arg(nom)
+                         : colonnes.isEmpty() ? QStringLiteral("la colonne « %1 »").arg(nom)
+                                              : colonnesNommees(colonnes);
+    // Neither the repair nor the schema upgrade adds such a column or table (the upgrade has run at
+    // the start): only a backup that holds it helps.
+    return ErreurCatalogue(
+        catalogue ? QStringLiteral("Le catalogue n'a pas le contenu attendu : il y manque %1. La réparation ne peut pas "
+                                   "%2 : restaurez une sauvegarde qui %3 (cliquez sur « Accueil », puis sur l'onglet "
+                                   "« Outils » et sur « Restauration »).")
+                        .arg(quoi, plusieurs ? QStringLiteral("les ajouter") : QStringLiteral("l'ajouter"),
+                             plusieurs ? QStringLiteral("les contient") : QStringLiteral("la contient"))
+                  : QStringLiteral("%1 n'a pas le contenu attendu : il y manque %2.").arg(fichier, quoi),
+        rc);
   }
   int code = rc & 0xff;
   // A write the disk refused for want of room (a full disk, a quota, a size limit) is a full disk
@@ -184,7 +229,9 @@ Connexion::Connexion(const QString& chemin, const QString& motDePasse, Acces acc
 
 Connexion::~Connexion() { fermer(); }
 
-ErreurCatalogue Connexion::erreur(int code) const { return erreurMoteur(db_, code, chemin_, estCatalogue()); }
+ErreurCatalogue Connexion::erreur(int code) const {
+  return erreurMoteur(db_, code, chemin_, estCatalogue(), &tables_);
+}
 
 void Connexion::changerFichier(const QString& chemin, const QString& motDePasse) {
   fermer();
@@ -335,6 +382,23 @@ void Connexion::executer(const QString& sql) {
   sqlite3* db = connexion();
   const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) throw erreur(rc);
+}
+
+QStringList Connexion::colonnesAbsentes(bool avecAjouts) {
+  int rc = SQLITE_OK;
+  const QStringList a = absentes(connexion(), tables_, avecAjouts, &rc);
+  if (rc != SQLITE_OK) throw erreur(rc);
+  return a;
+}
+
+QString colonnesNommees(const QStringList& colonnes) {
+  if (colonnes.size() == 1) return QStringLiteral("la colonne « %1 »").arg(colonnes.front());
+  constexpr int kNommees = 5;
+  QStringList noms;
+  for (const QString& c : colonnes.mid(0, kNommees)) noms << QStringLiteral("« %1 »").arg(c);
+  const QString fin = colonnes.size() > kNommees ? QStringLiteral("%1 autres").arg(colonnes.size() - kNommees)
+                                                 : noms.takeLast();
+  return QStringLiteral("les colonnes %1 et %2").arg(noms.join(QStringLiteral(", ")), fin);
 }
 
 QStringList Connexion::colonnesStockees(const QString& table) { return colonnesStockees(tableConnue(table)); }
@@ -489,8 +553,12 @@ QStringList Connexion::mettreEnPlace(const QString& chemin, const QString& desti
     const int code = errno;
     // The file in place stays whole with its journal, which may hold its last writes.
     remettreJournaux(ecartes);
-    throw ErreurCatalogue(QStringLiteral("Impossible de mettre en place le fichier « %1 » : %2")
-                              .arg(natif(destination), raisonSysteme(code, Operation::Ecriture)));
+    // In a folder open to writing, a refusal comes from the file in place (another user's, locked).
+    const bool dossierOuvert =
+        ::access(QFile::encodeName(QFileInfo(destination).absolutePath()).constData(), W_OK) == 0;
+    throw ErreurCatalogue(
+        QStringLiteral("Impossible de mettre en place le fichier « %1 » : %2")
+            .arg(natif(destination), raisonSysteme(code, dossierOuvert ? Operation::Remplacement : Operation::Ecriture)));
   }
   return ecartes;
 }
@@ -507,7 +575,10 @@ QString journalDe(const QString& fichier) {
 }
 
 QString raisonSysteme(int code, Operation operation) {
-  const bool ecriture = operation == Operation::Ecriture;
+  const bool ecriture = operation != Operation::Lecture;
+  if (operation == Operation::Remplacement && (code == EACCES || code == EPERM))
+    return QStringLiteral("ce fichier est protégé contre le remplacement (il appartient à un autre utilisateur, ou il "
+                          "est verrouillé).");
   switch (code) {
     case ENOSPC:
 #ifdef EDQUOT

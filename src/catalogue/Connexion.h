@@ -71,6 +71,11 @@ class Connexion {
   // Runs one statement without results.
   void executer(const QString& sql);
 
+  // The columns of the allowed tables that the file lacks, as "Table.Colonne", in the order of the
+  // tables and of their columns; the columns the schema upgrade appends count only when
+  // `avecAjouts`. (A missing table is refused when the file opens.) Throws ErreurCatalogue.
+  QStringList colonnesAbsentes(bool avecAjouts);
+
   // Column names of a table as stored in the file, in their order (kept until the structure
   // changes or the connection closes).
   QStringList colonnesStockees(const QString& table);
@@ -162,10 +167,15 @@ QString journalDe(const QString& fichier);
 // the file its link leads to), when it exists.
 void garderDroits(const QString& nouveau, const QString& remplace);
 
+// The columns a file lacks ("Table.Colonne"), named in a French sentence: "la colonne « Film.Vitesse »",
+// "les colonnes « Film.Vitesse » et « Support.Zone »" (the first five, then how many others).
+QString colonnesNommees(const QStringList& colonnes);
+
 // The French words for a system error number (errno) met while reading or writing a file, as the
 // end of a sentence: "le disque est plein.", "le dossier est protégé en écriture."... The one
-// place where a system error becomes words shown to the user.
-enum class Operation { Lecture, Ecriture };
+// place where a system error becomes words shown to the user. `Remplacement`: a file put in place
+// of another in a folder open to writing, where a refusal comes from the file in place itself.
+enum class Operation { Lecture, Ecriture, Remplacement };
 QString raisonSysteme(int code, Operation operation = Operation::Lecture);
 
 }  // namespace kinorell

@@ -83,15 +83,34 @@ QStringList journauxDe(const QString& fichier) {
   return {journal, journal.chopped(4) + QStringLiteral("-shm")};
 }
 
+// Makes `copie` (with its journal, if any) the kept copy `bak` of a replaced catalogue, in place of
+// the earlier one and its journals. False when it could not be renamed: `copie` then stays.
+bool garderCopie(const QString& copie, const QString& bak) {
+  for (const QString& f : journauxDe(bak)) QFile::remove(f);
+  if (Connexion::renommer(QFile::encodeName(copie).constData(), QFile::encodeName(bak).constData()) != 0) return false;
+  const QString journal = copie + QStringLiteral("-wal");
+  if (QFileInfo::exists(journal))
+    Connexion::renommer(QFile::encodeName(journal).constData(), QFile::encodeName(bak + QStringLiteral("-wal")).constData());
+  return true;
+}
+
 }  // namespace
 
 void retirerRestesSauvegarde() {
   // The restore's copy, beside the catalogue's file (and beside its name, where earlier versions
-  // made it), and the partial files of the copies a restore writes there.
+  // made it), and the partial files of the copies a restore writes there. The copy of a replaced
+  // catalogue whose restore was done (the restore's own copy is gone: it is the catalogue now)
+  // becomes the kept copy, as the stopped restore would have made it; otherwise it goes.
   for (const QString& fichier : {Catalogue::chemin(), fichierCatalogue()}) {
     const QString copie = copieRestauration(fichier);
+    const QString bak = fichier + QStringLiteral(".bak");
+    const QString bakNouveau = copieRestauration(bak);
+    const bool faite = QFileInfo::exists(bakNouveau) && !QFileInfo::exists(copie);
+    if (!faite) QFile::remove(bakNouveau);
+    // A copy that cannot take its place stays: it may be the only copy of that catalogue.
+    if (!faite || garderCopie(bakNouveau, bak)) QFile::remove(bakNouveau + QStringLiteral("-wal"));
     for (const QString& f : {copie, copie + QStringLiteral("-wal"), copie + QStringLiteral("-shm")}) QFile::remove(f);
-    for (const QString& ecrit : {copie, fichier + QStringLiteral(".bak"), fichier + QStringLiteral(".bak-wal")})
+    for (const QString& ecrit : {copie, bak, bak + QStringLiteral("-wal"), bakNouveau, bakNouveau + QStringLiteral("-wal")})
       FichierEntier::retirerReste(FichierEntier::partiel(ecrit));
   }
 }
@@ -111,8 +130,10 @@ QString copierFichier(const QString& source, const QString& destination) {
     return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(nomNatif(destination), sortie.raison());
   auto echec = [&] {
     sortie.abandonner();
-    return QStringLiteral("La copie vers « %1 » a échoué : %2 Le fichier qui s'y trouvait est resté tel quel.")
-        .arg(nomNatif(destination), sortie.raison());
+    const QString message = QStringLiteral("La copie vers « %1 » a échoué : %2").arg(nomNatif(destination), sortie.raison());
+    // Told only of a file that stood there (the writer leaves it untouched on failure).
+    return QFileInfo::exists(destination) ? message + QStringLiteral(" Le fichier qui s'y trouvait est resté tel quel.")
+                                          : message;
   };
   QByteArray bloc;
   while (!(bloc = entree.read(1 << 20)).isEmpty())
@@ -145,10 +166,16 @@ void SauvegarderBase() {
   if (!erreur.isEmpty()) Dialogues::erreur(erreur);
 }
 
-QString RestaurerBase(const QString& source) {
+namespace {
+
+// The restore itself; returns the French reason of a refusal or a failure, after which the live
+// catalogue and its kept copy are as they were.
+QString restaurer(const QString& source) {
   if (source.contains(QLatin1String("database.dat")))
     return QStringLiteral("Vous ne devriez pas restaurer ce fichier (database.dat)  !!!");
   if (memeFichier(source, Catalogue::chemin())) return QStringLiteral("Ce fichier est déjà le catalogue en service.");
+  // The chosen file is checked before anything is touched: it opens, is whole, and holds every
+  // table and column but those the upgrade adds once it is in place.
   QString raison;
   if (!Catalogue::verifierFichier(source, Catalogue::motDePasse(), &raison)) {
     // The reason names the file itself when it can: the path is said once.
@@ -167,37 +194,49 @@ QString RestaurerBase(const QString& source) {
     if (erreur.isEmpty() && !Catalogue::verifierFichier(entrant, Catalogue::motDePasse(), &raison))
       erreur = QStringLiteral("La copie du fichier « %1 » est inutilisable. %2").arg(nomNatif(source), raison);
     const QString bak = live + QStringLiteral(".bak");
+    const QString bakNouveau = copieRestauration(bak);
+    const QString journalNouveau = bakNouveau + QStringLiteral("-wal");
     bool garde = false;
     if (erreur.isEmpty() && QFileInfo::exists(live)) {
-      // The kept copy replaces the earlier one only once it is whole. A journal that could not
-      // be folded belongs to the replaced file: it goes with the kept copy, never onto the
-      // restored file; the earlier copy's journal goes away with that copy.
-      erreur = copierFichier(live, bak);
-      if (erreur.isEmpty()) {
-        for (const QString& f : journauxDe(bak)) QFile::remove(f);
-        const QString journal = journalDe(live);
-        if (QFileInfo::exists(journal)) erreur = copierFichier(journal, journalDe(bak));
-        garde = erreur.isEmpty();
-      }
+      // The replaced catalogue is copied beside the earlier kept copy, which it replaces only once
+      // the restored file is in place. A journal that could not be folded belongs to the replaced
+      // file: it goes with its copy, never onto the restored file.
+      erreur = copierFichier(live, bakNouveau);
+      const QString journal = journalDe(live);
+      if (erreur.isEmpty() && QFileInfo::exists(journal)) erreur = copierFichier(journal, journalNouveau);
+      garde = erreur.isEmpty();
     }
     // One rename puts the checked copy in place, with the permissions of the file it replaces; the
-    // journals beside the file are set aside first and come back if the rename fails. Once the restored file is in place, the replaced file's
-    // journals, kept beside its copy, go; those of a catalogue already gone stay set aside.
+    // journals beside the file are set aside first and come back if the rename fails. Once the
+    // restored file is in place, the copy of the replaced file becomes the kept copy (the earlier
+    // one and its journal go), and the replaced file's journals, kept with it, go; those of a
+    // catalogue already gone stay set aside.
     if (erreur.isEmpty()) {
       try {
         const QStringList ecartes = Connexion::mettreEnPlace(entrant, live);
-        if (garde)
+        if (garde && garderCopie(bakNouveau, bak))
           for (const QString& f : ecartes) QFile::remove(f);
       } catch (const ErreurCatalogue& e) {
         erreur = e.message();
       }
     }
-    QFile::remove(entrant);
+    // On failure the copy of the replaced file goes before the restore's own: a copy left without
+    // the restore's beside it is one whose restore was done (retirerRestesSauvegarde).
     if (!erreur.isEmpty())
-      return erreur + QStringLiteral("\nLa restauration n'a pas été faite : le catalogue est resté tel qu'il était.");
+      for (const QString& f : {bakNouveau, journalNouveau}) QFile::remove(f);
+    QFile::remove(entrant);
+    if (!erreur.isEmpty()) return erreur;
   }
   MettreAJourBase();
   return {};
+}
+
+}  // namespace
+
+QString RestaurerBase(const QString& source) {
+  const QString erreur = restaurer(source);
+  if (erreur.isEmpty()) return {};
+  return erreur + QStringLiteral("\nLa restauration n'a pas été faite : le catalogue est resté tel qu'il était.");
 }
 
 bool RestaurerBase() {

@@ -14,16 +14,19 @@ QString SauvegarderBase(const QString& destination);
 // Asks for the backup file's name and saves there; a refusal or a failure is told to the user.
 void SauvegarderBase();
 
-// Replaces the live catalogue with `source`, after checking that it opens with the password and
-// holds the catalogue's tables. When `Video.mdb` is a link, the file it leads to is replaced and
-// the link kept. The previous catalogue is kept beside that file as `Video.mdb.bak`; the new one is
-// upgraded (MettreAJourBase). Returns an empty text on success, else the French reason, which says
-// that the live catalogue is as it was.
+// Replaces the live catalogue with `source`, after checking that it opens with the password, is
+// whole and holds the catalogue's tables and columns (the upgrade's memo columns may be missing).
+// When `Video.mdb` is a link, the file it leads to is replaced and the link kept. The previous
+// catalogue is kept beside that file as `Video.mdb.bak`; the new one is upgraded (MettreAJourBase).
+// Returns an empty text on success, else the French reason of the refusal or the failure, which
+// always ends by saying that the live catalogue is as it was (nothing replaced, `.bak` included).
 QString RestaurerBase(const QString& source);
 
 // Removes what a restore stopped in the middle left behind: its copies beside the catalogue's file
-// (the file its link leads to). Called at every start, which also removes, through the whole-file
-// writer, the partial copy a stopped backup left at its destination.
+// (the file its link leads to); when the restored file was already in place, its copy of the
+// replaced catalogue becomes `Video.mdb.bak`, as the restore would have made it. Called at every
+// start, which also removes, through the whole-file writer, the partial copy a stopped backup left
+// at its destination.
 void retirerRestesSauvegarde();
 
 // Asks for the file to restore and restores it; a refusal or a failure is told to the user.

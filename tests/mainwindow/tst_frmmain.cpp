@@ -165,6 +165,42 @@ class TestFrmmain : public QObject {
     QVERIFY(capturer(f_.get(), QStringLiteral("catalogue-illisible")));
   }
 
+  // A start on a catalogue that lacks a column which neither the repair nor the upgrade adds (a
+  // backup of another make was restored): the message names the column by its table and sends the
+  // user to a backup that holds it, not to the repair.
+  void colonneManquanteAuDemarrage_data() {
+    QTest::addColumn<QStringList>("retirer");  // "Table.Colonne"
+    QTest::addColumn<QString>("message");
+    const QString suite = QStringLiteral(" : restaurez une sauvegarde qui %1 (cliquez sur « Accueil », puis sur "
+                                         "l'onglet « Outils » et sur « Restauration »).");
+    QTest::newRow("film") << QStringList{"Film.Vitesse"}
+                          << QStringLiteral("Le catalogue n'a pas le contenu attendu : il y manque la colonne « Film.Vitesse ». "
+                                            "La réparation ne peut pas l'ajouter") + suite.arg(QStringLiteral("la contient"));
+    QTest::newRow("support") << QStringList{"Support.Zone"}
+                             << QStringLiteral("Le catalogue n'a pas le contenu attendu : il y manque la colonne « Support.Zone ». "
+                                               "La réparation ne peut pas l'ajouter") + suite.arg(QStringLiteral("la contient"));
+    QTest::newRow("deux") << QStringList{"Support.Zone", "Film.Vitesse"}
+                          << QStringLiteral("Le catalogue n'a pas le contenu attendu : il y manque les colonnes « Film.Vitesse » "
+                                            "et « Support.Zone ». La réparation ne peut pas les ajouter") + suite.arg(QStringLiteral("les contient"));
+  }
+  void colonneManquanteAuDemarrage() {
+    QFETCH(QStringList, retirer);
+    QFETCH(QString, message);
+    env_ = std::make_unique<Environnement>();
+    dialogues_ = std::make_unique<DialoguesScriptes>();
+    Constructeur().ajouter(DescFilm(QStringLiteral("Zorro")).surSupport(QStringLiteral("Cassette 1"), QStringLiteral("VHS")));
+    Catalogue::instance().fermer();
+    for (const QString& r : retirer)
+      retirerDuFichier(Catalogue::chemin(), Catalogue::motDePasse(), r.section(QLatin1Char('.'), 0, 0), r.section(QLatin1Char('.'), 1));
+    Reglages::ecrire(Reglage::Tris, 0);
+    Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    f_ = std::make_unique<Frmmain>();
+    f_->Form_Load();
+    QCOMPARE(f_->modeleHaut()->rowCount(), 1);
+    QVERIFY(!dialogues_->messages.isEmpty());
+    QCOMPARE(dialogues_->messages.front().texte, message);
+  }
+
   void clicEtTouches() {
     ouvrir(0);
     ModeleListe* m = f_->modeleHaut();

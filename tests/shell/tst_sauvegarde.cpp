@@ -1,5 +1,6 @@
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
+#include "DisquePlein.h"
 #include "Environnement.h"
 #include "LimiteTaille.h"
 #include "catalogue/Catalogue.h"
@@ -232,31 +233,69 @@ class TestSauvegarde : public QObject {
     QVERIFY(Catalogue::instance().colonnesStockees(QStringLiteral("Realis")).contains(QStringLiteral("Observ")));
   }
 
+  // A file that is not a whole catalogue, with every table and every column the program reads
+  // (but the memo columns, which the upgrade adds once it is in place), is refused before anything
+  // is touched; the message names what is missing and says that the catalogue is as it was. The
+  // live catalogue and its kept copy are byte for byte the same.
   void restaurationRefusee_data() {
     QTest::addColumn<QString>("nom");
-    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QByteArray>("contenu");    // null: a backup of the catalogue, less `retirer`
+    QTest::addColumn<QStringList>("retirer");   // "Table.Colonne", or a table
     QTest::addColumn<QString>("debutMessage");
-    QTest::newRow("pas un catalogue") << "notes.mdb" << QByteArray("pas une base") << "Le fichier « ";
-    QTest::newRow("vide") << "vide.dat" << QByteArray() << "Le fichier « ";
-    QTest::newRow("database.dat") << "database.dat" << QByteArray("x") << "Vous ne devriez pas restaurer ce fichier (database.dat)  !!!";
+    QTest::addColumn<QString>("attendu");
+    const QString fichier = QStringLiteral("Le fichier « ");
+    QTest::newRow("pas un catalogue") << "notes.mdb" << QByteArray("pas une base") << QStringList() << fichier
+                                      << "ne peut pas être lu comme un catalogue";
+    QTest::newRow("vide") << "vide.dat" << QByteArray() << QStringList() << fichier << "il manque les tables Film, LFilms";
+    QTest::newRow("database.dat") << "database.dat" << QByteArray("x") << QStringList()
+                                  << "Vous ne devriez pas restaurer ce fichier (database.dat)  !!!" << "";
+    QTest::newRow("sans Film.Vitesse") << "sauve.mdb" << QByteArray() << QStringList{"Film.Vitesse"} << fichier
+                                       << "il y manque la colonne « Film.Vitesse »";
+    QTest::newRow("sans deux colonnes, mémos absents") << "sauve.mdb" << QByteArray()
+                                                      << QStringList{"Support.Zone", "Film.Vitesse", "LFilms.Histoire"}
+                                                      << fichier << "il y manque les colonnes « Film.Vitesse » et « Support.Zone ».";
+    QTest::newRow("sans table") << "sauve.mdb" << QByteArray() << QStringList{"Pret"} << fichier
+                                << "il manque les tables Pret.";
   }
   void restaurationRefusee() {
     QFETCH(QString, nom);
     QFETCH(QByteArray, contenu);
+    QFETCH(QStringList, retirer);
     QFETCH(QString, debutMessage);
+    QFETCH(QString, attendu);
     Environnement env;
     Constructeur c;
     c.ajouter(DescFilm(QStringLiteral("Reste")));
     QTemporaryDir ailleurs;
     const QString chemin = ailleurs.filePath(nom);
-    ecrire(chemin, contenu);
+    if (contenu.isNull() && !retirer.isEmpty()) {
+      QCOMPARE(SauvegarderBase(chemin), QString());
+      for (const QString& r : retirer)
+        retirerDuFichier(chemin, Catalogue::motDePasse(), r.section(QLatin1Char('.'), 0, 0), r.section(QLatin1Char('.'), 1));
+    } else {
+      ecrire(chemin, contenu);
+    }
+    // An earlier restore left a kept copy.
+    const QString ancienne = ailleurs.filePath(QStringLiteral("ancienne.mdb"));
+    QCOMPARE(SauvegarderBase(ancienne), QString());
+    QCOMPARE(RestaurerBase(ancienne), QString());
+    Catalogue::instance().fermer();
+    const QString live = Catalogue::chemin(), bak = live + QStringLiteral(".bak");
+    const QByteArray avantLive = empreinte(live), avantBak = empreinte(bak);
+    QVERIFY(avantBak != "absent");
+
     const QString message = RestaurerBase(chemin);
     QVERIFY2(message.startsWith(debutMessage), qPrintable(message));
+    QVERIFY2(message.contains(attendu), qPrintable(message));
+    QVERIFY2(message.endsWith(kRestaurationNonFaite), qPrintable(message));
     // The path once, and a sentence after each colon, not a capital.
     QVERIFY(message.count(QDir::toNativeSeparators(chemin)) <= 1);
     QVERIFY(!QRegularExpression(QStringLiteral(" : \\p{Lu}")).match(message).hasMatch());
+    QCOMPARE(empreinte(live), avantLive);
+    QCOMPARE(empreinte(bak), avantBak);
     QCOMPARE(titres(), QStringList{QStringLiteral("Reste")});
-    QVERIFY(!QFile::exists(env.chemin(QStringLiteral("Video.mdb.bak"))));
+    QCOMPARE(QDir(env.racine()).entryList({QStringLiteral("*.restauration*"), QStringLiteral("*.partiel")}, QDir::Files),
+             QStringList());
   }
 
   // A backup that does not fit is an error; nothing is committed, the earlier backup stays whole.
@@ -281,14 +320,19 @@ class TestSauvegarde : public QObject {
   }
 
   // A restore that cannot copy the chosen file, or keep the replaced one, changes nothing: the
-  // live catalogue and its earlier kept copy are as they were.
+  // live catalogue (or its absence) and its earlier kept copy are as they were. No file stood where
+  // the failed copy went: the message does not say that one was left as it was. Run on a disk
+  // nearly full, in a child process.
   void restaurationSurDisquePlein_data() {
     QTest::addColumn<bool>("grandeSource");
-    QTest::newRow("copie du fichier choisi") << true;
-    QTest::newRow("copie du catalogue remplacé") << false;
+    QTest::addColumn<bool>("catalogueEnPlace");
+    QTest::newRow("copie du fichier choisi") << true << true;
+    QTest::newRow("copie du catalogue remplacé") << false << true;
+    QTest::newRow("aucun catalogue en place") << true << false;
   }
   void restaurationSurDisquePlein() {
     QFETCH(bool, grandeSource);
+    QFETCH(bool, catalogueEnPlace);
     Environnement env;
     QTemporaryDir ailleurs;
     Constructeur c;
@@ -302,24 +346,26 @@ class TestSauvegarde : public QObject {
     const QString source = grandeSource ? grande : petite;
     Catalogue::instance().fermer();
     const QString live = Catalogue::chemin(), bak = live + QStringLiteral(".bak");
+    if (!catalogueEnPlace) QVERIFY(QFile::remove(live));
     const QByteArray avantLive = empreinte(live), avantBak = empreinte(bak), avantSource = empreinte(source);
-    const qint64 petit = std::min(QFileInfo(source).size(), QFileInfo(live).size());
-    const qint64 grand = std::max(QFileInfo(source).size(), QFileInfo(live).size());
-    QString erreur;
-    {
-      LimiteTaille limite((petit + grand) / 2);
-      erreur = RestaurerBase(source);
-    }
+    const qint64 limite = (QFileInfo(petite).size() + QFileInfo(grande).size()) / 2;
+    const ResultatEnfant r = surDisquePlein(limite, [&] { return RestaurerBase(source); });
+    QVERIFY(r.termine);
+    const QString& erreur = r.texte;
     QVERIFY2(erreur.contains(QStringLiteral("le disque est plein")), qPrintable(erreur));
     QVERIFY2(erreur.endsWith(kRestaurationNonFaite), qPrintable(erreur));
+    QVERIFY2(!erreur.contains(QStringLiteral("tel quel")), qPrintable(erreur));
     QCOMPARE(empreinte(live), avantLive);
     QCOMPARE(empreinte(bak), avantBak);
     QCOMPARE(empreinte(source), avantSource);
-    QVERIFY(!QFile::exists(live + QStringLiteral(".restauration")));
+    QCOMPARE(QDir(env.racine()).entryList({QStringLiteral("*.restauration*"), QStringLiteral("*.partiel")}, QDir::Files),
+             QStringList());
   }
 
-  // The restored file cannot be put in place: the live catalogue keeps its file and the journal
-  // that could not be folded into it (a nearly full disk), so that it still holds every film.
+  // The restored file cannot be put in place, in a folder open to writing (the file in place is
+  // another user's, or locked): the message names the file, not the folder. The live catalogue
+  // keeps its file and the journal that could not be folded into it (a nearly full disk), so that
+  // it still holds every film; the earlier kept copy is as it was.
   void restaurationNonMiseEnPlace_data() { lignesFichierOuLien(); }
   void restaurationNonMiseEnPlace() {
     QFETCH(bool, lien);
@@ -336,21 +382,74 @@ class TestSauvegarde : public QObject {
     QVERIFY(avantJournal != "absent");
     const QString ancienne = ailleurs.filePath(QStringLiteral("ancienne.mdb"));
     Catalogue::creer(ancienne, Catalogue::motDePasse());
-    QString erreur;
-    {
-      LimiteTaille limite(QFileInfo(fichier).size());  // the journal cannot be folded
+    const QString bak = fichier + QStringLiteral(".bak");
+    ecrire(bak, "copie gardée par une restauration");
+    const QByteArray avantBak = empreinte(bak);
+    // The journal cannot be folded: a disk nearly full, in a child process.
+    const ResultatEnfant r = surDisquePlein(QFileInfo(fichier).size(), [&] {
       RenommageRefuse refus;
-      erreur = RestaurerBase(ancienne);
-    }
-    QVERIFY2(erreur.startsWith(QStringLiteral("Impossible de mettre en place le fichier « %1 » : le dossier est protégé")
-                                   .arg(QDir::toNativeSeparators(fichier))),
-             qPrintable(erreur));
-    QVERIFY2(erreur.endsWith(kRestaurationNonFaite), qPrintable(erreur));
+      return RestaurerBase(ancienne);
+    });
+    QVERIFY(r.termine);
+    QCOMPARE(r.texte, QStringLiteral("Impossible de mettre en place le fichier « %1 » : ce fichier est protégé contre le "
+                                    "remplacement (il appartient à un autre utilisateur, ou il est verrouillé).")
+                             .arg(QDir::toNativeSeparators(fichier)) +
+                         kRestaurationNonFaite);
+    QCOMPARE(empreinte(bak), avantBak);
+    QVERIFY(!QFileInfo::exists(bak + QStringLiteral("-wal")));
     QCOMPARE(empreinte(journal), avantJournal);
-    QCOMPARE(QDir(QFileInfo(fichier).path()).entryList({QStringLiteral("*.ecarte*"), QStringLiteral("*.restauration")}),
+    QCOMPARE(QDir(QFileInfo(fichier).path()).entryList({QStringLiteral("*.ecarte*"), QStringLiteral("*.restauration*")}),
              QStringList());
     QCOMPARE(QFileInfo(Catalogue::chemin()).isSymLink(), lien);
     QCOMPARE(titres().size(), 120);
+  }
+
+  // A restore killed as it puts a file in place: before the restored file is in place, the next
+  // start removes its copies and the catalogue and its kept copy are as they were; once it is in
+  // place, the start makes the copy of the replaced catalogue the kept copy, as the restore would.
+  void restaurationInterrompue_data() {
+    QTest::addColumn<QString>("arret");  // the end of the name being put in place when killed
+    QTest::addColumn<bool>("faite");
+    QTest::newRow("avant la mise en place du fichier restauré") << "/Video.mdb" << false;
+    QTest::newRow("avant la copie gardée") << "/Video.mdb.bak" << true;
+  }
+  void restaurationInterrompue() {
+    QFETCH(QString, arret);
+    QFETCH(bool, faite);
+    Environnement env;
+    QTemporaryDir ailleurs;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Avant")));
+    const QString sauvegarde = ailleurs.filePath(QStringLiteral("s.mdb"));
+    QCOMPARE(SauvegarderBase(sauvegarde), QString());
+    c.ajouter(DescFilm(QStringLiteral("Après")));
+    const QString live = Catalogue::chemin(), bak = live + QStringLiteral(".bak");
+    ecrire(bak, "copie gardée par une restauration");
+    Catalogue::instance().fermer();
+    const QByteArray avantLive = empreinte(live), avantBak = empreinte(bak);
+    static QByteArray sArret;
+    sArret = QFile::encodeName(arret);
+    const pid_t fils = fork();
+    if (fils == 0) {
+      Connexion::renommer = [](const char* de, const char* vers) {
+        if (QByteArray(vers).endsWith(sArret)) ::kill(::getpid(), SIGKILL);
+        return std::rename(de, vers);
+      };
+      RestaurerBase(sauvegarde);
+      _exit(0);
+    }
+    int etat = 0;
+    waitpid(fils, &etat, 0);
+    QVERIFY(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL);
+    if (!faite) QCOMPARE(empreinte(live), avantLive);
+
+    QString erreur;
+    QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(QDir(env.racine()).entryList({QStringLiteral("*.restauration*"), QStringLiteral("*.partiel")}, QDir::Files),
+             QStringList());
+    QCOMPARE(empreinte(bak), faite ? avantLive : avantBak);
+    QCOMPARE(titres(), faite ? QStringList{QStringLiteral("Avant")} : (QStringList{QStringLiteral("Avant"), QStringLiteral("Après")}));
   }
 
   // A backup stopped in the middle of its copy (the program killed) leaves its partial copy beside
@@ -467,7 +566,9 @@ class TestSauvegarde : public QObject {
 
   void restaurationDuCatalogueLuiMeme() {
     Environnement env;
-    QVERIFY(!RestaurerBase(env.chemin(QStringLiteral("./Video.mdb"))).isEmpty());
+    const QString message = RestaurerBase(env.chemin(QStringLiteral("./Video.mdb")));
+    QVERIFY2(message.startsWith(QStringLiteral("Ce fichier est déjà le catalogue en service.")), qPrintable(message));
+    QVERIFY2(message.endsWith(kRestaurationNonFaite), qPrintable(message));
     QVERIFY(Catalogue::verifierFichier(Catalogue::chemin(), Catalogue::motDePasse(), nullptr));
   }
 

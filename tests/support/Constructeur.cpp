@@ -180,4 +180,22 @@ QString nomDe(const QString& table, const QString& cle, qint32 numero) {
   return r.suivante() ? r.texte(1) : QStringLiteral("<absent>");
 }
 
+void retirerDuFichier(const QString& chemin, const QString& motDePasse, const QString& table, const QString& colonne) {
+  Connexion c(chemin, motDePasse, Connexion::Acces::LectureEcriture, {});
+  const QString t = QLatin1Char('"') + table + QLatin1Char('"');
+  c.executer(QStringLiteral("BEGIN"));
+  if (!colonne.isEmpty()) {
+    QStringList gardees;
+    {
+      Requete r(c, QStringLiteral("PRAGMA table_info(%1)").arg(t));
+      while (r.suivante())
+        if (r.texte(1).compare(colonne, Qt::CaseInsensitive) != 0) gardees << QLatin1Char('"') + r.texte(1) + QLatin1Char('"');
+    }
+    c.executer(QStringLiteral("CREATE TABLE \"refaite\" AS SELECT %1 FROM %2").arg(gardees.join(QLatin1Char(',')), t));
+  }
+  c.executer(QStringLiteral("DROP TABLE %1").arg(t));
+  if (!colonne.isEmpty()) c.executer(QStringLiteral("ALTER TABLE \"refaite\" RENAME TO %1").arg(t));
+  c.executer(QStringLiteral("COMMIT"));
+}
+
 }  // namespace kinorell::test

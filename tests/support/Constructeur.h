@@ -84,4 +84,11 @@ DescFilm filmComplet(const QString& photo = {});
 // there is none.
 QString nomDe(const QString& table, const QString& cle, qint32 numero);
 
+// Takes `colonne` out of `table` in the encrypted file at `chemin` (the engine has no DROP COLUMN:
+// the table is made again from the other columns), or the whole table when `colonne` is empty: a
+// catalogue, or a backup, of an older or damaged make. The file must not be open (close the
+// catalogue first).
+void retirerDuFichier(const QString& chemin, const QString& motDePasse, const QString& table,
+                      const QString& colonne = {});
+
 }  // namespace kinorell::test
