@@ -1,5 +1,7 @@
 #include "entry/BandeManuelle.h"
 
+#include "catalogue/TempsBande.h"
+
 #include <algorithm>
 
 namespace kinorell {
@@ -15,7 +17,7 @@ int BandeManuelle::lireMinutes(const QString& texte) {
   return ok ? n : 0;
 }
 
-int BandeManuelle::tempsPris(int duree, bool vitesseDouble) { return vitesseDouble ? (duree + 1) / 2 : duree; }
+int BandeManuelle::tempsPris(int duree, bool vitesseDouble) { return int(TempsBande::pris(duree, vitesseDouble)); }
 
 BandeManuelle::Sorte BandeManuelle::sorte(const QString& typeSupport) {
   const QString t = typeSupport.trimmed();

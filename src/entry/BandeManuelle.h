@@ -32,7 +32,8 @@ class BandeManuelle {
   static QString texteMinutes(int minutes);
   // The number of such a text: the text without its last three characters (0 when none).
   static int lireMinutes(const QString& texte);
-  // The tape a film takes: its duration, or half of it (rounded up) at double speed.
+  // The tape a film takes: its duration, or half of it (a minute begun counting whole) at double
+  // speed; the rule the repair counts by (TempsBande).
   static int tempsPris(int duree, bool vitesseDouble);
 
   // The support types the window treats as discs (names compared trimmed, in capitals as the
