@@ -1,6 +1,9 @@
 #include "entry/BandeManuelle.h"
 
+#include "catalogue/TempsBande.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace kinorell {
 
@@ -15,7 +18,7 @@ int BandeManuelle::lireMinutes(const QString& texte) {
   return ok ? n : 0;
 }
 
-int BandeManuelle::tempsPris(int duree, bool vitesseDouble) { return vitesseDouble ? (duree + 1) / 2 : duree; }
+int BandeManuelle::tempsPris(int duree, bool vitesseDouble) { return int(TempsBande::pris(duree, vitesseDouble)); }
 
 BandeManuelle::Sorte BandeManuelle::sorte(const QString& typeSupport) {
   const QString t = typeSupport.trimmed();
@@ -58,15 +61,34 @@ void BandeManuelle::choisirVitesse(bool vitesseDouble) {
 void BandeManuelle::definirNomMedia(const QString& texte) {
   nomMedia_ = texte;
   if (!existant_ || texte.trimmed().compare(nomExistant_.trimmed(), Qt::CaseInsensitive) == 0) return;
-  // Another name: a new medium, whose total follows the film again.
   existant_ = false;
+  const std::optional<Avant> avant = std::exchange(avantSaisie_, std::nullopt);
+  if (avant && avant->duree == duree_ && avant->vitesseDouble == double_) {
+    // Typed on past the name that found a medium: the figures from before it was found.
+    totale_ = avant->totale;
+    base_ = avant->base;
+    restante_ = avant->restante;
+    derniere_ = avant->derniere;
+    return;
+  }
+  // Another name: a new medium, whose total follows the film again.
   base_ = 0;
   CliquerDureeFilm();
+}
+
+void BandeManuelle::saisirNomMedia(const QString& texte, const std::optional<Figures>& media) {
+  definirNomMedia(texte);
+  if (existant_ || !media) return;
+  const Avant avant{duree_, totale_, base_, restante_, derniere_, double_};
+  choisirMedia(media->totale, media->restante);
+  choisirDuree(avant.duree);
+  avantSaisie_ = avant;
 }
 
 void BandeManuelle::choisirType(const QString& texte) {
   type_ = texte;
   existant_ = false;
+  avantSaisie_.reset();
   restante_ = 0;
   // The base goes back to 0 first: the earlier medium's minutes must not hold the total up.
   base_ = 0;
@@ -81,6 +103,7 @@ void BandeManuelle::appliquerDisque(bool cassette) {
   vitesse_ = false;
   actifs_ = false;
   existant_ = false;
+  avantSaisie_.reset();
   restante_ = 0;
   base_ = 0;
   selectionnerTotale(0);
@@ -96,6 +119,7 @@ void BandeManuelle::choisirMedia(std::optional<qint64> totale, std::optional<qin
   // The figures of the medium as stored, set together: no handler runs on the way.
   const int reste = int(std::clamp<qint64>(restante.value_or(0), 0, t));
   existant_ = true;
+  avantSaisie_.reset();
   nomExistant_ = nomMedia_;
   duree_ = 0;
   totale_ = int(t);

@@ -32,7 +32,8 @@ class BandeManuelle {
   static QString texteMinutes(int minutes);
   // The number of such a text: the text without its last three characters (0 when none).
   static int lireMinutes(const QString& texte);
-  // The tape a film takes: its duration, or half of it (rounded up) at double speed.
+  // The tape a film takes: its duration, or half of it (a minute begun counting whole) at double
+  // speed; the rule the repair counts by (TempsBande).
   static int tempsPris(int duree, bool vitesseDouble);
 
   // The support types the window treats as discs (names compared trimmed, in capitals as the
@@ -67,6 +68,17 @@ class BandeManuelle {
   void definirType(const QString& texte) { type_ = texte; }
   // A name other than the existing medium's chosen makes the medium a new one again.
   void definirNomMedia(const QString& texte);
+  // A medium's stored total and minutes left (none: empty).
+  struct Figures {
+    std::optional<qint64> totale, restante;
+  };
+  // The medium's name typed (Liste(0)'s text changed), with the figures of the existing medium
+  // that name finds, when it finds one the film may go on: that medium's figures show, the film's
+  // duration kept on top of them (as when the medium is chosen from the list, but for the
+  // duration). Typed on past that name, the figures shown before it was found come back (unless
+  // the duration or the speed changed meanwhile: then those of a new medium, as after a medium
+  // chosen from the list).
+  void saisirNomMedia(const QString& texte, const std::optional<Figures>& media);
   const QString& type() const { return type_; }
   const QString& nomMedia() const { return nomMedia_; }
 
@@ -104,6 +116,12 @@ class BandeManuelle {
   void CliquerDureeFilm();
 
   int duree_ = 0, totale_ = 0, base_ = 0, restante_ = 0, derniere_ = 0;
+  // The figures shown before the medium found by its typed name showed its own.
+  struct Avant {
+    int duree, totale, base, restante, derniere;
+    bool vitesseDouble;
+  };
+  std::optional<Avant> avantSaisie_;
   bool double_ = false;
   bool cassette_ = true, vitesse_ = true, actifs_ = true;
   bool plafond_ = false;

@@ -2,6 +2,7 @@
 // Manual entry of a film, without the window: the lists it offers, the remembered choices, the
 // checks with their messages, and the creation of the film through the one film writer.
 
+#include "entry/BandeManuelle.h"
 #include "shell/Reglages.h"
 
 #include <QString>
@@ -85,9 +86,7 @@ MediasDuType medias(const QString& typeSupport);
 
 // The stored figures of a medium: its total and minutes left. A figure without value is empty;
 // one that is not a whole number is -1.
-struct FiguresMedia {
-  std::optional<qint64> totale, restante;
-};
+using FiguresMedia = BandeManuelle::Figures;
 
 // The medium named `nom` (trimmed, letter case ignored) that a film of support type `type` goes
 // on. Of the media of that name: the first (by number) of the film's own type, else the first of

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/Schema.h"
+#include "catalogue/TempsBande.h"
 
 #include <sqlite3.h>
 
@@ -200,7 +201,7 @@ std::optional<std::vector<Usage>> usagesLus() {
     while (r.suivante()) {
       if (!r.estEntier(0) || !(r.estNul(1) || r.estEntier(1)) || !(r.estNul(2) || r.estEntier(2))) return std::nullopt;
       const qint64 duree = r.estNul(2) ? 0 : r.entier(2);
-      durees.push_back({r.entier(0), !r.estNul(1) && r.entier(1) == 0 ? duree : duree / 2, r.estNul(2)});
+      durees.push_back({r.entier(0), TempsBande::pris(duree, r.estNul(1) || r.entier(1) != 0), r.estNul(2)});
     }
   }
   std::vector<Usage> usages;
@@ -221,9 +222,9 @@ std::optional<std::vector<Usage>> usagesLus() {
 std::vector<Usage> usages() {
   if (auto u = usagesLus()) return std::move(*u);
   std::vector<Usage> usages;
-  Requete r(QStringLiteral(
-      "SELECT l.NSupport, sum(CASE WHEN f.Vitesse = 0 THEN f.Duree ELSE f.Duree / 2 END), "
-      "sum(f.Duree IS NULL) FROM SupportFilms l JOIN Film f ON f.NFilm = l.NFilm GROUP BY l.NSupport ORDER BY l.NSupport"));
+  Requete r(QStringLiteral("SELECT l.NSupport, sum(%1), sum(f.Duree IS NULL) FROM SupportFilms l JOIN Film f ON f.NFilm = "
+                           "l.NFilm GROUP BY l.NSupport ORDER BY l.NSupport")
+                .arg(TempsBande::sql(QStringLiteral("f.Duree"), QStringLiteral("f.Vitesse"))));
   while (r.suivante()) usages.push_back({r.entier(0), r.entier(1), r.entier(2) > 0});
   return usages;
 }

@@ -22,7 +22,7 @@ QStringList tags();
 //     links; missing texts of the others become one blank;
 //  C. values of the same name (letter case aside) are merged into the one with the smallest key:
 //     links are re-pointed without making duplicates, audio and subtitle languages included;
-//  D. ("support" only) the tape minutes: used = sum of the films' durations, halved in long play;
+//  D. ("support" only) the tape minutes: used = sum of the tape the films take (TempsBande);
 //     a total below that is raised to it, and what is left is the difference.
 // Returns the number of rows changed. Throws ErreurCatalogue (unknown tag, catalogue error).
 int ReparerDatabaseTotal(const QString& tag);

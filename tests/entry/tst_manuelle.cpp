@@ -72,7 +72,8 @@ void choisir(QComboBox* l, int index) {
 
 // Runs a script of tape actions: "T:type" support type (tape widgets usable), "K:0|1" disc
 // set-up (with the original/copy panel or not), "D:n" duration, "L:n" total, "V:0|1" speed,
-// "M:total/left" an existing medium chosen, "N:name" the medium's name typed.
+// "M:total/left" an existing medium chosen, "N:name" the medium's name set, "S:name=total/left"
+// the name of an existing medium typed ("S:name": one that names none).
 void jouer(BandeManuelle& b, const QString& script) {
   for (const QString& pas : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const QString v = pas.mid(2).replace(QLatin1Char('_'), QLatin1Char(' '));
@@ -89,6 +90,15 @@ void jouer(BandeManuelle& b, const QString& script) {
       case 'M': {
         const QStringList p = v.split(QLatin1Char('/'));
         b.choisirMedia(p[0].toLongLong(), p[1].toLongLong());
+        break;
+      }
+      case 'S': {
+        const QString nom = v.section(QLatin1Char('='), 0, 0), figures = v.section(QLatin1Char('='), 1);
+        std::optional<BandeManuelle::Figures> media;
+        if (!figures.isEmpty())
+          media = BandeManuelle::Figures{figures.section(QLatin1Char('/'), 0, 0).toLongLong(),
+                                         figures.section(QLatin1Char('/'), 1).toLongLong()};
+        b.saisirNomMedia(nom, media);
         break;
       }
       default: QFAIL(qPrintable(pas));
@@ -182,6 +192,14 @@ class TestManuelle : public QObject {
     QTest::newRow("reste au-dela du total") << "T:VHS M:240/300" << 0 << 240 << 0 << 240 << false;
     // A disc's figures are not the user's: its total stays the base.
     QTest::newRow("DVD existant choisi") << "T:DVD K:0 N:DVD_1 M:0/0 D:120" << 120 << 0 << 0 << 0 << false;
+    // The name of an existing medium typed: its figures, the film's duration kept on top of them;
+    // typed on past it, the figures from before come back, or those of a new medium once the
+    // duration changed meanwhile.
+    QTest::newRow("nom saisi") << "T:VHS D:60 S:SV_1=180/80" << 60 << 180 << 100 << 20 << false;
+    QTest::newRow("nom saisi, au-dela") << "T:VHS D:60 L:120 S:SV_1=180/80 S:SV_12" << 60 << 120 << 0 << 60 << false;
+    QTest::newRow("nom saisi, duree changee") << "T:VHS D:60 L:120 S:SV_1=180/80 D:90 S:SV_12" << 90 << 90 << 0 << 0 << false;
+    QTest::newRow("disque saisi") << "T:DVD K:0 D:90 S:DISQUE_A=120/0" << 90 << 120 << 120 << 0 << false;
+    QTest::newRow("disque saisi, au-dela") << "T:DVD K:0 D:90 S:DISQUE_A=120/0 S:DISQUE_AB" << 90 << 90 << 90 << 0 << false;
   }
   void bande() {
     QFETCH(QString, script);
@@ -375,11 +393,18 @@ class TestManuelle : public QObject {
     QTest::addColumn<bool>("cassette");
     QTest::addColumn<bool>("vitesse");
     QTest::addColumn<bool>("totaux");
-    QTest::newRow("DVD avec medias") << "DVD" << QStringList{"DVD 1", "DVD 2"} << false << false << false;
-    QTest::newRow("Video CD avec medias") << "VIDÉO CD" << QStringList{"VCD 1"} << true << false << false;
-    QTest::newRow("Video CD sans media") << "VIDÉO CD" << QStringList{} << true << true << true;
-    QTest::newRow("Laser disc sans media") << "LASER DISC" << QStringList{} << false << false << false;
-    QTest::newRow("VHS") << "VHS" << QStringList{"K7 D'ÉTÉ"} << true << true << true;
+    QTest::addColumn<bool>("disque");  // the picture of a disc, else of a cassette
+    QTest::newRow("DVD avec medias") << "DVD" << QStringList{"DVD 1", "DVD 2"} << false << false << false << true;
+    QTest::newRow("Video CD avec medias") << "VIDÉO CD" << QStringList{"VCD 1"} << true << false << false << true;
+    QTest::newRow("Video CD sans media") << "VIDÉO CD" << QStringList{} << true << true << true << true;
+    QTest::newRow("Laser disc sans media") << "LASER DISC" << QStringList{} << false << false << false << true;
+    QTest::newRow("VHS") << "VHS" << QStringList{"K7 D'ÉTÉ"} << true << true << true << false;
+    QTest::newRow("S-VHS sans media") << "S-VHS" << QStringList{} << true << true << true << false;
+    // The other disc types: discs as the DVD is, whether they hold media or not.
+    QTest::newRow("Blu-ray avec medias") << "BLU-RAY" << QStringList{"BD 1"} << false << false << false << true;
+    QTest::newRow("HD DVD sans media") << "HD DVD" << QStringList{} << false << false << false << true;
+    QTest::newRow("DVD enregistrable avec medias") << "DVD ENREGISTRABLE" << QStringList{"DVD-R 1"} << false << false << false
+                                                   << true;
   }
   void typesDeSupport() {
     QFETCH(QString, type);
@@ -387,13 +412,15 @@ class TestManuelle : public QObject {
     QFETCH(bool, cassette);
     QFETCH(bool, vitesse);
     QFETCH(bool, totaux);
+    QFETCH(bool, disque);
     Environnement env;
     DialoguesScriptes d;
     Constructeur c;
     c.ajouter(DescFilm("A").surSupport("dvd 2", "DVD"));
     c.ajouter(DescFilm("B").surSupport("Dvd 1", "DVD"));
     c.ajouter(DescFilm("C").surSupport("K7 d'été", "VHS"));
-    if (!medias.isEmpty() && type == QStringLiteral("VIDÉO CD")) c.ajouter(DescFilm("D").surSupport("VCD 1", "Vidéo CD"));
+    if (type != QLatin1String("DVD") && type != QLatin1String("VHS"))
+      for (const QString& media : medias) c.ajouter(DescFilm(media).surSupport(media, type));
     Manuelle m;
     m.Form_Load();
     choisir(m.Liste[1], 100);
@@ -406,6 +433,8 @@ class TestManuelle : public QObject {
     QCOMPARE(!m.FVitesse->isHidden(), vitesse);
     QCOMPARE(m.L_Totale->isEnabled(), totaux);
     QCOMPARE(m.Restante->isEnabled(), m.L_Totale->isEnabled());
+    const QString image = disque ? QStringLiteral(":/images/saisie/disque.svg") : QStringLiteral(":/images/saisie/cassette.svg");
+    QCOMPARE(m.ImageSupport->pixmap().toImage(), QPixmap(image).toImage());
     QCOMPARE(m.Liste[1]->currentIndex(), 0);
     QCOMPARE(m.L_Totale->currentText(), QStringLiteral(" 0 min"));
     QCOMPARE(m.Restante->text(), QStringLiteral(" 0 min"));
@@ -584,10 +613,12 @@ class TestManuelle : public QObject {
   // A film put on a medium through the tape figures, then created: what the medium stores. The
   // family cassette holds 240 min with 193 left; a film that does not fit is refused with what is
   // left, and the cassette keeps its figures. A name that only a medium of the other family bears
-  // (a VHS film typed onto a DVD's name, a DVD film onto a cassette's) is refused, naming that
-  // medium and its type; a VHS film goes on an S-VHS cassette. Each row twice: through the tape
-  // figures and the creation, then in the window as the user drives it (the medium picked from
-  // the list when the list holds it, else its name typed).
+  // (a VHS film typed onto a DVD's name, a film of any disc type onto a cassette's) is refused,
+  // naming that medium and its type; a VHS film goes on an S-VHS cassette. On a tape, a repair
+  // counts the minutes again from the films and finds what was stored. Each row through the tape
+  // figures and the creation, then in the window as the user drives it: the medium picked from the
+  // list when the list holds it, and its name typed with the keys after the duration; the figures
+  // shown before confirming are those stored.
   void filmSurUnMedia_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("media");
@@ -614,12 +645,21 @@ class TestManuelle : public QObject {
     // More minutes left than the tape's length: what is left is the whole tape.
     QTest::newRow("plus de reste que de bande") << "VHS" << "K7 300 sur 240" << false << 95 << -1 << 240 << 145 << QString();
     QTest::newRow("VHS sur une S-VHS") << "VHS" << "Boite 3" << false << 90 << -1 << 240 << 10 << QString();
+    // Double speed takes half the film, a minute begun counting whole: 91 min take 46 of the 47 left.
+    QTest::newRow("existante, double, 91") << "VHS" << "Cassette 47" << true << 91 << -1 << 240 << 1 << QString();
+    // Nothing left before the film: the message says so.
+    QTest::newRow("existante pleine") << "VHS" << "Cassette pleine" << false << 30 << -1 << 240 << 0
+                                      << QStringLiteral("Le film ne tient pas sur ce média : il reste 0 min");
+    QTest::newRow("DVD sur un DVD") << "DVD" << "Disque A" << false << 90 << -1 << 120 << 0 << QString();
     QTest::newRow("VHS sur un DVD") << "VHS" << "Disque A" << false << 30 << -1 << 120 << 0
                                     << QStringLiteral("Le média « Disque A » est de type « DVD » : un film de type « VHS » ne peut "
                                                       "pas y être placé. Choisissez un autre média ou un autre nom.");
-    QTest::newRow("DVD sur une cassette") << "DVD" << "k240" << false << 120 << -1 << 300 << 50
-                                          << QStringLiteral("Le média « k240 » est de type « VHS » : un film de type « DVD » ne peut "
-                                                            "pas y être placé. Choisissez un autre média ou un autre nom.");
+    for (const char* disque : {"DVD", "BLU-RAY", "HD DVD", "DVD ENREGISTRABLE"})
+      QTest::addRow("%s sur une cassette", disque)
+          << QString::fromLatin1(disque) << "k240" << false << 120 << -1 << 300 << 50
+          << QStringLiteral("Le média « k240 » est de type « VHS » : un film de type « %1 » ne peut pas y être placé. "
+                            "Choisissez un autre média ou un autre nom.")
+                 .arg(QLatin1String(disque));
   }
   void filmSurUnMedia() {
     QFETCH(QString, type);
@@ -630,13 +670,23 @@ class TestManuelle : public QObject {
     QFETCH(int, dtotale);
     QFETCH(int, drestante);
     QFETCH(QString, refus);
+    // Each medium holds a film of normal speed taking what its total and minutes left say.
     const auto medias = [] {
       Constructeur c;
-      c.ajouter(DescFilm("Avant").surSupport("Cassette famille", "VHS").champSupport("dtotale", 240).champSupport("drestante", 193));
-      c.ajouter(DescFilm("B").surSupport("Disque A", "DVD").champSupport("dtotale", 120).champSupport("drestante", 0));
-      c.ajouter(DescFilm("C").surSupport("k240", "VHS").champSupport("dtotale", 300).champSupport("drestante", 50));
-      c.ajouter(DescFilm("D").surSupport("Boite 3", "S-VHS").champSupport("dtotale", 240).champSupport("drestante", 100));
-      c.ajouter(DescFilm("E").surSupport("K7 300 sur 240", "VHS").champSupport("dtotale", 240).champSupport("drestante", 300));
+      const auto media = [&c](const char* titre, const char* nom, const char* type, int totale, int restante, int duree) {
+        c.ajouter(DescFilm(QString::fromLatin1(titre))
+                      .surSupport(QString::fromLatin1(nom), QString::fromLatin1(type))
+                      .champ("Duree", duree)
+                      .champSupport("dtotale", totale)
+                      .champSupport("drestante", restante));
+      };
+      media("Avant", "Cassette famille", "VHS", 240, 193, 47);
+      media("B", "Disque A", "DVD", 120, 0, 120);
+      media("C", "k240", "VHS", 300, 50, 250);
+      media("D", "Boite 3", "S-VHS", 240, 100, 140);
+      media("E", "K7 300 sur 240", "VHS", 240, 300, 0);
+      media("F", "Cassette 47", "VHS", 240, 47, 193);
+      media("G", "Cassette pleine", "VHS", 240, 0, 240);
       return nombre("SELECT count(*) FROM Film");
     };
     const QString sql = QStringLiteral("SELECT dtotale, drestante FROM Support WHERE Nom = ?1");
@@ -646,6 +696,7 @@ class TestManuelle : public QObject {
       BandeManuelle b;
       b.choisirType(type);
       b.rendreUtilisable();
+      if (BandeManuelle::famille(type) == BandeManuelle::Famille::Disque) b.appliquerDisque(false);
       b.choisirVitesse(vitesseDouble);
       b.definirNomMedia(media);
       if (const auto m = SaisieManuelle::mediaNomme(media, type); m && !m->autreFamille)
@@ -671,32 +722,51 @@ class TestManuelle : public QObject {
         const SaisieManuelle::Creation cr = SaisieManuelle::creer(f);
         QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
         QCOMPARE(nombre("SELECT Duree FROM Film WHERE NFilm = ?1", {cr.film}), duree);
+        if (BandeManuelle::famille(type) == BandeManuelle::Famille::Bande) {
+          MoteurReparation::ReparerDatabaseTotal(QStringLiteral("support"));
+          QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
+        }
       }
     }
 
-    Environnement env;
-    DialoguesScriptes d;
-    const qint64 films = medias();
-    auto* m = new Manuelle;
-    m->show();
-    QTest::keyClicks(m->Saisie[0], QStringLiteral("Vacances"));
-    choisir(m->Liste[9], type);
-    if (vitesseDouble) QTest::mouseClick(m->Vitesse[1], Qt::LeftButton);
-    if (const int i = m->Liste[0]->findText(media, Qt::MatchFixedString); i >= 0)
-      choisir(m->Liste[0], i);
-    else
-      QTest::keyClicks(m->Liste[0]->lineEdit(), media);
-    choisir(m->Liste[1], duree);
-    if (totaleChoisie >= 0) choisir(m->L_Totale, totaleChoisie);
-    QTest::mouseClick(m->Valider, Qt::LeftButton);
-    QCOMPARE(d.messages.isEmpty() ? QString() : d.messages.first().texte, refus);
-    QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
-    if (!refus.isEmpty()) {
-      QVERIFY(!m->estFermee());
-      QCOMPARE(nombre("SELECT count(*) FROM Film"), films);
-      delete m;
-    } else {
-      QCOMPARE(nombre("SELECT Duree FROM Film f JOIN LFilms l USING (NFilm) WHERE TFilm = 'VACANCES'"), duree);
+    for (const bool saisi : {false, true}) {
+      Environnement env;
+      DialoguesScriptes d;
+      const qint64 films = medias();
+      auto* m = new Manuelle;
+      m->show();
+      QTest::keyClicks(m->Saisie[0], QStringLiteral("Vacances"));
+      choisir(m->Liste[9], type);
+      if (vitesseDouble) QTest::mouseClick(m->Vitesse[1], Qt::LeftButton);
+      if (saisi) {
+        choisir(m->Liste[1], duree);
+        QTest::mouseClick(m->Liste[0]->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(m->Liste[0]->lineEdit(), media);
+        QCOMPARE(m->Liste[0]->currentText(), media);
+      } else {
+        const int i = m->Liste[0]->findText(media, Qt::MatchFixedString);
+        if (i < 0) {  // typed on the next turn
+          delete m;
+          continue;
+        }
+        choisir(m->Liste[0], i);
+        choisir(m->Liste[1], duree);
+      }
+      if (totaleChoisie >= 0) choisir(m->L_Totale, totaleChoisie);
+      if (refus.isEmpty()) {
+        QCOMPARE(m->L_Totale->currentText(), BandeManuelle::texteMinutes(dtotale));
+        QCOMPARE(m->Restante->text(), BandeManuelle::texteMinutes(drestante));
+      }
+      QTest::mouseClick(m->Valider, Qt::LeftButton);
+      QCOMPARE(d.messages.isEmpty() ? QString() : d.messages.first().texte, refus);
+      QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
+      if (!refus.isEmpty()) {
+        QVERIFY(!m->estFermee());
+        QCOMPARE(nombre("SELECT count(*) FROM Film"), films);
+        delete m;
+      } else {
+        QCOMPARE(nombre("SELECT Duree FROM Film f JOIN LFilms l USING (NFilm) WHERE TFilm = 'VACANCES'"), duree);
+      }
     }
   }
 

@@ -2,6 +2,7 @@
 #include "CatalogueAbime.h"
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
+#include "DisquePlein.h"
 #include "Environnement.h"
 #include "PrincipaleFactice.h"
 #include "catalogue/Catalogue.h"
@@ -22,6 +23,7 @@
 #include "tools/ui/Stats.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
@@ -357,33 +359,81 @@ class TestFenetresOutils : public QObject {
     QVERIFY(r->Selections[1]->isChecked());
   }
 
-  // The journal that cannot be folded back at the end of the run (another program reads the
-  // catalogue) is told, and the repair is kept; the journal folds back once the reader is gone.
+  // The journal that cannot be folded back at the end of the run is told: the repair is kept in
+  // it, named, with the cause. Either another program reads the catalogue, or the disk has no room
+  // for the pages the repair adds to the catalogue (the texts it fills in make the film list grow;
+  // in a child whose files cannot grow past the catalogue's present size, which leaves the journal
+  // room). Once the reader is gone or the disk has room, the journal folds back and the catalogue
+  // holds the repair.
+  void reparationJournalNonReporte_data() {
+    QTest::addColumn<bool>("disquePlein");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("lecteur") << false << QStringLiteral("Le catalogue est utilisé par un autre programme.");
+    QTest::newRow("disque plein") << true << QStringLiteral("Le disque est plein : libérez de la place sur le disque du catalogue.");
+  }
   void reparationJournalNonReporte() {
+    QFETCH(bool, disquePlein);
+    QFETCH(QString, cause);
     construireCatalogueAbime();
     sql(QStringLiteral("INSERT INTO Bonus VALUES (5, 'Inutile')"));
+    {
+      // List rows without their other texts: the repair gives each a blank.
+      Transaction t;
+      Requete film(QStringLiteral("INSERT INTO LFilms (NFilm, TFilm) VALUES (?, ?)"));
+      for (int i = 0; i < 3000; ++i) film.reprendre({1000 + i, QStringLiteral("Film %1").arg(i)}).executer();
+      t.valider();
+    }
+    Catalogue::instance().replierJournal();
     DialoguesScriptes d;
     Reparation* r = instanceDe<Reparation>();
     r->show();
     QVERIFY(QTest::qWaitForWindowExposed(r));
-    QTest::mouseClick(r->Selections[1], Qt::LeftButton, {}, QPoint(8, r->Selections[1]->height() / 2));
-    QVERIFY(r->Selections[1]->isChecked());
-    Connexion lecteur(Catalogue::chemin(), Catalogue::motDePasse(), Connexion::Acces::LectureSeule, {});
-    lecteur.executer(QStringLiteral("BEGIN"));
-    QVERIFY(Requete(lecteur, QStringLiteral("SELECT count(*) FROM Bonus")).suivante());
+    for (const int i : {1, Reparation::kFilms}) {
+      QTest::mouseClick(r->Selections[i], Qt::LeftButton, {}, QPoint(8, r->Selections[i]->height() / 2));
+      QVERIFY(r->Selections[i]->isChecked());
+    }
     d.reponses << Dialogues::Reponse::Non;  // no backup first
-    QTest::mouseClick(r->Valider, Qt::LeftButton);
-    QCOMPARE(d.messages.size(), 2);
-    const QString texte = d.messages.last().texte;
-    QVERIFY2(texte.contains(QStringLiteral("n'a pas pu être reporté")) &&
-                 texte.contains(QStringLiteral("utilisé par un autre programme")),
-             qPrintable(texte));
-    QVERIFY(!r->Selections[1]->isChecked());
-    lecteur.executer(QStringLiteral("COMMIT"));
-    lecteur.fermer();
-    QCOMPARE(lignes("SELECT count(*) FROM Bonus"), QStringList({"0"}));
+    // The messages shown, then the boxes still ticked.
+    const auto reparer = [&d, r] {
+      QTest::mouseClick(r->Valider, Qt::LeftButton);
+      QStringList vu;
+      for (const auto& m : std::as_const(d.messages)) vu << m.texte;
+      for (int i = 0; i < r->Selections.size(); ++i)
+        if (r->Selections[i]->isChecked()) vu << r->legendes()[i];
+      return vu.join(QLatin1Char('\x1e'));
+    };
+    QString vu;
+    if (disquePlein) {
+      // The child has none of the parent's threads, which Qt's painting may wait for: the window
+      // is hidden there, and takes the click all the same.
+      const ResultatEnfant e = surDisquePlein(QFileInfo(Catalogue::chemin()).size() + 1000, [&] {
+        r->hide();
+        return reparer();
+      });
+      QVERIFY(e.termine);
+      vu = e.texte;
+    } else {
+      Connexion lecteur(Catalogue::chemin(), Catalogue::motDePasse(), Connexion::Acces::LectureSeule, {});
+      lecteur.executer(QStringLiteral("BEGIN"));
+      QVERIFY(Requete(lecteur, QStringLiteral("SELECT count(*) FROM Bonus")).suivante());
+      vu = reparer();
+      lecteur.executer(QStringLiteral("COMMIT"));
+      lecteur.fermer();
+    }
+    const QString journal = QDir::toNativeSeparators(Catalogue::chemin() + QStringLiteral("-wal"));
+    QCOMPARE(vu.split(QLatin1Char('\x1e')),
+             QStringList({QStringLiteral("Prudence : Sauvegardez vos données avant cette opération."),
+                          QStringLiteral("Les modifications sont enregistrées, mais elles sont encore dans le journal « %1 », "
+                                         "qui n'a pas pu être reporté dans le fichier. Rien n'est perdu : Kinorell l'y "
+                                         "reportera dès qu'il le pourra (à sa fermeture, par exemple).\n%2")
+                              .arg(journal, cause),
+                          QStringLiteral("Films")}));
+    QVERIFY(QFileInfo(journal).size() > 0);
     Catalogue::instance().replierJournal();
-    QCOMPARE(QFileInfo(Catalogue::chemin() + QStringLiteral("-wal")).size(), 0);
+    QCOMPARE(QFileInfo(journal).size(), 0);
+    Catalogue::instance().fermer();
+    QCOMPARE(lignes("SELECT count(*) FROM Bonus"), QStringList({"0"}));
+    QCOMPARE(lignes("SELECT count(*) FROM LFilms WHERE Photo1 IS NULL"), QStringList({"0"}));
   }
 
   void registre() {

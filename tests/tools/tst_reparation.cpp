@@ -98,10 +98,11 @@ class TestReparation : public QObject {
     QCOMPARE(lignes("SELECT * FROM TSonoreFilms ORDER BY 2, 1, 3"), L({"1|1|3", "1|2|1", "1|3|3"}));
     QCOMPARE(lignes("SELECT * FROM LangueFilms ORDER BY 2, 1, 3"), L({"3|1|1", "1|2|1", "3|3|1"}));
 
-    // Media: unused ones removed; minutes: 120 + 101 / 2 on 180 leaves 10; 200 on 180 raises the
-    // total; a film without a duration leaves its medium as it was.
+    // Media: unused ones removed; minutes: 120 + 101 in long play (51, as manual entry counts it)
+    // on 180 leaves 9; 200 on 180 raises the total; a film without a duration leaves its medium as
+    // it was.
     QCOMPARE(lignes("SELECT nsupport, Nom, dtotale, drestante FROM Support ORDER BY 1"),
-             L({"1|Boîte A|180|10", "2|Boîte B|200|0", "4|Boîte C|90|33"}));
+             L({"1|Boîte A|180|9", "2|Boîte B|200|0", "4|Boîte C|90|33"}));
     QCOMPARE(lignes("SELECT * FROM SupportFilms ORDER BY 1, 2"), L({"1|1", "1|2", "2|3", "4|6"}));
     QCOMPARE(lignes("SELECT * FROM TSupportFilms ORDER BY 2"), L({"1|1", "1|2", "1|3", "1|6"}));
 
@@ -230,11 +231,20 @@ class TestReparation : public QObject {
     QCOMPARE(lignes("SELECT * FROM GenreFilms ORDER BY 1, 2"), L({"1|1", "1|2", "1|3", "2|3"}));
   }
 
-  // Durations with a fraction: the engine's own sum, its whole part taken (120.5 + 101.5 / 2 on 180).
+  // Durations with a fraction: the engine's own sum, by the same rule, its whole part taken. Box A
+  // holds film 1 (120 min) and film 2 (101 min in long play, which takes 51).
+  void dureesFractionnaires_data() {
+    QTest::addColumn<QString>("films");
+    QTest::addColumn<QString>("support");
+    QTest::newRow("les deux") << "1, 2" << "1|180|9";  // 120.5 + 51.25
+    QTest::newRow("le premier seul") << "1" << "1|180|9";  // 120.5 + 51
+  }
   void dureesFractionnaires() {
-    Catalogue::instance().executer(QStringLiteral("UPDATE Film SET Duree = Duree + 0.5 WHERE NFilm IN (1, 2)"));
+    QFETCH(QString, films);
+    QFETCH(QString, support);
+    Catalogue::instance().executer(QStringLiteral("UPDATE Film SET Duree = Duree + 0.5 WHERE NFilm IN (%1)").arg(films));
     QVERIFY(toutReparer() > 0);
-    QCOMPARE(lignes("SELECT nsupport, dtotale, drestante FROM Support WHERE nsupport = 1"), L({"1|180|9"}));
+    QCOMPARE(lignes("SELECT nsupport, dtotale, drestante FROM Support WHERE nsupport = 1"), QStringList{support});
   }
 
   // Film numbers far apart are checked as well as the usual ones from 1: a link to a film that

@@ -222,11 +222,8 @@ Manuelle::Manuelle() : FenetreSecondaire(CodeFenetre::Manuelle, Taille::Grande, 
   // go through the tape model, never through these signals.
   for (int i = 0; i < 10; ++i)
     connect(Liste[size_t(i)], &QComboBox::activated, this, [this, i] { Liste_Click(i); });
-  connect(Liste[0], &QComboBox::editTextChanged, this, [this](const QString& t) {
-    const bool existant = bande_.mediaExistant();
-    bande_.definirNomMedia(t);
-    if (existant != bande_.mediaExistant()) montrerBande();
-  });
+  // A name typed shows at once the figures of the medium it names, as a choice in the list does.
+  connect(Liste[0], &QComboBox::editTextChanged, this, &Manuelle::rattacherMediaSaisi);
   connect(L_Totale, &QComboBox::activated, this, &Manuelle::L_Totale_Click);
   for (QRadioButton* v : Vitesse) connect(v, &QRadioButton::clicked, this, &Manuelle::Vitesse_Click);
   connect(Valider, &QAbstractButton::clicked, this, &Manuelle::Valider_Click);
@@ -355,8 +352,10 @@ void Manuelle::ChargerSupport() {
   } catch (const ErreurCatalogue& e) {
     if (!enChargement_) Dialogues::erreur(e.message());
   }
+  // Every disc type takes the disc set-up (Blu-ray as DVD), by the family rule that also keeps a
+  // film off a medium of the other family.
   const BandeManuelle::Sorte sorte = BandeManuelle::sorte(type);
-  const bool disque = sorte != BandeManuelle::Sorte::Autre;
+  const bool disque = BandeManuelle::famille(type) == BandeManuelle::Famille::Disque;
   if (m.typeTrouve && m.nombre == 0) {
     // A type without media yet: a Vidéo CD keeps its tape figures usable.
     if (disque && sorte != BandeManuelle::Sorte::VideoCd) bande_.appliquerDisque(false);
@@ -388,19 +387,16 @@ void Manuelle::CliquerSupport() {
 
 void Manuelle::rattacherMediaSaisi() {
   const QString nom = Liste[0]->currentText();
-  if (bande_.mediaExistant() || nom.trimmed().isEmpty()) return;
-  std::optional<SaisieManuelle::MediaNomme> m;
-  try {
-    m = SaisieManuelle::mediaNomme(nom, Liste[9]->currentText());
-  } catch (const ErreurCatalogue&) {
-    return;  // the creation reports the catalogue's failure
+  std::optional<SaisieManuelle::FiguresMedia> figures;
+  if (!nom.trimmed().isEmpty()) {
+    try {
+      // A medium of the other family takes no film: the check on confirming says so.
+      if (const auto m = SaisieManuelle::mediaNomme(nom, Liste[9]->currentText()); m && !m->autreFamille) figures = m->figures;
+    } catch (const ErreurCatalogue&) {
+      // the creation reports the catalogue's failure
+    }
   }
-  // A medium of the other family takes no film: the check that follows says so.
-  if (!m || m->autreFamille) return;
-  const int duree = bande_.duree();
-  bande_.definirNomMedia(nom);
-  bande_.choisirMedia(m->figures.totale, m->figures.restante);
-  bande_.choisirDuree(duree);
+  bande_.saisirNomMedia(nom, figures);
   montrerBande();
 }
 
@@ -429,7 +425,7 @@ void Manuelle::montrerBande() {
   for (QWidget* w : {static_cast<QWidget*>(L_Totale), static_cast<QWidget*>(Restante), static_cast<QWidget*>(Label[3]),
                      static_cast<QWidget*>(Label[4])})
     w->setEnabled(bande_.totauxActifs());
-  const bool disque = !bande_.type().trimmed().isEmpty() && BandeManuelle::sorte(bande_.type()) != BandeManuelle::Sorte::Autre;
+  const bool disque = !bande_.type().trimmed().isEmpty() && BandeManuelle::famille(bande_.type()) == BandeManuelle::Famille::Disque;
   ImageSupport->setPixmap(QPixmap(disque ? QStringLiteral(":/images/saisie/disque.svg") : QStringLiteral(":/images/saisie/cassette.svg")));
   if (bande_.plafonne() && !enChargement_)
     Dialogues::courant().message(

@@ -38,8 +38,8 @@ class Manuelle : public FenetreSecondaire {
   // The list loaders and the remembered positions.
   void ChargerSupport();
   void CliquerSupport();
-  // A medium of the catalogue named by hand rather than picked from the list: its own figures,
-  // the film's duration kept on top of them.
+  // The medium's name typed: when it names a medium of the catalogue the film may go on, that
+  // medium's figures show at once, the film's duration kept on top of them.
   void rattacherMediaSaisi();
   void ChargerPositions();
   void SauvegarderPosition();
