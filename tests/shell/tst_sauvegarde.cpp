@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "scanning/OutilImage.h"
 #include "shell/Dossiers.h"
+#include "shell/FichierEntier.h"
 #include "shell/FondsEcran.h"
 #include "shell/Reglages.h"
 #include "shell/Sauvegarde.h"
@@ -356,16 +357,21 @@ class TestSauvegarde : public QObject {
   // A backup stopped in the middle of its copy (the program killed) leaves its partial copy beside
   // the destination, wherever that is: the next start, or the next backup, removes it. So does a
   // picture the image tool was saving where the user chose. The user's files of like names stay.
+  // A copy of the program started on another data folder meanwhile leaves it: it may be a backup
+  // still being written by a copy of that folder's.
   void sauvegardeInterrompue_data() {
-    QTest::addColumn<bool>("demarrage");  // else the next backup, elsewhere
-    QTest::addColumn<QString>("nom");     // the file written: a backup (.mdb) or a picture (.bmp)
-    QTest::newRow("démarrage suivant") << true << "sauve.mdb";
-    QTest::newRow("sauvegarde suivante") << false << "sauve.mdb";
-    QTest::newRow("image enregistrée, démarrage suivant") << true << "photo.bmp";
+    QTest::addColumn<bool>("demarrage");     // else the next backup, elsewhere
+    QTest::addColumn<QString>("nom");        // the file written: a backup (.mdb) or a picture (.bmp)
+    QTest::addColumn<bool>("autreDossier");  // first, a start on another data folder, for the same user
+    QTest::newRow("démarrage suivant") << true << "sauve.mdb" << false;
+    QTest::newRow("sauvegarde suivante") << false << "sauve.mdb" << false;
+    QTest::newRow("image enregistrée, démarrage suivant") << true << "photo.bmp" << false;
+    QTest::newRow("démarrage sur un autre dossier des données, puis sur le sien") << true << "sauve.mdb" << true;
   }
   void sauvegardeInterrompue() {
     QFETCH(bool, demarrage);
     QFETCH(QString, nom);
+    QFETCH(bool, autreDossier);
     Environnement env;
     QTemporaryDir ailleurs, autre;
     const bool image = nom.endsWith(QLatin1String(".bmp"));
@@ -416,6 +422,18 @@ class TestSauvegarde : public QObject {
     QCOMPARE(QFileInfo(reste).size(), moitie);
     QVERIFY(!QFileInfo::exists(destination));
 
+    if (autreDossier) {
+      QTemporaryDir autreDonnees;
+      qputenv("KINORELL_HOME", QFile::encodeName(autreDonnees.path()));
+      QString erreur;
+      QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+      QThreadPool::globalInstance()->waitForDone();
+      QCOMPARE(QFileInfo(reste).size(), moitie);
+      QCOMPARE(FichierEntier::retenus(), QStringList());
+      Catalogue::instance().fermer();
+      qputenv("KINORELL_HOME", QFile::encodeName(env.racine()));
+      QCOMPARE(FichierEntier::retenus(), QStringList{reste});
+    }
     if (demarrage) {
       QString erreur;
       QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
@@ -425,7 +443,7 @@ class TestSauvegarde : public QObject {
     }
     QVERIFY(!QFileInfo::exists(reste));
     for (const QString& f : aGarder) QVERIFY2(QFileInfo::exists(f), qPrintable(f));
-    QCOMPARE(Reglages::liste(Reglage::PartielsEnCours), QStringList());
+    QCOMPARE(FichierEntier::retenus(), QStringList());
   }
 
   // A journal left beside a catalogue that is gone is set aside, never applied to the catalogue
