@@ -101,12 +101,13 @@ bool memeFichier(const QString& a, const QString& b) {
   return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-QString copierFichier(const QString& source, const QString& destination) {
+QString copierFichier(const QString& source, const QString& destination, const QString& droitsDe) {
   if (memeFichier(source, destination)) return {};
   QFile entree(source);
   if (!entree.open(QIODevice::ReadOnly))
     return QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(nomNatif(source), raisonSysteme(errno));
   FichierEntier sortie(destination);
+  if (!droitsDe.isEmpty()) sortie.prendreDroitsDe(droitsDe);
   if (!sortie.ouvrir())
     return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(nomNatif(destination), sortie.raison());
   auto echec = [&] {
@@ -172,11 +173,12 @@ QString RestaurerBase(const QString& source) {
       // The kept copy replaces the earlier one only once it is whole. A journal that could not
       // be folded belongs to the replaced file: it goes with the kept copy, never onto the
       // restored file; the earlier copy's journal goes away with that copy.
-      erreur = copierFichier(live, bak);
+      // It holds the catalogue: as private as the catalogue, whatever the earlier copy was.
+      erreur = copierFichier(live, bak, live);
       if (erreur.isEmpty()) {
         for (const QString& f : journauxDe(bak)) QFile::remove(f);
         const QString journal = journalDe(live);
-        if (QFileInfo::exists(journal)) erreur = copierFichier(journal, journalDe(bak));
+        if (QFileInfo::exists(journal)) erreur = copierFichier(journal, journalDe(bak), live);
         garde = erreur.isEmpty();
       }
     }

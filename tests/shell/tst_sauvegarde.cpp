@@ -18,7 +18,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -444,6 +446,51 @@ class TestSauvegarde : public QObject {
     QVERIFY(!QFileInfo::exists(reste));
     for (const QString& f : aGarder) QVERIFY2(QFileInfo::exists(f), qPrintable(f));
     QCOMPARE(FichierEntier::retenus(), QStringList());
+  }
+
+  // The copy of the replaced catalogue kept by a restore (and of its journal) is as private as
+  // the catalogue, whatever the earlier copy's permissions were.
+  void droitsDeLaCopieGardee_data() {
+    QTest::addColumn<int>("droits");        // the catalogue's
+    QTest::addColumn<int>("droitsAvant");   // the earlier .bak's; 0: none
+    QTest::addColumn<bool>("journal");      // a journal that could not be folded goes with it
+    QTest::newRow("première copie, catalogue privé") << 0600 << 0 << false;
+    QTest::newRow("copie remplacée, catalogue lisible du groupe") << 0640 << 0644 << false;
+    QTest::newRow("copie et son journal, catalogue privé") << 0600 << 0 << true;
+  }
+  void droitsDeLaCopieGardee() {
+    QFETCH(int, droits);
+    QFETCH(int, droitsAvant);
+    QFETCH(bool, journal);
+    Environnement env;
+    QTemporaryDir ailleurs;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Sauvegardé")));
+    const QString copie = ailleurs.filePath(QStringLiteral("copie.mdb"));
+    QCOMPARE(SauvegarderBase(copie), QString());
+    const QString live = Catalogue::chemin(), bak = live + QStringLiteral(".bak");
+    if (droitsAvant) {
+      ecrire(bak, "copie d'avant");
+      QVERIFY(::chmod(QFile::encodeName(bak).constData(), mode_t(droitsAvant)) == 0);
+    }
+    if (journal) {
+      grossir(5);
+      arreterSansFermer();
+    }
+    Catalogue::instance().fermer();
+    QVERIFY(::chmod(QFile::encodeName(live).constData(), mode_t(droits)) == 0);
+    {
+      // Room for the copies, not for folding the journal back (when there is one).
+      std::optional<LimiteTaille> limite;
+      if (journal) limite.emplace(QFileInfo(live).size());
+      QCOMPARE(RestaurerBase(copie), QString());
+    }
+    const auto mode = [](const QString& f) {
+      struct stat s {};
+      return ::stat(QFile::encodeName(f).constData(), &s) == 0 ? int(s.st_mode & 07777) : -1;
+    };
+    QCOMPARE(mode(bak), droits);
+    if (journal) QCOMPARE(mode(journalDe(bak)), droits);
   }
 
   // A journal left beside a catalogue that is gone is set aside, never applied to the catalogue
