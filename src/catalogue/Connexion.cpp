@@ -569,6 +569,11 @@ void garderDroits(const QString& nouveau, const QString& remplace) {
     ::chmod(QFile::encodeName(nouveau).constData(), s.st_mode & 07777);
 }
 
+void garderDroits(int descripteur, const QString& remplace) {
+  struct stat s {};
+  if (::stat(QFile::encodeName(remplace).constData(), &s) == 0) ::fchmod(descripteur, s.st_mode & 07777);
+}
+
 QString journalDe(const QString& fichier) {
   const QString reel = QFileInfo(fichier).canonicalFilePath();
   return (reel.isEmpty() ? fichier : reel) + QStringLiteral("-wal");
@@ -599,6 +604,10 @@ QString raisonSysteme(int code, Operation operation) {
       return QStringLiteral("un dossier porte ce nom.");
     case ENAMETOOLONG:
       return QStringLiteral("le nom du fichier est trop long.");
+    case ELOOP:
+      // A file written never through a link standing at its temporary name.
+      return ecriture ? QStringLiteral("un lien se trouve à la place du fichier à écrire.")
+                      : QStringLiteral("le chemin passe par trop de liens.");
     case EMFILE:
     case ENFILE:
       return QStringLiteral("trop de fichiers sont ouverts.");

@@ -163,9 +163,10 @@ class Connexion {
 // target of a link (`fichier` + "-wal" when it does not exist).
 QString journalDe(const QString& fichier);
 
-// A file put in place of another keeps its permissions: gives `nouveau` those of `remplace` (of
-// the file its link leads to), when it exists.
+// A file put in place of another keeps its permissions: gives `nouveau` (a path, or a file open
+// for writing) those of `remplace` (of the file its link leads to), when it exists.
 void garderDroits(const QString& nouveau, const QString& remplace);
+void garderDroits(int descripteur, const QString& remplace);
 
 // The columns a file lacks ("Table.Colonne"), named in a French sentence: "la colonne « Film.Vitesse »",
 // "les colonnes « Film.Vitesse » et « Support.Zone »" (the first five, then how many others).

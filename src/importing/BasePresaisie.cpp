@@ -113,16 +113,16 @@ void ecrireSurPlace(const QString& chemin, const QByteArray& octets) {
   if (f.write(octets) == octets.size() && f.size() != octets.size()) f.resize(octets.size());
 }
 
-// The jacket file, whole or not at all. A file already holding these very bytes (the same film
-// exported again) is kept as it is. An empty text on success, otherwise the French cause;
-// `nouveau` tells whether there was no file of that name before.
-QString ecrireJaquette(const QString& chemin, const QByteArray& octets, bool& nouveau) {
-  {
-    QFile existant(chemin);
-    nouveau = !existant.exists();
-    if (!nouveau && existant.size() == octets.size() && existant.open(QIODevice::ReadOnly) && existant.readAll() == octets)
-      return {};
-  }
+// Whether the file at `chemin` holds these very bytes (the same film read again).
+bool memesOctets(const QString& chemin, const QByteArray& octets) {
+  QFile existant(chemin);
+  return existant.size() == octets.size() && existant.open(QIODevice::ReadOnly) && existant.readAll() == octets;
+}
+
+// The jacket file, whole or not at all. A file already holding these very bytes is kept as it is.
+// An empty text on success, otherwise the French cause.
+QString ecrireJaquette(const QString& chemin, const QByteArray& octets) {
+  if (memesOctets(chemin, octets)) return {};
   return ecrireFichierEntier(chemin, octets);
 }
 
@@ -198,7 +198,19 @@ QVector<TitrePresaisi> BasePresaisie::titres(const std::function<void(int)>& pro
   return t;
 }
 
-FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
+FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe, FichierJaquette fichier) {
+  QByteArray octets;
+  QString chemin;
+  FichePresaisie f = lire(numero, titreListe, octets, chemin);
+  if (chemin.isEmpty() || fichier == FichierJaquette::Aucun) return f;
+  if (const QString raison = ecrireJaquette(chemin, octets); raison.isEmpty())
+    f.jaquette = chemin;
+  else
+    f.erreurJaquette = jaquetteNonEcrite(titreListe, chemin, raison);
+  return f;
+}
+
+FichePresaisie BasePresaisie::lire(qint64 numero, const QString& titreListe, QByteArray& octets, QString& chemin) {
   FichePresaisie f;
   const bool zone1 = base_ == BaseFichier::Zone1;
   if (base_ != BaseFichier::Films) {
@@ -255,20 +267,15 @@ FichePresaisie BasePresaisie::film(qint64 numero, const QString& titreListe) {
   for (QStringList& noms : f.liste)
     for (QString& nom : noms) nom = General::SurUneLigne(nom);
 
-  // The jacket: temp.bmp, then its own file named by database and film number.
-  const QByteArray octets = Presaisis::decoderCrypt(QByteArrayView(crypt));
+  // The jacket: temp.bmp, then its own file named by database and film number (written by the
+  // caller).
+  octets = Presaisis::decoderCrypt(QByteArrayView(crypt));
   if (!octets.isEmpty()) {
     ecrireSurPlace(Dossiers::fichier(QStringLiteral("temp.bmp")), octets);
     if (f.image.loadFromData(octets, "BMP")) {
       const QString base = QFileInfo(c_->fichier()).completeBaseName();
       const QString nom = Dossiers::nomSur(QStringLiteral("%1-%2.bmp").arg(base).arg(f.numero));
-      if (!nom.isEmpty()) {
-        const QString chemin = Dossiers::dossier(QStringLiteral("jaquettes")) + QLatin1Char('/') + nom;
-        if (const QString raison = ecrireJaquette(chemin, octets, f.jaquetteNouvelle); raison.isEmpty())
-          f.jaquette = chemin;
-        else
-          f.erreurJaquette = jaquetteNonEcrite(titreListe, chemin, raison);
-      }
+      if (!nom.isEmpty()) chemin = Dossiers::dossier(QStringLiteral("jaquettes")) + QLatin1Char('/') + nom;
     }
   }
   return f;
@@ -299,22 +306,94 @@ OptionsEcriture BasePresaisie::options() const {
 namespace {
 
 // The jacket an export made for a film it read (none when the film has none, or when its file was
-// there before the export): on the disk while its film is written or tried, removed while its film
-// is left out, so that the room it takes goes to the films tried.
+// there before the export with the same bytes): on the disk while its film is written or tried,
+// removed while its film is left out, so that the room it takes goes to the films tried. Until its
+// film is committed it is on the list of files the start removes after a stopped run; its bytes wait
+// beside the file when a file of other bytes was there before, which takes them only once the film
+// is committed, and otherwise stays as it was.
 struct JaquetteFaite {
   qint64 numero = 0;
   QString titre;   // as listed, for the message
-  QString chemin;  // empty: nothing of this export's making
+  QString chemin;  // the film's jacket file; empty: nothing of this export's making
+  QString ecrite;  // where its bytes are: `chemin`, or beside it until the commit
   bool presente = false;
+};
+
+// The jackets of an export's films, by film read.
+class JaquettesFaites {
+ public:
+  // Writes the jacket of the film read last, at `chemin` (none: no picture). An empty text, or the
+  // French cause.
+  QString ajouter(qint64 numero, const QString& titre, const QString& chemin, const QByteArray& octets) {
+    JaquetteFaite j{numero, titre, chemin, chemin, false};
+    if (!chemin.isEmpty() && memesOctets(chemin, octets)) j.chemin.clear();
+    if (!j.chemin.isEmpty() && QFileInfo::exists(chemin)) j.ecrite = chemin + QStringLiteral(".provisoire");
+    t_.append(j);
+    if (j.chemin.isEmpty()) return {};
+    return ecrire(int(t_.size()) - 1, octets);
+  }
+
+  // Writes the bytes of jacket i where they wait for the commit, remembered first.
+  QString ecrire(int i, const QByteArray& octets) {
+    JaquetteFaite& j = t_[i];
+    FichierEntier::retenir(j.ecrite);
+    const QString raison = ecrireFichierEntier(j.ecrite, octets);
+    if (raison.isEmpty())
+      j.presente = true;
+    else
+      FichierEntier::oublier({j.ecrite});
+    return raison;
+  }
+
+  const JaquetteFaite& operator[](int i) const { return t_[i]; }
+  int taille() const { return int(t_.size()); }
+
+  // Removes the jackets made for the films from `debut` on.
+  void retirerDepuis(int debut) {
+    for (int i = debut; i < t_.size(); ++i) {
+      JaquetteFaite& j = t_[i];
+      if (j.presente && QFile::remove(j.ecrite)) {
+        j.presente = false;
+        FichierEntier::oublier({j.ecrite});
+      }
+    }
+  }
+
+  // Commits `t`, which holds films [debut, fin) with their jackets. A jacket at its own name is
+  // let go first: a run stopped as the commit ends never loses the jacket of a film kept (it
+  // would rather leave one too many); one waiting beside its file takes that file's place after.
+  void valider(Transaction& t, int debut, int fin) {
+    QStringList nouvelles;
+    for (int i = debut; i < fin && i < t_.size(); ++i)
+      if (t_[i].presente && t_[i].ecrite == t_[i].chemin) nouvelles << t_[i].ecrite;
+    FichierEntier::oublier(nouvelles);
+    try {
+      t.valider();
+    } catch (const ErreurCatalogue&) {
+      for (const QString& n : std::as_const(nouvelles)) FichierEntier::retenir(n);
+      throw;
+    }
+    for (int i = debut; i < fin && i < t_.size(); ++i) {
+      JaquetteFaite& j = t_[i];
+      if (!j.presente || j.ecrite == j.chemin) continue;
+      if (std::rename(QFile::encodeName(j.ecrite).constData(), QFile::encodeName(j.chemin).constData()) != 0)
+        QFile::remove(j.ecrite);
+      FichierEntier::oublier({j.ecrite});
+      j.ecrite = j.chemin;
+    }
+  }
+
+ private:
+  QVector<JaquetteFaite> t_;
 };
 
 // The films of an export written again after it could not be committed whole (a full disk).
 class Reprise {
  public:
-  // `reecrire` writes a jacket again: an empty text, or the French cause.
-  Reprise(const QVector<FilmAEcrire>& fiches, QVector<JaquetteFaite>& jaquettes, const OptionsEcriture& o,
-          std::function<QString(const JaquetteFaite&)> reecrire)
-      : fiches_(fiches), jaquettes_(jaquettes), o_(o), reecrire_(std::move(reecrire)) {}
+  // `octets` reads a jacket's bytes again (empty: it no longer reads).
+  Reprise(const QVector<FilmAEcrire>& fiches, JaquettesFaites& jaquettes, const OptionsEcriture& o,
+          std::function<QByteArray(qint64)> octets)
+      : fiches_(fiches), jaquettes_(jaquettes), o_(o), octets_(std::move(octets)) {}
 
   // Writes fiches[debut, fin) again, each with its jacket, as one transaction; when they cannot be
   // written whole, as two halves, each the same way, in order. The jackets of the films after
@@ -323,7 +402,7 @@ class Reprise {
   // it (tried alone, with nothing after it on the disk).
   int ecrire(int debut, int fin, std::optional<ErreurCatalogue>& erreur) {
     if (debut >= fin) return fin;
-    retirerDepuis(fin);
+    jaquettes_.retirerDepuis(fin);
     {
       EcrivainFilm::Lot lot(fin - debut > 1, EcrivainFilm::Lot::Portee::Appelant);
       Transaction tout;
@@ -333,7 +412,7 @@ class Reprise {
           remettre(i);
           lot.ecrire(fiches_[i], o_);
         }
-        tout.valider();
+        jaquettes_.valider(tout, debut, fin);
         return fin;
       } catch (const ErreurCatalogue& e) {
         // The writer names its film; a refused commit is the film's own when it is alone.
@@ -348,29 +427,22 @@ class Reprise {
     return n < milieu ? n : ecrire(milieu, fin, erreur);
   }
 
-  // Removes the jackets made for the films from `debut` on.
-  void retirerDepuis(int debut) {
-    for (int i = debut; i < jaquettes_.size(); ++i) {
-      JaquetteFaite& j = jaquettes_[i];
-      if (j.presente && QFile::remove(j.chemin)) j.presente = false;
-    }
-  }
-
  private:
   // The jacket of film i on the disk again, when the export made it and it was removed since.
   void remettre(int i) {
-    if (i >= jaquettes_.size()) return;
-    JaquetteFaite& j = jaquettes_[i];
+    if (i >= jaquettes_.taille()) return;
+    const JaquetteFaite& j = jaquettes_[i];
     if (j.chemin.isEmpty() || j.presente) return;
-    if (const QString raison = reecrire_(j); !raison.isEmpty())
-      throw filmSansJaquette(jaquetteNonEcrite(j.titre, j.chemin, raison));
-    j.presente = true;
+    const QByteArray octets = octets_(j.numero);
+    const QString raison =
+        octets.isEmpty() ? QStringLiteral("elle ne se lit plus dans la base de films.") : jaquettes_.ecrire(i, octets);
+    if (!raison.isEmpty()) throw filmSansJaquette(jaquetteNonEcrite(j.titre, j.chemin, raison));
   }
 
   const QVector<FilmAEcrire>& fiches_;
-  QVector<JaquetteFaite>& jaquettes_;
+  JaquettesFaites& jaquettes_;
   const OptionsEcriture& o_;
-  std::function<QString(const JaquetteFaite&)> reecrire_;
+  std::function<QByteArray(qint64)> octets_;
 };
 
 }  // namespace
@@ -386,8 +458,8 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
   // the first that cannot be written is named, and the jackets this export wrote for films left
   // out are removed.
   QVector<int> ecrits;
-  QVector<FilmAEcrire> fiches;        // the films written, kept for writing them again
-  QVector<JaquetteFaite> jaquettes;   // by film read
+  QVector<FilmAEcrire> fiches;  // the films written, kept for writing them again
+  JaquettesFaites jaquettes;    // by film read
   const OptionsEcriture o = options();
   std::optional<ErreurCatalogue> arret;
   bool aDefaire = false;
@@ -398,9 +470,13 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
     try {
       for (int i = 0; i < films.size(); ++i) {
         if (avant) avant(i);
-        const FichePresaisie s = film(films[i].first, films[i].second);
-        const bool faite = !s.jaquette.isEmpty() && s.jaquetteNouvelle;
-        jaquettes.append({films[i].first, films[i].second, faite ? s.jaquette : QString(), faite});
+        QByteArray octets;
+        QString chemin;
+        FichePresaisie s = lire(films[i].first, films[i].second, octets, chemin);
+        if (const QString raison = jaquettes.ajouter(films[i].first, films[i].second, chemin, octets); !raison.isEmpty())
+          s.erreurJaquette = jaquetteNonEcrite(films[i].second, chemin, raison);
+        else if (!chemin.isEmpty())
+          s.jaquette = chemin;
         if (!s.trouve)
           throw ErreurCatalogue(QStringLiteral("Le film « %1 » est introuvable dans la base de films : il n'a pas été ajouté.")
                                     .arg(films[i].second));
@@ -421,18 +497,15 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
     // commit that fails is met again below, by the film it falls on.
     if (!aDefaire) {
       try {
-        tout.valider();
+        jaquettes.valider(tout, 0, int(fiches.size()));
         valide = true;
       } catch (const ErreurCatalogue&) {
       }
     }
   }
-  Reprise reprise(fiches, jaquettes, o, [this](const JaquetteFaite& j) {
-    Requete r(*c_, QStringLiteral("SELECT CAST(crypt AS BLOB) FROM dvd WHERE NFilm = ?1"), {j.numero});
-    const QByteArray octets = r.suivante() ? Presaisis::decoderCrypt(QByteArrayView(r.valeur(0).toByteArray())) : QByteArray();
-    if (octets.isEmpty()) return QStringLiteral("elle ne se lit plus dans la base de films.");
-    bool nouveau = false;
-    return ecrireJaquette(j.chemin, octets, nouveau);
+  Reprise reprise(fiches, jaquettes, o, [this](qint64 numero) {
+    Requete r(*c_, QStringLiteral("SELECT CAST(crypt AS BLOB) FROM dvd WHERE NFilm = ?1"), {numero});
+    return r.suivante() ? Presaisis::decoderCrypt(QByteArrayView(r.valeur(0).toByteArray())) : QByteArray();
   });
   if (!valide) {
     std::optional<ErreurCatalogue> erreur;
@@ -442,7 +515,7 @@ int BasePresaisie::exporter(const QVector<QPair<qint64, QString>>& films, const 
       arret = erreur;
     }
   }
-  reprise.retirerDepuis(int(ecrits.size()));
+  jaquettes.retirerDepuis(int(ecrits.size()));
   if (apres)
     for (int i : std::as_const(ecrits)) apres(i);
   if (arret) throw *arret;

@@ -29,7 +29,6 @@ struct FichePresaisie {
   std::array<QStringList, 14> liste;  // Liste(0..13)
   QString jaquette;                   // path of the jacket file in jaquettes/, or empty
   QString erreurJaquette;             // why the jacket file could not be written, or empty
-  bool jaquetteNouvelle = false;      // this read made the jacket file (none was there before)
   QImage image;                       // the jacket, or a null picture
 };
 
@@ -45,9 +44,13 @@ class BasePresaisie {
   // Every title, ordered by title descending. `progression` receives 0..100 (at most every 50 ms).
   QVector<TitrePresaisi> titres(const std::function<void(int)>& progression = {});
 
+  // Whether reading a film writes its jacket's file in jaquettes/ (replacing a file of that name),
+  // or shows the picture alone (the sheet of a film an export left out: nothing of it stays).
+  enum class FichierJaquette { Ecrire, Aucun };
+
   // The film numbered `numero`; `titreListe` is the text of its list item (Saisie(0)).
   // A number that matches no film gives a sheet with its fixed values only (trouve false).
-  FichePresaisie film(qint64 numero, const QString& titreListe);
+  FichePresaisie film(qint64 numero, const QString& titreListe, FichierJaquette fichier = FichierJaquette::Ecrire);
 
   // The writer's sheet and options for a film read here.
   static FilmAEcrire versFiche(const FichePresaisie& f);
@@ -58,13 +61,18 @@ class BasePresaisie {
   // and shows its title), `apres(i)` for each film written once the export is committed. Stops at
   // the first failure with ErreurCatalogue naming the film; the films written before it stay (on
   // a disk too full to take them all, as many as it holds, the first left out named). Jacket
-  // files the export wrote for films it left out are removed. Returns the number written.
+  // files the export wrote for films it left out are removed, and a file of the same name that
+  // was there before stays as it was; until the commit, they are on the list of files the start
+  // removes after a stopped run. Returns the number written.
   // `montrer(i, fiche)` receives each film's sheet as read, before it is written.
   int exporter(const QVector<QPair<qint64, QString>>& films, const std::function<void(int)>& avant = {},
                const std::function<void(int)>& apres = {},
                const std::function<void(int, const FichePresaisie&)>& montrer = {});
 
  private:
+  // The sheet as read, and the jacket's bytes and file (none: no picture) for the caller to write.
+  FichePresaisie lire(qint64 numero, const QString& titreListe, QByteArray& octets, QString& chemin);
+
   BaseFichier base_;
   std::unique_ptr<Connexion> c_;
   std::vector<std::pair<const FormatPresaisi::Lien*, QString>> liens_;

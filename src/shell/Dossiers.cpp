@@ -66,39 +66,6 @@ namespace {
 // The file that marks an unpacking folder as the program's own.
 QString marqueExtraction() { return QStringLiteral(".kinorell-extraction"); }
 
-// The folders whose partial files the start removes, by their names: the data folder, its
-// sub-folders and the TMDb sheets' folder.
-QStringList dossiersNettoyes() {
-  QStringList dossiers{racine()};
-  for (const QString& s : sousDossiers() + QStringList{QStringLiteral("Tmdb")}) dossiers << fichier(s);
-  return dossiers;
-}
-
-// An unpacking folder's name: ".extraction-" and six characters.
-bool nomExtraction(const QString& nom) {
-  return nom.size() == 18 && nom.startsWith(QLatin1String(".extraction-"));
-}
-
-}  // namespace
-
-bool partielsRetiresAuDemarrage(const QString& dossier) {
-  const QString d = QFileInfo(dossier).canonicalFilePath();
-  const QStringList nettoyes = dossiersNettoyes();
-  const QString r = QFileInfo(nettoyes.first()).canonicalFilePath();
-  if (d.isEmpty() || r.isEmpty()) return false;
-  for (const QString& n : nettoyes)
-    if (QFileInfo(n).canonicalFilePath() == d) return true;
-  // Inside an unpacking folder of the data folder (one with the mark), at any depth.
-  for (QString f = d; f.size() > r.size(); f = QFileInfo(f).path()) {
-    const QFileInfo i(f);
-    if (i.path() == r)
-      return nomExtraction(i.fileName()) && QFileInfo::exists(f + QLatin1Char('/') + marqueExtraction());
-  }
-  return false;
-}
-
-namespace {
-
 // Whether the file ends as a whole zip archive does (a workbook is one): its end record within its
 // last 64 KiB, the comment it announces running exactly to the end. Unreadable: taken as whole.
 bool archiveEntiere(const QString& chemin) {
@@ -117,10 +84,9 @@ bool archiveEntiere(const QString& chemin) {
 }
 
 // What a run stopped in the middle of a write leaves behind, all named by the program itself: the
-// partial files of the one writer of whole files, in the data folder, its sub-folders and the
-// folder of the TMDb sheets (not below them: a start never walks a tree) and, by the names the
-// writer remembered, those it wrote anywhere else, the earlier statistics
-// page a worker had still to let go, the copy a restore was checking with its journals, the
+// files the one writer of whole files remembered (its partial files, wherever they were, and an
+// export's jackets not committed), never a file of like name it did not write, the earlier
+// statistics page a worker had still to let go, the copy a restore was checking with its journals, the
 // folders where the web sources unpack their archives (those that carry the program's mark), and
 // the temporary workbooks of earlier versions that the library had not finished (a whole workbook
 // of that name may be the user's).
@@ -128,23 +94,16 @@ void nettoyerRestes(const QString& r) {
   QFile::remove(fichier(QStringLiteral("Stats/Statistiques.htm.ancienne")));
   // The restore's, beside the catalogue's file.
   retirerRestesSauvegarde();
-  // The folders are read by a worker: the jackets' folder may hold a film's worth of files each,
-  // and the start does not wait for it. A partial file this run has begun meanwhile is kept.
-  const QStringList dossiers = dossiersNettoyes();
   // The unpacking folders are listed now, before this run makes any; a link is never followed.
   QStringList extractions;
   QDirIterator it(r, {QStringLiteral(".extraction-??????")},
                   QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
   while (it.hasNext()) extractions << it.next();
   const QString print = fichier(QStringLiteral("print"));
-  QThreadPool::globalInstance()->start([dossiers, extractions, print] {
-    // Those written elsewhere (a backup's destination, a picture saved where the user chose), by
-    // the names the writer remembered; a disk not mounted is not waited for by the start.
+  // The rest is done by a worker: the start does not wait for a disk not mounted. A file this run
+  // has begun meanwhile is kept.
+  QThreadPool::globalInstance()->start([extractions, print] {
     FichierEntier::retirerRestesRetenus();
-    for (const QString& d : dossiers) {
-      QDirIterator it(d, {QLatin1Char('*') + FichierEntier::partiel(QString())}, QDir::Files | QDir::Hidden | QDir::System);
-      while (it.hasNext()) FichierEntier::retirerReste(it.next());
-    }
     for (const QString& d : extractions)
       if (QFileInfo::exists(d + QLatin1Char('/') + marqueExtraction())) QDir(d).removeRecursively();
     QDirIterator xlsx(print, {QStringLiteral(".Liste-??????.xlsx")}, QDir::Files | QDir::Hidden);

@@ -21,18 +21,13 @@ QString dossier(const QString& nom);
 // The sub-folders the program uses.
 QStringList sousDossiers();
 
-// Whether the start removes the partial files a stopped run left in `dossier` on its own, without
-// their names remembered: the data folder, its sub-folders and the TMDb sheets' folder (not below
-// them), and the unpacking folders, which go whole.
-bool partielsRetiresAuDemarrage(const QString& dossier);
-
 // Tells the catalogue its file (Video.mdb in the data folder) and its password (the setting).
 // preparer() does it first unless already told; call it again after changing either.
 void configurerCatalogue();
 
 // First start: creates the data folder, its sub-folders, the catalogue when it is missing and
 // the help page. Every start: removes what a run stopped in the middle of a write left behind
-// (partial files, a restore's unchecked copy, unpacking folders). Returns false with a French
+// (the files the whole-file writer remembered, a restore's unchecked copy, unpacking folders). Returns false with a French
 // reason when the data folder cannot be prepared.
 bool preparer(QString* erreur);
 

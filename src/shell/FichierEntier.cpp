@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -40,18 +41,232 @@ void liberer(const QString& partiel) {
   libere.wakeAll();
 }
 
-// The remembered list is read, changed and written under this lock, by writers of any thread and
-// by the clean-up.
-QMutex verrouListe;
-
-// A name the list may hold: only a partial file's, given whole.
-bool nomRetenable(const QString& partiel) {
-  return QDir::isAbsolutePath(partiel) && partiel.endsWith(FichierEntier::partiel(QString()));
-}
-
 // A file system that cannot force its data to the disk (some network and user-space ones) says so
 // with these codes: the bytes were written all the same, as every checked write showed.
 bool syncSansObjet(int code) { return code == EINVAL || code == ENOTSUP || code == EOPNOTSUPP; }
+
+QByteArray nomSysteme(const QString& chemin) { return QFile::encodeName(chemin); }
+
+// Makes the partial file anew, without following a link: whatever stands at its name (a link, a
+// file this writer did not make) is removed first, never written through.
+int creerPartiel(const QByteArray& nom) {
+  for (int essai = 0; essai < 3; ++essai) {
+    const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    if (::unlink(nom.constData()) != 0 && errno != ENOENT) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// The list of the files a run writes that a stopped run would leave behind, kept for each data
+// folder in a file of its own there. Each name is added before its file is made, as a record "+"
+// and the name, ended by a NUL (which no name holds), appended in one write; once the file is in
+// place or gone, the record's "+" becomes "-" where it stands, which a full disk never refuses (a
+// "-" record also takes back the name's earlier ones). So a file costs two small writes, and a
+// record cut short is never read as a name. The start keeps what still stands and writes the list
+// anew, as does a run whose list has grown long.
+class ListeRetenue {
+ public:
+  bool ajouter(const QString& nom) {
+    QMutexLocker l(&m_);
+    if (ceRun_.contains(nom)) return true;
+    const QString liste = cheminListe();
+    const qint64 position = ajouterEnregistrement(liste, enregistrement(kAjout, nom));
+    if (position < 0) return false;
+    ceRun_.insert(nom, {liste, position});
+    return true;
+  }
+
+  void retirer(const QStringList& noms) {
+    QMutexLocker l(&m_);
+    for (const QString& nom : noms) {
+      const auto it = ceRun_.constFind(nom);
+      if (it == ceRun_.cend()) continue;
+      const Place place = it.value();
+      ceRun_.erase(it);
+      if (!barrer(place, nom)) ajouterEnregistrement(place.liste, enregistrement(kRetrait, nom));
+    }
+    if (fd_ < 0) return;
+    // A list that holds no name any more goes (the data folder shows it only while files are
+    // being written); one grown long is written anew.
+    const bool aucunDeCeRun = std::none_of(ceRun_.cbegin(), ceRun_.cend(), [&](const Place& p) { return p.liste == chemin_; });
+    if (!aucunDeCeRun && taille_ <= kTailleMaximale) return;
+    const QStringList restants = lire(chemin_);
+    if (restants.isEmpty() || taille_ > kTailleMaximale) reecrire(chemin_, restants);
+  }
+
+  QStringList noms() {
+    QMutexLocker l(&m_);
+    QStringList n = lire(cheminListe());
+    for (const QString& ancien : anciens())
+      if (!n.contains(ancien)) n << ancien;
+    return n;
+  }
+
+  void nettoyer() {
+    QMutexLocker l(&m_);
+    const QString liste = cheminListe();
+    QStringList retenus = lire(liste);
+    const QStringList ancienne = Reglages::liste(Reglage::PartielsEnCours);
+    for (const QString& ancien : anciens())
+      if (!retenus.contains(ancien)) retenus << ancien;
+    QStringList gardes;
+    for (const QString& nom : std::as_const(retenus)) {
+      if (ceRun_.contains(nom)) {
+        gardes << nom;
+        continue;
+      }
+      const QByteArray n = nomSysteme(nom);
+      struct stat s {};
+      if (::lstat(n.constData(), &s) == 0 && S_ISREG(s.st_mode)) FichierEntier::retirerReste(nom);
+      if (::lstat(n.constData(), &s) == 0) {
+        // Still there: being written by this run, or not removable now (a disk mounted read-only).
+        if (S_ISREG(s.st_mode)) gardes << nom;
+      } else if (!QFileInfo(QFileInfo(nom).path()).isDir()) {
+        gardes << nom;
+      }
+    }
+    if (reecrire(liste, gardes) && !ancienne.isEmpty()) Reglages::ecrireListe(Reglage::PartielsEnCours, {});
+  }
+
+ private:
+  static constexpr char kAjout = '+', kRetrait = '-';
+  static constexpr qint64 kTailleMaximale = 1 << 20;
+
+  // Where this run's record of a name stands.
+  struct Place {
+    QString liste;
+    qint64 position = 0;
+  };
+
+  // The list of the data folder of the moment (each test has its own).
+  static QString cheminListe() { return Dossiers::racine() + QStringLiteral("/Kinorell.ecritures"); }
+
+  static QByteArray enregistrement(char sorte, const QString& nom) { return sorte + nomSysteme(nom) + '\0'; }
+
+  // The names earlier versions kept in the settings, one list for every data folder: only partial
+  // files' names, given whole (the settings can be edited by hand).
+  static QStringList anciens() {
+    QStringList n;
+    for (const QString& p : Reglages::liste(Reglage::PartielsEnCours))
+      if (QDir::isAbsolutePath(p) && p.endsWith(FichierEntier::partiel(QString())) && !n.contains(p)) n << p;
+    return n;
+  }
+
+  // The names `liste` holds, in the order they were first added.
+  static QStringList lire(const QString& liste) {
+    QFile f(liste);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray octets = f.readAll();
+    QStringList noms;
+    QSet<QString> presents;
+    qsizetype debut = 0;
+    for (qsizetype fin; (fin = octets.indexOf('\0', debut)) >= 0; debut = fin + 1) {
+      const QByteArrayView r(octets.constData() + debut, fin - debut);
+      if (r.size() < 2 || (r[0] != kAjout && r[0] != kRetrait)) continue;
+      const QString nom = QFile::decodeName(r.sliced(1).toByteArray());
+      if (!QDir::isAbsolutePath(nom)) continue;
+      if (r[0] == kAjout) {
+        if (!presents.contains(nom)) noms << nom;
+        presents.insert(nom);
+      } else if (presents.remove(nom)) {
+        noms.removeOne(nom);
+      }
+    }
+    return noms;
+  }
+
+  // Appends a record to `liste` in one write: a run stopped at any moment leaves whole records.
+  // Where it starts, or -1. (Written at the end the file has now, not through O_APPEND, with which
+  // Linux would also append what barrer() writes in place.)
+  qint64 ajouterEnregistrement(const QString& liste, const QByteArray& octets) {
+    if (!ouvrirListe(liste)) return -1;
+    struct stat s {};
+    if (::fstat(fd_, &s) != 0) return -1;
+    ssize_t n;
+    do n = ::pwrite(fd_, octets.constData(), size_t(octets.size()), s.st_size);
+    while (n < 0 && errno == EINTR);
+    if (n == octets.size()) {
+      taille_ = s.st_size + n;
+      return s.st_size;
+    }
+    // A record cut by a full disk is taken back, so that the next one is read whole.
+    if (n > 0 && ::ftruncate(fd_, s.st_size) != 0) fermerListe();
+    return -1;
+  }
+
+  // Turns the record of `nom` at `place` into a "-" one; false when it is not found there whole.
+  bool barrer(const Place& place, const QString& nom) {
+    if (!ouvrirListe(place.liste)) return false;
+    const QByteArray attendu = enregistrement(kAjout, nom);
+    QByteArray lu(attendu.size(), Qt::Uninitialized);
+    if (::pread(fd_, lu.data(), size_t(lu.size()), off_t(place.position)) != lu.size() || lu != attendu) return false;
+    return ::pwrite(fd_, &kRetrait, 1, off_t(place.position)) == 1;
+  }
+
+  bool ouvrirListe(const QString& liste) {
+    const QByteArray nom = nomSysteme(liste);
+    if (fd_ >= 0 && liste == chemin_) {
+      // The same file still (no one wrote it anew under this run).
+      struct stat s {};
+      if (::stat(nom.constData(), &s) == 0 && s.st_dev == dev_ && s.st_ino == ino_) return true;
+    }
+    fermerListe();
+    fd_ = ::open(nom.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ < 0) return false;
+    struct stat s {};
+    ::fstat(fd_, &s);
+    dev_ = s.st_dev;
+    ino_ = s.st_ino;
+    taille_ = s.st_size;
+    chemin_ = liste;
+    return true;
+  }
+
+  void fermerListe() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+  // Writes `liste` anew with `noms` alone (none: the file goes), through a copy put in place by
+  // one rename; this run's records are found at their new places. False when it could not be
+  // written: it then stays as it was.
+  bool reecrire(const QString& liste, const QStringList& noms) {
+    if (liste == chemin_) fermerListe();
+    if (noms.isEmpty()) return ::unlink(nomSysteme(liste).constData()) == 0 || errno == ENOENT;
+    QByteArray octets;
+    QHash<QString, qint64> places;
+    for (const QString& nom : noms) {
+      places.insert(nom, octets.size());
+      octets += enregistrement(kAjout, nom);
+    }
+    const QByteArray nouvelle = nomSysteme(liste + QStringLiteral(".nouvelle"));
+    const int fd = ::open(nouvelle.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool ecrit = ::write(fd, octets.constData(), size_t(octets.size())) == octets.size();
+    if (::close(fd) != 0 || !ecrit || std::rename(nouvelle.constData(), nomSysteme(liste).constData()) != 0) {
+      ::unlink(nouvelle.constData());
+      return false;
+    }
+    for (auto it = ceRun_.begin(); it != ceRun_.end(); ++it)
+      if (it->liste == liste && places.contains(it.key())) it->position = places.value(it.key());
+    return true;
+  }
+
+  QMutex m_;
+  QHash<QString, Place> ceRun_;  // the names this run added and has not taken back
+  QString chemin_;               // the list `fd_` is open on
+  int fd_ = -1;
+  dev_t dev_ = 0;
+  ino_t ino_ = 0;
+  qint64 taille_ = 0;
+};
+
+ListeRetenue& liste() {
+  static ListeRetenue l;
+  return l;
+}
 
 }  // namespace
 
@@ -69,47 +284,35 @@ FichierEntier::FichierEntier(const QString& chemin, Disque disque) : chemin_(che
 FichierEntier::~FichierEntier() { abandonner(); }
 
 // Gives up what was begun, follows a link and takes the partial file's name for this writer,
-// remembered when the start would not find it on its own.
+// remembered before the file is made. The write goes on when the list cannot be written: the file
+// matters more than its clean-up.
 void FichierEntier::commencer() {
   abandonner();
   code_ = 0;
   chemin_ = cible(chemin_);
   reserver(partiel(chemin_));
   reserve_ = true;
-  retenir();
-}
-
-// Remembers the partial file's name, on the disk, before the file is created. The write goes on
-// when the settings cannot be written: the file matters more than its clean-up.
-void FichierEntier::retenir() {
-  const QString p = partiel(chemin_);
-  if (!nomRetenable(p) || Dossiers::partielsRetiresAuDemarrage(QFileInfo(p).path())) return;
-  QMutexLocker l(&verrouListe);
-  QStringList retenus = Reglages::liste(Reglage::PartielsEnCours);
-  if (!retenus.contains(p)) Reglages::ecrireListe(Reglage::PartielsEnCours, retenus << p);
-  retenu_ = true;
+  retenu_ = liste().ajouter(partiel(chemin_));
 }
 
 // Forgets the name once the partial file is gone (put in place or removed).
-void FichierEntier::oublier() {
+void FichierEntier::oublierPartiel() {
   if (!retenu_) return;
   retenu_ = false;
-  QMutexLocker l(&verrouListe);
-  QStringList retenus = Reglages::liste(Reglage::PartielsEnCours);
-  if (retenus.removeAll(partiel(chemin_))) Reglages::ecrireListe(Reglage::PartielsEnCours, retenus);
+  liste().retirer({partiel(chemin_)});
 }
 
 bool FichierEntier::ouvrir() {
   commencer();
-  const QByteArray nom = QFile::encodeName(partiel(chemin_));
-  fd_ = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  fd_ = creerPartiel(nomSysteme(partiel(chemin_)));
   if (fd_ < 0) {
     echec(errno);
     abandonner();
     return false;
   }
   cree_ = true;
-  garderDroits(partiel(chemin_), chemin_);
+  // Given on the open file, before any byte is in it.
+  garderDroits(fd_, droitsDe_.isEmpty() ? chemin_ : droitsDe_);
   QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
   return true;
 }
@@ -117,7 +320,13 @@ bool FichierEntier::ouvrir() {
 QString FichierEntier::ouvrirPourBibliotheque() {
   commencer();
   const QString p = partiel(chemin_);
-  ::unlink(QFile::encodeName(p).constData());
+  // Made here, with its permissions, so that the library finds a file of ours at that name; when it
+  // cannot be, the library meets the same cause and valider() tells it.
+  const int fd = creerPartiel(nomSysteme(p));
+  if (fd >= 0) {
+    garderDroits(fd, droitsDe_.isEmpty() ? chemin_ : droitsDe_);
+    ::close(fd);
+  }
   cree_ = true;
   parBibliotheque_ = true;
   return p;
@@ -151,11 +360,12 @@ bool FichierEntier::ecrire(QByteArrayView octets) {
 bool FichierEntier::valider() {
   if (parBibliotheque_ && fd_ < 0 && !code_) {
     // What the library wrote is forced to the disk and put in place as any partial file.
-    fd_ = ::open(QFile::encodeName(partiel(chemin_)).constData(), O_WRONLY | O_CLOEXEC);
+    // Never through a link put at its name meanwhile.
+    fd_ = ::open(nomSysteme(partiel(chemin_)).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd_ < 0)
       echec(errno);
     else
-      garderDroits(partiel(chemin_), chemin_);
+      garderDroits(fd_, droitsDe_.isEmpty() ? chemin_ : droitsDe_);
   }
   if (fd_ < 0 || code_) {
     if (fd_ < 0 && !code_) echec(EBADF);
@@ -183,7 +393,7 @@ bool FichierEntier::valider() {
   }
   cree_ = false;
   parBibliotheque_ = false;
-  oublier();
+  oublierPartiel();
   liberer(p);
   reserve_ = false;
   return true;
@@ -201,7 +411,7 @@ void FichierEntier::abandonner() {
   }
   parBibliotheque_ = false;
   if (isOpen()) QIODevice::close();
-  oublier();
+  oublierPartiel();
   if (reserve_) {
     liberer(p);
     reserve_ = false;
@@ -213,25 +423,13 @@ void FichierEntier::retirerReste(const QString& partiel) {
   if (!enCours.contains(partiel)) ::unlink(QFile::encodeName(partiel).constData());
 }
 
-void FichierEntier::retirerRestesRetenus() {
-  QMutexLocker l(&verrouListe);
-  const QStringList retenus = Reglages::liste(Reglage::PartielsEnCours);
-  QStringList gardes;
-  for (const QString& p : retenus) {
-    // A name that is not a partial file's (a hand-edited setting) is forgotten, its file untouched.
-    if (!nomRetenable(p) || gardes.contains(p)) continue;
-    const QByteArray nom = QFile::encodeName(p);
-    struct stat s {};
-    if (::lstat(nom.constData(), &s) == 0 && S_ISREG(s.st_mode)) retirerReste(p);
-    if (::lstat(nom.constData(), &s) == 0) {
-      // Still there: being written by this run, or not removable now (a disk mounted read-only).
-      if (S_ISREG(s.st_mode)) gardes << p;
-    } else if (!QFileInfo(QFileInfo(p).path()).isDir()) {
-      gardes << p;
-    }
-  }
-  if (gardes != retenus) Reglages::ecrireListe(Reglage::PartielsEnCours, gardes);
-}
+bool FichierEntier::retenir(const QString& chemin) { return liste().ajouter(chemin); }
+
+void FichierEntier::oublier(const QStringList& chemins) { liste().retirer(chemins); }
+
+QStringList FichierEntier::retenus() { return liste().noms(); }
+
+void FichierEntier::retirerRestesRetenus() { liste().nettoyer(); }
 
 QString FichierEntier::raison() const { return raisonSysteme(code_ ? code_ : EIO, Operation::Ecriture); }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The one way a file is replaced: its new content goes to "<name>.partiel" beside it, every write
 // checked (a short write is a failure, as is a full disk), forced to the disk, then put in place
-// by one rename (a link is written through: the file it leads to is replaced). Until that rename the file in place is untouched; after any failure the partial
-// file is removed and the file in place stays as it was.
+// by one rename (a link is written through: the file it leads to is replaced). Until that rename
+// the file in place is untouched; after any failure the partial file is removed and the file in
+// place stays as it was. The partial file is always made anew by the writer: a link standing at
+// its name is removed, never written through, as is a file the writer did not make.
 //
-// A partial file written outside the folders whose partial files the start removes on its own (a
-// backup's destination, a picture saved where the user chose) has its name remembered in the
-// settings, on the disk, before it is created, and forgotten once the file is in place or given
-// up; the start removes what a run stopped meanwhile left there (retirerRestesRetenus).
+// Every partial file has its name remembered, in a list kept in the data folder, before it is
+// created, and forgotten once the file is in place or given up; the start removes what a run
+// stopped meanwhile left by those names, and only those (retirerRestesRetenus). Other files a run
+// makes before it knows it keeps them (an export's jackets before its commit) use the same list.
 //
 // It is a device, so writers that take a QIODevice (PageTexte, QImageWriter) write through it;
 // nothing is buffered, so a refused write shows at the call that made it.
@@ -30,13 +32,18 @@ class FichierEntier : public QIODevice {
   FichierEntier(const FichierEntier&) = delete;
   FichierEntier& operator=(const FichierEntier&) = delete;
 
-  // Creates the partial file (a leftover of the same name is replaced). False on failure, with
-  // the cause in raison().
+  // The file whose permissions the new file takes (by default, the file it replaces, when there is
+  // one). Before ouvrir().
+  void prendreDroitsDe(const QString& modele) { droitsDe_ = modele; }
+
+  // Creates the partial file (whatever stood at its name is removed first). False on failure,
+  // with the cause in raison().
   bool ouvrir();
-  // For a library that writes the file by its name (the spreadsheet library): takes the partial
-  // file's name as ouvrir() does (a link followed, the name kept from the start's clean-up, a
-  // leftover of that name removed) and gives it; once the library has written that file,
-  // valider() puts it in place exactly as it does a file written through this device.
+  // For a library that writes the file by its name (the spreadsheet library): makes the partial
+  // file as ouvrir() does (a link followed at the file's own name, never at the partial one, the
+  // name remembered, the permissions given) and gives its name; once the library has written that
+  // file, valider() puts it in place exactly as it does a file written through this device (a
+  // link found there meanwhile is refused).
   QString ouvrirPourBibliotheque();
   // Writes all of `octets`; false once any write has failed.
   bool ecrire(QByteArrayView octets);
@@ -59,9 +66,18 @@ class FichierEntier : public QIODevice {
   static QString cible(const QString& chemin);
   // Removes `partiel`, a partial file left by a run that stopped, unless this run is writing it.
   static void retirerReste(const QString& partiel);
-  // Removes the partial files whose names are remembered, unless this run is writing them: each
-  // exact name, only a file (never a link, nor what a link leads to). A name whose folder is
-  // absent (a disk not mounted) stays remembered for a later time; the others are forgotten.
+
+  // The list of files a stopped run may have left, one for each data folder (that of the moment),
+  // usable from any thread. retenir() puts `chemin` (a whole path) on it before the file is made:
+  // true when it is there; oublier() takes names off once their files are kept or gone.
+  static bool retenir(const QString& chemin);
+  static void oublier(const QStringList& chemins);
+  // The names the list of the data folder holds, earlier versions' included.
+  static QStringList retenus();
+  // Removes the files whose names are remembered, unless this run remembered them: each exact
+  // name, only a file (never a link, nor what a link leads to). A name whose folder is absent (a
+  // disk not mounted) stays remembered for a later time; the others are forgotten. The names
+  // earlier versions kept in the settings, for every data folder, are taken over.
   static void retirerRestesRetenus();
 
  protected:
@@ -70,11 +86,11 @@ class FichierEntier : public QIODevice {
 
  private:
   void commencer();
-  void retenir();
-  void oublier();
+  void oublierPartiel();
   void echec(int code);
 
   QString chemin_;
+  QString droitsDe_;
   Disque disque_;
   int fd_ = -1;
   int code_ = 0;

@@ -32,8 +32,8 @@ enum class Reglage {
   // Keys of our own
   MotDePasse, WebMovieCovers, WebPageAuteur, WebTmdbApi, WebTmdbImages, TmdbCle, WebDelai,
   PresaisiZone1, PresaisiZone2, PresaisiFilms,
-  // The partial files being written outside the folders the start cleans (a backup's destination,
-  // a picture saved where the user chose), a list kept by the whole-file writer
+  // The partial files earlier versions were writing outside their own folders, one list for every
+  // data folder: read once, by the whole-file writer, which keeps its list in the data folder now
   PartielsEnCours,
   // Settings: the value chosen beside each remembered position of manual entry
   GenreNom, LangueNom, STitreNom, PaysNom, VersionNom, SVideoNom, TSuportNom,

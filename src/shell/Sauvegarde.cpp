@@ -120,12 +120,13 @@ bool memeFichier(const QString& a, const QString& b) {
   return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-QString copierFichier(const QString& source, const QString& destination) {
+QString copierFichier(const QString& source, const QString& destination, const QString& droitsDe) {
   if (memeFichier(source, destination)) return {};
   QFile entree(source);
   if (!entree.open(QIODevice::ReadOnly))
     return QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(nomNatif(source), raisonSysteme(errno));
   FichierEntier sortie(destination);
+  if (!droitsDe.isEmpty()) sortie.prendreDroitsDe(droitsDe);
   if (!sortie.ouvrir())
     return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(nomNatif(destination), sortie.raison());
   auto echec = [&] {
@@ -200,10 +201,11 @@ QString restaurer(const QString& source) {
     if (erreur.isEmpty() && QFileInfo::exists(live)) {
       // The replaced catalogue is copied beside the earlier kept copy, which it replaces only once
       // the restored file is in place. A journal that could not be folded belongs to the replaced
-      // file: it goes with its copy, never onto the restored file.
-      erreur = copierFichier(live, bakNouveau);
+      // file: it goes with its copy, never onto the restored file. Both hold the catalogue: as
+      // private as the catalogue, whatever the earlier copy was.
+      erreur = copierFichier(live, bakNouveau, live);
       const QString journal = journalDe(live);
-      if (erreur.isEmpty() && QFileInfo::exists(journal)) erreur = copierFichier(journal, journalNouveau);
+      if (erreur.isEmpty() && QFileInfo::exists(journal)) erreur = copierFichier(journal, journalNouveau, live);
       garde = erreur.isEmpty();
     }
     // One rename puts the checked copy in place, with the permissions of the file it replaces; the

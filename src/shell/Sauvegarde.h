@@ -33,9 +33,10 @@ void retirerRestesSauvegarde();
 // True when a catalogue was restored.
 bool RestaurerBase();
 
-// Copies a file through a temporary file that replaces `destination` only when complete.
-// Returns an empty text on success, else the French reason.
-QString copierFichier(const QString& source, const QString& destination);
+// Copies a file through a temporary file that replaces `destination` only when complete. The copy
+// takes the permissions of `droitsDe` when given, else those of the file it replaces. Returns an
+// empty text on success, else the French reason.
+QString copierFichier(const QString& source, const QString& destination, const QString& droitsDe = {});
 
 // Whether two paths name the same existing file, whatever their spelling (links, "..", "./").
 bool memeFichier(const QString& a, const QString& b);

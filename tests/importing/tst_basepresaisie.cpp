@@ -7,6 +7,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ErreurCatalogue.h"
 #include "importing/BasePresaisie.h"
+#include "importing/GenerateurPresaisis.h"
 #include "shell/Dossiers.h"
 #include "shell/Reglages.h"
 
@@ -17,7 +18,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kinorell;
 using namespace kinorell::test;
@@ -446,6 +450,86 @@ class TestBasePresaisie : public QObject {
     for (int i = 0; i < films.size(); ++i)
       QVERIFY2(QFileInfo::exists(jaquettes + QStringLiteral("/DvdZone2-%1.bmp").arg(films[i].first)) == (i < n),
                qPrintable(QString::number(i)));
+  }
+
+  // An export killed before its commit, or stopped by a film the catalogue refuses: the jackets it
+  // wrote for films it did not keep are gone (at the next start after a kill, at its own end
+  // otherwise), those of the films kept stay (the next start included), and every file that was in
+  // jaquettes/ before it is there byte for byte: a jacket of a film shown before (the bytes the
+  // export writes) and a file of the same name as a jacket it wrote for a film it did not keep.
+  void exportInterrompu_data() {
+    QTest::addColumn<bool>("tue");     // else the film at `arret` is refused
+    QTest::addColumn<int>("arret");    // the film being read when the run is killed, or the one refused
+    QTest::addColumn<bool>("dejaLa");  // files in jaquettes/ before the export
+    QTest::newRow("arrêt au trentième film") << true << 30 << false;
+    QTest::newRow("arrêt au trentième film, jaquettes déjà là") << true << 30 << true;
+    QTest::newRow("trentième film refusé, jaquettes déjà là") << false << 30 << true;
+  }
+  void exportInterrompu() {
+    QFETCH(bool, tue);
+    QFETCH(int, arret);
+    QFETCH(bool, dejaLa);
+    Environnement env;
+    GenerateurPresaisis::ecrire(Presaisis::chemin(BaseFichier::Zone2), BaseFichier::Zone2,
+                                GenerateurPresaisis::masse(BaseFichier::Zone2, 40, 40),
+                                Presaisis::motDePasse(BaseFichier::Zone2));
+    QVector<QPair<qint64, QString>> films;
+    for (const TitrePresaisi& t : BasePresaisie(BaseFichier::Zone2).titres()) films.append({t.numero, t.titre});
+    const QDir jaquettes(Dossiers::dossier(QStringLiteral("jaquettes")));
+    const auto nomJaquette = [&](int i) { return QStringLiteral("DvdZone2-%1.bmp").arg(films[i].first); };
+    const auto contenu = [&] {
+      QMap<QString, QByteArray> c;
+      for (const QString& f : jaquettes.entryList(QDir::Files | QDir::Hidden)) {
+        QFile fichier(jaquettes.filePath(f));
+        c[f] = fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+      }
+      return c;
+    };
+    if (dejaLa) {
+      BasePresaisie b(BaseFichier::Zone2);
+      QVERIFY(!b.film(films[0].first, films[0].second).jaquette.isEmpty());
+      // A film the export reads and does not keep.
+      QFile autre(jaquettes.filePath(nomJaquette(tue ? 1 : arret)));
+      QVERIFY(autre.open(QIODevice::WriteOnly));
+      autre.write("une image à moi");
+    }
+    QMap<QString, QByteArray> attendu = contenu();
+    QCOMPARE(attendu.size(), dejaLa ? 2 : 0);
+    if (tue) {
+      Catalogue::instance().fermer();
+      const pid_t fils = fork();
+      if (fils == 0) {
+        BasePresaisie b(BaseFichier::Zone2);
+        b.exporter(films, [&](int i) {
+          if (i == arret) ::kill(::getpid(), SIGKILL);
+        });
+        _exit(0);
+      }
+      int etat = 0;
+      waitpid(fils, &etat, 0);
+      QVERIFY(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL);
+      QVERIFY(contenu().size() >= arret);
+    } else {
+      Requete(QStringLiteral("CREATE TEMP TRIGGER refus BEFORE INSERT ON Film WHEN NEW.NFilm = %1 "
+                             "BEGIN SELECT RAISE(ABORT, 'refus'); END")
+                  .arg(arret + 1))
+          .executer();
+      BasePresaisie b(BaseFichier::Zone2);
+      QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, b.exporter(films));
+      // The jackets of the films kept, as the export wrote them.
+      for (int i = 0; i < arret; ++i) {
+        QFile f(jaquettes.filePath(nomJaquette(i)));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        attendu[nomJaquette(i)] = f.readAll();
+      }
+      QCOMPARE(contenu(), attendu);
+    }
+
+    QString erreur;
+    QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(nombre("SELECT count(*) FROM Film"), tue ? 0 : arret);
+    QCOMPARE(contenu(), attendu);
   }
 
   // Control characters held by the file are not written into the catalogue.

@@ -192,6 +192,8 @@ class TestFacile : public QObject {
     QTest::addColumn<int>("ajoutes");
     QTest::newRow("refusé par le catalogue") << "refus" << "LE (PETIT) CHAT" << QVector<int>{2, 3} << 1;
     QTest::newRow("jaquette impossible") << "jaquette" << "L'homme-araignée 2" << QVector<int>{3} << 2;
+    // Its sheet shows its jacket, and no file of it stays in jaquettes/.
+    QTest::newRow("film à jaquette refusé") << "refusJaquette" << "L'HOMME-ARAIGNÉE 2" << QVector<int>{3} << 2;
   }
   void exportArreteSurEchec() {
     QFETCH(QString, cas);
@@ -201,8 +203,9 @@ class TestFacile : public QObject {
     Environnement env;
     ecrireFixtures();
     DialoguesScriptes d;
-    if (cas == QLatin1String("refus"))
-      Requete("CREATE TRIGGER refus BEFORE INSERT ON Film WHEN NEW.DSalle = 1999 BEGIN SELECT RAISE(ABORT, 'refus'); END")
+    if (cas.startsWith(QLatin1String("refus")))
+      Requete(QStringLiteral("CREATE TRIGGER refus BEFORE INSERT ON Film WHEN NEW.DSalle = %1 BEGIN SELECT RAISE(ABORT, 'refus'); END")
+                  .arg(cas == QLatin1String("refus") ? 1999 : 2004))
           .executer();
     Facile f;
     f.definirRetourLanceur(false);
@@ -227,6 +230,10 @@ class TestFacile : public QObject {
     QCOMPARE(f.modele()->surligne(), restent[0]);
     QCOMPARE(f.Liste->currentIndex().row(), restent[0]);
     QCOMPARE(f.Saisie[0]->text(), titres(f)[restent[0]]);
+    if (cas == QLatin1String("refusJaquette")) {
+      QVERIFY(!f.fiche().image.isNull());
+      QCOMPARE(QDir(Dossiers::fichier(QStringLiteral("jaquettes"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
   }
 
   // Closed, the window only hides: shown again, it keeps its titles and ticks, its letter boxes

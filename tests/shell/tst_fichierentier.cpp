@@ -28,7 +28,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace kinorell;
 using namespace kinorell::test;
@@ -68,6 +70,22 @@ ContenuListe listeLongue() {
 
 // A whole zip archive (a workbook) ends with its end record.
 bool archiveEntiere(const QByteArray& octets) { return octets.right(22).startsWith("PK\x05\x06"); }
+
+// A run stopped in the middle of its writes: a child process begins writing each file (its partial
+// file made, its name remembered) and ends without finishing any.
+void arreterEnEcrivant(const QStringList& fichiers) {
+  const pid_t fils = fork();
+  if (fils == 0) {
+    for (const QString& f : fichiers) {
+      auto* ecrivain = new FichierEntier(f);
+      if (!ecrivain->ouvrir() || !ecrivain->ecrire("reste")) _exit(1);
+    }
+    _exit(0);
+  }
+  int etat = 0;
+  waitpid(fils, &etat, 0);
+  QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+}
 
 QImage grandeImage() {
   QImage image(40, 40, QImage::Format_RGB32);
@@ -323,11 +341,12 @@ class TestFichierEntier : public QObject {
     QCOMPARE(QDir(d.filePath(QStringLiteral("ailleurs"))).entryList(QDir::Files), QStringList{"Video.mdb"});
   }
 
-  // The names of partial files the writer remembered, written outside the folders the start
-  // cleans: each exact name goes when it is a file, never a link nor what it leads to; a name whose
-  // folder is absent (a disk not mounted) stays remembered, the others are forgotten. A partial file
-  // this run is writing stays, and its name is forgotten once the file is in place; one written
-  // where the start looks on its own is never remembered.
+  // The names of partial files the writer remembered (here, as earlier versions kept them in the
+  // settings): at the next start, each exact name goes when it is a file, never a link nor what it
+  // leads to; a name whose folder is absent (a disk not mounted) stays remembered, the others are
+  // forgotten. A partial file this run is writing stays, wherever it is, and its name is forgotten
+  // once the file is in place. A file the program did not write stays, in its own folders too,
+  // whatever its name.
   void restesRetenus_data() {
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QString>("dossier");  // where the file is written: elsewhere, or in the data folder
@@ -340,8 +359,9 @@ class TestFichierEntier : public QObject {
     QTest::newRow("disque non monté") << "sansDossier" << "" << true << true;
     QTest::newRow("nom d'un autre fichier") << "autreNom" << "" << false << false;
     QTest::newRow("en cours d'écriture") << "enCours" << "" << false << true;
-    QTest::newRow("en cours, dossier des données") << "enCours" << "print" << false << false;
-    QTest::newRow("en cours, dossier d'extraction") << "enCours" << "extraction" << false << false;
+    QTest::newRow("en cours, dossier des données") << "enCours" << "print" << false << true;
+    QTest::newRow("en cours, dossier d'extraction") << "enCours" << "extraction" << false << true;
+    QTest::newRow("fichier de l'utilisateur, dossier des données") << "utilisateur" << "image" << false << false;
   }
   void restesRetenus() {
     QFETCH(QString, genre);
@@ -352,7 +372,7 @@ class TestFichierEntier : public QObject {
     QTemporaryDir d;
     const auto extraction = Dossiers::dossierExtraction();
     QString base = d.path();
-    if (dossier == QLatin1String("print")) base = env.chemin(dossier);
+    if (dossier == QLatin1String("print") || dossier == QLatin1String("image")) base = env.chemin(dossier);
     if (dossier == QLatin1String("extraction")) base = extraction->filePath(QStringLiteral("contenu"));
     QVERIFY(QDir().mkpath(base));
     const QString cible = base + QStringLiteral("/photo.bmp");
@@ -360,7 +380,7 @@ class TestFichierEntier : public QObject {
     const QString autre = d.filePath(QStringLiteral("autre.bmp"));
     poser(autre, "à moi");
     FichierEntier ecrivain(cible);
-    if (genre == QLatin1String("fichier"))
+    if (genre == QLatin1String("fichier") || genre == QLatin1String("utilisateur"))
       poser(nom, "reste");
     else if (genre == QLatin1String("lien"))
       QVERIFY(QFile::link(autre, nom));
@@ -372,21 +392,83 @@ class TestFichierEntier : public QObject {
       nom = autre;
     if (genre == QLatin1String("enCours"))
       QVERIFY(ecrivain.ouvrir() && ecrivain.ecrire("nouveau"));
-    else
+    else if (genre != QLatin1String("utilisateur"))
       QVERIFY(Reglages::ecrireListe(Reglage::PartielsEnCours, {nom}));
-    const bool retenu = garde || genre != QLatin1String("enCours");
-    QCOMPARE(Reglages::liste(Reglage::PartielsEnCours), retenu ? QStringList{nom} : QStringList());
+    const bool retenu = genre != QLatin1String("utilisateur") && genre != QLatin1String("autreNom");
+    QCOMPARE(FichierEntier::retenus(), retenu ? QStringList{nom} : QStringList());
 
-    FichierEntier::retirerRestesRetenus();
+    // The start; where it would take this run's unpacking folder for a stopped run's (gone whole),
+    // the list's own clean-up, which each backup runs too.
+    if (dossier == QLatin1String("extraction")) {
+      FichierEntier::retirerRestesRetenus();
+    } else {
+      QString erreur;
+      QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+      QThreadPool::globalInstance()->waitForDone();
+    }
     const QFileInfo reste(nom);
     QCOMPARE(reste.exists() || reste.isSymLink(), !retire);
+    if (genre == QLatin1String("utilisateur")) QCOMPARE(lire(nom), QByteArray("reste"));
     QCOMPARE(lire(autre), QByteArray("à moi"));
-    QCOMPARE(Reglages::liste(Reglage::PartielsEnCours), garde ? QStringList{nom} : QStringList());
+    QCOMPARE(FichierEntier::retenus(), garde ? QStringList{nom} : QStringList());
+    // Taken over from the settings of earlier versions.
+    QCOMPARE(Reglages::liste(Reglage::PartielsEnCours), QStringList());
     if (genre == QLatin1String("enCours")) {
       QVERIFY(ecrivain.valider());
       QCOMPARE(lire(cible), QByteArray("nouveau"));
-      QCOMPARE(Reglages::liste(Reglage::PartielsEnCours), QStringList());
+      QCOMPARE(FichierEntier::retenus(), QStringList());
     }
+  }
+
+  // A link standing at the partial file's name (put there to have the program write through it)
+  // is never written through: the file it leads to, on another disk, keeps its bytes and its
+  // permissions, and the file written is a plain file in its place. The spreadsheet library, which
+  // writes the partial file by its name, meets a file of the writer's own there; a link found at
+  // that name when the workbook is put in place is refused.
+  void lienAuNomPartiel_data() {
+    QTest::addColumn<QString>("ecrivain");
+    QTest::newRow("sauvegarde") << "sauvegarde";
+    QTest::newRow("classeur") << "classeur";
+  }
+  void lienAuNomPartiel() {
+    QFETCH(QString, ecrivain);
+    Environnement env;
+    QTemporaryDir ici, autreDisque;
+    const QString lettre = autreDisque.filePath(QStringLiteral("lettre.txt"));
+    const QByteArray octetsLettre = "Chère Anne, ...";
+    poser(lettre, octetsLettre);
+    const auto prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(QFile::setPermissions(lettre, prive));
+    const bool classeur = ecrivain == QLatin1String("classeur");
+    const QString chemin = ici.filePath(classeur ? QStringLiteral("Liste.xlsx") : QStringLiteral("sauve.mdb"));
+    const QString partiel = FichierEntier::partiel(chemin);
+    if (classeur) {
+      // The workbook in place, kept readable by the group.
+      poser(chemin, "avant");
+      const auto groupe = prive | QFileDevice::ReadGroup;
+      QVERIFY(QFile::setPermissions(chemin, groupe));
+      FichierEntier sortie(chemin);
+      QCOMPARE(sortie.ouvrirPourBibliotheque(), partiel);
+      const QFileInfo donne(partiel);
+      QVERIFY(donne.isFile() && !donne.isSymLink());
+      QCOMPARE(donne.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), groupe);
+      // What the library would write through, had a link replaced the writer's file meanwhile.
+      QVERIFY(QFile::remove(partiel));
+      QVERIFY(QFile::link(lettre, partiel));
+      QVERIFY(!sortie.valider());
+      QVERIFY2(sortie.raison().contains(QStringLiteral("lien")), qPrintable(sortie.raison()));
+      QVERIFY(!QFileInfo(chemin).isSymLink());
+      QCOMPARE(lire(chemin), QByteArray("avant"));
+    } else {
+      QVERIFY(QFile::link(lettre, partiel));
+      QCOMPARE(SauvegarderBase(chemin), QString());
+      QVERIFY(!QFileInfo(chemin).isSymLink());
+      QVERIFY(Catalogue::verifierFichier(chemin, Catalogue::motDePasse(), nullptr));
+    }
+    QCOMPARE(lire(lettre), octetsLettre);
+    QCOMPARE(QFile::permissions(lettre) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), prive);
+    QVERIFY(!QFileInfo(partiel).isSymLink() && !QFileInfo::exists(partiel));
+    QCOMPARE(FichierEntier::retenus(), QStringList());
   }
 
   // The files a start creates when they are missing (the help page, the built-in textures) are
@@ -426,21 +508,29 @@ class TestFichierEntier : public QObject {
   }
 
   // What a run killed in the middle of a write leaves behind goes at the next start; files of the
-  // same folders that the program did not name so stay, and so do a folder shaped like an
-  // unpacking folder without the program's mark and a whole workbook named as earlier versions
-  // named their temporary ones (both may be the user's).
+  // same folders that the program did not name so stay, and so do a file named as a partial file
+  // that the program did not write, a folder shaped like an unpacking folder without the program's
+  // mark and a whole workbook named as earlier versions named their temporary ones (all may be the
+  // user's).
   void restesNettoyesAuDemarrage() {
     Environnement env;
-    const QStringList restes{"Stats/Statistiques.htm.partiel", "Stats/Statistiques.htm.ancienne",
-                             "print/.Liste-a1B2c3.xlsx",       "print/Liste.htm.partiel",
-                             "print/Liste.xlsx.partiel",       "Video.mdb.restauration",
-                             "Video.mdb.restauration-wal",     "Video.mdb.restauration-shm",
-                             "Video.mdb.bak.partiel",          "temp.bmp.partiel",
-                             "movies/Titre.film.partiel",      "jaquettes/DvdZone2-7.bmp.partiel",
-                             "Tmdb/655.film.partiel"};
+    // The partial files of the writer, left by a run stopped as it wrote them.
+    const QStringList ecrits{"Stats/Statistiques.htm", "print/Liste.htm", "print/Liste.xlsx", "temp.bmp",
+                             "movies/Titre.film",      "jaquettes/DvdZone2-7.bmp", "Tmdb/655.film"};
+    QStringList restes{"Stats/Statistiques.htm.ancienne", "print/.Liste-a1B2c3.xlsx", "Video.mdb.restauration",
+                       "Video.mdb.restauration-wal",      "Video.mdb.restauration-shm", "Video.mdb.bak.partiel"};
     const QStringList gardes{"Stats/Statistiques.htm", "print/Liste.htm", "print/Liste-a1B2c3.xlsx", "Video.mdb.bak",
-                             "movies/Titre.film", "movies/partiel", ".extraction-photos/photo.jpg"};
+                             "movies/Titre.film", "movies/partiel", ".extraction-photos/photo.jpg",
+                             "image/photo.jpg.partiel"};
     for (const QString& f : restes + gardes) poser(env.chemin(f), "x");
+    QStringList chemins;
+    for (const QString& f : ecrits) {
+      QVERIFY(QDir().mkpath(QFileInfo(env.chemin(f)).path()));
+      chemins << env.chemin(f);
+      restes << FichierEntier::partiel(f);
+    }
+    arreterEnEcrivant(chemins);
+    for (const QString& f : ecrits) QVERIFY2(QFile::exists(env.chemin(FichierEntier::partiel(f))), qPrintable(f));
     const QString classeur = env.chemin(QStringLiteral("print/.Liste-Ab12Cd.xlsx"));
     const QByteArray octetsClasseur = octetsZip({{QStringLiteral("[Content_Types].xml"), "<Types/>"}});
     poser(classeur, octetsClasseur);
@@ -458,8 +548,9 @@ class TestFichierEntier : public QObject {
     QThreadPool::globalInstance()->waitForDone();
     for (const QString& f : restes) QVERIFY2(!QFile::exists(env.chemin(f)), qPrintable(f));
     QVERIFY(!QFile::exists(extraction));
-    for (const QString& f : gardes) QVERIFY2(QFile::exists(env.chemin(f)), qPrintable(f));
+    for (const QString& f : gardes) QVERIFY2(lire(env.chemin(f)) == "x", qPrintable(f));
     QCOMPARE(lire(classeur), octetsClasseur);
+    QCOMPARE(FichierEntier::retenus(), QStringList());
   }
 };
 

@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "scanning/OutilImage.h"
 #include "shell/Dossiers.h"
+#include "shell/FichierEntier.h"
 #include "shell/FondsEcran.h"
 #include "shell/Reglages.h"
 #include "shell/Sauvegarde.h"
@@ -18,7 +19,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -455,16 +458,21 @@ class TestSauvegarde : public QObject {
   // A backup stopped in the middle of its copy (the program killed) leaves its partial copy beside
   // the destination, wherever that is: the next start, or the next backup, removes it. So does a
   // picture the image tool was saving where the user chose. The user's files of like names stay.
+  // A copy of the program started on another data folder meanwhile leaves it: it may be a backup
+  // still being written by a copy of that folder's.
   void sauvegardeInterrompue_data() {
-    QTest::addColumn<bool>("demarrage");  // else the next backup, elsewhere
-    QTest::addColumn<QString>("nom");     // the file written: a backup (.mdb) or a picture (.bmp)
-    QTest::newRow("démarrage suivant") << true << "sauve.mdb";
-    QTest::newRow("sauvegarde suivante") << false << "sauve.mdb";
-    QTest::newRow("image enregistrée, démarrage suivant") << true << "photo.bmp";
+    QTest::addColumn<bool>("demarrage");     // else the next backup, elsewhere
+    QTest::addColumn<QString>("nom");        // the file written: a backup (.mdb) or a picture (.bmp)
+    QTest::addColumn<bool>("autreDossier");  // first, a start on another data folder, for the same user
+    QTest::newRow("démarrage suivant") << true << "sauve.mdb" << false;
+    QTest::newRow("sauvegarde suivante") << false << "sauve.mdb" << false;
+    QTest::newRow("image enregistrée, démarrage suivant") << true << "photo.bmp" << false;
+    QTest::newRow("démarrage sur un autre dossier des données, puis sur le sien") << true << "sauve.mdb" << true;
   }
   void sauvegardeInterrompue() {
     QFETCH(bool, demarrage);
     QFETCH(QString, nom);
+    QFETCH(bool, autreDossier);
     Environnement env;
     QTemporaryDir ailleurs, autre;
     const bool image = nom.endsWith(QLatin1String(".bmp"));
@@ -515,6 +523,18 @@ class TestSauvegarde : public QObject {
     QCOMPARE(QFileInfo(reste).size(), moitie);
     QVERIFY(!QFileInfo::exists(destination));
 
+    if (autreDossier) {
+      QTemporaryDir autreDonnees;
+      qputenv("KINORELL_HOME", QFile::encodeName(autreDonnees.path()));
+      QString erreur;
+      QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+      QThreadPool::globalInstance()->waitForDone();
+      QCOMPARE(QFileInfo(reste).size(), moitie);
+      QCOMPARE(FichierEntier::retenus(), QStringList());
+      Catalogue::instance().fermer();
+      qputenv("KINORELL_HOME", QFile::encodeName(env.racine()));
+      QCOMPARE(FichierEntier::retenus(), QStringList{reste});
+    }
     if (demarrage) {
       QString erreur;
       QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
@@ -524,7 +544,52 @@ class TestSauvegarde : public QObject {
     }
     QVERIFY(!QFileInfo::exists(reste));
     for (const QString& f : aGarder) QVERIFY2(QFileInfo::exists(f), qPrintable(f));
-    QCOMPARE(Reglages::liste(Reglage::PartielsEnCours), QStringList());
+    QCOMPARE(FichierEntier::retenus(), QStringList());
+  }
+
+  // The copy of the replaced catalogue kept by a restore (and of its journal) is as private as
+  // the catalogue, whatever the earlier copy's permissions were.
+  void droitsDeLaCopieGardee_data() {
+    QTest::addColumn<int>("droits");        // the catalogue's
+    QTest::addColumn<int>("droitsAvant");   // the earlier .bak's; 0: none
+    QTest::addColumn<bool>("journal");      // a journal that could not be folded goes with it
+    QTest::newRow("première copie, catalogue privé") << 0600 << 0 << false;
+    QTest::newRow("copie remplacée, catalogue lisible du groupe") << 0640 << 0644 << false;
+    QTest::newRow("copie et son journal, catalogue privé") << 0600 << 0 << true;
+  }
+  void droitsDeLaCopieGardee() {
+    QFETCH(int, droits);
+    QFETCH(int, droitsAvant);
+    QFETCH(bool, journal);
+    Environnement env;
+    QTemporaryDir ailleurs;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Sauvegardé")));
+    const QString copie = ailleurs.filePath(QStringLiteral("copie.mdb"));
+    QCOMPARE(SauvegarderBase(copie), QString());
+    const QString live = Catalogue::chemin(), bak = live + QStringLiteral(".bak");
+    if (droitsAvant) {
+      ecrire(bak, "copie d'avant");
+      QVERIFY(::chmod(QFile::encodeName(bak).constData(), mode_t(droitsAvant)) == 0);
+    }
+    if (journal) {
+      grossir(5);
+      arreterSansFermer();
+    }
+    Catalogue::instance().fermer();
+    QVERIFY(::chmod(QFile::encodeName(live).constData(), mode_t(droits)) == 0);
+    {
+      // Room for the copies, not for folding the journal back (when there is one).
+      std::optional<LimiteTaille> limite;
+      if (journal) limite.emplace(QFileInfo(live).size());
+      QCOMPARE(RestaurerBase(copie), QString());
+    }
+    const auto mode = [](const QString& f) {
+      struct stat s {};
+      return ::stat(QFile::encodeName(f).constData(), &s) == 0 ? int(s.st_mode & 07777) : -1;
+    };
+    QCOMPARE(mode(bak), droits);
+    if (journal) QCOMPARE(mode(journalDe(bak)), droits);
   }
 
   // A journal left beside a catalogue that is gone is set aside, never applied to the catalogue

@@ -328,21 +328,23 @@ void Facile::Form_Load(int zone) {
   if (modele_->rowCount() > 0) selectionner(0);
 }
 
-void Facile::selectionner(int ligne) {
+void Facile::selectionner(int ligne, BasePresaisie::FichierJaquette fichier) {
   const QModelIndex i = modele_->index(ligne);
   Liste->setCurrentIndex(i);
   Liste->scrollTo(i);
-  Liste_Click();
+  montrerSelection(fichier);
 }
 
-void Facile::Liste_Click() {
+void Facile::Liste_Click() { montrerSelection(BasePresaisie::FichierJaquette::Ecrire); }
+
+void Facile::montrerSelection(BasePresaisie::FichierJaquette fichier) {
   const QModelIndex i = Liste->currentIndex();
   if (!i.isValid() || !base_) return;
   if (modele_->surligne() == i.row()) return;  // the sheet already shows it
   modele_->surligner(i.row());
   const TitrePresaisi& t = modele_->titre(i.row());
   try {
-    montrerFiche(base_->film(t.numero, t.titre));
+    montrerFiche(base_->film(t.numero, t.titre, fichier));
   } catch (const ErreurCatalogue& e) {
     montrerFiche(FichePresaisie());
     Dialogues::erreur(e.message());
@@ -429,10 +431,11 @@ void Facile::Export_Click() {
       A->clear();
       A->hide();
       // The film the message names is the one highlighted, and its sheet the one shown (the
-      // export may have read films after it, or stopped before showing it).
+      // export may have read films after it, or stopped before showing it), its jacket with no
+      // file: nothing of a film left out stays in jaquettes/.
       if (ajoutes < lignes.size()) {
         modele_->surligner(-1);
-        selectionner(lignes[ajoutes]);
+        selectionner(lignes[ajoutes], BasePresaisie::FichierJaquette::Aucun);
       }
       Dialogues::erreur(e.message() + QStringLiteral("\nL'extraction s'est arrêtée : les films encore cochés n'ont pas été ajoutés."));
       ecrits = -1;

@@ -78,7 +78,9 @@ class Facile : public FenetreSecondaire {
 
  private:
   void montrerFiche(const FichePresaisie& f);
-  void selectionner(int ligne);
+  // Selects a title and shows its sheet; `fichier`: whether its jacket's file is written.
+  void selectionner(int ligne, BasePresaisie::FichierJaquette fichier = BasePresaisie::FichierJaquette::Ecrire);
+  void montrerSelection(BasePresaisie::FichierJaquette fichier);
   int origine_ = 0;
   bool auPremierTitre_ = false;  // closed since it was last shown: shown again on its first title
   int zoneDemandee_ = 0;
