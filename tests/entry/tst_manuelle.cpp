@@ -185,6 +185,10 @@ class TestManuelle : public QObject {
     QTest::newRow("120 en double") << "T:VHS D:120 L:180 V:1" << 120 << 180 << 0 << 120 << false;
     // Super Vidéo CD: greyed, yet the total still follows base + tape taken.
     QTest::newRow("super video cd") << "T:SUPER_VIDÉO_CD K:0 D:50" << 50 << 50 << 0 << 0 << false;
+    // "Double" ticked on a tape, then a disc chosen: a disc has no speed, its figures take the
+    // whole film.
+    QTest::newRow("double puis DVD") << "T:VHS V:1 T:DVD K:0 D:120" << 120 << 120 << 120 << 0 << false;
+    QTest::newRow("double puis Blu-ray") << "T:VHS V:1 T:BLU-RAY K:0 D:120" << 120 << 120 << 0 << 0 << false;
     QTest::newRow("type change") << "T:VHS M:240/100 D:90 T:S-VHS" << 0 << 0 << 0 << 0 << false;
     // A stored total past 1200 minutes: the total stops at 1200, the user is told.
     QTest::newRow("support de 1500") << "T:VHS M:1500/20" << 0 << 1200 << 1180 << 20 << true;
@@ -651,6 +655,10 @@ class TestManuelle : public QObject {
     QTest::newRow("existante pleine") << "VHS" << "Cassette pleine" << false << 30 << -1 << 240 << 0
                                       << QStringLiteral("Le film ne tient pas sur ce média : il reste 0 min");
     QTest::newRow("DVD sur un DVD") << "DVD" << "Disque A" << false << 90 << -1 << 120 << 0 << QString();
+    // "Double" ticked on a cassette before the disc's type was chosen: a disc has no speed, the
+    // film is stored at normal speed and its whole duration counts.
+    QTest::newRow("DVD sur un DVD, double cochée avant") << "DVD" << "Disque A" << true << 90 << -1 << 120 << 0 << QString();
+    QTest::newRow("Blu-ray neuf, double cochée avant") << "BLU-RAY" << "Disque neuf" << true << 120 << -1 << 120 << 0 << QString();
     QTest::newRow("VHS sur un DVD") << "VHS" << "Disque A" << false << 30 << -1 << 120 << 0
                                     << QStringLiteral("Le média « Disque A » est de type « DVD » : un film de type « VHS » ne peut "
                                                       "pas y être placé. Choisissez un autre média ou un autre nom.");
@@ -690,13 +698,16 @@ class TestManuelle : public QObject {
       return nombre("SELECT count(*) FROM Film");
     };
     const QString sql = QStringLiteral("SELECT dtotale, drestante FROM Support WHERE Nom = ?1");
+    const bool disque = BandeManuelle::famille(type) == BandeManuelle::Famille::Disque;
+    // The speed stored: double only on a tape where it was ticked.
+    const int vitesse = vitesseDouble && !disque ? 1 : 0;
     {
       Environnement env;
       const qint64 films = medias();
       BandeManuelle b;
       b.choisirType(type);
       b.rendreUtilisable();
-      if (BandeManuelle::famille(type) == BandeManuelle::Famille::Disque) b.appliquerDisque(false);
+      if (disque) b.appliquerDisque(false);
       b.choisirVitesse(vitesseDouble);
       b.definirNomMedia(media);
       if (const auto m = SaisieManuelle::mediaNomme(media, type); m && !m->autreFamille)
@@ -707,7 +718,7 @@ class TestManuelle : public QObject {
       FicheManuelle f = ficheComplete();
       f.typeSupport = type;
       f.nomMedia = media;
-      f.vitesseDouble = vitesseDouble;
+      f.vitesseDouble = b.vitesseDouble();
       f.duree = b.duree();
       f.totale = b.totale();
       f.restante = b.restante();
@@ -721,8 +732,8 @@ class TestManuelle : public QObject {
       } else {
         const SaisieManuelle::Creation cr = SaisieManuelle::creer(f);
         QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
-        QCOMPARE(nombre("SELECT Duree FROM Film WHERE NFilm = ?1", {cr.film}), duree);
-        if (BandeManuelle::famille(type) == BandeManuelle::Famille::Bande) {
+        QCOMPARE(ligne("SELECT Duree, Vitesse FROM Film WHERE NFilm = ?1", {cr.film}), (QVariantList{duree, vitesse}));
+        if (!disque) {
           MoteurReparation::ReparerDatabaseTotal(QStringLiteral("support"));
           QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
         }
@@ -736,8 +747,14 @@ class TestManuelle : public QObject {
       auto* m = new Manuelle;
       m->show();
       QTest::keyClicks(m->Saisie[0], QStringLiteral("Vacances"));
+      // A disc hides the speed: "Double" is ticked on a cassette before the disc's type is chosen.
+      if (vitesseDouble && disque) {
+        choisir(m->Liste[9], QStringLiteral("VHS"));
+        QTest::mouseClick(m->Vitesse[1], Qt::LeftButton);
+        QVERIFY(m->Vitesse[1]->isChecked());
+      }
       choisir(m->Liste[9], type);
-      if (vitesseDouble) QTest::mouseClick(m->Vitesse[1], Qt::LeftButton);
+      if (vitesseDouble && !disque) QTest::mouseClick(m->Vitesse[1], Qt::LeftButton);
       if (saisi) {
         choisir(m->Liste[1], duree);
         QTest::mouseClick(m->Liste[0]->lineEdit(), Qt::LeftButton);
@@ -765,7 +782,8 @@ class TestManuelle : public QObject {
         QCOMPARE(nombre("SELECT count(*) FROM Film"), films);
         delete m;
       } else {
-        QCOMPARE(nombre("SELECT Duree FROM Film f JOIN LFilms l USING (NFilm) WHERE TFilm = 'VACANCES'"), duree);
+        QCOMPARE(ligne("SELECT Duree, Vitesse FROM Film f JOIN LFilms l USING (NFilm) WHERE TFilm = 'VACANCES'"),
+                 (QVariantList{duree, vitesse}));
       }
     }
   }
