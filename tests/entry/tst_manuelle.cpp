@@ -849,24 +849,55 @@ class TestManuelle : public QObject {
     QCOMPARE(nombre("SELECT count(*) FROM Support"), 1);
   }
 
-  // A long story and comment are kept whole; a short comment fills only its first column.
+  // A long story and comment are kept whole over their columns, the rest in the memo column; a
+  // character of two UTF-16 units (an emoji) astride a column's limit is kept whole, never cut
+  // into two halves stored as "?": in the story, the comment, their rest, and the title, which
+  // upper-casing can lengthen past its 50 characters ("ß" gives "SS"), where it is left out whole.
+  void longsTextes_data() {
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("histoire");
+    QTest::addColumn<QString>("infos");
+    QTest::addColumn<QString>("titreStocke");
+    QTest::addColumn<int>("longueur4");  // of histoire4
+    const auto lettres = [](int n, char16_t premiere) {
+      QString t;
+      for (int i = 0; i < n; ++i) t += QChar(char16_t(premiere + i % 26));
+      return t;
+    };
+    const QString emoji = QStringLiteral("\U0001F3AC");
+    const QString titre = ficheComplete().titre, stocke = QStringLiteral("LE FILM D'ÉTÉ");
+    const QString court = ficheComplete().infos;
+    QTest::newRow("1500 et 800") << titre << lettres(1500, u'a') << lettres(800, u'A') << stocke << 255;
+    QTest::newRow("emoji sur 255, histoire") << titre << lettres(254, u'a') + emoji + lettres(100, u'a') << court << stocke << 0;
+    QTest::newRow("emoji sur 510, commentaire") << titre << ficheComplete().histoire << lettres(509, u'A') + emoji + lettres(20, u'A')
+                                                << stocke << 0;
+    QTest::newRow("emoji sur 1020, histoire") << titre << lettres(1019, u'a') + emoji + lettres(50, u'a') << court << stocke << 254;
+    QTest::newRow("emoji sur 50, titre en capitales")
+        << QStringLiteral("ß") + lettres(47, u'a') + emoji << ficheComplete().histoire << court
+        << QStringLiteral("SS") + lettres(47, u'A') << 0;
+  }
   void longsTextes() {
+    QFETCH(QString, titre);
+    QFETCH(QString, histoire);
+    QFETCH(QString, infos);
+    QFETCH(QString, titreStocke);
+    QFETCH(int, longueur4);
     Environnement env;
     FicheManuelle f = ficheComplete();
-    QString histoire, infos;
-    for (int i = 0; i < 1500; ++i) histoire += QChar(u'a' + i % 26);
-    for (int i = 0; i < 800; ++i) infos += QChar(u'A' + i % 26);
+    f.titre = titre;
     f.histoire = histoire;
     f.infos = infos;
     const qint64 n = SaisieManuelle::creer(f).film;
-    Requete r("SELECT histoire1 || histoire2 || histoire3 || histoire4 || l.Histoire, "
-              "commentaire1 || commentaire2 || commentaire3 || commentaire4 || l.Commentaire, length(histoire4) "
+    Requete r("SELECT histoire1 || histoire2 || histoire3 || histoire4 || ifnull(l.Histoire, ''), "
+              "commentaire1 || ifnull(commentaire2, '') || ifnull(commentaire3, '') || ifnull(commentaire4, '') || "
+              "ifnull(l.Commentaire, ''), length(histoire4), TFilm "
               "FROM Film f JOIN LFilms l USING (NFilm) WHERE NFilm = ?1",
               {n});
     QVERIFY(r.suivante());
     QCOMPARE(r.texte(0), histoire);
     QCOMPARE(r.texte(1), infos);
-    QCOMPARE(r.entier(2), 255);
+    QCOMPARE(r.entier(2), longueur4);
+    QCOMPARE(r.texte(3), titreStocke);
   }
 
   // Control characters pasted into the typed texts are not stored.
