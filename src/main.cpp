@@ -90,8 +90,7 @@ int main(int argc, char* argv[]) {
                                    Dialogues::Boutons::Ok, General::TitreProgramme);
       return 0;
     case InstanceUnique::Verrou::Impossible:
-      Dialogues::erreur(InstanceUnique::messageVerrouImpossible(Dossiers::racine(),
-                                                                InstanceUnique::octetsLibres(Dossiers::racine())));
+      Dialogues::erreur(InstanceUnique::messageVerrouImpossible(Dossiers::racine()));
       return 1;
   }
   QString erreur;

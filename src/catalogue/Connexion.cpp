@@ -78,14 +78,6 @@ int comparerFrancais(void*, int l1, const void* p1, int l2, const void* p2) {
 
 QString natif(const QString& chemin) { return QDir::toNativeSeparators(chemin); }
 
-// Whether a system error number says the disk had no room for a write.
-bool manqueDePlace(int code) {
-#ifdef EDQUOT
-  if (code == EDQUOT) return true;
-#endif
-  return code == ENOSPC || code == EFBIG;
-}
-
 // The columns of `tables` that the file open as `db` lacks, as "Table.Colonne"; those the schema
 // upgrade appends only when `avecAjouts`. A table the file lacks is passed over (the open refuses
 // it). `rc` receives the engine's code of a failed read, SQLITE_OK otherwise.
@@ -578,6 +570,15 @@ QString journalDe(const QString& fichier) {
   const QString reel = QFileInfo(fichier).canonicalFilePath();
   return (reel.isEmpty() ? fichier : reel) + QStringLiteral("-wal");
 }
+
+bool manqueDePlace(int code) {
+#ifdef EDQUOT
+  if (code == EDQUOT) return true;
+#endif
+  return code == ENOSPC || code == EFBIG;
+}
+
+bool ecritureRefusee(int code) { return code == EROFS || code == EACCES || code == EPERM; }
 
 QString raisonSysteme(int code, Operation operation) {
   const bool ecriture = operation != Operation::Lecture;

@@ -179,4 +179,10 @@ QString colonnesNommees(const QStringList& colonnes);
 enum class Operation { Lecture, Ecriture, Remplacement };
 QString raisonSysteme(int code, Operation operation = Operation::Lecture);
 
+// The two causes a refused write has that the user can act on, read from its error number: the
+// disk had no room for it (ENOSPC, EDQUOT, EFBIG), or the place refuses writing (EROFS, EACCES,
+// EPERM: a disk mounted read-only, a folder protected against this user).
+bool manqueDePlace(int code);
+bool ecritureRefusee(int code);
+
 }  // namespace kinorell

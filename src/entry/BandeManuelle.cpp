@@ -160,11 +160,11 @@ void BandeManuelle::CliquerDureeFilm() {
   if (s == Sorte::Dvd || s == Sorte::LaserDisc || s == Sorte::VideoCd || type_.trimmed().isEmpty()) return;
   // An existing tape keeps its length: only the minutes left follow the film.
   if (existant_ && actifs_) return surTotale();
-  selectionnerTotale(base_ + tempsPris(duree_, double_));
+  selectionnerTotale(base_ + tempsPris(duree_, vitesseDouble()));
 }
 
 void BandeManuelle::surTotale() {
-  const int pris = tempsPris(duree_, double_);
+  const int pris = tempsPris(duree_, vitesseDouble());
   if (existant_ && actifs_) {
     // Nothing moves the total of an existing tape: below 0, the film does not fit on it.
     restante_ = totale_ - base_ - pris;

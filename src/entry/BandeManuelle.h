@@ -54,7 +54,9 @@ class BandeManuelle {
   int base() const { return base_; }            // L_Totale's tag
   int restante() const { return restante_; }    // Restante; below 0: the film does not fit
   int derniereTotale() const { return derniere_; }
-  bool vitesseDouble() const { return double_; }
+  // The speed the tape figures count: "Double" counts only while the speed shows; a disc (its
+  // speed hidden) has none, whatever was ticked before its type was chosen.
+  bool vitesseDouble() const { return double_ && vitesse_; }
   bool cassetteVisible() const { return cassette_; }  // "Originale" / "Copie"
   bool vitesseVisible() const { return vitesse_; }    // "Normale" / "Double"
   bool totauxActifs() const { return actifs_; }       // L_Totale, Restante and their captions
@@ -91,14 +93,15 @@ class BandeManuelle {
   // last total that held it, or to the smallest that holds it; on an existing tape it stays, the
   // minutes left below 0.
   void choisirTotale(int minutes);
-  // A speed chosen (Vitesse_Click): the minutes left again for the new speed.
+  // A speed chosen (Vitesse_Click): the minutes left again for the new speed. It stays chosen
+  // while a disc hides it, and counts again once a tape shows it.
   void choisirVitesse(bool vitesseDouble);
   // A support type chosen (Liste_Click(9), before the media of the type are read): minutes
   // left, duration and total back to 0, base 0.
   void choisirType(const QString& texte);
   // The tape widgets all usable (a type was chosen).
   void rendreUtilisable();
-  // The figures of a disc: speed hidden, totals greyed at 0, duration back to 0;
+  // The figures of a disc: speed hidden (normal from then on), totals greyed at 0, duration back to 0;
   // "Originale"/"Copie" shown or not.
   void appliquerDisque(bool cassette);
   // An existing medium chosen (CliquerSupport), with its stored total and minutes left: the

@@ -314,18 +314,19 @@ int codeCouleur(bool couleur, bool noirEtBlanc, bool colorise) {
 
 Morceaux decouper(const QString& texte) {
   const QString t = texte.trimmed();
-  const int l = int(t.size());
+  const qsizetype l = t.size();
+  // The pieces the length asks for (736 characters or more: four, the fourth possibly empty).
+  const int voulues = l < 256 ? 1 : l < 511 ? 2 : l < 736 ? 3 : 4;
+  // Each piece takes what its column holds, cut as the columns cut (never half of a character of
+  // two UTF-16 units): a character astride a boundary opens the next piece, or the rest.
+  constexpr int kPiece = 255;
   Morceaux m;
-  if (l < 256) {
-    m.pieces << t;
-  } else if (l < 511) {
-    m.pieces << t.left(255) << t.mid(255);
-  } else if (l < 736) {
-    m.pieces << t.left(255) << t.mid(255, 255) << t.mid(510);
-  } else {
-    m.pieces << t.left(255) << t.mid(255, 255) << t.mid(510, 255) << t.mid(765, 255);
-    m.suite = t.mid(1020);
+  qsizetype debut = 0;
+  while (m.pieces.size() < 4 && (m.pieces.size() < voulues || debut < l)) {
+    m.pieces << Schema::couper(t.mid(debut, kPiece + 1), kPiece);
+    debut += m.pieces.constLast().size();
   }
+  m.suite = t.mid(debut);
   return m;
 }
 
@@ -335,7 +336,8 @@ Creation creer(const FicheManuelle& saisie) {
   for (QString* t : {&s.titre, &s.titreOriginal, &s.nomMedia, &s.histoire, &s.infos}) *t = General::SansControles(*t);
   for (QString* t : {&s.titre, &s.titreOriginal, &s.nomMedia}) *t = General::SurUneLigne(*t);
   s.nomMedia = nomDuMedia(s.nomMedia);
-  const QString titre = s.titre.trimmed().toUpper().left(50);
+  // Upper-casing may lengthen the title ("ß" gives "SS"): cut as its column cuts.
+  const QString titre = Schema::couper(QStringLiteral("LFilms"), QStringLiteral("TFilm"), s.titre.trimmed().toUpper());
   // A film that does not fit on its medium is not stored.
   if (const QString place = refusPlace(s); !place.isEmpty()) throw ErreurCatalogue(enveloppe(titre, place));
   Creation c;

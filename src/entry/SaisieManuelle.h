@@ -127,7 +127,9 @@ int codeCouleur(bool couleur, bool noirEtBlanc, bool colorise);
 
 // A story or comment as the Film columns keep it: up to four pieces of 255 characters, cut at
 // 255, 510 and 765 (a text of 736 characters or more has four pieces, the fourth possibly
-// empty); whatever passes the fourth piece is kept whole in `suite`, for the memo column.
+// empty); whatever passes the fourth piece is kept whole in `suite`, for the memo column. A
+// character of two UTF-16 units astride a cut is never halved: it opens the next piece (or the
+// rest), which then starts one unit earlier.
 struct Morceaux {
   QStringList pieces;  // 1 to 4
   QString suite;

@@ -185,6 +185,10 @@ class TestManuelle : public QObject {
     QTest::newRow("120 en double") << "T:VHS D:120 L:180 V:1" << 120 << 180 << 0 << 120 << false;
     // Super Vidéo CD: greyed, yet the total still follows base + tape taken.
     QTest::newRow("super video cd") << "T:SUPER_VIDÉO_CD K:0 D:50" << 50 << 50 << 0 << 0 << false;
+    // "Double" ticked on a tape, then a disc chosen: a disc has no speed, its figures take the
+    // whole film.
+    QTest::newRow("double puis DVD") << "T:VHS V:1 T:DVD K:0 D:120" << 120 << 120 << 120 << 0 << false;
+    QTest::newRow("double puis Blu-ray") << "T:VHS V:1 T:BLU-RAY K:0 D:120" << 120 << 120 << 0 << 0 << false;
     QTest::newRow("type change") << "T:VHS M:240/100 D:90 T:S-VHS" << 0 << 0 << 0 << 0 << false;
     // A stored total past 1200 minutes: the total stops at 1200, the user is told.
     QTest::newRow("support de 1500") << "T:VHS M:1500/20" << 0 << 1200 << 1180 << 20 << true;
@@ -651,6 +655,10 @@ class TestManuelle : public QObject {
     QTest::newRow("existante pleine") << "VHS" << "Cassette pleine" << false << 30 << -1 << 240 << 0
                                       << QStringLiteral("Le film ne tient pas sur ce média : il reste 0 min");
     QTest::newRow("DVD sur un DVD") << "DVD" << "Disque A" << false << 90 << -1 << 120 << 0 << QString();
+    // "Double" ticked on a cassette before the disc's type was chosen: a disc has no speed, the
+    // film is stored at normal speed and its whole duration counts.
+    QTest::newRow("DVD sur un DVD, double cochée avant") << "DVD" << "Disque A" << true << 90 << -1 << 120 << 0 << QString();
+    QTest::newRow("Blu-ray neuf, double cochée avant") << "BLU-RAY" << "Disque neuf" << true << 120 << -1 << 120 << 0 << QString();
     QTest::newRow("VHS sur un DVD") << "VHS" << "Disque A" << false << 30 << -1 << 120 << 0
                                     << QStringLiteral("Le média « Disque A » est de type « DVD » : un film de type « VHS » ne peut "
                                                       "pas y être placé. Choisissez un autre média ou un autre nom.");
@@ -690,13 +698,16 @@ class TestManuelle : public QObject {
       return nombre("SELECT count(*) FROM Film");
     };
     const QString sql = QStringLiteral("SELECT dtotale, drestante FROM Support WHERE Nom = ?1");
+    const bool disque = BandeManuelle::famille(type) == BandeManuelle::Famille::Disque;
+    // The speed stored: double only on a tape where it was ticked.
+    const int vitesse = vitesseDouble && !disque ? 1 : 0;
     {
       Environnement env;
       const qint64 films = medias();
       BandeManuelle b;
       b.choisirType(type);
       b.rendreUtilisable();
-      if (BandeManuelle::famille(type) == BandeManuelle::Famille::Disque) b.appliquerDisque(false);
+      if (disque) b.appliquerDisque(false);
       b.choisirVitesse(vitesseDouble);
       b.definirNomMedia(media);
       if (const auto m = SaisieManuelle::mediaNomme(media, type); m && !m->autreFamille)
@@ -707,7 +718,7 @@ class TestManuelle : public QObject {
       FicheManuelle f = ficheComplete();
       f.typeSupport = type;
       f.nomMedia = media;
-      f.vitesseDouble = vitesseDouble;
+      f.vitesseDouble = b.vitesseDouble();
       f.duree = b.duree();
       f.totale = b.totale();
       f.restante = b.restante();
@@ -721,8 +732,8 @@ class TestManuelle : public QObject {
       } else {
         const SaisieManuelle::Creation cr = SaisieManuelle::creer(f);
         QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
-        QCOMPARE(nombre("SELECT Duree FROM Film WHERE NFilm = ?1", {cr.film}), duree);
-        if (BandeManuelle::famille(type) == BandeManuelle::Famille::Bande) {
+        QCOMPARE(ligne("SELECT Duree, Vitesse FROM Film WHERE NFilm = ?1", {cr.film}), (QVariantList{duree, vitesse}));
+        if (!disque) {
           MoteurReparation::ReparerDatabaseTotal(QStringLiteral("support"));
           QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
         }
@@ -736,8 +747,14 @@ class TestManuelle : public QObject {
       auto* m = new Manuelle;
       m->show();
       QTest::keyClicks(m->Saisie[0], QStringLiteral("Vacances"));
+      // A disc hides the speed: "Double" is ticked on a cassette before the disc's type is chosen.
+      if (vitesseDouble && disque) {
+        choisir(m->Liste[9], QStringLiteral("VHS"));
+        QTest::mouseClick(m->Vitesse[1], Qt::LeftButton);
+        QVERIFY(m->Vitesse[1]->isChecked());
+      }
       choisir(m->Liste[9], type);
-      if (vitesseDouble) QTest::mouseClick(m->Vitesse[1], Qt::LeftButton);
+      if (vitesseDouble && !disque) QTest::mouseClick(m->Vitesse[1], Qt::LeftButton);
       if (saisi) {
         choisir(m->Liste[1], duree);
         QTest::mouseClick(m->Liste[0]->lineEdit(), Qt::LeftButton);
@@ -765,7 +782,8 @@ class TestManuelle : public QObject {
         QCOMPARE(nombre("SELECT count(*) FROM Film"), films);
         delete m;
       } else {
-        QCOMPARE(nombre("SELECT Duree FROM Film f JOIN LFilms l USING (NFilm) WHERE TFilm = 'VACANCES'"), duree);
+        QCOMPARE(ligne("SELECT Duree, Vitesse FROM Film f JOIN LFilms l USING (NFilm) WHERE TFilm = 'VACANCES'"),
+                 (QVariantList{duree, vitesse}));
       }
     }
   }
@@ -831,24 +849,55 @@ class TestManuelle : public QObject {
     QCOMPARE(nombre("SELECT count(*) FROM Support"), 1);
   }
 
-  // A long story and comment are kept whole; a short comment fills only its first column.
+  // A long story and comment are kept whole over their columns, the rest in the memo column; a
+  // character of two UTF-16 units (an emoji) astride a column's limit is kept whole, never cut
+  // into two halves stored as "?": in the story, the comment, their rest, and the title, which
+  // upper-casing can lengthen past its 50 characters ("ß" gives "SS"), where it is left out whole.
+  void longsTextes_data() {
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("histoire");
+    QTest::addColumn<QString>("infos");
+    QTest::addColumn<QString>("titreStocke");
+    QTest::addColumn<int>("longueur4");  // of histoire4
+    const auto lettres = [](int n, char16_t premiere) {
+      QString t;
+      for (int i = 0; i < n; ++i) t += QChar(char16_t(premiere + i % 26));
+      return t;
+    };
+    const QString emoji = QStringLiteral("\U0001F3AC");
+    const QString titre = ficheComplete().titre, stocke = QStringLiteral("LE FILM D'ÉTÉ");
+    const QString court = ficheComplete().infos;
+    QTest::newRow("1500 et 800") << titre << lettres(1500, u'a') << lettres(800, u'A') << stocke << 255;
+    QTest::newRow("emoji sur 255, histoire") << titre << lettres(254, u'a') + emoji + lettres(100, u'a') << court << stocke << 0;
+    QTest::newRow("emoji sur 510, commentaire") << titre << ficheComplete().histoire << lettres(509, u'A') + emoji + lettres(20, u'A')
+                                                << stocke << 0;
+    QTest::newRow("emoji sur 1020, histoire") << titre << lettres(1019, u'a') + emoji + lettres(50, u'a') << court << stocke << 254;
+    QTest::newRow("emoji sur 50, titre en capitales")
+        << QStringLiteral("ß") + lettres(47, u'a') + emoji << ficheComplete().histoire << court
+        << QStringLiteral("SS") + lettres(47, u'A') << 0;
+  }
   void longsTextes() {
+    QFETCH(QString, titre);
+    QFETCH(QString, histoire);
+    QFETCH(QString, infos);
+    QFETCH(QString, titreStocke);
+    QFETCH(int, longueur4);
     Environnement env;
     FicheManuelle f = ficheComplete();
-    QString histoire, infos;
-    for (int i = 0; i < 1500; ++i) histoire += QChar(u'a' + i % 26);
-    for (int i = 0; i < 800; ++i) infos += QChar(u'A' + i % 26);
+    f.titre = titre;
     f.histoire = histoire;
     f.infos = infos;
     const qint64 n = SaisieManuelle::creer(f).film;
-    Requete r("SELECT histoire1 || histoire2 || histoire3 || histoire4 || l.Histoire, "
-              "commentaire1 || commentaire2 || commentaire3 || commentaire4 || l.Commentaire, length(histoire4) "
+    Requete r("SELECT histoire1 || histoire2 || histoire3 || histoire4 || ifnull(l.Histoire, ''), "
+              "commentaire1 || ifnull(commentaire2, '') || ifnull(commentaire3, '') || ifnull(commentaire4, '') || "
+              "ifnull(l.Commentaire, ''), length(histoire4), TFilm "
               "FROM Film f JOIN LFilms l USING (NFilm) WHERE NFilm = ?1",
               {n});
     QVERIFY(r.suivante());
     QCOMPARE(r.texte(0), histoire);
     QCOMPARE(r.texte(1), infos);
-    QCOMPARE(r.entier(2), 255);
+    QCOMPARE(r.entier(2), longueur4);
+    QCOMPARE(r.texte(3), titreStocke);
   }
 
   // Control characters pasted into the typed texts are not stored.

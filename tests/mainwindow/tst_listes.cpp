@@ -9,6 +9,7 @@
 #include "shell/StyleListe.h"
 #include "mainwindow/lists/RequetesListes.h"
 #include "mainwindow/lists/TypesListe.h"
+#include "shell/Dossiers.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
 
@@ -17,7 +18,8 @@
 #include <QSysInfo>
 #include <QtTest>
 
-#include <sys/wait.h>
+#include <cerrno>
+#include <limits>
 #include <unistd.h>
 
 using namespace kinorell;
@@ -29,15 +31,16 @@ void executer(const QString& sql, const QVariantList& v = {}) { Requete(sql, v).
 // The data folder's disk as a start finds it.
 enum Disque { Libre, Plein, Protege };
 
-// The lock taken as a second start takes it: in a child process, on a disk with room, on a full
-// disk (no file may grow), or in a data folder `racine` it may read but not write in (root writes
-// anywhere: the child drops its rights, and the temporary folder above is opened to it).
-// -1 when the child could not tell.
-int verrouillerAuDemarrage(const QString& racine, Disque disque) {
-  if (disque == Plein) {
-    const ResultatEnfant r = surDisquePlein(0, [] { return QString::number(int(InstanceUnique::verrouiller())); });
-    return r.termine ? r.texte.toInt() : -1;
-  }
+// What a second start does with the lock: in a child process, on a disk with room, on a full disk
+// (no file may grow), or in a data folder `racine` it may read but not write in (root writes
+// anywhere: the child drops its rights, and the temporary folder above is opened to it). The
+// lock's outcome (-1 when the child could not tell) and, when it cannot be taken, the message the
+// start then gives.
+struct Demarrage {
+  int verrou = -1;
+  QString message;
+};
+Demarrage demarrer(const QString& racine, Disque disque) {
   const QString dessus = QFileInfo(racine).absolutePath();
   const QFile::Permissions droits = QFileInfo(racine).permissions(), droitsDessus = QFileInfo(dessus).permissions();
   const QFile::Permissions lire = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
@@ -46,16 +49,24 @@ int verrouillerAuDemarrage(const QString& racine, Disque disque) {
     QFile::setPermissions(dessus, droitsDessus | lire);
     QFile::setPermissions(racine, lire);
   }
-  const pid_t fils = fork();
-  if (fils == 0) {
-    if (disque == Protege && geteuid() == 0 && setuid(65534) != 0) _exit(99);
-    _exit(int(InstanceUnique::verrouiller()));
-  }
-  int etat = 0;
-  waitpid(fils, &etat, 0);
+  const ResultatEnfant r =
+      surDisquePlein(disque == Plein ? 0 : std::numeric_limits<qint64>::max(), [disque] {
+        if (disque == Protege && geteuid() == 0 && setuid(65534) != 0) return QStringLiteral("-1");
+        const InstanceUnique::Verrou v = InstanceUnique::verrouiller();
+        QString texte = QString::number(int(v));
+        if (v == InstanceUnique::Verrou::Impossible)
+          texte += QLatin1Char('\n') + InstanceUnique::messageVerrouImpossible(Dossiers::racine());
+        return texte;
+      });
   QFile::setPermissions(racine, droits);
   QFile::setPermissions(dessus, droitsDessus);
-  return WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+  if (!r.termine) return {};
+  return {r.texte.section(QLatin1Char('\n'), 0, 0).toInt(), r.texte.section(QLatin1Char('\n'), 1)};
+}
+
+// The start's message for a data folder whose disk is full.
+QString debutDisquePlein(const QString& racine) {
+  return QStringLiteral("Le disque du dossier des données « %1 » est plein : ").arg(QDir::toNativeSeparators(racine));
 }
 }  // namespace
 
@@ -414,8 +425,10 @@ class TestListes : public QObject {
   // child process without the rights to write in the folder (root writes anywhere).
   void verrouImpossible() {
     Environnement env;
-    QCOMPARE(verrouillerAuDemarrage(env.racine(), Protege), int(InstanceUnique::Verrou::Impossible));
-    QVERIFY(InstanceUnique::messageDossierProtege(env.racine()).contains(env.racine()));
+    const Demarrage d = demarrer(env.racine(), Protege);
+    QCOMPARE(d.verrou, int(InstanceUnique::Verrou::Impossible));
+    QCOMPARE(d.message, InstanceUnique::messageDossierProtege(env.racine()));
+    QVERIFY(d.message.contains(env.racine()));
     // Writable again: the lock is taken.
     QCOMPARE(InstanceUnique::verrouiller(), InstanceUnique::Verrou::Obtenu);
   }
@@ -423,12 +436,15 @@ class TestListes : public QObject {
   // The lock file found at start: taken over unless it names a copy still running (a file a
   // crash on a full disk left empty or cut names nobody; a number another program now has, or one
   // given before the machine last started, names no copy). Where the disk is full or the folder
-  // protected, a lock that names no running copy cannot be taken: the start says why (Impossible)
-  // rather than that a copy runs. Tried in a child process, as a second start would.
+  // protected, a lock that names no running copy cannot be taken: the start says why (Impossible),
+  // the cause as the system gave it (a full disk whose free space looks ample, as a quota or a
+  // file-size limit leaves it, is still full), rather than that a copy runs. Tried in a child
+  // process, as a second start would.
   void verrouTrouve_data() {
-    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QByteArray>("contenu");  // null: no lock file
     QTest::addColumn<int>("disque");
     QTest::addColumn<int>("attendu");
+    QTest::addColumn<int>("cause");  // for Impossible: the disk the message names (Plein or Protege)
     const int obtenu = int(InstanceUnique::Verrou::Obtenu), ouvert = int(InstanceUnique::Verrou::DejaOuvert),
               impossible = int(InstanceUnique::Verrou::Impossible);
     const QByteArray hote = QSysInfo::machineHostName().toUtf8();
@@ -436,39 +452,76 @@ class TestListes : public QObject {
     const QByteArray programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
     const QByteArray enCours = QByteArray::number(qint64(getpid())) + "\n" + programme + "\n" + hote + "\n";
     const QByteArray terminee = "999999\nkinorell\n" + hote + "\n";
-    QTest::newRow("vide") << QByteArray() << int(Libre) << obtenu;
-    QTest::newRow("coupé") << QByteArray("12") << int(Libre) << obtenu;
-    QTest::newRow("copie terminée") << terminee << int(Libre) << obtenu;
-    QTest::newRow("copie en cours") << enCours << int(Libre) << ouvert;
-    QTest::newRow("copie terminée, disque plein") << terminee << int(Plein) << impossible;
-    QTest::newRow("copie terminée, dossier protégé") << terminee << int(Protege) << impossible;
-    QTest::newRow("vide, dossier protégé") << QByteArray() << int(Protege) << impossible;
+    QTest::newRow("vide") << QByteArray("") << int(Libre) << obtenu << 0;
+    QTest::newRow("coupé") << QByteArray("12") << int(Libre) << obtenu << 0;
+    QTest::newRow("copie terminée") << terminee << int(Libre) << obtenu << 0;
+    QTest::newRow("copie en cours") << enCours << int(Libre) << ouvert << 0;
+    QTest::newRow("copie terminée, disque plein") << terminee << int(Plein) << impossible << int(Plein);
+    QTest::newRow("copie terminée, dossier protégé") << terminee << int(Protege) << impossible << int(Protege);
+    QTest::newRow("vide, dossier protégé") << QByteArray("") << int(Protege) << impossible << int(Protege);
     QTest::newRow("numéro d'un autre programme, disque plein")
-        << QByteArray(QByteArray::number(qint64(getpid())) + "\nkinorell\n" + hote + "\n") << int(Plein) << impossible;
+        << QByteArray(QByteArray::number(qint64(getpid())) + "\nkinorell\n" + hote + "\n") << int(Plein) << impossible
+        << int(Plein);
     QTest::newRow("avant le dernier démarrage, disque plein")
         << QByteArray(enCours + QSysInfo::machineUniqueId() + "\n00000000-0000-0000-0000-000000000000\n") << int(Plein)
-        << impossible;
+        << impossible << int(Plein);
+    QTest::newRow("pas de verrou, disque plein") << QByteArray() << int(Plein) << impossible << int(Plein);
   }
   void verrouTrouve() {
     QFETCH(QByteArray, contenu);
     QFETCH(int, disque);
     QFETCH(int, attendu);
+    QFETCH(int, cause);
     Environnement env;
-    QFile f(env.racine() + QStringLiteral("/Kinorell.lock"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-    f.close();
-    QCOMPARE(verrouillerAuDemarrage(env.racine(), Disque(disque)), attendu);
+    if (!contenu.isNull()) {
+      QFile f(env.racine() + QStringLiteral("/Kinorell.lock"));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(contenu);
+      f.close();
+    }
+    const Demarrage d = demarrer(env.racine(), Disque(disque));
+    QCOMPARE(d.verrou, attendu);
+    if (cause == Plein)
+      QVERIFY2(d.message.startsWith(debutDisquePlein(env.racine())), qPrintable(d.message));
+    else if (cause == Protege)
+      QCOMPARE(d.message, InstanceUnique::messageDossierProtege(env.racine()));
+    // The start's trial write leaves nothing behind.
+    QCOMPARE(QDir(env.racine()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QStringLiteral("essai")),
+             QStringList());
   }
 
-  // The lock file cannot be written: the message gives the cause, a full disk or a protected folder.
+  // The lock file cannot be written: the message gives the cause the system answered a write in
+  // the folder with, a full disk or a protected folder, whatever the free space; the free space
+  // tells only where that answer does not (0: the write went through).
+  void causeDuVerrouImpossible_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<qint64>("libres");
+    QTest::addColumn<bool>("plein");
+    const qint64 beaucoup = qint64(1) << 33;
+    QTest::newRow("plus d'un Mo libre") << 0 << beaucoup << false;
+    QTest::newRow("rien de libre") << 0 << qint64(0) << true;
+    QTest::newRow("4 Ko libres") << 0 << qint64(4096) << true;
+    QTest::newRow("place inconnue") << 0 << qint64(-1) << false;
+    QTest::newRow("disque plein, place apparente") << int(ENOSPC) << beaucoup << true;
+    QTest::newRow("quota dépassé") << int(EDQUOT) << beaucoup << true;
+    QTest::newRow("taille limitée") << int(EFBIG) << beaucoup << true;
+    QTest::newRow("quota dépassé, place inconnue") << int(EDQUOT) << qint64(-1) << true;
+    QTest::newRow("lecture seule, 1 Mo libre") << int(EROFS) << qint64(1000000) << false;
+    QTest::newRow("droits refusés, rien de libre") << int(EACCES) << qint64(0) << false;
+    QTest::newRow("opération interdite, 4 Ko libres") << int(EPERM) << qint64(4096) << false;
+  }
   void causeDuVerrouImpossible() {
+    QFETCH(int, code);
+    QFETCH(qint64, libres);
+    QFETCH(bool, plein);
     const QString d = QStringLiteral("/donnees/kinorell");
-    QVERIFY(InstanceUnique::messageVerrouImpossible(d, 0).startsWith(
-        QStringLiteral("Le disque du dossier des données « /donnees/kinorell » est plein")));
-    QVERIFY(InstanceUnique::messageVerrouImpossible(d, 4096).contains(QStringLiteral("est plein")));
-    for (qint64 libres : {qint64(-1), qint64(1) << 33})
-      QCOMPARE(InstanceUnique::messageVerrouImpossible(d, libres), InstanceUnique::messageDossierProtege(d));
+    const QString message = InstanceUnique::messageVerrouImpossible(d, code, libres);
+    if (plein) {
+      QVERIFY2(message.startsWith(debutDisquePlein(d)), qPrintable(message));
+      QVERIFY(message.endsWith(QStringLiteral("Libérez de la place sur ce disque, puis relancez le programme.")));
+    } else {
+      QCOMPARE(message, InstanceUnique::messageDossierProtege(d));
+    }
   }
 };
 

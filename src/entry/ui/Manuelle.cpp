@@ -454,7 +454,8 @@ FicheManuelle Manuelle::fiche() const {
   f.histoire = Histoire->toPlainText();
   f.infos = Infos->toPlainText();
   f.originale = CopieOriginal[0]->isChecked();
-  f.vitesseDouble = Vitesse[1]->isChecked();
+  // The speed the figures count: none on a disc, whatever is ticked under its hidden panel.
+  f.vitesseDouble = bande_.vitesseDouble();
   f.format43 = FVideo[0]->isChecked();
   f.couleur = Couleur[0]->isChecked();
   f.noirEtBlanc = Couleur[1]->isChecked();

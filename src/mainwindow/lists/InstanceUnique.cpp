@@ -1,5 +1,6 @@
 #include "mainwindow/lists/InstanceUnique.h"
 
+#include "catalogue/Connexion.h"
 #include "shell/Dossiers.h"
 #include "shell/General.h"
 
@@ -11,6 +12,8 @@
 #include <QSysInfo>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -58,6 +61,31 @@ bool tenuParUneCopie(const QString& chemin) {
   return nom.isEmpty() || nom == QFileInfo(QString::fromUtf8(programme)).fileName();
 }
 
+// What the system answers to a write in `dossier`: a file of a block created there (never one
+// that stood), written, forced to the disk and closed, then removed. 0 when all of it went
+// through, else the error number of the first step refused.
+int essaiEcriture(const QString& dossier) {
+  QByteArray nom = QFile::encodeName(QDir(dossier).filePath(QStringLiteral(".Kinorell-essai-XXXXXX")));
+  const int fd = ::mkostemp(nom.data(), O_CLOEXEC);
+  if (fd < 0) return errno;
+  // A whole block: a disk with no block left refuses it, however small the files it still takes.
+  const QByteArray bloc(4096, '\0');
+  int code = 0;
+  for (qsizetype ecrits = 0; !code && ecrits < bloc.size();) {
+    const ssize_t n = ::write(fd, bloc.constData() + ecrits, size_t(bloc.size() - ecrits));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      code = n < 0 ? errno : ENOSPC;
+    else
+      ecrits += n;
+  }
+  // A disk that allots its room late tells only when the data is forced or the file closed.
+  if (!code && ::fsync(fd) != 0) code = errno;
+  if (::close(fd) != 0 && !code) code = errno;
+  ::unlink(nom.constData());
+  return code;
+}
+
 }  // namespace
 
 Verrou verrouiller() {
@@ -89,17 +117,19 @@ QString messageDejaOuvert() {
                         "Pour pouvoir l'utiliser de nouveau, veuillez fermer la version ouverte !");
 }
 
-QString messageVerrouImpossible(const QString& dossier, qint64 libres) {
-  if (libres < 0 || libres >= 1024 * 1024) return messageDossierProtege(dossier);
+QString messageVerrouImpossible(const QString& dossier, int code, qint64 libres) {
+  const bool plein = manqueDePlace(code) || (!ecritureRefusee(code) && libres >= 0 && libres < 1024 * 1024);
+  if (!plein) return messageDossierProtege(dossier);
   return QStringLiteral("Le disque du dossier des données « %1 » est plein : ").arg(QDir::toNativeSeparators(dossier)) +
          General::TitreProgramme +
          QStringLiteral(" ne peut pas y enregistrer votre catalogue.\n\nLibérez de la place sur ce disque, puis "
                         "relancez le programme.");
 }
 
-qint64 octetsLibres(const QString& dossier) {
-  QStorageInfo s(dossier);
-  return s.isValid() ? s.bytesAvailable() : -1;
+QString messageVerrouImpossible(const QString& dossier) {
+  const int code = essaiEcriture(dossier);
+  const QStorageInfo disque(dossier);
+  return messageVerrouImpossible(dossier, code, disque.isValid() ? disque.bytesAvailable() : -1);
 }
 
 QString messageDossierProtege(const QString& dossier) {

@@ -17,10 +17,14 @@ Verrou verrouiller();
 QString messageDejaOuvert();
 // The message shown when the data folder `dossier` cannot hold the lock.
 QString messageDossierProtege(const QString& dossier);
-// The same, with the cause: a folder with less than a mebibyte free (`octetsLibres`, -1 when
-// unknown) is full; any other is write-protected.
-QString messageVerrouImpossible(const QString& dossier, qint64 octetsLibres);
-// The free bytes of the disk holding `dossier` (-1 when unknown).
-qint64 octetsLibres(const QString& dossier);
+// The same, with the cause the system gave for a write in the folder, its error number `code`
+// (0: the write went through): a lack of room says the disk is full, a refusal (read-only disk,
+// protected folder) that the folder is write-protected. Any other answer leaves the free space
+// to tell (`octetsLibres`, -1 when unknown): under a mebibyte the disk is full, else protected.
+QString messageVerrouImpossible(const QString& dossier, int code, qint64 octetsLibres);
+// The message the start gives when the lock cannot be taken in `dossier`: the cause asked of the
+// system by writing there (a small file created, written whole and forced to the disk, then
+// removed), the free space of its disk only where that answer does not tell.
+QString messageVerrouImpossible(const QString& dossier);
 
 }  // namespace kinorell::InstanceUnique
