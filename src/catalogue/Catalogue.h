@@ -40,6 +40,8 @@ class Catalogue : public Connexion {
 
  protected:
   bool estCatalogue() const override { return true; }
+  // Its reads name some columns alone, in quotes ("LieuNaiss").
+  bool colonnesExigees() const override { return true; }
 
  private:
   Catalogue();
