@@ -58,7 +58,12 @@ void Catalogue::creer(const QString& cheminFinal, const QString& motDePasse) {
   }
 }
 
-bool Catalogue::verifierFichier(const QString& c, const QString& motDePasse, QString* raison) {
+bool Catalogue::verifierFichier(const QString& c, const QString& motDePasse, QString* raison, const QString& nom) {
+  // The reason names the file the user knows.
+  const auto nommer = [&](QString texte) {
+    return nom.isEmpty() ? texte
+                         : texte.replace(QDir::toNativeSeparators(c), QDir::toNativeSeparators(nom));
+  };
   try {
     FichierCatalogue connexion(c, motDePasse);
     QString manque;
@@ -73,7 +78,7 @@ bool Catalogue::verifierFichier(const QString& c, const QString& motDePasse, QSt
     if (raison) *raison = manque;
     return manque.isEmpty();
   } catch (const ErreurCatalogue& e) {
-    if (raison) *raison = e.message();
+    if (raison) *raison = nommer(e.message());
     return false;
   }
 }

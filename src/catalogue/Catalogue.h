@@ -35,11 +35,16 @@ class Catalogue : public Connexion {
 
   // Whether the file at `chemin` opens with the password, is whole and holds the catalogue's
   // tables with their columns (but the columns the schema upgrade appends). `erreur` receives the
-  // French reason, naming what is missing, when it does not.
-  static bool verifierFichier(const QString& chemin, const QString& motDePasse, QString* erreur);
+  // French reason, naming what is missing, when it does not. The check opens the file for writing
+  // (the engine then gives it its write-ahead journal): `chemin` may be a copy of the file the user
+  // knows, `nom`, which the reason then names in its place.
+  static bool verifierFichier(const QString& chemin, const QString& motDePasse, QString* erreur,
+                              const QString& nom = {});
 
  protected:
   bool estCatalogue() const override { return true; }
+  // Its reads name some columns alone, in quotes ("LieuNaiss").
+  bool colonnesExigees() const override { return true; }
 
  private:
   Catalogue();

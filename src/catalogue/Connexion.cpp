@@ -106,6 +106,20 @@ QStringList absentes(sqlite3* db, const std::vector<Table>& tables, bool avecAjo
   return manquantes;
 }
 
+// A file that lacks what its readers name: `quoi` says what ("la colonne « Film.Vitesse »"), and
+// `plusieurs` whether it is more than one. Neither the repair nor the schema upgrade adds a column or
+// a table the catalogue lacks (the upgrade has run at the start): only a backup that holds it helps.
+ErreurCatalogue contenuManquant(const QString& quoi, bool plusieurs, const QString& chemin, bool catalogue, int rc) {
+  return ErreurCatalogue(
+      catalogue ? QStringLiteral("Le catalogue n'a pas le contenu attendu : il y manque %1. La réparation ne peut pas "
+                                 "%2 : restaurez une sauvegarde qui %3 (cliquez sur « Accueil », puis sur l'onglet "
+                                 "« Outils » et sur « Restauration »).")
+                      .arg(quoi, plusieurs ? QStringLiteral("les ajouter") : QStringLiteral("l'ajouter"),
+                           plusieurs ? QStringLiteral("les contient") : QStringLiteral("la contient"))
+                : QStringLiteral("Le fichier « %1 » n'a pas le contenu attendu : il y manque %2.").arg(natif(chemin), quoi),
+      rc);
+}
+
 // The French message of an engine result code. `catalogue`: the file is the catalogue, named so.
 // The engine's own (English) text goes to the log only; the message gives the cause in French.
 // `tables`, when given, are the tables and columns the file should hold: a missing column of the
@@ -129,20 +143,10 @@ ErreurCatalogue erreurMoteur(sqlite3* db, int rc, const QString& chemin, bool ca
     int lu = SQLITE_OK;
     QStringList colonnes;
     if (!table && catalogue && tables && db) colonnes = absentes(db, *tables, true, &lu);
-    const bool plusieurs = colonnes.size() > 1;
     const QString quoi = table               ? QStringLiteral("la table « %1 »").arg(nom)
                          : colonnes.isEmpty() ? QStringLiteral("la colonne « %1 »").arg(nom)
                                               : colonnesNommees(colonnes);
-    // Neither the repair nor the schema upgrade adds such a column or table (the upgrade has run at
-    // the start): only a backup that holds it helps.
-    return ErreurCatalogue(
-        catalogue ? QStringLiteral("Le catalogue n'a pas le contenu attendu : il y manque %1. La réparation ne peut pas "
-                                   "%2 : restaurez une sauvegarde qui %3 (cliquez sur « Accueil », puis sur l'onglet "
-                                   "« Outils » et sur « Restauration »).")
-                        .arg(quoi, plusieurs ? QStringLiteral("les ajouter") : QStringLiteral("l'ajouter"),
-                             plusieurs ? QStringLiteral("les contient") : QStringLiteral("la contient"))
-                  : QStringLiteral("%1 n'a pas le contenu attendu : il y manque %2.").arg(fichier, quoi),
-        rc);
+    return contenuManquant(quoi, colonnes.size() > 1, chemin, catalogue, rc);
   }
   int code = rc & 0xff;
   // A write the disk refused for want of room (a full disk, a quota, a size limit) is a full disk
@@ -281,6 +285,16 @@ void Connexion::ouvrir(bool creation) {
                       : QStringLiteral("Le fichier « %1 » n'a pas le contenu attendu : il manque les tables %2.")
                             .arg(natif(chemin_), liste),
             SQLITE_NOTADB);
+      }
+      // A column some read names alone, in quotes, would be taken by the engine for a text if the
+      // file lacked it (a panel showing the column's name as its value): such a file is refused
+      // here, as one that lacks a table. The columns the schema upgrade appends may be missing.
+      if (colonnesExigees()) {
+        int lu = SQLITE_OK;
+        const QStringList colonnes = absentes(db, tables_, false, &lu);
+        verifier(lu);
+        if (!colonnes.isEmpty())
+          throw contenuManquant(colonnesNommees(colonnes), colonnes.size() > 1, chemin_, catalogue, SQLITE_NOTADB);
       }
     }
   } catch (...) {

@@ -33,7 +33,7 @@ class Connexion {
   enum class Acces { LectureSeule, LectureEcriture };
 
   // `tables`: the names allowed in SQL built from text; each must be present in the file when it
-  // opens (the file is refused otherwise).
+  // opens (the file is refused otherwise; so is one that lacks a column, where colonnesExigees()).
   Connexion(const QString& chemin, const QString& motDePasse, Acces acces, std::vector<Table> tables);
   virtual ~Connexion();
   Connexion(const Connexion&) = delete;
@@ -133,6 +133,10 @@ class Connexion {
   const QString& motDePasseFichier() const { return motDePasse_; }
   // How errors name the file: "le catalogue" reads better than its path for the main file.
   virtual bool estCatalogue() const { return false; }
+  // Whether the file is refused as it opens when it lacks a column of the allowed tables (but those
+  // the schema upgrade appends), as when it lacks a table: for a file some reads of which name a
+  // column alone, in quotes, which the engine takes for a text when the column is missing.
+  virtual bool colonnesExigees() const { return false; }
 
  private:
   friend class Transaction;

@@ -94,13 +94,43 @@ bool garderCopie(const QString& copie, const QString& bak) {
   return true;
 }
 
+// Copies the chosen file `source` to `copie` with the write-ahead journal beside it, if it has
+// one: the writes it holds are part of that file (the engine would read them there). The journals
+// an earlier check left beside `copie` go first.
+QString copierAvecJournal(const QString& source, const QString& copie) {
+  for (const QString& f : journauxDe(copie)) QFile::remove(f);
+  QString erreur = copierFichier(source, copie);
+  const QFileInfo journal(journalDe(source));
+  if (erreur.isEmpty() && journal.size() > 0) erreur = copierFichier(journal.filePath(), copie + QStringLiteral("-wal"));
+  return erreur;
+}
+
+// Why the copy `copie` of the chosen file `source` cannot be restored, named as that file: it does
+// not open, is not whole, or lacks a table or a column but those the upgrade adds once it is in
+// place; or the chosen file's journal could not be folded into it (the engine folds it as it
+// closes the copy), so that it would be put in place without its last writes. Empty when it can.
+QString refusFichier(const QString& source, const QString& copie) {
+  QString raison;
+  if (Catalogue::verifierFichier(copie, Catalogue::motDePasse(), &raison, source)) {
+    const QFileInfo reste(journalDe(copie));
+    if (!reste.exists() || reste.size() == 0) return {};
+    return QStringLiteral("Le fichier « %1 » ne peut pas être restauré : son journal « %2 » n'a pas pu être reporté "
+                          "dans sa copie, le disque du catalogue est plein.")
+        .arg(nomNatif(source), nomNatif(journalDe(source)));
+  }
+  // The reason names the file itself when it can: the path is said once.
+  if (raison.contains(nomNatif(source))) return raison;
+  return QStringLiteral("Le fichier « %1 » ne peut pas être restauré. %2").arg(nomNatif(source), raison);
+}
+
 }  // namespace
 
 void retirerRestesSauvegarde() {
-  // The restore's copy, beside the catalogue's file (and beside its name, where earlier versions
-  // made it), and the partial files of the copies a restore writes there. The copy of a replaced
-  // catalogue whose restore was done (the restore's own copy is gone: it is the catalogue now)
-  // becomes the kept copy, as the stopped restore would have made it; otherwise it goes.
+  // The restore's copy (with the chosen file's journal), beside the catalogue's file (and beside its
+  // name, where earlier versions made it), and the partial files of the copies a restore writes
+  // there. The copy of a replaced catalogue whose restore was done (the restore's own copy is gone:
+  // it is the catalogue now) becomes the kept copy, as the stopped restore would have made it;
+  // otherwise it goes.
   for (const QString& fichier : {Catalogue::chemin(), fichierCatalogue()}) {
     const QString copie = copieRestauration(fichier);
     const QString bak = fichier + QStringLiteral(".bak");
@@ -110,7 +140,8 @@ void retirerRestesSauvegarde() {
     // A copy that cannot take its place stays: it may be the only copy of that catalogue.
     if (!faite || garderCopie(bakNouveau, bak)) QFile::remove(bakNouveau + QStringLiteral("-wal"));
     for (const QString& f : {copie, copie + QStringLiteral("-wal"), copie + QStringLiteral("-shm")}) QFile::remove(f);
-    for (const QString& ecrit : {copie, bak, bak + QStringLiteral("-wal"), bakNouveau, bakNouveau + QStringLiteral("-wal")})
+    for (const QString& ecrit : {copie, copie + QStringLiteral("-wal"), bak, bak + QStringLiteral("-wal"), bakNouveau,
+                                 bakNouveau + QStringLiteral("-wal")})
       FichierEntier::retirerReste(FichierEntier::partiel(ecrit));
   }
 }
@@ -175,25 +206,17 @@ QString restaurer(const QString& source) {
   if (source.contains(QLatin1String("database.dat")))
     return QStringLiteral("Vous ne devriez pas restaurer ce fichier (database.dat)  !!!");
   if (memeFichier(source, Catalogue::chemin())) return QStringLiteral("Ce fichier est déjà le catalogue en service.");
-  // The chosen file is checked before anything is touched: it opens, is whole, and holds every
-  // table and column but those the upgrade adds once it is in place.
-  QString raison;
-  if (!Catalogue::verifierFichier(source, Catalogue::motDePasse(), &raison)) {
-    // The reason names the file itself when it can: the path is said once.
-    if (raison.contains(nomNatif(source))) return raison;
-    return QStringLiteral("Le fichier « %1 » ne peut pas être restauré. %2").arg(nomNatif(source), raison);
-  }
 
   {
     ConnexionFermee fermee;
     // The chosen file is read first: it may be the copy kept by an earlier restore, which the
-    // copy of the replaced catalogue overwrites. The copy is checked as a catalogue before
-    // anything in place is touched.
+    // copy of the replaced catalogue overwrites. It is only read, never opened by the engine, which
+    // would write into it (its journal's mode) and beside it (its journal), on a read-only disc too:
+    // its copy beside the catalogue is checked in its place before anything in place is touched.
     const QString live = fichierCatalogue();
     const QString entrant = copieRestauration(live);
-    QString erreur = copierFichier(source, entrant);
-    if (erreur.isEmpty() && !Catalogue::verifierFichier(entrant, Catalogue::motDePasse(), &raison))
-      erreur = QStringLiteral("La copie du fichier « %1 » est inutilisable. %2").arg(nomNatif(source), raison);
+    QString erreur = copierAvecJournal(source, entrant);
+    if (erreur.isEmpty()) erreur = refusFichier(source, entrant);
     const QString bak = live + QStringLiteral(".bak");
     const QString bakNouveau = copieRestauration(bak);
     const QString journalNouveau = bakNouveau + QStringLiteral("-wal");
@@ -226,6 +249,7 @@ QString restaurer(const QString& source) {
     // the restore's beside it is one whose restore was done (retirerRestesSauvegarde).
     if (!erreur.isEmpty())
       for (const QString& f : {bakNouveau, journalNouveau}) QFile::remove(f);
+    for (const QString& f : journauxDe(entrant)) QFile::remove(f);
     QFile::remove(entrant);
     if (!erreur.isEmpty()) return erreur;
   }

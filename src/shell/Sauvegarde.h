@@ -16,6 +16,8 @@ void SauvegarderBase();
 
 // Replaces the live catalogue with `source`, after checking that it opens with the password, is
 // whole and holds the catalogue's tables and columns (the upgrade's memo columns may be missing).
+// `source` is only read, refused or restored: its copy beside the catalogue, with the write-ahead
+// journal left beside it if any, is checked in its place, and put in place.
 // When `Video.mdb` is a link, the file it leads to is replaced and the link kept. The previous
 // catalogue is kept beside that file as `Video.mdb.bak`; the new one is upgraded (MettreAJourBase).
 // Returns an empty text on success, else the French reason of the refusal or the failure, which

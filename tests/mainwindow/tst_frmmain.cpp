@@ -18,7 +18,9 @@
 #include "shell/Restauration.h"
 #include "shell/StyleListe.h"
 #include "shell/ui/BoutonImage.h"
+#include "shell/Sauvegarde.h"
 #include "shell/ui/Pop.h"
+#include "shell/ui/Splash.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -166,8 +168,11 @@ class TestFrmmain : public QObject {
   }
 
   // A start on a catalogue that lacks a column which neither the repair nor the upgrade adds (a
-  // backup of another make was restored): the message names the column by its table and sends the
-  // user to a backup that holds it, not to the repair.
+  // backup of another make was restored), one that a read names alone among them (the birthplace,
+  // which the engine would take for the text "LieuNaiss"): the catalogue is refused as it opens, as
+  // one that lacks a table, whatever the first read; the message names the column by its table
+  // (not the memo columns, which the upgrade adds) and sends the user to a backup that holds it,
+  // not to the repair. The restore is reached from there: Accueil, Outils, Restauration.
   void colonneManquanteAuDemarrage_data() {
     QTest::addColumn<QStringList>("retirer");  // "Table.Colonne"
     QTest::addColumn<QString>("message");
@@ -182,23 +187,52 @@ class TestFrmmain : public QObject {
     QTest::newRow("deux") << QStringList{"Support.Zone", "Film.Vitesse"}
                           << QStringLiteral("Le catalogue n'a pas le contenu attendu : il y manque les colonnes « Film.Vitesse » "
                                             "et « Support.Zone ». La réparation ne peut pas les ajouter") + suite.arg(QStringLiteral("les contient"));
+    const QString lieu = QStringLiteral("Le catalogue n'a pas le contenu attendu : il y manque la colonne « Acteur.LieuNaiss ». "
+                                        "La réparation ne peut pas l'ajouter") + suite.arg(QStringLiteral("la contient"));
+    QTest::newRow("acteur") << QStringList{"Acteur.LieuNaiss"} << lieu;
+    QTest::newRow("acteur, mémo absent aussi") << QStringList{"Acteur.Bio", "Acteur.LieuNaiss"} << lieu;
   }
   void colonneManquanteAuDemarrage() {
     QFETCH(QStringList, retirer);
     QFETCH(QString, message);
     env_ = std::make_unique<Environnement>();
     dialogues_ = std::make_unique<DialoguesScriptes>();
-    Constructeur().ajouter(DescFilm(QStringLiteral("Zorro")).surSupport(QStringLiteral("Cassette 1"), QStringLiteral("VHS")));
+    Constructeur().ajouter(DescFilm(QStringLiteral("Zorro"))
+                               .surSupport(QStringLiteral("Cassette 1"), QStringLiteral("VHS"))
+                               .avec(QStringLiteral("Acteur"), {QStringLiteral("Guy Williams")}));
+    QTemporaryDir ailleurs;
+    const QString sauvegarde = ailleurs.filePath(QStringLiteral("entiere.mdb"));
+    QCOMPARE(SauvegarderBase(sauvegarde), QString());
     Catalogue::instance().fermer();
     for (const QString& r : retirer)
       retirerDuFichier(Catalogue::chemin(), Catalogue::motDePasse(), r.section(QLatin1Char('.'), 0, 0), r.section(QLatin1Char('.'), 1));
-    Reglages::ecrire(Reglage::Tris, 0);
+    Reglages::ecrire(Reglage::Tris, 1);  // the actors: the birthplace is read first
     Reglages::ecrireBooleen(Reglage::SplashAuto, false);
+    RegistreFenetres::enregistrer(CodeFenetre::Lanceur, [] { instanceDe<Splash>()->show(); });
     f_ = std::make_unique<Frmmain>();
     f_->Form_Load();
+    QCOMPARE(f_->modeleHaut()->rowCount(), 0);
+    QCOMPARE(dialogues_->messages.size(), 1);
+    QCOMPARE(dialogues_->messages.front().texte, QStringLiteral("La liste n'a pas pu être chargée : ") + message);
+    // The help on the empty list gives the message, and the way to the restore once.
+    QVERIFY(f_->AideListeVide->isVisible());
+    QVERIFY(f_->AideListeVide->text().contains(message));
+    QCOMPARE(f_->AideListeVide->text().count(QStringLiteral("« Restauration »")), 1);
+
+    // Accueil, Outils, Restauration, and the backup that holds every column.
+    dialogues_->fichiers << sauvegarde;
+    QTest::mouseClick(f_->Menu[0], Qt::LeftButton);
+    const QPointer<Splash> lanceur = instanceExistante<Splash>();
+    QVERIFY(lanceur && lanceur->isVisible());
+    QTest::mouseClick(lanceur->Menu[3], Qt::LeftButton);
+    QVERIFY(lanceur->Outils[6]->isVisible());
+    QTest::mouseClick(lanceur->Outils[6], Qt::LeftButton);
+    QCOMPARE(dialogues_->messages.size(), 1);
     QCOMPARE(f_->modeleHaut()->rowCount(), 1);
-    QVERIFY(!dialogues_->messages.isEmpty());
-    QCOMPARE(dialogues_->messages.front().texte, message);
+    QCOMPARE(f_->modeleHaut()->texte(0), QStringLiteral("Guy Williams"));
+    QVERIFY(!f_->AideListeVide->isVisible());
+    QVERIFY(Catalogue::instance().colonnesAbsentes(true).isEmpty());
+    delete lanceur;
   }
 
   void clicEtTouches() {

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -152,7 +153,8 @@ class TestSauvegarde : public QObject {
 
     // What a stopped restore leaves beside the catalogue's file goes at the next start.
     const QStringList restes{QStringLiteral(".restauration"), QStringLiteral(".restauration-wal"),
-                             QStringLiteral(".bak.partiel"), QStringLiteral(".restauration.partiel")};
+                             QStringLiteral(".bak.partiel"), QStringLiteral(".restauration.partiel"),
+                             QStringLiteral(".restauration-wal.partiel")};
     for (const QString& r : restes) ecrire(fichier + r, "x");
     QString erreur;
     QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
@@ -297,6 +299,97 @@ class TestSauvegarde : public QObject {
     QCOMPARE(empreinte(live), avantLive);
     QCOMPARE(empreinte(bak), avantBak);
     QCOMPARE(titres(), QStringList{QStringLiteral("Reste")});
+    QCOMPARE(QDir(env.racine()).entryList({QStringLiteral("*.restauration*"), QStringLiteral("*.partiel")}, QDir::Files),
+             QStringList());
+  }
+
+  // The chosen file is only read, whether it is restored or refused: it is byte for byte as it
+  // was, and nothing is written beside it (the folder's listing and time are unchanged), so that a
+  // backup on a read-only disc restores too. In either journal mode, and with the journal a program
+  // that did not close it left beside it, whose writes are restored with it; on a disk too full
+  // for them to be folded into the copy, the restore is refused rather than made without them (in a
+  // child process).
+  void fichierChoisiIntact_data() {
+    QTest::addColumn<QString>("journal");  // "delete" (rollback), "wal", "wal laissé" (its -wal beside it)
+    QTest::addColumn<bool>("complet");     // else without Film.Vitesse: refused
+    QTest::addColumn<bool>("disquePlein");
+    for (const char* journal : {"delete", "wal", "wal laissé"})
+      for (const bool complet : {true, false})
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(journal),
+                                                               complet ? QStringLiteral("restauré") : QStringLiteral("refusé"))))
+            << QString::fromUtf8(journal) << complet << false;
+    QTest::newRow("wal laissé, disque plein") << QStringLiteral("wal laissé") << true << true;
+  }
+  void fichierChoisiIntact() {
+    QFETCH(QString, journal);
+    QFETCH(bool, complet);
+    QFETCH(bool, disquePlein);
+    Environnement env;
+    Constructeur c;
+    c.ajouter(DescFilm(QStringLiteral("Sauvé")));
+    QTemporaryDir preparation, choisi;
+    const QString prepare = preparation.filePath(QStringLiteral("sauve.mdb"));
+    QCOMPARE(SauvegarderBase(prepare), QString());
+    c.ajouter(DescFilm(QStringLiteral("Après")));
+    Catalogue::instance().fermer();
+    const QString mdp = Catalogue::motDePasse();
+    if (!complet) retirerDuFichier(prepare, mdp, QStringLiteral("Film"), QStringLiteral("Vitesse"));
+    const QString chemin = choisi.filePath(QStringLiteral("sauve.mdb"));
+    QStringList attendus{QStringLiteral("Sauvé")};
+    {
+      Connexion fichier(prepare, mdp, Connexion::Acces::LectureEcriture, {});
+      if (journal == QStringLiteral("delete")) {
+        Requete r(fichier, QStringLiteral("PRAGMA journal_mode = DELETE"));
+        QVERIFY(r.suivante());
+        QCOMPARE(r.texte(0), QStringLiteral("delete"));
+      } else if (journal == QStringLiteral("wal laissé")) {
+        // Written into the journal, then the file and its journal taken as a stopped run left them.
+        Requete(fichier, QStringLiteral("INSERT INTO \"LFilms\" (\"NFilm\", \"TFilm\", \"Histoire\") VALUES (?, ?, ?)"),
+                {1000, QStringLiteral("Journal"), QString(disquePlein ? 200000 : 10, QLatin1Char('j'))})
+            .executer();
+        attendus << QStringLiteral("Journal");
+        QVERIFY(QFileInfo(prepare + QStringLiteral("-wal")).size() > 0);
+        QVERIFY(QFile::copy(prepare + QStringLiteral("-wal"), chemin + QStringLiteral("-wal")));
+      }
+      QVERIFY(QFile::copy(prepare, chemin));
+    }
+    const QString dossier = choisi.path();
+    const QStringList contenu = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QByteArray avant = empreinte(chemin), avantJournal = empreinte(chemin + QStringLiteral("-wal"));
+    // The folder's time set in the past: any file made or removed there brings it to now.
+    const timespec passe[2] = {{1000000000, 0}, {1000000000, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(dossier).constData(), passe, 0), 0);
+    const QDateTime temps = QFileInfo(dossier).lastModified();
+    const QStringList enPlace = titres();
+    Catalogue::instance().fermer();
+
+    QString message;
+    if (disquePlein) {
+      // Room for the copy and its journal, not for the journal folded into the copy.
+      const ResultatEnfant r = surDisquePlein(QFileInfo(chemin).size(), [&] { return RestaurerBase(chemin); });
+      QVERIFY(r.termine);
+      message = r.texte;
+    } else {
+      message = RestaurerBase(chemin);
+    }
+    if (complet && !disquePlein) {
+      QCOMPARE(message, QString());
+      QCOMPARE(titres(), attendus);
+    } else {
+      const QString nom = QDir::toNativeSeparators(chemin);
+      const QString raison =
+          disquePlein ? QStringLiteral(" : son journal « %1-wal » n'a pas pu être reporté dans sa copie, le disque du "
+                                       "catalogue est plein.")
+                            .arg(nom)
+                      : QStringLiteral(". Ce n'est pas un catalogue complet : il y manque la colonne « Film.Vitesse ».");
+      QCOMPARE(message,
+               QStringLiteral("Le fichier « %1 » ne peut pas être restauré").arg(nom) + raison + kRestaurationNonFaite);
+      QCOMPARE(titres(), enPlace);
+    }
+    QCOMPARE(empreinte(chemin), avant);
+    QCOMPARE(empreinte(chemin + QStringLiteral("-wal")), avantJournal);
+    QCOMPARE(QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), contenu);
+    QCOMPARE(QFileInfo(dossier).lastModified(), temps);
     QCOMPARE(QDir(env.racine()).entryList({QStringLiteral("*.restauration*"), QStringLiteral("*.partiel")}, QDir::Files),
              QStringList());
   }

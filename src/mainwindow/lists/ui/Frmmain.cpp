@@ -798,9 +798,12 @@ void Frmmain::montrerAideListeVide() {
                  ? QStringLiteral("Le catalogue n'a pas pu être ouvert.")
                  : QStringLiteral("Le catalogue « %1 » n'a pas pu être ouvert.")
                        .arg(QDir::toNativeSeparators(Catalogue::chemin()))) +
-                QStringLiteral("\n\n%1\n\nVous pouvez restaurer une sauvegarde : cliquez sur « Accueil », puis sur "
-                               "l'onglet « Outils » et sur « Restauration ».")
-                    .arg(catalogueIllisible_)
+                QStringLiteral("\n\n") + catalogueIllisible_ +
+                // The way to the restore, unless the message gives it already.
+                (catalogueIllisible_.contains(QStringLiteral("« Restauration »"))
+                     ? QString()
+                     : QStringLiteral("\n\nVous pouvez restaurer une sauvegarde : cliquez sur « Accueil », puis sur "
+                                      "l'onglet « Outils » et sur « Restauration »."))
       : t && t->estFilm()
           ? QStringLiteral("Le catalogue ne contient encore aucun film.\n\nCliquez sur « Accueil », puis sur "
                            "l'onglet « Création », pour saisir votre premier film ou l'importer.")
