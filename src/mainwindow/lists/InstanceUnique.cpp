@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace kinorell::InstanceUnique {
@@ -61,6 +62,19 @@ bool tenuParUneCopie(const QString& chemin) {
   return nom.isEmpty() || nom == QFileInfo(QString::fromUtf8(programme)).fileName();
 }
 
+// Whether a running copy holds the lock file `chemin`: it names that copy, or a process keeps the
+// file locked, as a copy does from the moment it makes the file to its end (a copy of another user,
+// whose program the system does not tell this one, or one still writing its number there).
+bool tenu(const QString& chemin) {
+  const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) {
+    const bool verrouille = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    if (verrouille) return true;
+  }
+  return tenuParUneCopie(chemin);
+}
+
 // What the system answers to a write in `dossier`: a file of a block created there (never one
 // that stood), written, forced to the disk and closed, then removed. 0 when all of it went
 // through, else the error number of the first step refused.
@@ -102,11 +116,11 @@ Verrou verrouiller() {
   // The file stayed. Either a running copy holds it, or its copy ended without releasing it and
   // tryLock could not take it over: it never takes a file naming no process, and it first writes
   // a file of its own beside it, which a full or protected folder refuses.
-  if (tenuParUneCopie(chemin)) return Verrou::DejaOuvert;
+  if (tenu(chemin)) return Verrou::DejaOuvert;
   // Held by nobody: removed, then taken. The removal refuses a file another copy holds open; a
   // folder that cannot be written keeps the file, and the start then says why.
   if (!verrou->removeStaleLockFile() && QFileInfo::exists(chemin))
-    return tenuParUneCopie(chemin) ? Verrou::DejaOuvert : Verrou::Impossible;
+    return tenu(chemin) ? Verrou::DejaOuvert : Verrou::Impossible;
   if (verrou->tryLock(0)) return Verrou::Obtenu;
   return verrou->error() == QLockFile::LockFailedError ? Verrou::DejaOuvert : Verrou::Impossible;
 }

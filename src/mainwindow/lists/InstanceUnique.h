@@ -7,8 +7,9 @@ namespace kinorell::InstanceUnique {
 
 enum class Verrou { Obtenu, DejaOuvert, Impossible };
 
-// Takes the lock: DejaOuvert when another running copy holds it, Impossible when the lock file
-// cannot be written (a full or read-only data folder). A lock left by a copy that ended without
+// Takes the lock: DejaOuvert when another running copy holds it (its lock file names it, or it
+// keeps the file locked, as a copy does for its whole run), Impossible when the lock file cannot
+// be written (a full or read-only data folder). A lock left by a copy that ended without
 // releasing it is taken over, also when that copy could not write it whole (it names no program);
 // where the folder cannot take it over, that is Impossible too, never DejaOuvert.
 Verrou verrouiller();
