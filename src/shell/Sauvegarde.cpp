@@ -188,10 +188,10 @@ QString restaurer(const QString& source) {
     ConnexionFermee fermee;
     // The chosen file is read first: it may be the copy kept by an earlier restore, which the
     // copy of the replaced catalogue overwrites. The copy is checked as a catalogue before
-    // anything in place is touched.
+    // anything in place is touched; it holds a catalogue beside the catalogue: as private as it.
     const QString live = fichierCatalogue();
     const QString entrant = copieRestauration(live);
-    QString erreur = copierFichier(source, entrant);
+    QString erreur = copierFichier(source, entrant, live);
     if (erreur.isEmpty() && !Catalogue::verifierFichier(entrant, Catalogue::motDePasse(), &raison))
       erreur = QStringLiteral("La copie du fichier « %1 » est inutilisable. %2").arg(nomNatif(source), raison);
     const QString bak = live + QStringLiteral(".bak");
