@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <limits>
 #include <linux/capability.h>
 #include <sys/file.h>
@@ -427,7 +428,9 @@ class TestListes : public QObject {
   }
 
   // A lock file that cannot be written is not taken for a second copy. The lock is tried in a
-  // child process without the rights to write in the folder (root writes anywhere).
+  // child process without the rights to write in the folder (root writes anywhere). A start
+  // stopped in the middle of the trial write that tells the cause (here by the signal a file grown
+  // past its limit sends) leaves nothing in the folder.
   void verrouImpossible() {
     Environnement env;
     const Demarrage d = demarrer(env.racine(), Protege);
@@ -436,6 +439,14 @@ class TestListes : public QObject {
     QVERIFY(d.message.contains(env.racine()));
     // Writable again: the lock is taken.
     QCOMPARE(InstanceUnique::verrouiller(), InstanceUnique::Verrou::Obtenu);
+
+    const QStringList avant = QDir(env.racine()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const ResultatEnfant arret = surDisquePlein(0, [&] {
+      std::signal(SIGXFSZ, SIG_DFL);
+      return InstanceUnique::messageVerrouImpossible(env.racine());
+    });
+    QVERIFY(!arret.termine);
+    QCOMPARE(QDir(env.racine()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), avant);
   }
 
   // The lock file found at start: taken over unless it names a copy still running (a file a

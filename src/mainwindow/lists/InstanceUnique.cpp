@@ -77,10 +77,15 @@ bool tenu(const QString& chemin) {
 
 // What the system answers to a write in `dossier`: a file of a block created there (never one
 // that stood), written, forced to the disk and closed, then removed. 0 when all of it went
-// through, else the error number of the first step refused.
+// through, else the error number of the first step refused. The file has no name where the file
+// system allows it, so that a start stopped meanwhile leaves nothing.
 int essaiEcriture(const QString& dossier) {
-  QByteArray nom = QFile::encodeName(QDir(dossier).filePath(QStringLiteral(".Kinorell-essai-XXXXXX")));
-  const int fd = ::mkostemp(nom.data(), O_CLOEXEC);
+  QByteArray nom;
+  int fd = ::open(QFile::encodeName(dossier).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    nom = QFile::encodeName(QDir(dossier).filePath(QStringLiteral(".Kinorell-essai-XXXXXX")));
+    fd = ::mkostemp(nom.data(), O_CLOEXEC);
+  }
   if (fd < 0) return errno;
   // A whole block: a disk with no block left refuses it, however small the files it still takes.
   const QByteArray bloc(4096, '\0');
@@ -96,7 +101,7 @@ int essaiEcriture(const QString& dossier) {
   // A disk that allots its room late tells only when the data is forced or the file closed.
   if (!code && ::fsync(fd) != 0) code = errno;
   if (::close(fd) != 0 && !code) code = errno;
-  ::unlink(nom.constData());
+  if (!nom.isEmpty()) ::unlink(nom.constData());
   return code;
 }
 

@@ -24,8 +24,9 @@ QString messageDossierProtege(const QString& dossier);
 // to tell (`octetsLibres`, -1 when unknown): under a mebibyte the disk is full, else protected.
 QString messageVerrouImpossible(const QString& dossier, int code, qint64 octetsLibres);
 // The message the start gives when the lock cannot be taken in `dossier`: the cause asked of the
-// system by writing there (a small file created, written whole and forced to the disk, then
-// removed), the free space of its disk only where that answer does not tell.
+// system by writing there (a small file created, with no name where the file system allows it,
+// written whole and forced to the disk, then removed), the free space of its disk only where that
+// answer does not tell.
 QString messageVerrouImpossible(const QString& dossier);
 
 }  // namespace kinorell::InstanceUnique
