@@ -489,8 +489,11 @@ class TestFichierEntier : public QObject {
       QCOMPARE(FichierEntier::retenus(), QStringList());
       arreterEnEcrivant({laisse});
     } else {
-      // Two programs each remember a thousand names at once and forget every other one.
-      QStringList attendus;
+      // Two programs each remember a thousand names at once and forget every other one, started
+      // while this one is writing a file (its list open: a child process shares it).
+      const QString enCours = ailleurs.filePath(QStringLiteral("en-cours.mdb.partiel"));
+      QVERIFY(FichierEntier::retenir(enCours));
+      QStringList attendus{enCours};
       pid_t fils[2];
       for (int k = 0; k < 2; ++k) {
         QStringList noms;
@@ -513,6 +516,7 @@ class TestFichierEntier : public QObject {
       retenus.sort();
       attendus.sort();
       QCOMPARE(retenus, attendus);
+      FichierEntier::oublier({enCours});
       arreterEnEcrivant({laisse});
     }
     QVERIFY(QFile::exists(FichierEntier::partiel(laisse)));
