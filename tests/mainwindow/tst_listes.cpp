@@ -23,6 +23,7 @@
 #include <limits>
 #include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -442,6 +443,8 @@ class TestListes : public QObject {
 
     const QStringList avant = QDir(env.racine()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const ResultatEnfant arret = surDisquePlein(0, [&] {
+      const rlimit sansCore{0, 0};
+      setrlimit(RLIMIT_CORE, &sansCore);
       std::signal(SIGXFSZ, SIG_DFL);
       return InstanceUnique::messageVerrouImpossible(env.racine());
     });
