@@ -5,10 +5,16 @@
 #include "catalogue/MiseAJour.h"
 #include "shell/Dossiers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThreadPool>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace kinorell::bench {
@@ -111,27 +117,58 @@ QString dossierCache(const QString& nom) {
   return base + QStringLiteral("/kinorell-bench/") + nom;
 }
 
-QString dossierCatalogue(int films) { return dossierCache(QStringLiteral("catalogue-v3/%1").arg(films)); }
+void faireUneFois(const QString& dossier, const std::function<void(const QString& enCours)>& remplir) {
+  if (QFileInfo::exists(dossier)) return;
+  const QFileInfo final(dossier);
+  QDir parent = final.absoluteDir();
+  parent.mkpath(QStringLiteral("."));
+  // The folders of runs that stopped while they filled theirs (the number is their process's).
+  const QString prefixe = final.fileName() + QStringLiteral(".en-cours-");
+  for (const QString& reste : parent.entryList({prefixe + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)) {
+    bool lu = false;
+    const qint64 pid = reste.mid(prefixe.size()).toLongLong(&lu);
+    if (lu && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) QDir(parent.filePath(reste)).removeRecursively();
+  }
+  const QString enCours = parent.filePath(prefixe + QString::number(QCoreApplication::applicationPid()));
+  QDir(enCours).removeRecursively();
+  if (!QDir().mkpath(enCours)) qFatal("dossier impossible à créer : %s", qPrintable(enCours));
+  remplir(enCours);
+  // Another run that put its own folder in place first wins.
+  if (std::rename(QFile::encodeName(enCours).constData(), QFile::encodeName(dossier).constData()) != 0) {
+    QDir(enCours).removeRecursively();
+    if (!QFileInfo::exists(dossier)) qFatal("dossier impossible à mettre en place : %s", qPrintable(dossier));
+  }
+}
+
+QString dossierCatalogue(int films) { return dossierCache(QStringLiteral("catalogue-v4/%1").arg(films)); }
+
+namespace {
+
+// Points the program at the data folder `dossier` (its settings inside it).
+void utiliser(const QString& dossier) {
+  qputenv("KINORELL_HOME", QFile::encodeName(dossier));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossier + QStringLiteral("/config")));
+  Catalogue::instance().fermer();
+  Dossiers::configurerCatalogue();
+}
+
+}  // namespace
 
 void preparerCatalogue(int films) {
   const QString dossier = dossierCatalogue(films);
-  qputenv("KINORELL_HOME", dossier.toUtf8());
-  qputenv("XDG_CONFIG_HOME", (dossier + QStringLiteral("/config")).toUtf8());
-  Catalogue::instance().fermer();
-  Dossiers::configurerCatalogue();
-  const QString pret = dossier + QStringLiteral("/pret");
-  if (QFile::exists(pret)) {
-    Catalogue::instance().connexion();
-    return;
-  }
-  QDir(dossier).removeRecursively();
-  QString erreur;
-  if (!Dossiers::preparer(&erreur)) qFatal("%s", qPrintable(erreur));
-  MettreAJourBase();
-  std::fprintf(stderr, "Génération d'un catalogue de %d films…\n", films);
-  generer(films);
-  QFile f(pret);
-  f.open(QIODevice::WriteOnly);
+  faireUneFois(dossier, [films](const QString& enCours) {
+    utiliser(enCours);
+    QString erreur;
+    if (!Dossiers::preparer(&erreur)) qFatal("%s", qPrintable(erreur));
+    MettreAJourBase();
+    std::fprintf(stderr, "Génération d'un catalogue de %d films…\n", films);
+    generer(films);
+    // Whole in its file, its journal folded back, and nothing of the start still running there.
+    Catalogue::instance().fermer();
+    QThreadPool::globalInstance()->waitForDone();
+  });
+  utiliser(dossier);
+  Catalogue::instance().connexion();
 }
 
 CopieCatalogue::CopieCatalogue(int films) {
@@ -144,9 +181,7 @@ CopieCatalogue::CopieCatalogue(int films) {
     if (QFile::exists(source + QLatin1String(suffixe)) &&
         !QFile::copy(source + QLatin1String(suffixe), dossier_.path() + QStringLiteral("/Video.mdb") + QLatin1String(suffixe)))
       qFatal("copie du catalogue impossible: %s", qPrintable(source));
-  qputenv("KINORELL_HOME", dossier_.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", (dossier_.path() + QStringLiteral("/config")).toUtf8());
-  Dossiers::configurerCatalogue();
+  utiliser(dossier_.path());
   Catalogue::instance().connexion();
 }
 

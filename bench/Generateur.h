@@ -2,12 +2,21 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace kinorell::bench {
 
 // A folder for what the benchmarks generate, kept between runs in the user's own cache (the
 // run's own temporary folder when the user has none). `nom` carries the generator's version, so
 // that a changed generator makes its files anew.
 QString dossierCache(const QString& nom);
+
+// Makes the folder `dossier` once for every run, when it is not there yet: `remplir` fills a
+// folder of this run's own beside it, which one rename then puts in place whole. So a folder at
+// that name is always whole, however many runs start at once (the first put in place stays; the
+// others' go), and what a run stopped while it was filling its own folder left is removed by the
+// next one.
+void faireUneFois(const QString& dossier, const std::function<void(const QString& enCours)>& remplir);
 
 // Points KINORELL_HOME at a catalogue of `films` generated films, made once and kept in the
 // benchmarks' cache for later runs. Opens the connection.

@@ -4,8 +4,6 @@
 
 #include "Generateur.h"
 #include "Plancher.h"
-#include "catalogue/Catalogue.h"
-#include "shell/Dossiers.h"
 #include "web/FichierFilm.h"
 #include "web/LectureTmdb.h"
 #include "web/SourceTmdb.h"
@@ -84,26 +82,6 @@ void Tmdb_LectureEtFiche_Plancher(benchmark::State& s) {
   }
 }
 
-// A copy of the 100,000-film catalogue in a temporary folder (the cached file is never written).
-struct CopieCatalogue {
-  QTemporaryDir dir;
-  CopieCatalogue() {
-    const QString cache = bench::dossierCatalogue(100000);
-    qputenv("KINORELL_HOME", cache.toUtf8());
-    qputenv("XDG_CONFIG_HOME", (cache + QStringLiteral("/config")).toUtf8());
-    Dossiers::configurerCatalogue();
-    bench::preparerCatalogue(100000);
-    const QString modele = cache + QStringLiteral("/Video.mdb");
-    Catalogue::instance().fermer();
-    QFile::copy(modele, dir.path() + QStringLiteral("/Video.mdb"));
-    qputenv("KINORELL_HOME", dir.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/config")).toUtf8());
-    Dossiers::configurerCatalogue();
-    Catalogue::instance().connexion();
-  }
-  ~CopieCatalogue() { Catalogue::instance().fermer(); }
-};
-
 LectureTmdb::Fiche ficheSoixante() {
   LectureTmdb::Fiche f;
   LectureTmdb::lireDetails(details(), f);
@@ -113,7 +91,7 @@ LectureTmdb::Fiche ficheSoixante() {
 }
 
 void Tmdb_Export(benchmark::State& s) {
-  CopieCatalogue copie;
+  bench::CopieCatalogue copie(100000);  // the cached file is never written
   const LectureTmdb::Fiche f = ficheSoixante();
   for (auto _ : s) {
     const ResultatExport r = exporterFicheTmdb(f);
@@ -123,7 +101,7 @@ void Tmdb_Export(benchmark::State& s) {
 
 // The floor: every name of the sheet looked up by a bare statement, and the largest keys read.
 void Tmdb_Export_Plancher(benchmark::State& s) {
-  CopieCatalogue copie;
+  bench::CopieCatalogue copie(100000);  // the cached file is never written
   const LectureTmdb::Fiche f = ficheSoixante();
   bench::Brut acteur("SELECT max(NActeur) FROM Acteur WHERE Nom = ?1");
   bench::Brut realis("SELECT max(NReal) FROM Realis WHERE Nom = ?1");

@@ -18,32 +18,30 @@ using namespace kinorell;
 namespace {
 
 QString preparerMovieCovers(int titres) {
-  const QString dossier = bench::dossierCache(QStringLiteral("moviecovers-v2/%1").arg(titres));
-  qputenv("KINORELL_HOME", dossier.toUtf8());
-  qputenv("XDG_CONFIG_HOME", (dossier + QStringLiteral("/config")).toUtf8());
-  const QString liste = dossier + QStringLiteral("/movies.txt");
-  if (QFile::exists(dossier + QStringLiteral("/pret"))) return liste;
-  QDir(dossier).removeRecursively();
-  QDir().mkpath(dossier + QStringLiteral("/movies"));
-  static const char* const articles[] = {"", " (LES)", " (LE)", " (L')", " (THE)", ""};
-  QByteArray contenu = "Liste des films MovieCovers\r\n";
-  for (int i = 0; i < titres; ++i) {
-    QByteArray t = "FILM \xC9TRANGE NUM\xC9RO " + QByteArray::number(i);
-    if (i % 17 == 0) t += " %26 CIE";
-    t += articles[i % 6];
-    contenu += t + "\r\n";
-    if (i % 20 == 0) {
-      QFile fiche(dossier + QStringLiteral("/movies/") +
-                  CatalogueMovieCovers::nomFichier(CatalogueMovieCovers::titreDepuisLigne(ConvUtf::depuis1252(t))) +
-                  QStringLiteral(".film"));
-      fiche.open(QIODevice::WriteOnly);
+  const QString dossier = bench::dossierCache(QStringLiteral("moviecovers-v3/%1").arg(titres));
+  bench::faireUneFois(dossier, [titres](const QString& enCours) {
+    QDir().mkpath(enCours + QStringLiteral("/movies"));
+    static const char* const articles[] = {"", " (LES)", " (LE)", " (L')", " (THE)", ""};
+    QByteArray contenu = "Liste des films MovieCovers\r\n";
+    for (int i = 0; i < titres; ++i) {
+      QByteArray t = "FILM \xC9TRANGE NUM\xC9RO " + QByteArray::number(i);
+      if (i % 17 == 0) t += " %26 CIE";
+      t += articles[i % 6];
+      contenu += t + "\r\n";
+      if (i % 20 == 0) {
+        QFile fiche(enCours + QStringLiteral("/movies/") +
+                    CatalogueMovieCovers::nomFichier(CatalogueMovieCovers::titreDepuisLigne(ConvUtf::depuis1252(t))) +
+                    QStringLiteral(".film"));
+        fiche.open(QIODevice::WriteOnly);
+      }
     }
-  }
-  QFile f(liste);
-  f.open(QIODevice::WriteOnly);
-  f.write(contenu);
-  QFile(dossier + QStringLiteral("/pret")).open(QIODevice::WriteOnly);
-  return liste;
+    QFile f(enCours + QStringLiteral("/movies.txt"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.flush())
+      qFatal("liste impossible à écrire : %s", qPrintable(f.fileName()));
+  });
+  qputenv("KINORELL_HOME", QFile::encodeName(dossier));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossier + QStringLiteral("/config")));
+  return dossier + QStringLiteral("/movies.txt");
 }
 
 void MovieCovers_Chargement(benchmark::State& s) {

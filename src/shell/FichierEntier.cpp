@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,14 +66,18 @@ int creerPartiel(const QByteArray& nom) {
 // place or gone, the record's "+" becomes "-" where it stands, which a full disk never refuses (a
 // "-" record also takes back the name's earlier ones). So a file costs two small writes, and a
 // record cut short is never read as a name. The start keeps what still stands and writes the list
-// anew, as does a run whose list has grown long.
+// anew, as does a run whose list has grown long. Every reading and change of the list is made
+// holding the file's lock, which the threads of a run share through one mutex and other programs
+// writing through the same data folder (a tool, a benchmark) take on the file itself.
 class ListeRetenue {
  public:
   bool ajouter(const QString& nom) {
     QMutexLocker l(&m_);
     if (ceRun_.contains(nom)) return true;
     const QString liste = cheminListe();
-    const qint64 position = ajouterEnregistrement(liste, enregistrement(kAjout, nom));
+    const Prise prise(*this, liste);
+    if (!prise.tenue) return false;
+    const qint64 position = ajouterEnregistrement(enregistrement(kAjout, nom));
     if (position < 0) return false;
     ceRun_.insert(nom, {liste, position});
     return true;
@@ -85,15 +90,19 @@ class ListeRetenue {
       if (it == ceRun_.cend()) continue;
       const Place place = it.value();
       ceRun_.erase(it);
-      if (!barrer(place, nom)) ajouterEnregistrement(place.liste, enregistrement(kRetrait, nom));
+      const Prise prise(*this, place.liste);
+      if (prise.tenue && !barrer(place, nom)) ajouterEnregistrement(enregistrement(kRetrait, nom));
     }
     if (fd_ < 0) return;
     // A list that holds no name any more goes (the data folder shows it only while files are
     // being written); one grown long is written anew.
     const bool aucunDeCeRun = std::none_of(ceRun_.cbegin(), ceRun_.cend(), [&](const Place& p) { return p.liste == chemin_; });
     if (!aucunDeCeRun && taille_ <= kTailleMaximale) return;
-    const QStringList restants = lire(chemin_);
-    if (restants.isEmpty() || taille_ > kTailleMaximale) reecrire(chemin_, restants);
+    const QString liste = chemin_;
+    const Prise prise(*this, liste);
+    if (!prise.tenue) return;
+    const QStringList restants = lire(liste);
+    if (restants.isEmpty() || taille_ > kTailleMaximale) reecrire(liste, restants);
   }
 
   QStringList noms() {
@@ -107,6 +116,8 @@ class ListeRetenue {
   void nettoyer() {
     QMutexLocker l(&m_);
     const QString liste = cheminListe();
+    // Without the lock (a disk mounted read-only), the list is read all the same and left as it is.
+    const Prise prise(*this, liste);
     QStringList retenus = lire(liste);
     const QStringList ancienne = Reglages::liste(Reglage::PartielsEnCours);
     for (const QString& ancien : anciens())
@@ -127,7 +138,8 @@ class ListeRetenue {
         gardes << nom;
       }
     }
-    if (reecrire(liste, gardes) && !ancienne.isEmpty()) Reglages::ecrireListe(Reglage::PartielsEnCours, {});
+    if (prise.tenue && reecrire(liste, gardes) && !ancienne.isEmpty())
+      Reglages::ecrireListe(Reglage::PartielsEnCours, {});
   }
 
  private:
@@ -140,8 +152,23 @@ class ListeRetenue {
     qint64 position = 0;
   };
 
+  // The list `liste` open and locked for the life of the object (`tenue`), made when missing.
+  struct Prise {
+    ListeRetenue& l;
+    const bool tenue;
+    Prise(ListeRetenue& liste, const QString& chemin) : l(liste), tenue(liste.prendre(chemin)) {}
+    ~Prise() {
+      if (tenue) l.lacher();
+    }
+    Prise(const Prise&) = delete;
+    Prise& operator=(const Prise&) = delete;
+  };
+
   // The list of the data folder of the moment (each test has its own).
   static QString cheminListe() { return Dossiers::racine() + QStringLiteral("/Kinorell.ecritures"); }
+
+  // The list written anew, before it takes the list's place.
+  static QByteArray nomNouvelle(const QString& liste) { return nomSysteme(liste + QStringLiteral(".nouvelle")); }
 
   static QByteArray enregistrement(char sorte, const QString& nom) { return sorte + nomSysteme(nom) + '\0'; }
 
@@ -177,51 +204,64 @@ class ListeRetenue {
     return noms;
   }
 
-  // Appends a record to `liste` in one write: a run stopped at any moment leaves whole records.
-  // Where it starts, or -1. (Written at the end the file has now, not through O_APPEND, with which
-  // Linux would also append what barrer() writes in place.)
-  qint64 ajouterEnregistrement(const QString& liste, const QByteArray& octets) {
-    if (!ouvrirListe(liste)) return -1;
-    struct stat s {};
-    if (::fstat(fd_, &s) != 0) return -1;
+  // Opens `liste` (made when missing) and takes its lock; true once it is held on the file that
+  // bears the name now (another program may have written the list anew, or removed it, while
+  // this one waited). A file system without locks leaves the list to this program's mutex.
+  bool prendre(const QString& liste) {
+    const QByteArray nom = nomSysteme(liste);
+    for (int essai = 0; essai < 16; ++essai) {
+      // A child process shares its parent's open file, and with it the lock: it opens its own.
+      if (fd_ < 0 || liste != chemin_ || pid_ != ::getpid()) {
+        fermerListe();
+        fd_ = ::open(nom.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ < 0) return false;
+        chemin_ = liste;
+        pid_ = ::getpid();
+      }
+      int r;
+      do r = ::flock(fd_, LOCK_EX);
+      while (r != 0 && errno == EINTR);
+      struct stat ouvert {}, nomme {};
+      if (::fstat(fd_, &ouvert) == 0 && ::lstat(nom.constData(), &nomme) == 0 && ouvert.st_dev == nomme.st_dev &&
+          ouvert.st_ino == nomme.st_ino) {
+        taille_ = ouvert.st_size;
+        return true;
+      }
+      fermerListe();
+    }
+    return false;
+  }
+
+  void lacher() {
+    if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+  }
+
+  // Appends a record to the list held, in one write: a run stopped at any moment leaves whole
+  // records. Where it starts, or -1. (Written at the end the file has, not through O_APPEND, with
+  // which Linux would also append what barrer() writes in place.)
+  qint64 ajouterEnregistrement(const QByteArray& octets) {
     ssize_t n;
-    do n = ::pwrite(fd_, octets.constData(), size_t(octets.size()), s.st_size);
+    do n = ::pwrite(fd_, octets.constData(), size_t(octets.size()), off_t(taille_));
     while (n < 0 && errno == EINTR);
     if (n == octets.size()) {
-      taille_ = s.st_size + n;
-      return s.st_size;
+      taille_ += n;
+      return taille_ - n;
     }
     // A record cut by a full disk is taken back, so that the next one is read whole.
-    if (n > 0 && ::ftruncate(fd_, s.st_size) != 0) fermerListe();
+    if (n > 0 && ::ftruncate(fd_, off_t(taille_)) != 0) {
+      lacher();
+      fermerListe();
+    }
     return -1;
   }
 
-  // Turns the record of `nom` at `place` into a "-" one; false when it is not found there whole.
+  // Turns the record of `nom` at `place`, in the list held, into a "-" one; false when it is not
+  // found there whole.
   bool barrer(const Place& place, const QString& nom) {
-    if (!ouvrirListe(place.liste)) return false;
     const QByteArray attendu = enregistrement(kAjout, nom);
     QByteArray lu(attendu.size(), Qt::Uninitialized);
     if (::pread(fd_, lu.data(), size_t(lu.size()), off_t(place.position)) != lu.size() || lu != attendu) return false;
     return ::pwrite(fd_, &kRetrait, 1, off_t(place.position)) == 1;
-  }
-
-  bool ouvrirListe(const QString& liste) {
-    const QByteArray nom = nomSysteme(liste);
-    if (fd_ >= 0 && liste == chemin_) {
-      // The same file still (no one wrote it anew under this run).
-      struct stat s {};
-      if (::stat(nom.constData(), &s) == 0 && s.st_dev == dev_ && s.st_ino == ino_) return true;
-    }
-    fermerListe();
-    fd_ = ::open(nom.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0) return false;
-    struct stat s {};
-    ::fstat(fd_, &s);
-    dev_ = s.st_dev;
-    ino_ = s.st_ino;
-    taille_ = s.st_size;
-    chemin_ = liste;
-    return true;
   }
 
   void fermerListe() {
@@ -229,38 +269,44 @@ class ListeRetenue {
     fd_ = -1;
   }
 
-  // Writes `liste` anew with `noms` alone (none: the file goes), through a copy put in place by
-  // one rename; this run's records are found at their new places. False when it could not be
-  // written: it then stays as it was.
+  // Writes the list held, `liste`, anew with `noms` alone (none: the file goes, with what a rewrite
+  // stopped before its end left), through a copy put in place by one rename; this run's records
+  // are found at their new places. The list is then let go. False when it could not be written:
+  // it then stays as it was.
   bool reecrire(const QString& liste, const QStringList& noms) {
-    if (liste == chemin_) fermerListe();
-    if (noms.isEmpty()) return ::unlink(nomSysteme(liste).constData()) == 0 || errno == ENOENT;
-    QByteArray octets;
-    QHash<QString, qint64> places;
-    for (const QString& nom : noms) {
-      places.insert(nom, octets.size());
-      octets += enregistrement(kAjout, nom);
-    }
-    const QByteArray nouvelle = nomSysteme(liste + QStringLiteral(".nouvelle"));
-    const int fd = ::open(nouvelle.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool ecrit = ::write(fd, octets.constData(), size_t(octets.size())) == octets.size();
-    if (::close(fd) != 0 || !ecrit || std::rename(nouvelle.constData(), nomSysteme(liste).constData()) != 0) {
+    const QByteArray nouvelle = nomNouvelle(liste);
+    bool ecrite = false;
+    if (noms.isEmpty()) {
       ::unlink(nouvelle.constData());
-      return false;
+      ecrite = ::unlink(nomSysteme(liste).constData()) == 0 || errno == ENOENT;
+    } else {
+      QByteArray octets;
+      QHash<QString, qint64> places;
+      for (const QString& nom : noms) {
+        places.insert(nom, octets.size());
+        octets += enregistrement(kAjout, nom);
+      }
+      const int fd = ::open(nouvelle.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (fd >= 0) {
+        const bool entiere = ::write(fd, octets.constData(), size_t(octets.size())) == octets.size();
+        ecrite = ::close(fd) == 0 && entiere && std::rename(nouvelle.constData(), nomSysteme(liste).constData()) == 0;
+        if (!ecrite) ::unlink(nouvelle.constData());
+      }
+      if (ecrite)
+        for (auto it = ceRun_.begin(); it != ceRun_.end(); ++it)
+          if (it->liste == liste && places.contains(it.key())) it->position = places.value(it.key());
     }
-    for (auto it = ceRun_.begin(); it != ceRun_.end(); ++it)
-      if (it->liste == liste && places.contains(it.key())) it->position = places.value(it.key());
-    return true;
+    // The file held is the old list: the next use opens the new one (closing lets the lock go).
+    if (ecrite) fermerListe();
+    return ecrite;
   }
 
   QMutex m_;
   QHash<QString, Place> ceRun_;  // the names this run added and has not taken back
   QString chemin_;               // the list `fd_` is open on
   int fd_ = -1;
-  dev_t dev_ = 0;
-  ino_t ino_ = 0;
-  qint64 taille_ = 0;
+  pid_t pid_ = 0;                // the process that opened it
+  qint64 taille_ = 0;            // its size, while it is held
 };
 
 ListeRetenue& liste() {

@@ -68,7 +68,8 @@ class FichierEntier : public QIODevice {
   static void retirerReste(const QString& partiel);
 
   // The list of files a stopped run may have left, one for each data folder (that of the moment),
-  // usable from any thread. retenir() puts `chemin` (a whole path) on it before the file is made:
+  // usable from any thread and by other programs writing through the same data folder at the same
+  // time (each change is made holding the list file's lock). retenir() puts `chemin` (a whole path) on it before the file is made:
   // true when it is there; oublier() takes names off once their files are kept or gone.
   static bool retenir(const QString& chemin);
   static void oublier(const QStringList& chemins);

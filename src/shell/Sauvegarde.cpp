@@ -95,13 +95,14 @@ bool garderCopie(const QString& copie, const QString& bak) {
 }
 
 // Copies the chosen file `source` to `copie` with the write-ahead journal beside it, if it has
-// one: the writes it holds are part of that file (the engine would read them there). The journals
-// an earlier check left beside `copie` go first.
-QString copierAvecJournal(const QString& source, const QString& copie) {
+// one: the writes it holds are part of that file (the engine would read them there). Both take
+// the permissions of `droitsDe`. The journals an earlier check left beside `copie` go first.
+QString copierAvecJournal(const QString& source, const QString& copie, const QString& droitsDe) {
   for (const QString& f : journauxDe(copie)) QFile::remove(f);
-  QString erreur = copierFichier(source, copie);
+  QString erreur = copierFichier(source, copie, droitsDe);
   const QFileInfo journal(journalDe(source));
-  if (erreur.isEmpty() && journal.size() > 0) erreur = copierFichier(journal.filePath(), copie + QStringLiteral("-wal"));
+  if (erreur.isEmpty() && journal.size() > 0)
+    erreur = copierFichier(journal.filePath(), copie + QStringLiteral("-wal"), droitsDe);
   return erreur;
 }
 
@@ -213,9 +214,10 @@ QString restaurer(const QString& source) {
     // copy of the replaced catalogue overwrites. It is only read, never opened by the engine, which
     // would write into it (its journal's mode) and beside it (its journal), on a read-only disc too:
     // its copy beside the catalogue is checked in its place before anything in place is touched.
+    // That copy holds a catalogue beside the catalogue: as private as it.
     const QString live = fichierCatalogue();
     const QString entrant = copieRestauration(live);
-    QString erreur = copierAvecJournal(source, entrant);
+    QString erreur = copierAvecJournal(source, entrant, live);
     if (erreur.isEmpty()) erreur = refusFichier(source, entrant);
     const QString bak = live + QStringLiteral(".bak");
     const QString bakNouveau = copieRestauration(bak);

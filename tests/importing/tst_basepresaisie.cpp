@@ -452,23 +452,28 @@ class TestBasePresaisie : public QObject {
                qPrintable(QString::number(i)));
   }
 
-  // An export killed before its commit, or stopped by a film the catalogue refuses: the jackets it
-  // wrote for films it did not keep are gone (at the next start after a kill, at its own end
-  // otherwise), those of the films kept stay (the next start included), and every file that was in
-  // jaquettes/ before it is there byte for byte: a jacket of a film shown before (the bytes the
-  // export writes) and a file of the same name as a jacket it wrote for a film it did not keep.
+  // An export killed before its commit, or stopped by a film the catalogue refuses, run as the
+  // program runs it (then a new start): the jackets it wrote for films it did not keep are gone (at
+  // the next start after a kill, at its own end otherwise), those of the films kept stay, with the
+  // film's picture (the next start included), and every other file that was in jaquettes/ before it
+  // is there byte for byte: a jacket of a film shown before (the bytes the export writes), a file
+  // of the same name as a jacket it wrote for a film it did not keep, and one named as the jacket
+  // of a film it keeps only until the film is kept.
   void exportInterrompu_data() {
-    QTest::addColumn<bool>("tue");     // else the film at `arret` is refused
-    QTest::addColumn<int>("arret");    // the film being read when the run is killed, or the one refused
-    QTest::addColumn<bool>("dejaLa");  // files in jaquettes/ before the export
-    QTest::newRow("arrêt au trentième film") << true << 30 << false;
-    QTest::newRow("arrêt au trentième film, jaquettes déjà là") << true << 30 << true;
-    QTest::newRow("trentième film refusé, jaquettes déjà là") << false << 30 << true;
+    QTest::addColumn<bool>("tue");          // else the film at `arret` is refused
+    QTest::addColumn<int>("arret");         // the film being read when the run is killed, or the one refused
+    QTest::addColumn<bool>("dejaLa");       // files in jaquettes/ before the export
+    QTest::addColumn<bool>("autreGardee");  // and one of other bytes named as the third film's jacket
+    QTest::newRow("arrêt au trentième film") << true << 30 << false << false;
+    QTest::newRow("arrêt au trentième film, jaquettes déjà là") << true << 30 << true << true;
+    QTest::newRow("trentième film refusé, jaquettes déjà là") << false << 30 << true << false;
+    QTest::newRow("trentième film refusé, jaquette d'un film gardé déjà là") << false << 30 << true << true;
   }
   void exportInterrompu() {
     QFETCH(bool, tue);
     QFETCH(int, arret);
     QFETCH(bool, dejaLa);
+    QFETCH(bool, autreGardee);
     Environnement env;
     GenerateurPresaisis::ecrire(Presaisis::chemin(BaseFichier::Zone2), BaseFichier::Zone2,
                                 GenerateurPresaisis::masse(BaseFichier::Zone2, 40, 40),
@@ -477,51 +482,64 @@ class TestBasePresaisie : public QObject {
     for (const TitrePresaisi& t : BasePresaisie(BaseFichier::Zone2).titres()) films.append({t.numero, t.titre});
     const QDir jaquettes(Dossiers::dossier(QStringLiteral("jaquettes")));
     const auto nomJaquette = [&](int i) { return QStringLiteral("DvdZone2-%1.bmp").arg(films[i].first); };
+    const auto lireFichier = [](const QString& chemin) {
+      QFile f(chemin);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
     const auto contenu = [&] {
       QMap<QString, QByteArray> c;
-      for (const QString& f : jaquettes.entryList(QDir::Files | QDir::Hidden)) {
-        QFile fichier(jaquettes.filePath(f));
-        c[f] = fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-      }
+      for (const QString& f : jaquettes.entryList(QDir::Files | QDir::Hidden)) c[f] = lireFichier(jaquettes.filePath(f));
       return c;
     };
     if (dejaLa) {
       BasePresaisie b(BaseFichier::Zone2);
       QVERIFY(!b.film(films[0].first, films[0].second).jaquette.isEmpty());
-      // A film the export reads and does not keep.
-      QFile autre(jaquettes.filePath(nomJaquette(tue ? 1 : arret)));
-      QVERIFY(autre.open(QIODevice::WriteOnly));
-      autre.write("une image à moi");
+      // A film the export reads and does not keep, and one it keeps unless it is killed.
+      QStringList autres{nomJaquette(tue ? 1 : arret)};
+      if (autreGardee) autres << nomJaquette(2);
+      for (const QString& nom : autres) {
+        QFile autre(jaquettes.filePath(nom));
+        QVERIFY(autre.open(QIODevice::WriteOnly));
+        autre.write("une image à moi");
+      }
     }
     QMap<QString, QByteArray> attendu = contenu();
-    QCOMPARE(attendu.size(), dejaLa ? 2 : 0);
-    if (tue) {
-      Catalogue::instance().fermer();
-      const pid_t fils = fork();
-      if (fils == 0) {
-        BasePresaisie b(BaseFichier::Zone2);
-        b.exporter(films, [&](int i) {
-          if (i == arret) ::kill(::getpid(), SIGKILL);
-        });
-        _exit(0);
+    QCOMPARE(attendu.size(), dejaLa ? (autreGardee ? 3 : 2) : 0);
+    if (!tue) {
+      // The jackets of the films kept, as the base holds their pictures (read without a file of
+      // its own, the picture goes to temp.bmp).
+      BasePresaisie b(BaseFichier::Zone2);
+      for (int i = 0; i < arret; ++i) {
+        QVERIFY(!b.film(films[i].first, films[i].second, BasePresaisie::FichierJaquette::Aucun).image.isNull());
+        attendu[nomJaquette(i)] = lireFichier(Dossiers::fichier(QStringLiteral("temp.bmp")));
       }
-      int etat = 0;
-      waitpid(fils, &etat, 0);
+    }
+
+    Catalogue::instance().fermer();
+    const pid_t fils = fork();
+    if (fils == 0) {
+      if (!tue)
+        Requete(QStringLiteral("CREATE TEMP TRIGGER refus BEFORE INSERT ON Film WHEN NEW.NFilm = %1 "
+                               "BEGIN SELECT RAISE(ABORT, 'refus'); END")
+                    .arg(arret + 1))
+            .executer();
+      BasePresaisie b(BaseFichier::Zone2);
+      try {
+        b.exporter(films, [&](int i) {
+          if (tue && i == arret) ::kill(::getpid(), SIGKILL);
+        });
+      } catch (const ErreurCatalogue&) {
+        _exit(tue ? 1 : 0);
+      }
+      _exit(1);
+    }
+    int etat = 0;
+    waitpid(fils, &etat, 0);
+    if (tue) {
       QVERIFY(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL);
       QVERIFY(contenu().size() >= arret);
     } else {
-      Requete(QStringLiteral("CREATE TEMP TRIGGER refus BEFORE INSERT ON Film WHEN NEW.NFilm = %1 "
-                             "BEGIN SELECT RAISE(ABORT, 'refus'); END")
-                  .arg(arret + 1))
-          .executer();
-      BasePresaisie b(BaseFichier::Zone2);
-      QVERIFY_THROWS_EXCEPTION(ErreurCatalogue, b.exporter(films));
-      // The jackets of the films kept, as the export wrote them.
-      for (int i = 0; i < arret; ++i) {
-        QFile f(jaquettes.filePath(nomJaquette(i)));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        attendu[nomJaquette(i)] = f.readAll();
-      }
+      QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
       QCOMPARE(contenu(), attendu);
     }
 

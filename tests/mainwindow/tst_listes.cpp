@@ -19,7 +19,12 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <limits>
+#include <linux/capability.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace kinorell;
@@ -31,27 +36,30 @@ void executer(const QString& sql, const QVariantList& v = {}) { Requete(sql, v).
 // The data folder's disk as a start finds it.
 enum Disque { Libre, Plein, Protege };
 
+// Gives up the process's privileges (root's, which write anywhere): it is then bound by the
+// permissions of files and folders as their owner is, whatever folder the tests run in.
+bool sansPrivileges() {
+  __user_cap_header_struct entete{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct capacites[2]{};
+  return syscall(SYS_capset, &entete, capacites) == 0;
+}
+
 // What a second start does with the lock: in a child process, on a disk with room, on a full disk
-// (no file may grow), or in a data folder `racine` it may read but not write in (root writes
-// anywhere: the child drops its rights, and the temporary folder above is opened to it). The
-// lock's outcome (-1 when the child could not tell) and, when it cannot be taken, the message the
-// start then gives.
+// (no file may grow), or in a data folder `racine` it may read but not write in. The lock's
+// outcome (-1 when the child could not tell) and, when it cannot be taken, the message the start
+// then gives.
 struct Demarrage {
   int verrou = -1;
   QString message;
 };
 Demarrage demarrer(const QString& racine, Disque disque) {
-  const QString dessus = QFileInfo(racine).absolutePath();
-  const QFile::Permissions droits = QFileInfo(racine).permissions(), droitsDessus = QFileInfo(dessus).permissions();
-  const QFile::Permissions lire = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                                  QFile::ReadOther | QFile::ExeOther;
-  if (disque == Protege) {
-    QFile::setPermissions(dessus, droitsDessus | lire);
-    QFile::setPermissions(racine, lire);
-  }
+  const QFile::Permissions droits = QFileInfo(racine).permissions();
+  if (disque == Protege)
+    QFile::setPermissions(racine, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::ExeOther);
   const ResultatEnfant r =
       surDisquePlein(disque == Plein ? 0 : std::numeric_limits<qint64>::max(), [disque] {
-        if (disque == Protege && geteuid() == 0 && setuid(65534) != 0) return QStringLiteral("-1");
+        if (disque == Protege && geteuid() == 0 && !sansPrivileges()) return QStringLiteral("-1");
         const InstanceUnique::Verrou v = InstanceUnique::verrouiller();
         QString texte = QString::number(int(v));
         if (v == InstanceUnique::Verrou::Impossible)
@@ -59,7 +67,6 @@ Demarrage demarrer(const QString& racine, Disque disque) {
         return texte;
       });
   QFile::setPermissions(racine, droits);
-  QFile::setPermissions(dessus, droitsDessus);
   if (!r.termine) return {};
   return {r.texte.section(QLatin1Char('\n'), 0, 0).toInt(), r.texte.section(QLatin1Char('\n'), 1)};
 }
@@ -422,7 +429,9 @@ class TestListes : public QObject {
   }
 
   // A lock file that cannot be written is not taken for a second copy. The lock is tried in a
-  // child process without the rights to write in the folder (root writes anywhere).
+  // child process without the rights to write in the folder (root writes anywhere). A start
+  // stopped in the middle of the trial write that tells the cause (here by the signal a file grown
+  // past its limit sends) leaves nothing in the folder.
   void verrouImpossible() {
     Environnement env;
     const Demarrage d = demarrer(env.racine(), Protege);
@@ -431,6 +440,16 @@ class TestListes : public QObject {
     QVERIFY(d.message.contains(env.racine()));
     // Writable again: the lock is taken.
     QCOMPARE(InstanceUnique::verrouiller(), InstanceUnique::Verrou::Obtenu);
+
+    const QStringList avant = QDir(env.racine()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const ResultatEnfant arret = surDisquePlein(0, [&] {
+      const rlimit sansCore{0, 0};
+      setrlimit(RLIMIT_CORE, &sansCore);
+      std::signal(SIGXFSZ, SIG_DFL);
+      return InstanceUnique::messageVerrouImpossible(env.racine());
+    });
+    QVERIFY(!arret.termine);
+    QCOMPARE(QDir(env.racine()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), avant);
   }
 
   // The lock file found at start: taken over unless it names a copy still running (a file a
@@ -438,10 +457,13 @@ class TestListes : public QObject {
   // given before the machine last started, names no copy). Where the disk is full or the folder
   // protected, a lock that names no running copy cannot be taken: the start says why (Impossible),
   // the cause as the system gave it (a full disk whose free space looks ample, as a quota or a
-  // file-size limit leaves it, is still full), rather than that a copy runs. Tried in a child
+  // file-size limit leaves it, is still full), rather than that a copy runs. A lock file a process
+  // keeps locked is a running copy's on any disk, whatever it names: a copy still writing its number
+  // there, or a copy of another user, whose program the system does not tell. Tried in a child
   // process, as a second start would.
   void verrouTrouve_data() {
     QTest::addColumn<QByteArray>("contenu");  // null: no lock file
+    QTest::addColumn<bool>("tenu");           // this process keeps the file locked, as a running copy does
     QTest::addColumn<int>("disque");
     QTest::addColumn<int>("attendu");
     QTest::addColumn<int>("cause");  // for Impossible: the disk the message names (Plein or Protege)
@@ -452,34 +474,46 @@ class TestListes : public QObject {
     const QByteArray programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
     const QByteArray enCours = QByteArray::number(qint64(getpid())) + "\n" + programme + "\n" + hote + "\n";
     const QByteArray terminee = "999999\nkinorell\n" + hote + "\n";
-    QTest::newRow("vide") << QByteArray("") << int(Libre) << obtenu << 0;
-    QTest::newRow("coupé") << QByteArray("12") << int(Libre) << obtenu << 0;
-    QTest::newRow("copie terminée") << terminee << int(Libre) << obtenu << 0;
-    QTest::newRow("copie en cours") << enCours << int(Libre) << ouvert << 0;
-    QTest::newRow("copie terminée, disque plein") << terminee << int(Plein) << impossible << int(Plein);
-    QTest::newRow("copie terminée, dossier protégé") << terminee << int(Protege) << impossible << int(Protege);
-    QTest::newRow("vide, dossier protégé") << QByteArray("") << int(Protege) << impossible << int(Protege);
+    QTest::newRow("vide") << QByteArray("") << false << int(Libre) << obtenu << 0;
+    QTest::newRow("coupé") << QByteArray("12") << false << int(Libre) << obtenu << 0;
+    QTest::newRow("copie terminée") << terminee << false << int(Libre) << obtenu << 0;
+    QTest::newRow("copie en cours") << enCours << false << int(Libre) << ouvert << 0;
+    QTest::newRow("copie terminée, disque plein") << terminee << false << int(Plein) << impossible << int(Plein);
+    QTest::newRow("copie terminée, dossier protégé") << terminee << false << int(Protege) << impossible << int(Protege);
+    QTest::newRow("vide, dossier protégé") << QByteArray("") << false << int(Protege) << impossible << int(Protege);
     QTest::newRow("numéro d'un autre programme, disque plein")
-        << QByteArray(QByteArray::number(qint64(getpid())) + "\nkinorell\n" + hote + "\n") << int(Plein) << impossible
-        << int(Plein);
-    QTest::newRow("avant le dernier démarrage, disque plein")
-        << QByteArray(enCours + QSysInfo::machineUniqueId() + "\n00000000-0000-0000-0000-000000000000\n") << int(Plein)
+        << QByteArray(QByteArray::number(qint64(getpid())) + "\nkinorell\n" + hote + "\n") << false << int(Plein)
         << impossible << int(Plein);
-    QTest::newRow("pas de verrou, disque plein") << QByteArray() << int(Plein) << impossible << int(Plein);
+    QTest::newRow("avant le dernier démarrage, disque plein")
+        << QByteArray(enCours + QSysInfo::machineUniqueId() + "\n00000000-0000-0000-0000-000000000000\n") << false
+        << int(Plein) << impossible << int(Plein);
+    QTest::newRow("pas de verrou, disque plein") << QByteArray() << false << int(Plein) << impossible << int(Plein);
+    QTest::newRow("copie qui écrit son verrou") << QByteArray("") << true << int(Libre) << ouvert << 0;
+    QTest::newRow("copie qui écrit son verrou, disque plein") << QByteArray("") << true << int(Plein) << ouvert << 0;
+    QTest::newRow("copie qui écrit son verrou, dossier protégé") << QByteArray("") << true << int(Protege) << ouvert << 0;
+    // Its number means nothing here (a copy started in a sandbox of its own counts its processes
+    // apart): the lock it keeps is what tells.
+    QTest::newRow("copie dont le numéro ne se voit pas d'ici") << terminee << true << int(Libre) << ouvert << 0;
+    QTest::newRow("copie dont le numéro ne se voit pas d'ici, disque plein") << terminee << true << int(Plein) << ouvert << 0;
   }
   void verrouTrouve() {
     QFETCH(QByteArray, contenu);
+    QFETCH(bool, tenu);
     QFETCH(int, disque);
     QFETCH(int, attendu);
     QFETCH(int, cause);
     Environnement env;
+    const QString verrou = env.racine() + QStringLiteral("/Kinorell.lock");
     if (!contenu.isNull()) {
-      QFile f(env.racine() + QStringLiteral("/Kinorell.lock"));
+      QFile f(verrou);
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(contenu);
       f.close();
     }
+    QFile garde(verrou);
+    if (tenu) QVERIFY(garde.open(QIODevice::ReadOnly) && ::flock(garde.handle(), LOCK_EX) == 0);
     const Demarrage d = demarrer(env.racine(), Disque(disque));
+    garde.close();
     QCOMPARE(d.verrou, attendu);
     if (cause == Plein)
       QVERIFY2(d.message.startsWith(debutDisquePlein(env.racine())), qPrintable(d.message));

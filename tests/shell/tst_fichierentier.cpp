@@ -264,7 +264,7 @@ class TestFichierEntier : public QObject {
   }
   void miseEnPlaceRefusee() {
     QFETCH(bool, classeur);
-    Environnement env(false);  // the writer may remember its partial file in the settings
+    Environnement env(false);  // the writer remembers its partial file in the data folder
     QTemporaryDir d;
     const QString chemin = d.filePath(QStringLiteral("Liste.xlsx"));
     poser(chemin + QStringLiteral("/dedans.txt"), "à garder");
@@ -280,7 +280,7 @@ class TestFichierEntier : public QObject {
 
   // A partial file a stopped run left, longer than the new content, leaves nothing of its tail.
   void resteLongRemplace() {
-    Environnement env(false);  // the writer may remember its partial file in the settings
+    Environnement env(false);  // the writer remembers its partial file in the data folder
     QTemporaryDir d;
     const QString chemin = d.filePath(QStringLiteral("movies.txt"));
     poser(FichierEntier::partiel(chemin), QByteArray(4096, 'x'));
@@ -292,7 +292,7 @@ class TestFichierEntier : public QObject {
   // Two writers of the same file at once (the image tool's worker and the window): each write
   // succeeds and the file is always one of them whole, never a mix.
   void deuxEcrivains() {
-    Environnement env(false);  // the writer may remember its partial file in the settings
+    Environnement env(false);  // the writer remembers its partial file in the data folder
     QTemporaryDir d;
     const QString chemin = d.filePath(QStringLiteral("temp.bmp"));
     const QByteArray a(256 * 1024, 'a'), b(256 * 1024, 'b');
@@ -322,7 +322,7 @@ class TestFichierEntier : public QObject {
   void parUnLien() {
     QFETCH(bool, cibleExiste);
     QFETCH(bool, classeur);
-    Environnement env(false);  // the writer may remember its partial file in the settings
+    Environnement env(false);  // the writer remembers its partial file in the data folder
     QTemporaryDir d;
     QVERIFY(QDir(d.path()).mkdir(QStringLiteral("ailleurs")));
     const QString cible = d.filePath(QStringLiteral("ailleurs/Video.mdb"));
@@ -345,8 +345,8 @@ class TestFichierEntier : public QObject {
   // settings): at the next start, each exact name goes when it is a file, never a link nor what it
   // leads to; a name whose folder is absent (a disk not mounted) stays remembered, the others are
   // forgotten. A partial file this run is writing stays, wherever it is, and its name is forgotten
-  // once the file is in place. A file the program did not write stays, in its own folders too,
-  // whatever its name.
+  // once the file is in place; so does a file this run remembered itself. A file the program did
+  // not write stays, in its own folders too, whatever its name.
   void restesRetenus_data() {
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QString>("dossier");  // where the file is written: elsewhere, or in the data folder
@@ -361,6 +361,8 @@ class TestFichierEntier : public QObject {
     QTest::newRow("en cours d'écriture") << "enCours" << "" << false << true;
     QTest::newRow("en cours, dossier des données") << "enCours" << "print" << false << true;
     QTest::newRow("en cours, dossier d'extraction") << "enCours" << "extraction" << false << true;
+    // A whole file this run made and keeps only once its work is done (an export's jacket).
+    QTest::newRow("fichier retenu par cette exécution") << "retenuIci" << "" << false << true;
     QTest::newRow("fichier de l'utilisateur, dossier des données") << "utilisateur" << "image" << false << false;
   }
   void restesRetenus() {
@@ -390,9 +392,13 @@ class TestFichierEntier : public QObject {
       nom = d.filePath(QStringLiteral("disque/photo.bmp.partiel"));
     else if (genre == QLatin1String("autreNom"))
       nom = autre;
-    if (genre == QLatin1String("enCours"))
+    if (genre == QLatin1String("enCours")) {
       QVERIFY(ecrivain.ouvrir() && ecrivain.ecrire("nouveau"));
-    else if (genre != QLatin1String("utilisateur"))
+    } else if (genre == QLatin1String("retenuIci")) {
+      nom = cible;
+      QVERIFY(FichierEntier::retenir(nom));
+      poser(nom, "fait");
+    } else if (genre != QLatin1String("utilisateur"))
       QVERIFY(Reglages::ecrireListe(Reglage::PartielsEnCours, {nom}));
     const bool retenu = genre != QLatin1String("utilisateur") && genre != QLatin1String("autreNom");
     QCOMPARE(FichierEntier::retenus(), retenu ? QStringList{nom} : QStringList());
@@ -416,8 +422,111 @@ class TestFichierEntier : public QObject {
     if (genre == QLatin1String("enCours")) {
       QVERIFY(ecrivain.valider());
       QCOMPARE(lire(cible), QByteArray("nouveau"));
-      QCOMPARE(FichierEntier::retenus(), QStringList());
+    } else if (genre == QLatin1String("retenuIci")) {
+      QCOMPARE(lire(nom), QByteArray("fait"));
+      FichierEntier::oublier({nom});
     }
+    if (genre == QLatin1String("enCours") || genre == QLatin1String("retenuIci"))
+      QCOMPARE(FichierEntier::retenus(), QStringList());
+    // Nothing is being written any more: the list is gone, unless it keeps a name for later.
+    QCOMPARE(QFileInfo::exists(env.chemin(QStringLiteral("Kinorell.ecritures"))), genre == QLatin1String("sansDossier"));
+  }
+
+  // The list of the files being written, kept in the data folder, as a run stopped at any moment,
+  // a full disk or another program writing through the same folder (a tool, a benchmark) leaves
+  // it: the next start removes every partial file a stopped run left, and nothing of the list stays
+  // once nothing is being written.
+  void listeDesEcritures_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::newRow("réécriture de la liste arrêtée") << "reecriture";
+    QTest::newRow("enregistrement coupé par un disque plein") << "coupe";
+    QTest::newRow("deux programmes à la fois") << "deuxProgrammes";
+    QTest::newRow("liste réécrite par un autre programme") << "reecriteAilleurs";
+  }
+  void listeDesEcritures() {
+    QFETCH(QString, cas);
+    Environnement env(false);
+    QTemporaryDir ailleurs;
+    const QString liste = env.chemin(QStringLiteral("Kinorell.ecritures"));
+    const QString laisse = ailleurs.filePath(QStringLiteral("sauve.mdb"));
+    if (cas == QLatin1String("reecriture")) {
+      arreterEnEcrivant({laisse});
+      // Its list written anew by a run stopped before the new list took the old one's place.
+      poser(liste + QStringLiteral(".nouvelle"), '+' + QFile::encodeName(FichierEntier::partiel(laisse)) + '\0');
+    } else if (cas == QLatin1String("coupe")) {
+      // The record of a name cut short by a full disk (the write goes on without it), then a run
+      // stopped as it writes a file.
+      const ResultatEnfant r = surDisquePlein(3, [&] {
+        return FichierEntier::retenir(ailleurs.filePath(QStringLiteral("photo.bmp.partiel"))) ? QStringLiteral("retenu")
+                                                                                                : QStringLiteral("refusé");
+      });
+      QVERIFY(r.termine);
+      QCOMPARE(r.texte, QStringLiteral("refusé"));
+      arreterEnEcrivant({laisse});
+    } else if (cas == QLatin1String("reecriteAilleurs")) {
+      // Two names remembered; another program writes the list anew meanwhile (it forgets the first,
+      // whose file is gone, and keeps the second, whose disk is not mounted): both are forgotten.
+      const QString premier = ailleurs.filePath(QStringLiteral("a.bmp.partiel"));
+      const QString second = ailleurs.filePath(QStringLiteral("disque/b.bmp.partiel"));
+      // The other program (started before: none of the names is its own) waits for its turn.
+      int tour[2];
+      QVERIFY(::pipe(tour) == 0);
+      const pid_t autre = fork();
+      if (autre == 0) {
+        char c;
+        if (::read(tour[0], &c, 1) != 1) _exit(1);
+        FichierEntier::retirerRestesRetenus();
+        _exit(0);
+      }
+      QVERIFY(FichierEntier::retenir(premier) && FichierEntier::retenir(second));
+      QCOMPARE(::write(tour[1], "x", 1), ssize_t(1));
+      ::close(tour[0]);
+      ::close(tour[1]);
+      int etat = 0;
+      waitpid(autre, &etat, 0);
+      QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+      FichierEntier::oublier({second, premier});
+      QCOMPARE(FichierEntier::retenus(), QStringList());
+      arreterEnEcrivant({laisse});
+    } else {
+      // Two programs each remember a thousand names at once and forget every other one, started
+      // while this one is writing a file (its list open: a child process shares it).
+      const QString enCours = ailleurs.filePath(QStringLiteral("en-cours.mdb.partiel"));
+      QVERIFY(FichierEntier::retenir(enCours));
+      QStringList attendus{enCours};
+      pid_t fils[2];
+      for (int k = 0; k < 2; ++k) {
+        QStringList noms;
+        for (int i = 0; i < 1000; ++i) noms << ailleurs.filePath(QStringLiteral("p%1-%2.bmp").arg(k).arg(i));
+        for (int i = 0; i < noms.size(); i += 2) attendus << noms[i];
+        fils[k] = fork();
+        if (fils[k] == 0) {
+          for (int i = 0; i < noms.size(); ++i)
+            if (!FichierEntier::retenir(noms[i])) _exit(1);
+            else if (i % 2) FichierEntier::oublier({noms[i]});
+          _exit(0);
+        }
+      }
+      for (pid_t f : fils) {
+        int etat = 0;
+        waitpid(f, &etat, 0);
+        QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+      }
+      QStringList retenus = FichierEntier::retenus();
+      retenus.sort();
+      attendus.sort();
+      QCOMPARE(retenus, attendus);
+      FichierEntier::oublier({enCours});
+      arreterEnEcrivant({laisse});
+    }
+    QVERIFY(QFile::exists(FichierEntier::partiel(laisse)));
+
+    QString erreur;
+    QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(!QFile::exists(FichierEntier::partiel(laisse)));
+    QCOMPARE(FichierEntier::retenus(), QStringList());
+    QCOMPARE(QDir(env.racine()).entryList({QStringLiteral("Kinorell.ecritures*")}, QDir::Files | QDir::Hidden), QStringList());
   }
 
   // A link standing at the partial file's name (put there to have the program write through it)

@@ -16,10 +16,12 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -640,8 +642,10 @@ class TestSauvegarde : public QObject {
     QCOMPARE(FichierEntier::retenus(), QStringList());
   }
 
-  // The copy of the replaced catalogue kept by a restore (and of its journal) is as private as
-  // the catalogue, whatever the earlier copy's permissions were.
+  // The copies a restore writes beside the catalogue are as private as the catalogue: its checked
+  // copy of the chosen file while it waits to take the catalogue's place (seen in a child stopped
+  // then), and the copy of the replaced catalogue it keeps (with its journal), whatever the earlier
+  // copy's permissions were. The journals set aside as the restored file takes its place go.
   void droitsDeLaCopieGardee_data() {
     QTest::addColumn<int>("droits");        // the catalogue's
     QTest::addColumn<int>("droitsAvant");   // the earlier .bak's; 0: none
@@ -671,18 +675,42 @@ class TestSauvegarde : public QObject {
     }
     Catalogue::instance().fermer();
     QVERIFY(::chmod(QFile::encodeName(live).constData(), mode_t(droits)) == 0);
-    {
-      // Room for the copies, not for folding the journal back (when there is one).
-      std::optional<LimiteTaille> limite;
-      if (journal) limite.emplace(QFileInfo(live).size());
-      QCOMPARE(RestaurerBase(copie), QString());
-    }
     const auto mode = [](const QString& f) {
       struct stat s {};
       return ::stat(QFile::encodeName(f).constData(), &s) == 0 ? int(s.st_mode & 07777) : -1;
     };
+    // Room for the copies, not for folding the journal back (when there is one).
+    const qint64 place = journal ? QFileInfo(live).size() : std::numeric_limits<qint64>::max();
+    {
+      const QString restauree = live + QStringLiteral(".restauration");
+      const pid_t fils = fork();
+      if (fils == 0) {
+        LimiteTaille limite(place);
+        RestaurerBase(copie);
+        _exit(0);
+      }
+      QElapsedTimer attente;
+      attente.start();
+      while (!QFileInfo::exists(restauree) && attente.elapsed() < 30000) ::usleep(100);
+      ::kill(fils, SIGSTOP);
+      const int modeRestauree = mode(restauree);
+      ::kill(fils, SIGKILL);
+      waitpid(fils, nullptr, 0);
+      QCOMPARE(modeRestauree, droits);
+      // The next start removes what the stopped restore left.
+      QString erreur;
+      QVERIFY2(Dossiers::preparer(&erreur), qPrintable(erreur));
+      QThreadPool::globalInstance()->waitForDone();
+      Catalogue::instance().fermer();
+    }
+    {
+      LimiteTaille limite(place);
+      QCOMPARE(RestaurerBase(copie), QString());
+    }
     QCOMPARE(mode(bak), droits);
     if (journal) QCOMPARE(mode(journalDe(bak)), droits);
+    QCOMPARE(QDir(QFileInfo(live).path()).entryList({QStringLiteral("*.ecarte*"), QStringLiteral("*.restauration*")}),
+             QStringList());
   }
 
   // A journal left beside a catalogue that is gone is set aside, never applied to the catalogue

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace kinorell::InstanceUnique {
@@ -61,12 +62,30 @@ bool tenuParUneCopie(const QString& chemin) {
   return nom.isEmpty() || nom == QFileInfo(QString::fromUtf8(programme)).fileName();
 }
 
+// Whether a running copy holds the lock file `chemin`: it names that copy, or a process keeps the
+// file locked, as a copy does from the moment it makes the file to its end (a copy of another user,
+// whose program the system does not tell this one, or one still writing its number there).
+bool tenu(const QString& chemin) {
+  const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) {
+    const bool verrouille = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    if (verrouille) return true;
+  }
+  return tenuParUneCopie(chemin);
+}
+
 // What the system answers to a write in `dossier`: a file of a block created there (never one
 // that stood), written, forced to the disk and closed, then removed. 0 when all of it went
-// through, else the error number of the first step refused.
+// through, else the error number of the first step refused. The file has no name where the file
+// system allows it, so that a start stopped meanwhile leaves nothing.
 int essaiEcriture(const QString& dossier) {
-  QByteArray nom = QFile::encodeName(QDir(dossier).filePath(QStringLiteral(".Kinorell-essai-XXXXXX")));
-  const int fd = ::mkostemp(nom.data(), O_CLOEXEC);
+  QByteArray nom;
+  int fd = ::open(QFile::encodeName(dossier).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    nom = QFile::encodeName(QDir(dossier).filePath(QStringLiteral(".Kinorell-essai-XXXXXX")));
+    fd = ::mkostemp(nom.data(), O_CLOEXEC);
+  }
   if (fd < 0) return errno;
   // A whole block: a disk with no block left refuses it, however small the files it still takes.
   const QByteArray bloc(4096, '\0');
@@ -82,7 +101,7 @@ int essaiEcriture(const QString& dossier) {
   // A disk that allots its room late tells only when the data is forced or the file closed.
   if (!code && ::fsync(fd) != 0) code = errno;
   if (::close(fd) != 0 && !code) code = errno;
-  ::unlink(nom.constData());
+  if (!nom.isEmpty()) ::unlink(nom.constData());
   return code;
 }
 
@@ -102,11 +121,11 @@ Verrou verrouiller() {
   // The file stayed. Either a running copy holds it, or its copy ended without releasing it and
   // tryLock could not take it over: it never takes a file naming no process, and it first writes
   // a file of its own beside it, which a full or protected folder refuses.
-  if (tenuParUneCopie(chemin)) return Verrou::DejaOuvert;
+  if (tenu(chemin)) return Verrou::DejaOuvert;
   // Held by nobody: removed, then taken. The removal refuses a file another copy holds open; a
   // folder that cannot be written keeps the file, and the start then says why.
   if (!verrou->removeStaleLockFile() && QFileInfo::exists(chemin))
-    return tenuParUneCopie(chemin) ? Verrou::DejaOuvert : Verrou::Impossible;
+    return tenu(chemin) ? Verrou::DejaOuvert : Verrou::Impossible;
   if (verrou->tryLock(0)) return Verrou::Obtenu;
   return verrou->error() == QLockFile::LockFailedError ? Verrou::DejaOuvert : Verrou::Impossible;
 }

@@ -7,8 +7,9 @@ namespace kinorell::InstanceUnique {
 
 enum class Verrou { Obtenu, DejaOuvert, Impossible };
 
-// Takes the lock: DejaOuvert when another running copy holds it, Impossible when the lock file
-// cannot be written (a full or read-only data folder). A lock left by a copy that ended without
+// Takes the lock: DejaOuvert when another running copy holds it (its lock file names it, or it
+// keeps the file locked, as a copy does for its whole run), Impossible when the lock file cannot
+// be written (a full or read-only data folder). A lock left by a copy that ended without
 // releasing it is taken over, also when that copy could not write it whole (it names no program);
 // where the folder cannot take it over, that is Impossible too, never DejaOuvert.
 Verrou verrouiller();
@@ -23,8 +24,9 @@ QString messageDossierProtege(const QString& dossier);
 // to tell (`octetsLibres`, -1 when unknown): under a mebibyte the disk is full, else protected.
 QString messageVerrouImpossible(const QString& dossier, int code, qint64 octetsLibres);
 // The message the start gives when the lock cannot be taken in `dossier`: the cause asked of the
-// system by writing there (a small file created, written whole and forced to the disk, then
-// removed), the free space of its disk only where that answer does not tell.
+// system by writing there (a small file created, with no name where the file system allows it,
+// written whole and forced to the disk, then removed), the free space of its disk only where that
+// answer does not tell.
 QString messageVerrouImpossible(const QString& dossier);
 
 }  // namespace kinorell::InstanceUnique
