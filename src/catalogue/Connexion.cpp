@@ -278,11 +278,10 @@ void Connexion::ouvrir(bool creation) {
       for (const auto& t : tables_)
         if (!presentes.contains(t.nom.toLower())) manquantes << t.nom;
       if (!manquantes.isEmpty()) {
-        const QString liste = manquantes.mid(0, 5).join(QStringLiteral(", ")) +
-                              (manquantes.size() > 5 ? QStringLiteral("…") : QString());
+        const QString liste = tablesNommees(manquantes);
         throw ErreurCatalogue(
-            catalogue ? QStringLiteral("Ce fichier n'est pas un catalogue Kinorell : il manque les tables %1.").arg(liste)
-                      : QStringLiteral("Le fichier « %1 » n'a pas le contenu attendu : il manque les tables %2.")
+            catalogue ? QStringLiteral("Ce fichier n'est pas un catalogue Kinorell : il y manque %1.").arg(liste)
+                      : QStringLiteral("Le fichier « %1 » n'a pas le contenu attendu : il y manque %2.")
                             .arg(natif(chemin_), liste),
             SQLITE_NOTADB);
       }
@@ -397,14 +396,25 @@ QStringList Connexion::colonnesAbsentes(bool avecAjouts) {
   return a;
 }
 
+namespace {
+// Names, in a French sentence, what a file lacks: "la table « Pret »", "les tables « Film », « LFilms »
+// et 25 autres" (the first five, then how many others).
+QString nommes(const QStringList& noms, const QString& un, const QString& plusieurs) {
+  if (noms.size() == 1) return QStringLiteral("%1 « %2 »").arg(un, noms.front());
+  constexpr int kNommes = 5;
+  QStringList cites;
+  for (const QString& n : noms.mid(0, kNommes)) cites << QStringLiteral("« %1 »").arg(n);
+  const QString fin = noms.size() > kNommes ? QStringLiteral("%1 autres").arg(noms.size() - kNommes) : cites.takeLast();
+  return QStringLiteral("%1 %2 et %3").arg(plusieurs, cites.join(QStringLiteral(", ")), fin);
+}
+}  // namespace
+
 QString colonnesNommees(const QStringList& colonnes) {
-  if (colonnes.size() == 1) return QStringLiteral("la colonne « %1 »").arg(colonnes.front());
-  constexpr int kNommees = 5;
-  QStringList noms;
-  for (const QString& c : colonnes.mid(0, kNommees)) noms << QStringLiteral("« %1 »").arg(c);
-  const QString fin = colonnes.size() > kNommees ? QStringLiteral("%1 autres").arg(colonnes.size() - kNommees)
-                                                 : noms.takeLast();
-  return QStringLiteral("les colonnes %1 et %2").arg(noms.join(QStringLiteral(", ")), fin);
+  return nommes(colonnes, QStringLiteral("la colonne"), QStringLiteral("les colonnes"));
+}
+
+QString tablesNommees(const QStringList& tables) {
+  return nommes(tables, QStringLiteral("la table"), QStringLiteral("les tables"));
 }
 
 QStringList Connexion::colonnesStockees(const QString& table) { return colonnesStockees(tableConnue(table)); }

@@ -175,6 +175,8 @@ void garderDroits(int descripteur, const QString& remplace);
 // The columns a file lacks ("Table.Colonne"), named in a French sentence: "la colonne « Film.Vitesse »",
 // "les colonnes « Film.Vitesse » et « Support.Zone »" (the first five, then how many others).
 QString colonnesNommees(const QStringList& colonnes);
+// The same for the tables a file lacks: "la table « Pret »", "les tables « Film », « LFilms » et 25 autres".
+QString tablesNommees(const QStringList& tables);
 
 // The French words for a system error number (errno) met while reading or writing a file, as the
 // end of a sentence: "le disque est plein.", "le dossier est protégé en écriture."... The one

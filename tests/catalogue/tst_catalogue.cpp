@@ -93,7 +93,7 @@ class TestCatalogue : public QObject {
   void fichiersRefuses_data() {
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QString>("motDePasse");
-    QTest::newRow("mauvais mot de passe") << QByteArray() << QStringLiteral("autre");
+    QTest::newRow("mauvais mot de passe") << QByteArray() << QStringLiteral("Xq7autre");
     QTest::newRow("pas une base") << QByteArray("Ceci n'est pas un catalogue.\n").repeated(200) << QString();
     QTest::newRow("vide") << QByteArray("") << QString();
     QTest::newRow("tronqué") << QByteArray("tronque") << QString();
@@ -134,7 +134,7 @@ class TestCatalogue : public QObject {
     const QString message = refus();
     QVERIFY(!message.isEmpty());
     // The key never shows (the file's own path, wherever the machine puts it, may hold anything).
-    QVERIFY(!QString(message).remove(chemin).contains(QStringLiteral("autre")));
+    QVERIFY(!QString(message).remove(chemin).contains(QStringLiteral("Xq7autre")));
     // Opened on a worker thread, as at the start, the file is refused with the same words.
     Catalogue::instance().ouvrirEnFond([] { MettreAJourBase(); });
     QCOMPARE(refus(), message);

@@ -253,7 +253,7 @@ class TestSauvegarde : public QObject {
     const QString fichier = QStringLiteral("Le fichier « ");
     QTest::newRow("pas un catalogue") << "notes.mdb" << QByteArray("pas une base") << QStringList() << fichier
                                       << "ne peut pas être lu comme un catalogue";
-    QTest::newRow("vide") << "vide.dat" << QByteArray() << QStringList() << fichier << "il manque les tables Film, LFilms";
+    QTest::newRow("vide") << "vide.dat" << QByteArray() << QStringList() << fichier << "il y manque les tables « Film », « LFilms », ";
     QTest::newRow("database.dat") << "database.dat" << QByteArray("x") << QStringList()
                                   << "Vous ne devriez pas restaurer ce fichier (database.dat)  !!!" << "";
     QTest::newRow("sans Film.Vitesse") << "sauve.mdb" << QByteArray() << QStringList{"Film.Vitesse"} << fichier
@@ -262,7 +262,7 @@ class TestSauvegarde : public QObject {
                                                       << QStringList{"Support.Zone", "Film.Vitesse", "LFilms.Histoire"}
                                                       << fichier << "il y manque les colonnes « Film.Vitesse » et « Support.Zone ».";
     QTest::newRow("sans table") << "sauve.mdb" << QByteArray() << QStringList{"Pret"} << fichier
-                                << "il manque les tables Pret.";
+                                << "il y manque la table « Pret ».";
   }
   void restaurationRefusee() {
     QFETCH(QString, nom);
