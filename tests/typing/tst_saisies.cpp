@@ -537,6 +537,15 @@ class TestSaisies : public QObject {
     QTest::newRow("liste renommer, emoji à la limite collé")
         << "Liste" << "Drame" << "tout coller" << QString(254, QLatin1Char('x')) + QStringLiteral("\U0001F3AC")
         << QString(254, QLatin1Char('x'));
+    // The value chooser's box alike: a name past what its list keeps is left out as it is typed or
+    // pasted, never refused once typed.
+    const QString troisCents(300, QLatin1Char('x'));
+    QTest::newRow("choix ajout au-delà de 255") << "Choix Genre ajout" << "Drame" << "tout" << troisCents << troisCents.left(255);
+    QTest::newRow("choix renommer collé au-delà de 255")
+        << "Choix Genre renommer" << "Drame" << "tout coller" << troisCents << troisCents.left(255);
+    QTest::newRow("choix renommer, emoji à la limite collé")
+        << "Choix Genre renommer" << "Drame" << "tout coller" << QString(254, QLatin1Char('x')) + QStringLiteral("\U0001F3AC")
+        << QString(254, QLatin1Char('x'));
     // A value renamed in place: the header follows; its own name in other capitals is a rename.
     QTest::newRow("liste renommer genre") << "Liste" << "Drame" << "tout" << "Mélodrame" << "Mélodrame";
     QTest::newRow("liste renommer en capitales") << "Liste" << "Drame" << "tout" << "DRAME" << "DRAME";
