@@ -649,6 +649,10 @@ class TestManuelle : public QObject {
     // More minutes left than the tape's length: what is left is the whole tape.
     QTest::newRow("plus de reste que de bande") << "VHS" << "K7 300 sur 240" << false << 95 << -1 << 240 << 145 << QString();
     QTest::newRow("VHS sur une S-VHS") << "VHS" << "Boite 3" << false << 90 << -1 << 240 << 10 << QString();
+    // A name stored with blanks around it (as earlier versions stored a name typed in place) is the
+    // same medium, shown in the list without them and typed so.
+    QTest::newRow("nom stocké, blancs devant") << "VHS" << "Cassette devant" << false << 90 << -1 << 240 << 10 << QString();
+    QTest::newRow("nom stocké, blancs après") << "VHS" << "Cassette fin" << true << 90 << -1 << 240 << 55 << QString();
     // Double speed takes half the film, a minute begun counting whole: 91 min take 46 of the 47 left.
     QTest::newRow("existante, double, 91") << "VHS" << "Cassette 47" << true << 91 << -1 << 240 << 1 << QString();
     // Nothing left before the film: the message says so.
@@ -695,9 +699,13 @@ class TestManuelle : public QObject {
       media("E", "K7 300 sur 240", "VHS", 240, 300, 0);
       media("F", "Cassette 47", "VHS", 240, 47, 193);
       media("G", "Cassette pleine", "VHS", 240, 0, 240);
+      media("H", "  Cassette devant", "VHS", 240, 100, 140);
+      media("I", "Cassette fin  ", "VHS", 240, 100, 140);
       return nombre("SELECT count(*) FROM Film");
     };
-    const QString sql = QStringLiteral("SELECT dtotale, drestante FROM Support WHERE Nom = ?1");
+    // The medium by its name without the blanks around it; no other of that name is made.
+    const QString sql = QStringLiteral("SELECT dtotale, drestante FROM Support WHERE trim(Nom) = ?1 COLLATE FRANCAIS");
+    const auto memeNom = [&media] { return nombre("SELECT count(*) FROM Support WHERE trim(Nom) = ?1 COLLATE FRANCAIS", {media}); };
     const bool disque = BandeManuelle::famille(type) == BandeManuelle::Famille::Disque;
     // The speed stored: double only on a tape where it was ticked.
     const int vitesse = vitesseDouble && !disque ? 1 : 0;
@@ -732,6 +740,7 @@ class TestManuelle : public QObject {
       } else {
         const SaisieManuelle::Creation cr = SaisieManuelle::creer(f);
         QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
+        QCOMPARE(memeNom(), 1);
         QCOMPARE(ligne("SELECT Duree, Vitesse FROM Film WHERE NFilm = ?1", {cr.film}), (QVariantList{duree, vitesse}));
         if (!disque) {
           MoteurReparation::ReparerDatabaseTotal(QStringLiteral("support"));
@@ -777,6 +786,7 @@ class TestManuelle : public QObject {
       QTest::mouseClick(m->Valider, Qt::LeftButton);
       QCOMPARE(d.messages.isEmpty() ? QString() : d.messages.first().texte, refus);
       QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
+      QCOMPARE(memeNom(), 1);
       if (!refus.isEmpty()) {
         QVERIFY(!m->estFermee());
         QCOMPARE(nombre("SELECT count(*) FROM Film"), films);
