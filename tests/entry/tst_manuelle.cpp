@@ -202,6 +202,7 @@ class TestManuelle : public QObject {
     QTest::newRow("nom saisi") << "T:VHS D:60 S:SV_1=180/80" << 60 << 180 << 100 << 20 << false;
     QTest::newRow("nom saisi, au-dela") << "T:VHS D:60 L:120 S:SV_1=180/80 S:SV_12" << 60 << 120 << 0 << 60 << false;
     QTest::newRow("nom saisi, duree changee") << "T:VHS D:60 L:120 S:SV_1=180/80 D:90 S:SV_12" << 90 << 90 << 0 << 0 << false;
+    QTest::newRow("nom saisi, vitesse changee") << "T:VHS D:60 L:120 S:SV_1=180/80 V:1 S:SV_12" << 60 << 30 << 0 << 0 << false;
     QTest::newRow("disque saisi") << "T:DVD K:0 D:90 S:DISQUE_A=120/0" << 90 << 120 << 120 << 0 << false;
     QTest::newRow("disque saisi, au-dela") << "T:DVD K:0 D:90 S:DISQUE_A=120/0 S:DISQUE_AB" << 90 << 90 << 90 << 0 << false;
   }
@@ -666,6 +667,10 @@ class TestManuelle : public QObject {
     QTest::newRow("VHS sur un DVD") << "VHS" << "Disque A" << false << 30 << -1 << 120 << 0
                                     << QStringLiteral("Le média « Disque A » est de type « DVD » : un film de type « VHS » ne peut "
                                                       "pas y être placé. Choisissez un autre média ou un autre nom.");
+    // The disc types as the catalogue spells them ("Blu-ray"), not as the list shows them.
+    QTest::newRow("VHS sur un Blu-ray") << "VHS" << "BD 1" << false << 30 << -1 << 120 << 0
+                                        << QStringLiteral("Le média « BD 1 » est de type « Blu-ray » : un film de type « VHS » ne "
+                                                          "peut pas y être placé. Choisissez un autre média ou un autre nom.");
     for (const char* disque : {"DVD", "BLU-RAY", "HD DVD", "DVD ENREGISTRABLE"})
       QTest::addRow("%s sur une cassette", disque)
           << QString::fromLatin1(disque) << "k240" << false << 120 << -1 << 300 << 50
@@ -701,6 +706,7 @@ class TestManuelle : public QObject {
       media("G", "Cassette pleine", "VHS", 240, 0, 240);
       media("H", "  Cassette devant", "VHS", 240, 100, 140);
       media("I", "Cassette fin  ", "VHS", 240, 100, 140);
+      media("J", "BD 1", "Blu-ray", 120, 0, 120);
       return nombre("SELECT count(*) FROM Film");
     };
     // The medium by its name without the blanks around it; no other of that name is made.

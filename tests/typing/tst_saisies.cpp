@@ -467,6 +467,8 @@ class TestSaisies : public QObject {
                                             << "PARIS, TEXAS (VERSION LONGUE)";
     QTest::newRow("ligne de jaquette") << "Jaquette" << "Ligne 0" << "tout" << "Mon texte" << "Mon texte";
     QTest::newRow("bande annonce choisie") << "BA" << "" << "" << "/films/ba.avi" << "/films/ba.avi";
+    // A path chosen in the file dialog is stored as chosen, a blank that ends its name included.
+    QTest::newRow("bande annonce finie par un blanc") << "BA" << "" << "" << "/films/ba.avi " << "/films/ba.avi ";
     // A line break pasted into a one-line field becomes one blank; the texts keep theirs.
     QTest::newRow("titre original collé sur deux lignes") << "TOriginal" << "The Big" << "coller" << " \nBlue" << "The Big Blue";
     QTest::newRow("nom du média collé") << "Nom" << "DVD" << "coller" << "\r\n12" << "DVD 12";
