@@ -153,6 +153,18 @@ QString refusPlace(const FicheManuelle& f) {
   return messageNeTientPas(f.totale, f.restante, BandeManuelle::tempsPris(f.duree, f.vitesseDouble));
 }
 
+// The characters a name loses at its ends when it is trimmed (QString::trimmed), as one text for
+// SQL's trim().
+const QString& blancs() {
+  static const QString b = [] {
+    QString t;
+    for (char32_t u = 1; u <= 0xFFFF; ++u)
+      if (QChar::isSpace(u)) t += QChar(char16_t(u));
+    return t;
+  }();
+  return b;
+}
+
 // A medium's name as the catalogue keeps it: one line, without control characters, trimmed.
 QString nomDuMedia(const QString& nom) { return General::SurUneLigne(General::SansControles(nom)).trimmed(); }
 
@@ -245,9 +257,20 @@ MediasDuType medias(const QString& typeSupport) {
 }
 
 std::optional<MediaNomme> mediaNomme(const QString& nom, const QString& type) {
-  Requete r(QStringLiteral("SELECT s.\"nsupport\", s.\"Nom\", t.\"Nom\", s.\"dtotale\", s.\"drestante\" FROM \"Support\" s "
-                           "LEFT JOIN \"TSupport\" t ON t.\"NTSupport\" = s.\"NTSupport\" WHERE s.\"Nom\" = ?1 ORDER BY s.\"nsupport\""),
-            {nomDuMedia(nom)});
+  // The name as typed, trimmed; a medium whose stored name has blanks around it (earlier versions
+  // stored a name typed in place as it was) is the same medium, as the list shows it. The
+  // catalogue's order puts blanks before every other character, so the name index holds such
+  // names in two short ranges: blanks after the name, between the name and the name followed by
+  // "_"; blanks before it, below "_", with the names that start with a blank.
+  const QString colonnes = QStringLiteral("s.\"nsupport\", s.\"Nom\", t.\"Nom\", s.\"dtotale\", s.\"drestante\" FROM \"Support\" s "
+                                          "LEFT JOIN \"TSupport\" t ON t.\"NTSupport\" = s.\"NTSupport\"");
+  const QString entoure = QStringLiteral("length(s.\"Nom\") <> length(trim(s.\"Nom\", ?2)) AND trim(s.\"Nom\", ?2) = ?1 COLLATE ") +
+                          QLatin1String(Schema::collation());
+  Requete r(QStringLiteral("SELECT %1 WHERE s.\"Nom\" = ?1 "
+                           "UNION SELECT %1 WHERE s.\"Nom\" > ?1 AND s.\"Nom\" < ?1 || '_' AND %2 "
+                           "UNION SELECT %1 WHERE s.\"Nom\" < '_' AND %2 ORDER BY 1")
+                .arg(colonnes, entoure),
+            {nomDuMedia(nom), blancs()});
   const auto chiffre = [&r](int i) -> std::optional<qint64> {
     const QVariant v = r.valeur(i);
     if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;

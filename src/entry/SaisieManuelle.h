@@ -88,8 +88,8 @@ MediasDuType medias(const QString& typeSupport);
 // one that is not a whole number is -1.
 using FiguresMedia = BandeManuelle::Figures;
 
-// The medium named `nom` (trimmed, letter case ignored) that a film of support type `type` goes
-// on. Of the media of that name: the first (by number) of the film's own type, else the first of
+// The medium named `nom` (trimmed, letter case ignored, the blanks around a stored name not
+// counted either) that a film of support type `type` goes on. Of the media of that name: the first (by number) of the film's own type, else the first of
 // its family (BandeManuelle::famille; a medium without a known type goes with any film). When
 // the name belongs only to media of the other family, the first of them, marked `autreFamille`:
 // the film cannot go there. Nothing when no medium bears the name.

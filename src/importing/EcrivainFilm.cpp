@@ -93,7 +93,8 @@ int codeStandard(const QString& texte) {
 }
 
 QString nomStocke(const QString& nom) {
-  return Schema::couper(QStringLiteral("Pays"), QStringLiteral("Nom"), General::SurUneLigne(nom).trimmed());
+  // A cut that ends on a blank leaves it out too: a name is stored without blanks around it.
+  return Schema::couper(QStringLiteral("Pays"), QStringLiteral("Nom"), General::SurUneLigne(nom).trimmed()).trimmed();
 }
 
 FilmAEcrire depuisFeuille(const std::array<QString, 14>& s, const std::array<QStringList, 14>& l,
@@ -190,7 +191,7 @@ qint64 ecrire(const FilmAEcrire& fiche, const OptionsEcriture& options, QStringL
 }
 
 ErreurCatalogue echecFilm(const FilmAEcrire& f, const ErreurCatalogue& e) {
-  const QString titre = Schema::couper(QStringLiteral("LFilms"), QStringLiteral("TFilm"), f.titre.trimmed().toUpper());
+  const QString titre = Schema::couper(QStringLiteral("LFilms"), QStringLiteral("TFilm"), f.titre.trimmed().toUpper()).trimmed();
   return ErreurCatalogue(QStringLiteral("Le film « %1 » n'a pas pu être ajouté au catalogue : rien n'a été "
                                         "enregistré pour lui.\n%2")
                              .arg(titre.isEmpty() ? QStringLiteral("(sans titre)") : titre, e.message()),
@@ -199,9 +200,9 @@ ErreurCatalogue echecFilm(const FilmAEcrire& f, const ErreurCatalogue& e) {
 
 qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* laisses) {
   // The one-line fields on one line, whatever the source: a break inside a title or a name
-  // becomes a blank.
+  // becomes a blank; each is stored without blanks around it, a cut that ends on one included.
   const QString titre =
-      Schema::couper(QStringLiteral("LFilms"), QStringLiteral("TFilm"), General::SurUneLigne(f.titre).trimmed().toUpper());
+      Schema::couper(QStringLiteral("LFilms"), QStringLiteral("TFilm"), General::SurUneLigne(f.titre).trimmed().toUpper()).trimmed();
   const QHash<QString, qint64> prochainesAvant = e_->prochaine;
   e_->enCours.clear();
   try {
@@ -210,7 +211,7 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
     const qint64 film = prochaine(QStringLiteral("Film"));
     const qint64 minutesFilm = minutes(f.duree);
     QString original =
-        Schema::couper(QStringLiteral("Film"), QStringLiteral("TOriginal"), General::SurUneLigne(f.titreOriginal).trimmed());
+        Schema::couper(QStringLiteral("Film"), QStringLiteral("TOriginal"), General::SurUneLigne(f.titreOriginal).trimmed()).trimmed();
     if (original.isEmpty()) original = o.vide;
     QString histoire = f.histoire;
     if (o.videHistoire && histoire.trimmed().isEmpty()) histoire = o.vide;
@@ -263,7 +264,8 @@ qint64 Lot::ecrire(const FilmAEcrire& f, const OptionsEcriture& o, QStringList* 
     } else {
       support = prochaine(QStringLiteral("Support"));
       const QString nom = Schema::couper(QStringLiteral("Support"), QStringLiteral("Nom"),
-                                         f.support.nom.isEmpty() ? titre : General::SurUneLigne(f.support.nom));
+                                         f.support.nom.isEmpty() ? titre : General::SurUneLigne(f.support.nom).trimmed())
+                              .trimmed();
       Requete(QStringLiteral("INSERT INTO \"Support\" (\"nsupport\",\"Nom\",\"dtotale\",\"drestante\",\"Standard\","
                              "\"Photo1\",\"Photo2\",\"NTSupport\",\"NbDisks\",\"NbFaces\",\"NbCouche\",\"Zone\","
                              "\"ccaption\",\"DateAchat\",\"PrixAchat\",\"NbChapitre\",\"cavclv\") "

@@ -206,6 +206,23 @@ class TestFrmModif : public QObject {
     QCOMPARE(e->tag(), ChargerData::TagPiste(en, mono));
   }
 
+  // The language box of a track takes no more than a language's name holds as it is typed: a
+  // rename past it stores what the box kept, never refused once typed.
+  void pisteLangueRenommeeAuDela() {
+    Constructeur c;
+    General::NumSelection = c.ajouter(DescFilm("Léon").piste("Français", "Stéréo"));
+    const qint32 fr = c.valeur("Pays", "Français"), stereo = c.valeur("TSonore", "Stéréo");
+    ouvrir(element("Piste", 0, "(FRANÇAIS) - (STÉRÉO)", ChargerData::TagPiste(fr, stereo)));
+    QVERIFY(QTest::qWaitForWindowExposed(f.data()));
+    QTest::mouseClick(f->Saisie2, Qt::LeftButton);
+    QTest::keyClick(f->Saisie2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->Saisie2, QString(300, QLatin1Char('x')));
+    QCOMPARE(f->Saisie2->text(), QString(255, QLatin1Char('x')));
+    QTest::mouseClick(f->Menu[1], Qt::LeftButton);
+    QVERIFY(dialogues->messages.isEmpty());
+    QCOMPARE(valeur("SELECT Nom FROM Pays WHERE NPays = ?", {fr}), QString(255, QLatin1Char('x')));
+  }
+
   // A sound type without its language is no track: confirming says what is missing, writes
   // nothing and leaves the chooser open; with the language chosen, the track is written.
   void pisteIncomplete_data() {

@@ -202,6 +202,7 @@ class TestManuelle : public QObject {
     QTest::newRow("nom saisi") << "T:VHS D:60 S:SV_1=180/80" << 60 << 180 << 100 << 20 << false;
     QTest::newRow("nom saisi, au-dela") << "T:VHS D:60 L:120 S:SV_1=180/80 S:SV_12" << 60 << 120 << 0 << 60 << false;
     QTest::newRow("nom saisi, duree changee") << "T:VHS D:60 L:120 S:SV_1=180/80 D:90 S:SV_12" << 90 << 90 << 0 << 0 << false;
+    QTest::newRow("nom saisi, vitesse changee") << "T:VHS D:60 L:120 S:SV_1=180/80 V:1 S:SV_12" << 60 << 30 << 0 << 0 << false;
     QTest::newRow("disque saisi") << "T:DVD K:0 D:90 S:DISQUE_A=120/0" << 90 << 120 << 120 << 0 << false;
     QTest::newRow("disque saisi, au-dela") << "T:DVD K:0 D:90 S:DISQUE_A=120/0 S:DISQUE_AB" << 90 << 90 << 90 << 0 << false;
   }
@@ -649,6 +650,10 @@ class TestManuelle : public QObject {
     // More minutes left than the tape's length: what is left is the whole tape.
     QTest::newRow("plus de reste que de bande") << "VHS" << "K7 300 sur 240" << false << 95 << -1 << 240 << 145 << QString();
     QTest::newRow("VHS sur une S-VHS") << "VHS" << "Boite 3" << false << 90 << -1 << 240 << 10 << QString();
+    // A name stored with blanks around it (as earlier versions stored a name typed in place) is the
+    // same medium, shown in the list without them and typed so.
+    QTest::newRow("nom stocké, blancs devant") << "VHS" << "Cassette devant" << false << 90 << -1 << 240 << 10 << QString();
+    QTest::newRow("nom stocké, blancs après") << "VHS" << "Cassette fin" << true << 90 << -1 << 240 << 55 << QString();
     // Double speed takes half the film, a minute begun counting whole: 91 min take 46 of the 47 left.
     QTest::newRow("existante, double, 91") << "VHS" << "Cassette 47" << true << 91 << -1 << 240 << 1 << QString();
     // Nothing left before the film: the message says so.
@@ -662,6 +667,10 @@ class TestManuelle : public QObject {
     QTest::newRow("VHS sur un DVD") << "VHS" << "Disque A" << false << 30 << -1 << 120 << 0
                                     << QStringLiteral("Le média « Disque A » est de type « DVD » : un film de type « VHS » ne peut "
                                                       "pas y être placé. Choisissez un autre média ou un autre nom.");
+    // The disc types as the catalogue spells them ("Blu-ray"), not as the list shows them.
+    QTest::newRow("VHS sur un Blu-ray") << "VHS" << "BD 1" << false << 30 << -1 << 120 << 0
+                                        << QStringLiteral("Le média « BD 1 » est de type « Blu-ray » : un film de type « VHS » ne "
+                                                          "peut pas y être placé. Choisissez un autre média ou un autre nom.");
     for (const char* disque : {"DVD", "BLU-RAY", "HD DVD", "DVD ENREGISTRABLE"})
       QTest::addRow("%s sur une cassette", disque)
           << QString::fromLatin1(disque) << "k240" << false << 120 << -1 << 300 << 50
@@ -695,9 +704,14 @@ class TestManuelle : public QObject {
       media("E", "K7 300 sur 240", "VHS", 240, 300, 0);
       media("F", "Cassette 47", "VHS", 240, 47, 193);
       media("G", "Cassette pleine", "VHS", 240, 0, 240);
+      media("H", "  Cassette devant", "VHS", 240, 100, 140);
+      media("I", "Cassette fin  ", "VHS", 240, 100, 140);
+      media("J", "BD 1", "Blu-ray", 120, 0, 120);
       return nombre("SELECT count(*) FROM Film");
     };
-    const QString sql = QStringLiteral("SELECT dtotale, drestante FROM Support WHERE Nom = ?1");
+    // The medium by its name without the blanks around it; no other of that name is made.
+    const QString sql = QStringLiteral("SELECT dtotale, drestante FROM Support WHERE trim(Nom) = ?1 COLLATE FRANCAIS");
+    const auto memeNom = [&media] { return nombre("SELECT count(*) FROM Support WHERE trim(Nom) = ?1 COLLATE FRANCAIS", {media}); };
     const bool disque = BandeManuelle::famille(type) == BandeManuelle::Famille::Disque;
     // The speed stored: double only on a tape where it was ticked.
     const int vitesse = vitesseDouble && !disque ? 1 : 0;
@@ -732,6 +746,7 @@ class TestManuelle : public QObject {
       } else {
         const SaisieManuelle::Creation cr = SaisieManuelle::creer(f);
         QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
+        QCOMPARE(memeNom(), 1);
         QCOMPARE(ligne("SELECT Duree, Vitesse FROM Film WHERE NFilm = ?1", {cr.film}), (QVariantList{duree, vitesse}));
         if (!disque) {
           MoteurReparation::ReparerDatabaseTotal(QStringLiteral("support"));
@@ -777,6 +792,7 @@ class TestManuelle : public QObject {
       QTest::mouseClick(m->Valider, Qt::LeftButton);
       QCOMPARE(d.messages.isEmpty() ? QString() : d.messages.first().texte, refus);
       QCOMPARE(ligne(sql, {media}), (QVariantList{dtotale, drestante}));
+      QCOMPARE(memeNom(), 1);
       if (!refus.isEmpty()) {
         QVERIFY(!m->estFermee());
         QCOMPARE(nombre("SELECT count(*) FROM Film"), films);

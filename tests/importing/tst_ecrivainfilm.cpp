@@ -155,6 +155,13 @@ class TestEcrivainFilm : public QObject {
     QTest::newRow("nom du média, emoji à la limite") << "support" << a49 + clap << "SELECT Nom FROM Support" << a49;
     QTest::newRow("genre, emoji à la limite") << "genre" << QString(254, QLatin1Char('a')) + clap
                                               << "SELECT Nom FROM Genre ORDER BY NGenre DESC" << QString(254, QLatin1Char('a'));
+    // A cut that ends on a blank: the text is stored without it, as every one-line value is.
+    const QString suite = QStringLiteral(" et la suite");
+    QTest::newRow("titre coupé sur un blanc") << "titre" << a49 + suite << "SELECT TFilm FROM LFilms" << a49.toUpper();
+    QTest::newRow("titre original coupé sur un blanc") << "titreOriginal" << a49 + suite << "SELECT TOriginal FROM Film" << a49;
+    QTest::newRow("nom du média coupé sur un blanc") << "support" << a49 + suite << "SELECT Nom FROM Support" << a49;
+    QTest::newRow("genre coupé sur un blanc") << "genre" << QString(254, QLatin1Char('a')) + suite
+                                              << "SELECT Nom FROM Genre ORDER BY NGenre DESC" << QString(254, QLatin1Char('a'));
   }
   void surUneLigne() {
     QFETCH(QString, champ);

@@ -675,7 +675,8 @@ class TestEdition : public QObject {
     // A title longer than its column never reaches the catalogue: the editor holds its first 50
     // characters, which are stored.
     QTest::mouseClick(p()->TOriginal, Qt::LeftButton);
-    p()->TSaisie[0]->setText(QString(60, QLatin1Char('x')));
+    QTest::keyClick(p()->TSaisie[0], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(p()->TSaisie[0], QString(60, QLatin1Char('x')));
     QTest::keyClick(p()->TSaisie[0], Qt::Key_Return);
     QCOMPARE(dialogues_->messages.size(), 3);
     QCOMPARE(p()->TOriginal->text(), QString(50, QLatin1Char('x')));
@@ -822,7 +823,8 @@ class TestEdition : public QObject {
     f_->montrerLigne(true, f_->modeleHaut()->ligneDe(reno_));
     p()->AfficherPage(6);
     p()->Lieu->setFocus();
-    p()->Lieu->setPlainText(QString(60, QLatin1Char('L')));
+    QTest::keyClick(p()->Lieu, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(p()->Lieu, QString(60, QLatin1Char('L')));
     QCOMPARE(p()->Lieu->toPlainText(), QString(50, QLatin1Char('L')));
     dialogues_->messages.clear();
     p()->Biog->setFocus();

@@ -3,6 +3,7 @@
 #include "Constructeur.h"
 #include "DialoguesScriptes.h"
 #include "Environnement.h"
+#include "Frappe.h"
 #include "catalogue/Catalogue.h"
 #include "mainwindow/lists/ModeleListe.h"
 #include "mainwindow/lists/ui/FenetresVoisines.h"
@@ -540,9 +541,12 @@ class TestFrmmain : public QObject {
     QVERIFY(!f_->PopMenus->isVisible());
     auto* editeur = f_->Liste->findChild<QLineEdit*>();
     QVERIFY(editeur);
-    editeur->setText(QString(51, QLatin1Char('z')));
-    QCOMPARE(editeur->text().size(), 50);  // a film title's column
-    editeur->setText(saisi);
+    // Typed over the name the editor opens with, as a user does; the editor takes no more than a
+    // film title's column (the row "coupé").
+    QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editeur, Qt::Key_Delete);
+    frapper(editeur, saisi);
+    QCOMPARE(editeur->text(), saisi.left(50));
     QTest::keyClick(editeur, Qt::Key_Return);  // the view takes the text on its next turn
     QTest::qWait(20);
     QTRY_COMPARE(f_->modeleHaut()->texte(0), attendu);
@@ -561,7 +565,9 @@ class TestFrmmain : public QObject {
     f_->PopMenus->Modif_Click();
     auto* editeur = f_->Liste->findChild<QLineEdit*>();
     QVERIFY(editeur);
-    editeur->setText(QStringLiteral("Rien"));
+    QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editeur, QStringLiteral("Rien"));
+    QCOMPARE(editeur->text(), QStringLiteral("Rien"));
     QTest::keyClick(editeur, Qt::Key_Escape);
     QTest::qWait(20);
     QCOMPARE(f_->modeleHaut()->texte(0), QStringLiteral("Amélie"));

@@ -73,6 +73,8 @@ namespace {
 // cream), and mid grey, #a0a0a0 (2.19:1).
 constexpr qint64 kJauneClair = 0x80ffff;
 constexpr qint64 kGris = 0xa0a0a0;
+// A grey half-way, #777777, readable neither on cream nor on the dark veil as it is.
+constexpr qint64 kGrisMoyen = 0x777777;
 
 // A main window that shows a texture of the test's choice.
 struct PrincipaleTexturee : PrincipaleFactice {
@@ -448,7 +450,7 @@ class TestLisibilite : public QObject {
            }),
            deux, premier, jaune);
     lignes("Manuelle", simple<Manuelle>(), deux, premier, jaune);
-    lignes("Polices", simple<Polices>(), deux, premier, deuxCouleurs);
+    lignes("Polices", simple<Polices>(), deux, premier, deuxCouleurs + QList<qint64>{kGrisMoyen});
     lignes("Impression", Fabrique([] {
              Impression* f = instanceDe<Impression>();
              f->Impr_Click(0);
@@ -496,21 +498,62 @@ class TestLisibilite : public QObject {
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QStringLiteral("; "))));
   }
 
+  // The font window's sample, once a colour is chosen there with the mouse: in that very colour
+  // where the ground the main window's lists give it lets it read (light colours on the dark
+  // veil, dark ones on cream), only a colour readable on neither in a shade of it.
+  void echantillonEnCouleur_data() {
+    QTest::addColumn<qint64>("choisie");
+    QTest::addColumn<bool>("memeCouleur");
+    QTest::newRow("jaune clair") << kJauneClair << true;
+    QTest::newRow("gris") << kGris << true;
+    QTest::newRow("noir") << qint64(0) << true;
+    QTest::newRow("bleu sombre") << qint64(0x803010) << true;
+    QTest::newRow("gris moyen") << kGrisMoyen << false;
+  }
+  void echantillonEnCouleur() {
+    QFETCH(qint64, choisie);
+    QFETCH(bool, memeCouleur);
+    dialogues_->couleurs << QVariant(couleurVb(choisie));
+    std::unique_ptr<Polices> polices(instanceDe<Polices>());
+    polices->show();
+    QVERIFY(QTest::qWaitForWindowExposed(polices.get()));
+    QTest::mouseClick(polices->Couleur, Qt::LeftButton);
+    QVERIFY(dialogues_->couleurs.isEmpty());
+    const QImage vu = polices->TExemple->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 pixels = 0;
+    for (int y = 0; y < vu.height(); ++y)
+      for (int x = 0; x < vu.width(); ++x) pixels += vu.pixelColor(x, y) == couleurVb(choisie);
+    QVERIFY(capturer(polices.get(), QStringLiteral("echantillon-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    QCOMPARE(pixels > 0, memeCouleur);
+    QVERIFY(defauts(polices.get()).isEmpty());
+  }
+
   // A name typed in place over a row of the main window's list, just after another colour was
   // chosen and applied in the font window: readable at once on the list's new ground, and stored.
+  // On the default texture, the darkest (Velours) and the lightest (Parchemin).
   void editeurApresAppliquer_data() {
     QTest::addColumn<qint64>("avant");
     QTest::addColumn<qint64>("choisie");
-    QTest::newRow("noir puis jaune clair") << qint64(0) << kJauneClair;
-    QTest::newRow("noir puis gris") << qint64(0) << kGris;
-    QTest::newRow("jaune clair puis noir") << kJauneClair << qint64(0);
+    QTest::addColumn<QString>("texture");
+    for (const QString& t : {QString(), QStringLiteral("Velours"), QStringLiteral("Parchemin")}) {
+      const QString suffixe = t.isEmpty() ? QString() : QStringLiteral(", ") + t;
+      QTest::newRow(qPrintable(QStringLiteral("noir puis jaune clair") + suffixe)) << qint64(0) << kJauneClair << t;
+      QTest::newRow(qPrintable(QStringLiteral("noir puis gris") + suffixe)) << qint64(0) << kGris << t;
+      QTest::newRow(qPrintable(QStringLiteral("jaune clair puis noir") + suffixe)) << kJauneClair << qint64(0) << t;
+    }
   }
   void editeurApresAppliquer() {
     QFETCH(qint64, avant);
     QFETCH(qint64, choisie);
+    QFETCH(QString, texture);
     StyleListe s;
     s.couleur = avant;
     s.ecrire();
+    if (!texture.isEmpty()) {
+      const QString fichier = env_->chemin(texture + QStringLiteral(".jpg"));
+      QVERIFY(FondsEcran::generer(texture).save(fichier));
+      Reglages::ecrire(Reglage::FondScreen, fichier);
+    }
     Constructeur c;
     const qint32 film = c.ajouter(DescFilm(QStringLiteral("Amélie")));
     Reglages::ecrire(Reglage::Tris, 0);

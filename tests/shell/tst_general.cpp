@@ -4,6 +4,7 @@
 #include "shell/Dossiers.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
+#include "shell/BorneSaisie.h"
 #include "shell/Reglages.h"
 
 #include <QDir>
@@ -128,6 +129,30 @@ class TestGeneral : public QObject {
     QFETCH(QString, texte);
     QFETCH(QString, attendu);
     QCOMPARE(General::SurUneLigne(texte), attendu);
+  }
+
+  // A box's limit on a text it is handed whole (set by the program, the cursor at its start):
+  // cut after the limit's last character past the leading blanks, a character of two UTF-16
+  // units (an emoji) astride the limit left out whole.
+  void borneSurUnTexteEntier_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendu");
+    const QString x49(49, QLatin1Char('x')), emoji = QStringLiteral("\U0001F3AC");
+    QTest::newRow("dans la limite") << x49 + QStringLiteral("y  ") << x49 + QStringLiteral("y  ");
+    QTest::newRow("au-delà") << x49 + QStringLiteral("yz") << x49 + QStringLiteral("y");
+    QTest::newRow("blancs devant") << QStringLiteral("  ") + x49 + QStringLiteral("yz") << QStringLiteral("  ") + x49 + QStringLiteral("y");
+    QTest::newRow("emoji à la limite") << x49 + emoji << x49;
+    QTest::newRow("emoji à la limite, blancs devant") << QStringLiteral(" ") + x49 + emoji + QStringLiteral("z")
+                                                      << QStringLiteral(" ") + x49;
+  }
+  void borneSurUnTexteEntier() {
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
+    BorneSaisie borne(50, nullptr);
+    int position = 0;
+    QCOMPARE(borne.validate(texte, position), QValidator::Acceptable);
+    QCOMPARE(texte, attendu);
+    QCOMPARE(position, 0);
   }
 
   void reglagesBooleens_data() {

@@ -231,18 +231,30 @@ class TestReparation : public QObject {
     QCOMPARE(lignes("SELECT * FROM GenreFilms ORDER BY 1, 2"), L({"1|1", "1|2", "1|3", "2|3"}));
   }
 
-  // Durations with a fraction: the engine's own sum, by the same rule, its whole part taken. Box A
-  // holds film 1 (120 min) and film 2 (101 min in long play, which takes 51).
+  // The minutes a medium's films take, summed in memory from whole durations, or by the engine
+  // where a duration has a fraction (its whole part taken), by the same rule: a speed of 0 is
+  // normal, any other (none included) long play, which takes half the duration, a minute begun
+  // counting whole. Box A (180 min) holds film 1 (120 min) and film 2 (101 min, in long play 51).
   void dureesFractionnaires_data() {
-    QTest::addColumn<QString>("films");
+    QTest::addColumn<QString>("films");    // those whose duration gains half a minute
+    QTest::addColumn<QString>("vitesse");  // film 2's speed
     QTest::addColumn<QString>("support");
-    QTest::newRow("les deux") << "1, 2" << "1|180|9";  // 120.5 + 51.25
-    QTest::newRow("le premier seul") << "1" << "1|180|9";  // 120.5 + 51
+    QTest::newRow("les deux") << "1, 2" << "1" << "1|180|9";  // 120.5 + 51.25
+    QTest::newRow("le premier seul") << "1" << "1" << "1|180|9";  // 120.5 + 51
+    QTest::newRow("vitesse absente") << "" << "NULL" << "1|180|9";
+    QTest::newRow("vitesse absente, somme du moteur") << "1" << "NULL" << "1|180|9";
+    QTest::newRow("vitesse 2") << "" << "2" << "1|180|9";
+    QTest::newRow("vitesse 2, somme du moteur") << "1" << "2" << "1|180|9";
+    QTest::newRow("vitesse normale") << "" << "0" << "1|221|0";
+    QTest::newRow("vitesse normale, somme du moteur") << "1" << "0" << "1|221|0";
   }
   void dureesFractionnaires() {
     QFETCH(QString, films);
+    QFETCH(QString, vitesse);
     QFETCH(QString, support);
-    Catalogue::instance().executer(QStringLiteral("UPDATE Film SET Duree = Duree + 0.5 WHERE NFilm IN (%1)").arg(films));
+    if (!films.isEmpty())
+      Catalogue::instance().executer(QStringLiteral("UPDATE Film SET Duree = Duree + 0.5 WHERE NFilm IN (%1)").arg(films));
+    Catalogue::instance().executer(QStringLiteral("UPDATE Film SET Vitesse = %1 WHERE NFilm = 2").arg(vitesse));
     QVERIFY(toutReparer() > 0);
     QCOMPARE(lignes("SELECT nsupport, dtotale, drestante FROM Support WHERE nsupport = 1"), QStringList{support});
   }

@@ -467,6 +467,8 @@ class TestSaisies : public QObject {
                                             << "PARIS, TEXAS (VERSION LONGUE)";
     QTest::newRow("ligne de jaquette") << "Jaquette" << "Ligne 0" << "tout" << "Mon texte" << "Mon texte";
     QTest::newRow("bande annonce choisie") << "BA" << "" << "" << "/films/ba.avi" << "/films/ba.avi";
+    // A path chosen in the file dialog is stored as chosen, a blank that ends its name included.
+    QTest::newRow("bande annonce finie par un blanc") << "BA" << "" << "" << "/films/ba.avi " << "/films/ba.avi ";
     // A line break pasted into a one-line field becomes one blank; the texts keep theirs.
     QTest::newRow("titre original collé sur deux lignes") << "TOriginal" << "The Big" << "coller" << " \nBlue" << "The Big Blue";
     QTest::newRow("nom du média collé") << "Nom" << "DVD" << "coller" << "\r\n12" << "DVD 12";
@@ -536,6 +538,15 @@ class TestSaisies : public QObject {
         << "Manuelle titre" << "" << "coller" << emoji << quaranteNeuf.toUpper();
     QTest::newRow("liste renommer, emoji à la limite collé")
         << "Liste" << "Drame" << "tout coller" << QString(254, QLatin1Char('x')) + QStringLiteral("\U0001F3AC")
+        << QString(254, QLatin1Char('x'));
+    // The value chooser's box alike: a name past what its list keeps is left out as it is typed or
+    // pasted, never refused once typed.
+    const QString troisCents(300, QLatin1Char('x'));
+    QTest::newRow("choix ajout au-delà de 255") << "Choix Genre ajout" << "Drame" << "tout" << troisCents << troisCents.left(255);
+    QTest::newRow("choix renommer collé au-delà de 255")
+        << "Choix Genre renommer" << "Drame" << "tout coller" << troisCents << troisCents.left(255);
+    QTest::newRow("choix renommer, emoji à la limite collé")
+        << "Choix Genre renommer" << "Drame" << "tout coller" << QString(254, QLatin1Char('x')) + QStringLiteral("\U0001F3AC")
         << QString(254, QLatin1Char('x'));
     // A value renamed in place: the header follows; its own name in other capitals is a rename.
     QTest::newRow("liste renommer genre") << "Liste" << "Drame" << "tout" << "Mélodrame" << "Mélodrame";

@@ -6,6 +6,8 @@
 #include "entry/ModeleChoix.h"
 #include "entry/ModesChoix.h"
 #include "catalogue/ErreurCatalogue.h"
+#include "catalogue/Schema.h"
+#include "shell/BorneSaisie.h"
 #include "shell/Dialogues.h"
 #include "shell/General.h"
 #include "shell/Reglages.h"
@@ -153,6 +155,13 @@ FrmModif::FrmModif() : FenetreSecondaire(CodeFenetre::FicheFermee, Taille::Petit
   Saisie = new QLineEdit(this);
   Saisie2 = new QLineEdit(this);
   Saisie2->hide();
+  // Each box takes no more than the names of its list hold (the limit set for the mode at each
+  // opening).
+  for (size_t i : {0u, 1u}) {
+    QLineEdit* s = i ? Saisie2 : Saisie;
+    bornes_[i] = new BorneSaisie(0, s);
+    s->setValidator(bornes_[i]);
+  }
   placer(Saisie, 150, 7020, 4695, 300);
   placer(Saisie2, 2550, 7020, 2300, 300);
 
@@ -268,6 +277,12 @@ void FrmModif::Form_Activate() {
     }
   }
   int k = ModesChoix::modeDuTitre(tagTitre1);
+  // A name typed or pasted past what its list keeps is cut as it is typed, as in every box of a
+  // name, never refused once typed: the mode's list, and for a track the languages' list.
+  if (const QString table = ModesChoix::mode(k).table; !table.isEmpty())
+    bornes_[0]->definirLimite(Schema::limite(table, QStringLiteral("Nom")));
+  bornes_[1]->definirLimite(
+      Schema::limite(Schema::lienValeurs(QStringLiteral("LangueFilms"), QStringLiteral("NLangue"))->table, QStringLiteral("Nom")));
   if (ModesChoix::sansGestion(k)) {
     for (BoutonImage* b : Menu) b->hide();
     const QRect v = enTwips(Valider);

@@ -11,6 +11,7 @@
 
 #include "shell/ui/FenetreSecondaire.h"
 
+#include <array>
 #include <vector>
 
 class QCalendarWidget;
@@ -20,6 +21,7 @@ class QTreeView;
 
 namespace kinorell {
 
+class BorneSaisie;
 class BoutonImage;
 class ModeleChoix;
 
@@ -109,6 +111,7 @@ class FrmModif : public FenetreSecondaire {
   void activerChoix(bool valider);
 
   QString titre_;
+  std::array<BorneSaisie*, 2> bornes_{};  // the limits of Saisie and Saisie2
   QPointer<BoutonImage> element_;
   bool ajout_ = false;
   bool active_ = false;
