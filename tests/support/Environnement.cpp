@@ -8,6 +8,7 @@
 #include "shell/Reglages.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QTest>
 
 namespace kinorell::test {
@@ -19,6 +20,9 @@ Environnement::Environnement(bool avecCatalogue)
   QDir().mkpath(configuration());
   qputenv("KINORELL_HOME", racine().toUtf8());
   qputenv("XDG_CONFIG_HOME", configuration().toUtf8());
+  // Qt's own settings (the file dialog's, "QtProject") follow too: Qt reads the configuration
+  // folder once per process, and would write them into the first test's folder once it is gone.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration());
   General::Reinitialiser();
   Dossiers::configurerCatalogue();
   if (avecCatalogue) {
