@@ -279,8 +279,9 @@ void FrmModif::Form_Activate() {
   int k = ModesChoix::modeDuTitre(tagTitre1);
   // A name typed or pasted past what its list keeps is cut as it is typed, as in every box of a
   // name, never refused once typed: the mode's list, and for a track the languages' list.
-  if (const QString table = ModesChoix::mode(k).table; !table.isEmpty())
-    bornes_[0]->definirLimite(Schema::limite(table, QStringLiteral("Nom")));
+  // A mode without a list sets none: nothing of an earlier opening's mode stays.
+  const QString table = ModesChoix::mode(k).table;
+  bornes_[0]->definirLimite(table.isEmpty() ? 0 : Schema::limite(table, QStringLiteral("Nom")));
   bornes_[1]->definirLimite(
       Schema::limite(Schema::lienValeurs(QStringLiteral("LangueFilms"), QStringLiteral("NLangue"))->table, QStringLiteral("Nom")));
   if (ModesChoix::sansGestion(k)) {
